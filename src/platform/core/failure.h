@@ -1,0 +1,28 @@
+// The two ways in which an event ends early. Both unwind to the screen that started it, rolling back on the way.
+#pragma once
+
+#include <stdexcept>
+
+#include "platform/core/text.h"
+
+namespace qev {
+
+// Something was refused or went wrong. The message is in Spanish, and the user gets it in an error box.
+class Failure : public std::runtime_error {
+public:
+    explicit Failure(const Text& message) : std::runtime_error{message.toStdString()} {}
+    Text message() const { return Text::fromUtf8(what()); }
+};
+
+// The user gave up, or has been told already: nothing more is shown.
+class Cancelled : public std::exception {};
+
+[[noreturn]] inline void refuse(const Text& message) {
+    throw Failure{message};
+}
+
+inline void require(bool condition, const Text& message) {
+    if (!condition) refuse(message);
+}
+
+}  // namespace qev

@@ -1,0 +1,141 @@
+// The shared tables: SQLite in the working folder, or a PostgreSQL server.
+//
+// A busy database is waited for, with a message, until the user presses Esc (Cancelled). Anything else that goes wrong
+// is a Failure in plain Spanish, and undoes the transaction in which it happened.
+#pragma once
+
+#include <functional>
+
+#include "platform/core/failure.h"
+#include "platform/tables/record_lock.h"
+#include "platform/tables/sql.h"
+#include "platform/tables/walk.h"
+
+namespace qev {
+
+class Settings;
+class Ui;
+
+class DuplicateKey : public Failure {
+public:
+    DuplicateKey() : Failure{"Ya existe el registro"} {}
+};
+
+class MissingRow : public Failure {
+public:
+    MissingRow() : Failure{"No se encontro el registro"} {}
+};
+
+class Database {
+public:
+    explicit Database(Ui& ui);
+    ~Database();
+
+    // Opening. Only create_local ever makes a database.
+
+    // Whether the working folder has a database that holds `witness`; if so, it is now open.
+    bool open_local(const Settings& settings, const TableSchema& witness);
+    void create_local(const Settings& settings);
+    // Opens the server that qev.ini names, or fails saying why.
+    void connect(const Settings& settings);
+    bool is_open() const;
+    bool has_table(const TableSchema& table);
+    // Adds the tables and indexes that are missing.
+    void create_missing(const std::vector<const TableSchema*>& tables);
+
+    // Reading.
+
+    template <class Row>
+    std::optional<Row> find(const Table<Row>& table, const auto&... key) {
+        Row row{};
+        return read(table, {Value{key}...}, &row) ? std::optional{row} : std::nullopt;
+    }
+    // Dangling references are legal and read as blank.
+    template <class Row>
+    Row find_or_blank(const Table<Row>& table, const auto&... key) {
+        Row row{};
+        read(table, {Value{key}...}, &row);
+        return row;
+    }
+    bool exists(const TableSchema& table, const auto&... key) { return rows(table, {Value{key}...}).any(); }
+
+    template <class Row>
+    Walk<Row> walk(const Table<Row>& table) {
+        return {*this, {&table, &table.key()}};
+    }
+    template <class Row>
+    Walk<Row> walk(const Table<Row>& table, Tag<Row> order) {
+        return {*this, {&table, &table.index(order.name)}};
+    }
+
+    // Writing. A value too wide for its field is refused by name, and nothing is written. A write outside a
+    // transaction is one by itself. Writes do not look at record locks: honouring them is the caller's part.
+
+    // DuplicateKey when the key is taken; a transaction can go on after it.
+    template <class Row>
+    void insert(const Table<Row>& table, const std::type_identity_t<Row>& row) {
+        insert_rows(table, {&row});
+    }
+    template <class Row>
+    void insert_all(const Table<Row>& table, const std::vector<Row>& all) {
+        std::vector<const void*> addresses;
+        addresses.reserve(all.size());
+        for (const Row& row : all) addresses.push_back(&row);
+        insert_rows(table, addresses);
+    }
+    // Answers whether the row was new; a stored one is left as it is.
+    template <class Row>
+    bool insert_if_missing(const Table<Row>& table, const std::type_identity_t<Row>& row) {
+        return insert_row_if_missing(table, &row);
+    }
+    // Writes only the fields that differ, to the row with the key of `before`. MissingRow when it is gone.
+    template <class Row>
+    void update(const Table<Row>& table, const Row& before, const Row& after) {
+        update_row(table, table.values_of(&before), table.values_of(&after));
+    }
+    // Answers whether there was such a row.
+    bool remove(const TableSchema& table, const auto&... key) { return rows(table, {Value{key}...}).remove_all() > 0; }
+
+    // All of `work` or nothing. Transactions nest, and those of different workstations run one after the other.
+    // `work` is run again from its start after a wait, so it must neither ask the user nor rely on running once.
+    void transaction(const std::function<void()>& work);
+    bool in_transaction() const;
+
+    // Record locks.
+
+    // Never waits: the lock is empty when another workstation has it.
+    [[nodiscard]] RecordLock try_lock(const TableSchema& table, const Values& key);
+    // These two wait, with "CABAST reservado por otro" on the status line. Inside a transaction they first roll it
+    // back, since the holder may need to write, and the lock then lasts at least until the transaction ends.
+    RecordLock lock_current_record(const TableSchema& table, const Values& key);
+    RecordLock lock_all_records(const TableSchema& table);
+
+    // Set-based statements.
+
+    // Streams the rows, in constant memory, until `each` answers false. `each` may read the tables.
+    void select_while(const char* sql, const SqlValues& values, const std::function<bool(const SqlRow&)>& each);
+    void select(const char* sql, const SqlValues& values, const std::function<void(const SqlRow&)>& each);
+    // Answers the number of rows written.
+    std::int64_t execute(const char* sql, const SqlValues& values = {});
+
+    // For the frames, which do not know the type of the rows.
+
+    // The rows whose key begins with `prefix`.
+    RowSet rows(const TableSchema& table, const Values& prefix = {});
+    bool read(const TableSchema& table, const Values& key, void* row);
+    void insert_rows(const TableSchema& table, const std::vector<const void*>& rows);
+    bool insert_row_if_missing(const TableSchema& table, const void* row);
+    void update_row(const TableSchema& table, const Values& before, const Values& after);
+
+    // Called before every statement that writes, commits included, so that a test can make the Nth one fail.
+    std::function<void()> before_write;
+
+private:
+    friend class Cursor;
+    friend class RowSet;
+
+    struct Session;
+    std::unique_ptr<Session> session_;
+};
+
+}  // namespace qev
