@@ -1,0 +1,55 @@
+#include "platform/core/settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSysInfo>
+#include <QTextStream>
+
+#include "platform/core/failure.h"
+
+namespace qev {
+
+Settings::Settings(const Text& folder) : folder_{QDir{folder}.absolutePath()} {
+    QFile file{path_of("qev.ini")};
+    if (!file.exists()) return;
+    require(file.open(QFile::ReadOnly | QFile::Text), "No se pudo leer " + file.fileName());
+
+    QTextStream lines{&file};
+    Text section;
+    for (int number = 1; !lines.atEnd(); ++number) {
+        const Text line = lines.readLine().trimmed();
+        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#')) continue;
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            section = line.sliced(1).chopped(1).trimmed();
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        require(equals > 0, Text{"No se entiende la línea %1 de qev.ini"}.arg(number));
+        set(section + u'/' + line.first(equals).trimmed(), line.sliced(equals + 1).trimmed());
+    }
+}
+
+Text Settings::path_of(const Text& name) const {
+    return QDir::cleanPath(QDir{folder_}.absoluteFilePath(name));
+}
+
+Text Settings::value(const Text& key, const Text& fallback) const {
+    const auto found = values_.find(key.toLower());
+    return found == values_.end() ? fallback : found->second;
+}
+
+void Settings::set(const Text& key, const Text& value) {
+    values_[key.toLower()] = value;
+}
+
+Text workstation_name() {
+    const Text host = QSysInfo::machineHostName().section(u'.', 0, 0);
+    return without_trailing_blanks(cut(in_capitals(qEnvironmentVariable("QEV_PUESTO", host).trimmed()), 10));
+}
+
+Text resource_file(const Text& name) {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/qev/" + name);
+}
+
+}  // namespace qev
