@@ -1,0 +1,30 @@
+#include "app/bindings.h"
+
+namespace qev {
+
+Registry all_programs() {
+    Registry registry;
+    own::bind_startup(registry);
+    suite::bind_startup(registry);
+    own::bind_admin(registry);
+    suite::bind_admin(registry);
+    own::bind_masters(registry);
+    suite::bind_masters(registry);
+    own::bind_chart(registry);
+    suite::bind_chart(registry);
+    own::bind_journal(registry);
+    suite::bind_journal(registry);
+    own::bind_maintenance(registry);
+    suite::bind_maintenance(registry);
+    own::bind_reports(registry);
+    suite::bind_reports(registry);
+    own::bind_statements(registry);
+    suite::bind_statements(registry);
+    own::bind_site(registry);
+    suite::bind_site(registry);
+    own::bind_printing(registry);
+    suite::bind_printing(registry);
+    return registry;
+}
+
+}  // namespace qev

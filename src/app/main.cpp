@@ -1,0 +1,2 @@
+// The entry program.
+int main() {}

@@ -1,0 +1,11 @@
+// Where finished printouts go.
+#pragma once
+
+namespace qev {
+
+class Printer {
+public:
+    virtual ~Printer() = default;
+};
+
+}  // namespace qev

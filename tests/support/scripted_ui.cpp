@@ -1,0 +1,41 @@
+#include "support/scripted_ui.h"
+
+namespace qev {
+
+ScriptedUi::~ScriptedUi() {
+    for (const ExpectedBox& box : expected_boxes_) ADD_FAILURE() << "Box never shown: " << box.text.toStdString();
+}
+
+Answer ScriptedUi::show_message_box(const MessageBox& box) {
+    boxes.push_back(box);
+    if (expected_boxes_.empty()) {
+        ADD_FAILURE() << "Unexpected box: " << box.text.toStdString();
+        return box.default_answer;
+    }
+    const ExpectedBox expected = expected_boxes_.front();
+    expected_boxes_.pop_front();
+    EXPECT_EQ(box.text, expected.text);
+    return expected.answer;
+}
+
+Text ScriptedUi::choose_file(const FileRequest& request) {
+    file_requests.push_back(request);
+    if (files_.empty()) {
+        ADD_FAILURE() << "Unexpected question for a file: " << request.caption.toStdString();
+        return {};
+    }
+    const Text file = files_.front();
+    files_.pop_front();
+    return file;
+}
+
+void ScriptedUi::wait(const Text& message, std::chrono::milliseconds) {
+    waits.push_back(message);
+    if (!on_wait) {
+        ADD_FAILURE() << "Unexpected wait: " << message.toStdString();
+        throw Cancelled{};
+    }
+    on_wait();
+}
+
+}  // namespace qev

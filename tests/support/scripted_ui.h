@@ -1,0 +1,52 @@
+// A Ui without a display. The test says beforehand which boxes it expects; any other box fails it, and so does an
+// expected one that never comes.
+#pragma once
+
+#include <deque>
+
+#include "platform/core/ui.h"
+#include "support/testing.h"
+
+namespace qev {
+
+class ScriptedUi final : public Ui {
+public:
+    ~ScriptedUi() override;
+
+    // The next box has exactly this text, and gets this answer.
+    void expect_box(const Text& text, Answer answer = Answer::ok) { expected_boxes_.push_back({text, answer}); }
+    // The answer to the next question for a file; blank cancels.
+    void will_choose(const Text& file) { files_.push_back(file); }
+
+    // What happened, in order.
+    std::vector<MessageBox> boxes;
+    std::vector<Text> status_messages;
+    std::vector<Text> waits;
+    std::vector<FileRequest> file_requests;
+    std::vector<Text> opened_outside;
+
+    // Runs in place of each pause, and may throw Cancelled as Esc would. Without it, a wait fails the test.
+    std::function<void()> on_wait;
+    // Asked at each poll for Esc. Without it, Esc is never pressed.
+    std::function<bool()> on_escape_poll;
+
+    Answer show_message_box(const MessageBox& box) override;
+    void show_status_message(const Text& message) override { status_messages.push_back(message); }
+    Text choose_file(const FileRequest& request) override;
+    void open_outside(const Text& location) override { opened_outside.push_back(location); }
+    void keep_alive() override {}
+    bool escape_pressed() override { return on_escape_poll && on_escape_poll(); }
+    void wait(const Text& message, std::chrono::milliseconds pause) override;
+    Desktop& desktop() override { refuse("Este programa necesita una pantalla"); }
+
+private:
+    struct ExpectedBox {
+        Text text;
+        Answer answer;
+    };
+
+    std::deque<ExpectedBox> expected_boxes_;
+    std::deque<Text> files_;
+};
+
+}  // namespace qev

@@ -1,0 +1,107 @@
+#include "support/test_folder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+#include "platform/core/settings.h"
+#include "support/scripted_ui.h"
+
+namespace qev {
+namespace {
+
+Text folder_pattern() {
+    const Text memory = "/dev/shm";
+    return (QFileInfo{memory}.isWritable() ? memory : QDir::tempPath()) + "/qev-test-XXXXXX";
+}
+
+void run_on_server(const Text& statement) {
+    const Text connection = "test server";
+    if (!QSqlDatabase::contains(connection)) QSqlDatabase::addDatabase("QPSQL", connection).setDatabaseName("postgres");
+    const QSqlDatabase server = QSqlDatabase::database(connection);
+    require(server.isOpen(), "No PostgreSQL server; use scripts/with-postgres. " + server.lastError().text());
+    QSqlQuery query{server};
+    if (!query.exec(statement)) refuse(query.lastError().text());
+}
+
+}  // namespace
+
+// A whole database rather than a schema, so that tests that run side by side share no advisory locks.
+class TestFolder::ServerDatabase {
+public:
+    explicit ServerDatabase(const Text& original) {
+        run_on_server(Text{"CREATE DATABASE %1 TEMPLATE %2"}.arg(name, original));
+    }
+    ~ServerDatabase() { EXPECT_NO_THROW(run_on_server(Text{"DROP DATABASE IF EXISTS %1 WITH (FORCE)"}.arg(name))); }
+
+    QByteArray settings() const {
+        return "[server]\nhost=" + qgetenv("PGHOST") + "\nport=" + qEnvironmentVariable("PGPORT", "5432").toUtf8() +
+               "\ndatabase=" + name.toUtf8() + "\nuser=" + qgetenv("PGUSER") + '\n';
+    }
+
+    const Text name = "qev_test_" + QUuid::createUuid().toString(QUuid::Id128);
+};
+
+bool testing_on_postgresql() {
+    const Text engine = qEnvironmentVariable("QEV_TEST_ENGINE", "sqlite");
+    require(engine == "sqlite" || engine == "postgresql", "QEV_TEST_ENGINE must be sqlite or postgresql");
+    return engine == "postgresql";
+}
+
+TestFolder::TestFolder(Tables tables) : folder_{folder_pattern()} {
+    require(folder_.isValid(), folder_.errorString());
+    if (testing_on_postgresql()) {
+        server_database_ =
+            std::make_unique<ServerDatabase>(tables == Tables::none ? "template0" : model().server_database_->name);
+        write("qev.ini", server_database_->settings());
+    } else if (tables == Tables::all_declared) {
+        write("qev.sqlite", model().read("qev.sqlite"));
+    }
+}
+
+TestFolder::~TestFolder() = default;
+
+// The tables are created once in each test program, and copied for each test.
+const TestFolder& TestFolder::model() {
+    static std::unique_ptr<TestFolder> folder;
+    if (!folder) {
+        auto fresh = std::make_unique<TestFolder>(Tables::none);
+        fresh->create_tables();
+        folder = std::move(fresh);
+        qAddPostRoutine([] { folder.reset(); });  // while the SQL drivers are still loaded
+    }
+    return *folder;
+}
+
+void TestFolder::create_tables() const {
+    ScriptedUi ui;
+    Database db{ui};
+    open(db);
+    db.create_missing(declared_tables());
+}
+
+void TestFolder::write(const Text& name, const QByteArray& contents) const {
+    QFile file{path_of(name)};
+    require(file.open(QFile::WriteOnly) && file.write(contents) == contents.size(), "Cannot write " + name);
+}
+
+QByteArray TestFolder::read(const Text& name) const {
+    QFile file{path_of(name)};
+    require(file.open(QFile::ReadOnly), "Cannot read " + name);
+    return file.readAll();
+}
+
+void TestFolder::open(Database& db) const {
+    const Settings settings{path()};
+    if (server_database_) {
+        db.connect(settings);
+    } else {
+        db.create_local(settings);
+    }
+}
+
+}  // namespace qev

@@ -1,0 +1,42 @@
+// A temporary working folder with a database of its own, on the engine that QEV_TEST_ENGINE names: "sqlite" (the
+// default) or "postgresql", whose server is that of PGHOST, PGPORT and PGUSER (see scripts/with-postgres).
+#pragma once
+
+#include <memory>
+
+#include <QTemporaryDir>
+
+#include "platform/tables/database.h"
+#include "support/testing.h"
+
+namespace qev {
+
+bool testing_on_postgresql();
+
+class TestFolder {
+public:
+    enum class Tables { all_declared, none };
+
+    // The tables are empty.
+    explicit TestFolder(Tables tables = Tables::all_declared);
+    ~TestFolder();
+
+    Text path() const { return folder_.path(); }
+    Text path_of(const Text& name) const { return folder_.filePath(name); }
+    void write(const Text& name, const QByteArray& contents) const;
+    QByteArray read(const Text& name) const;
+
+    // Opens the folder's database in `db`.
+    void open(Database& db) const;
+
+private:
+    class ServerDatabase;
+
+    static const TestFolder& model();
+    void create_tables() const;
+
+    QTemporaryDir folder_;
+    std::unique_ptr<ServerDatabase> server_database_;
+};
+
+}  // namespace qev
