@@ -100,6 +100,9 @@ public:
     // `work` is run again from its start after a wait, so it must neither ask the user nor rely on running once.
     void transaction(const std::function<void()>& work);
     bool in_transaction() const;
+    // Every read of `work` sees the same state of the tables. `work` runs once and neither writes nor waits for a lock.
+    // On SQLite other workstations cannot commit meanwhile: gather the figures here, and print or ask afterwards.
+    void snapshot(const std::function<void()>& work);
 
     // Record locks.
 
@@ -112,7 +115,7 @@ public:
 
     // Set-based statements.
 
-    // Streams the rows, in constant memory, until `each` answers false. `each` may read the tables.
+    // Streams the rows, in constant memory, until `each` answers false. `each` may use the tables.
     void select_while(const char* sql, const SqlValues& values, const std::function<bool(const SqlRow&)>& each);
     void select(const char* sql, const SqlValues& values, const std::function<void(const SqlRow&)>& each);
     // Answers the number of rows written.
@@ -135,6 +138,10 @@ private:
     friend class RowSet;
 
     struct Session;
+    Session& session() const;
+    void adopt(std::unique_ptr<Session> opened);
+
+    Ui& ui_;
     std::unique_ptr<Session> session_;
 };
 

@@ -3,7 +3,8 @@
 //   for (const Cabast& entry : db.walk(cabast, CABDFN).from(type, first_day).through(type, last_day)) ...
 //
 // A walk fetches in batches by key and holds no database lock between them: it may rest while a person thinks, and it
-// survives any change to the rows that it has passed, the deletion of the current one included.
+// survives any change to the rows that it has passed, the deletion of the current one included. A change to
+// a row ahead of it may or may not be seen.
 #pragma once
 
 #include <iterator>

@@ -1,0 +1,133 @@
+#include "platform/tables/database.h"
+
+#include <algorithm>
+
+#include "platform/tables/engine/catalogue.h"
+#include "platform/tables/engine/session.h"
+#include "platform/tables/engine/writing_sql.h"
+
+namespace qev {
+
+using namespace engine;
+
+namespace {
+
+constexpr std::size_t values_per_insert = 2000;
+
+}  // namespace
+
+bool Database::Session::has_table(const TableSchema& table) {
+    bool found = false;
+    transactions.read([&] { found = Catalogue{*connection}.has(table); });
+    return found;
+}
+
+Database::Database(Ui& ui) : ui_{ui} {}
+
+Database::~Database() = default;
+
+Database::Session& Database::session() const {
+    if (!session_) refuse("La base de datos no está abierta.");
+    return *session_;
+}
+
+// Locks do not pass to another connection, and their holders would go on as if they had.
+void Database::adopt(std::unique_ptr<Session> opened) {
+    require(!session_ || (session_->transactions.is_idle() && !session_->locks->holds_any()),
+            "No se puede volver a abrir la base de datos mientras hay registros en uso.");
+    session_ = std::move(opened);
+}
+
+bool Database::open_local(const Settings& settings, const TableSchema& witness) {
+    if (!has_sqlite_file(settings)) return false;
+    auto opened = std::make_unique<Session>(*this, open_sqlite(ui_, settings, IfMissing::fail));
+    if (!opened->has_table(witness)) return false;
+    adopt(std::move(opened));
+    return true;
+}
+
+void Database::create_local(const Settings& settings) {
+    adopt(std::make_unique<Session>(*this, open_sqlite(ui_, settings, IfMissing::create)));
+}
+
+void Database::connect(const Settings& settings) {
+    adopt(std::make_unique<Session>(*this, open_postgresql(ui_, settings)));
+}
+
+bool Database::is_open() const {
+    return session_ != nullptr;
+}
+
+bool Database::has_table(const TableSchema& table) {
+    return session().has_table(table);
+}
+
+void Database::create_missing(const std::vector<const TableSchema*>& tables) {
+    transaction([&] {
+        for (const Text& sql : Catalogue{*session().connection}.complete(tables))
+            session().transactions.write({sql}, Pace::slow);
+    });
+}
+
+void Database::transaction(const std::function<void()>& work) {
+    session().transactions.transaction(work);
+}
+
+bool Database::in_transaction() const {
+    return session_ && session_->transactions.is_writing();
+}
+
+void Database::snapshot(const std::function<void()>& work) {
+    session().transactions.snapshot(work);
+}
+
+RecordLock Database::try_lock(const TableSchema& table, const Values& key) {
+    return session().locks->try_lock({&table, key});
+}
+
+RecordLock Database::lock_current_record(const TableSchema& table, const Values& key) {
+    return session().transactions.wait_for_lock({&table, key});
+}
+
+RecordLock Database::lock_all_records(const TableSchema& table) {
+    return session().transactions.wait_for_lock({&table, std::nullopt});
+}
+
+RowSet Database::rows(const TableSchema& table, const Values& prefix) {
+    return {*this, {&table, &table.key(), {prefix}, {prefix}}};
+}
+
+bool Database::read(const TableSchema& table, const Values& key, void* row) {
+    return rows(table, key).read_first(row);
+}
+
+void Database::insert_rows(const TableSchema& table, const std::vector<const void*>& rows) {
+    if (rows.empty()) return;
+    if (rows.size() == 1) {
+        if (!insert_row_if_missing(table, rows.front())) throw DuplicateKey{};
+        return;
+    }
+    const std::size_t batch = std::max<std::size_t>(1, values_per_insert / table.columns().size());
+    transaction([&] {
+        for (std::size_t done = 0; done < rows.size(); done += batch) {
+            if (done > 0) ui_.keep_alive();
+            const auto some = std::span{rows}.subspan(done, std::min(batch, rows.size() - done));
+            session().transactions.write(insert_statement(session().dialect(), table, some));
+        }
+    });
+}
+
+bool Database::insert_row_if_missing(const TableSchema& table, const void* row) {
+    Statement statement = insert_statement(session().dialect(), table, {&row, 1});
+    statement.sql += " ON CONFLICT DO NOTHING";
+    return session().transactions.write(statement) > 0;
+}
+
+void Database::update_row(const TableSchema& table, const Values& before, const Values& after) {
+    const Statement statement = update_statement(session().dialect(), table, before, after);
+    Transactions& transactions = session().transactions;
+    const bool may_collide = changes_key(table, before, after);
+    if ((may_collide ? transactions.write_apart(statement) : transactions.write(statement)) == 0) throw MissingRow{};
+}
+
+}  // namespace qev

@@ -1,0 +1,24 @@
+// The two databases, opened.
+#pragma once
+
+#include "platform/core/settings.h"
+#include "platform/tables/engine/connection.h"
+#include "platform/tables/engine/locks.h"
+
+namespace qev::engine {
+
+// How long a busy database is waited for before the user is told.
+inline constexpr int silent_wait_ms = 1000;
+
+struct Backend {
+    std::unique_ptr<Connection> connection;
+    std::unique_ptr<LockBoard> lock_board;
+};
+
+enum class IfMissing { fail, create };
+
+bool has_sqlite_file(const Settings& settings);
+Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing);
+Backend open_postgresql(Ui& ui, const Settings& settings);
+
+}  // namespace qev::engine

@@ -1,0 +1,101 @@
+#include "platform/tables/engine/catalogue.h"
+
+#include <algorithm>
+
+#include "platform/tables/engine/selection_sql.h"
+#include "platform/tables/engine/stored_form.h"
+
+namespace qev::engine {
+namespace {
+
+constexpr int most_digits = 18;
+
+Text folded(const char* name) {
+    return Text{name}.toLower();
+}
+
+Text stored_nines(const Dialect& dialect, int digits, int decimals) {
+    const Decimal nines = Decimal::from_units(Text(digits, u'9').toLongLong(), decimals);
+    return dialect.stored_number(nines, decimals).toString();
+}
+
+// Holds set-based statements to the width of the field. Blank when any value will do.
+Text width_test(const Dialect& dialect, const Column& column) {
+    const auto [kind, width, decimals] = column.type;
+    if (kind == ValueKind::text && width > 0) return Text{"length(%1) <= %2"}.arg(quoted(column.name)).arg(width);
+    const int digits = decimals > 0 ? width - 1 : width;
+    if (kind != ValueKind::number || digits > most_digits) return {};
+    return Text{"%1 BETWEEN -%2 AND %3"}.arg(quoted(column.name), stored_nines(dialect, digits - 1, decimals),
+                                             stored_nines(dialect, digits, decimals));
+}
+
+Text blank_literal(const Dialect& dialect, ValueKind kind) {
+    if (kind == ValueKind::number) return "0";
+    return u'\'' + (kind == ValueKind::date ? dialect.empty_date() : Text{}) + u'\'';
+}
+
+Text column_definition(const Dialect& dialect, const Column& column) {
+    Text definition = quoted(column.name) + u' ' + dialect.column_type(column.type) + " NOT NULL DEFAULT " +
+                      blank_literal(dialect, column.type.kind);
+    if (const Text test = width_test(dialect, column); !test.isEmpty())
+        definition += " CONSTRAINT " + quoted(Text{width_check_prefix} + column.name) + " CHECK (" + test + u')';
+    return definition;
+}
+
+Text table_definition(const Dialect& dialect, const TableSchema& table) {
+    QStringList columns;
+    for (const Column& column : table.columns()) columns << column_definition(dialect, column);
+    if (!has_key(table)) columns << quoted(row_order) + u' ' + dialect.row_order_type();
+    return "CREATE TABLE " + quoted(table.name()) + " (\n  " + columns.join(u",\n  ") + u')';
+}
+
+Text index_definition(const Text& name, const TableSchema& table, const Index& index) {
+    QStringList columns;
+    for (const OrderColumn& column : total_order(table, index)) columns << quoted(column.name);
+    return Text{"CREATE %1 %2 ON %3 (%4)"}.arg(index.unique ? "UNIQUE INDEX" : "INDEX", quoted(name),
+                                               quoted(table.name()), columns.join(u", "));
+}
+
+bool names_a_table(const Text& name) {
+    return std::ranges::any_of(declared_tables(), [&](const auto* table) { return folded(table->name()) == name; });
+}
+
+}  // namespace
+
+Catalogue::Catalogue(Connection& connection) : dialect_{connection.dialect()} {
+    const QVariantList cells = connection.fetch({dialect_.catalogue_query()}, 2);
+    for (qsizetype at = 0; at < cells.size(); at += 2)
+        table_of_[cells[at].toString().toLower()] = cells[at + 1].toString().toLower();
+}
+
+bool Catalogue::has(const TableSchema& table) const {
+    return belongs(folded(table.name()), table);
+}
+
+QStringList Catalogue::complete(const std::vector<const TableSchema*>& tables) {
+    QStringList statements;
+    for (const TableSchema* table : tables) {
+        if (!has(*table)) statements << table_definition(dialect_, *table);
+        table_of_[folded(table->name())] = folded(table->name());
+        for (const Index& index : table->indexes()) add_index(*table, index, statements);
+    }
+    return statements.isEmpty() ? statements : dialect_.prepare_for_tables() + statements;
+}
+
+// Tables and indexes share one space of names, so a tag whose name is taken goes by "table_tag".
+void Catalogue::add_index(const TableSchema& table, const Index& index, QStringList& statements) {
+    const Text plain = folded(index.name);
+    const Text qualified = folded(table.name()) + u'_' + plain;
+    const bool is_reserved = names_a_table(plain);
+    if (belongs(qualified, table) || (!is_reserved && belongs(plain, table))) return;
+    const Text name = is_reserved || table_of_.contains(plain) ? qualified : plain;
+    statements << index_definition(name, table, index);
+    table_of_[name] = folded(table.name());
+}
+
+bool Catalogue::belongs(const Text& name, const TableSchema& table) const {
+    const auto found = table_of_.find(name);
+    return found != table_of_.end() && found->second == folded(table.name());
+}
+
+}  // namespace qev::engine

@@ -1,0 +1,26 @@
+// The tables and indexes that a database has, and the statements that add those that it lacks.
+#pragma once
+
+#include <map>
+
+#include "platform/tables/engine/connection.h"
+
+namespace qev::engine {
+
+class Catalogue {
+public:
+    explicit Catalogue(Connection& connection);
+
+    bool has(const TableSchema& table) const;
+    // From here on the catalogue counts on these statements being run.
+    QStringList complete(const std::vector<const TableSchema*>& tables);
+
+private:
+    void add_index(const TableSchema& table, const Index& index, QStringList& statements);
+    bool belongs(const Text& name, const TableSchema& table) const;
+
+    const Dialect& dialect_;
+    std::map<Text, Text> table_of_;  // by the name of a table or an index; all in lower case
+};
+
+}  // namespace qev::engine

@@ -1,0 +1,73 @@
+// One connection through Qt SQL. It is never opened a second time: the locks would be gone without anyone knowing.
+//
+// A statement that may take long runs on another thread while this one keeps the window painted. Only one statement
+// runs at a time; whoever needs the connection meanwhile waits for it.
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <future>
+#include <memory>
+#include <unordered_map>
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include "platform/core/ui.h"
+#include "platform/tables/engine/statement.h"
+
+namespace qev::engine {
+
+enum class Pace { quick, slow };
+
+class Connection {
+public:
+    Connection(Ui& ui, const char* driver, std::unique_ptr<Dialect> dialect);
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection();
+
+    // Answers what went wrong, if anything.
+    QSqlError open(const std::function<void(QSqlDatabase&)>& configure);
+    const Dialect& dialect() const { return *dialect_; }
+
+    // Answers the number of rows written.
+    std::int64_t run(const Statement& statement, Pace pace = Pace::quick);
+    // The cells of every row, one row after the other.
+    QVariantList fetch(const Statement& statement, int columns, Pace pace = Pace::quick);
+    void stream(const Statement& statement, const std::function<bool(const std::vector<QVariant>&)>& each);
+
+    // After an error a database may have dropped the transaction, in part or whole. So while this is on, an error is
+    // repeated by every later statement until `undo` succeeds, and nothing is committed by halves.
+    void set_errors_stick(bool stick);
+    // Runs a rollback, and answers whether it worked.
+    bool undo(const Text& sql) noexcept;
+    // Throws the error that has stuck, if there is one.
+    void check_sound();
+
+private:
+    using RowHandler = std::function<bool(const QSqlQuery&)>;
+
+    void at_pace(Pace pace, const std::function<void()>& work);
+    std::shared_future<void> start(std::function<void()> work);
+    void await_worker() noexcept;
+    void paint() noexcept;
+
+    std::int64_t perform(const Statement& statement, const RowHandler& on_row);
+    std::int64_t read_result(QSqlQuery& query, const RowHandler& on_row);
+    QSqlQuery new_query() const;
+    QSqlQuery& prepared(const Text& sql);
+    [[noreturn]] void fail(const QSqlError& error);
+
+    Ui& ui_;
+    std::unique_ptr<Dialect> dialect_;
+    QSqlDatabase database_;
+    std::unordered_map<Text, QSqlQuery> prepared_;
+    std::shared_future<void> worker_;
+    bool painting_ = false;
+    bool errors_stick_ = false;
+    std::exception_ptr stuck_;
+    bool lost_ = false;
+};
+
+}  // namespace qev::engine

@@ -1,0 +1,46 @@
+// All that differs between the two databases.
+#pragma once
+
+#include <QSqlError>
+#include <QStringList>
+#include <QVariant>
+
+#include "platform/core/value.h"
+#include "platform/tables/engine/trouble.h"
+
+namespace qev::engine {
+
+class Dialect {
+public:
+    virtual ~Dialect() = default;
+
+    // The stored form.
+    virtual Text column_type(FieldType type) const = 0;
+    // Of the column that numbers the rows of a table without a key.
+    virtual Text row_order_type() const = 0;
+    // A number that the field could not hold still compares as it should with those that it can.
+    virtual QVariant stored_number(Decimal number, int decimals) const = 0;
+    virtual Decimal number_from(const QVariant& cell, int decimals) const = 0;
+    virtual Text empty_date() const = 0;
+
+    // What stands in a statement for this value.
+    virtual Text placeholder(const Value& value, FieldType type) const = 0;
+    // The function that finds a text in another, literally.
+    virtual Text position_function() const = 0;
+    // Selects the name of every table and index, with the name of the table to which it belongs.
+    virtual Text catalogue_query() const = 0;
+    // Run before tables are created.
+    virtual QStringList prepare_for_tables() const = 0;
+
+    // These return once no other workstation is writing, and once the state to be read is fixed.
+    virtual QStringList begin_writing() const = 0;
+    virtual QStringList begin_reading() const = 0;
+    // Whether a transaction is still open after its commit found the database busy.
+    virtual bool survives_busy_commit() const = 0;
+    // Whether a result must be read to its end before the connection is of use again.
+    virtual bool sends_whole_results() const = 0;
+
+    virtual Trouble diagnose(const QSqlError& error) const = 0;
+};
+
+}  // namespace qev::engine

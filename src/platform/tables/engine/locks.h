@@ -1,0 +1,67 @@
+// The record locks of one workstation.
+//
+// Whoever holds a row also shares a lock that stands for its table. Taking that one exclusively is thus taking every
+// row, and tells in one question whether others hold any.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "platform/tables/record_lock.h"
+#include "platform/tables/table.h"
+
+namespace qev::engine {
+
+using LockId = std::int64_t;
+
+enum class LockMode { none, shared, exclusive };
+
+// The same on every workstation, and never negative.
+LockId lock_id(const QStringList& names);
+
+// Where workstations see each other's locks.
+class LockBoard {
+public:
+    virtual ~LockBoard() = default;
+
+    // Never waits: answers false, and changes nothing, when another workstation is in the way.
+    virtual bool change(LockId id, LockMode from, LockMode to) = 0;
+};
+
+struct LockRequest {
+    const TableSchema* table;
+    std::optional<Values> key;  // none: every row
+};
+
+class Locks : public std::enable_shared_from_this<Locks> {
+public:
+    explicit Locks(std::unique_ptr<LockBoard> board) : board_{std::move(board)} {}
+
+    RecordLock try_lock(const LockRequest& request);
+    bool holds_any() const { return !claims_.empty(); }
+
+    // During a transaction no lock is given up, since others could not yet see what was written under it.
+    void set_keeping(bool keeping) noexcept;
+
+private:
+    struct Claim {
+        int shared = 0;
+        int exclusive = 0;
+        LockMode held = LockMode::none;
+
+        int& count(LockMode mode) { return mode == LockMode::shared ? shared : exclusive; }
+        LockMode needed() const;
+    };
+    struct Hold;
+
+    bool acquire(LockId id, LockMode mode);
+    void release(LockId id, LockMode mode) noexcept;
+    void give_up_unneeded(LockId id) noexcept;
+
+    std::unique_ptr<LockBoard> board_;
+    std::map<LockId, Claim> claims_;
+    bool keeping_ = false;
+};
+
+}  // namespace qev::engine

@@ -1,0 +1,56 @@
+// Carries the rows of a result from the thread that fetches them to the one that uses them.
+//
+// The fetcher never waits for the user of the rows, so the database is free again as soon as it can be: what does not
+// fit in a few megabytes goes through a temporary file.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+
+#include <QSqlQuery>
+#include <QTemporaryFile>
+#include <QVariant>
+
+namespace qev::engine {
+
+class RowSpool {
+public:
+    // The fetcher's side. `add` takes the query's current row, and answers whether more are wanted.
+    bool add(const QSqlQuery& query);
+    void flush();
+    void close();
+
+    // The user's side. `next` answers false after the last row, and calls `idle` now and then while it waits.
+    bool next(std::vector<QVariant>& cells, const std::function<void()>& idle);
+    void abandon() { abandoned_ = true; }
+
+private:
+    struct Chunk {
+        QByteArray bytes;  // empty while they are in the file
+        qint64 offset = 0;
+        qint64 size = 0;
+    };
+
+    Chunk write_to_file(const QByteArray& bytes);
+    QByteArray read_from_file(const Chunk& chunk);
+    bool take_chunk(const std::function<void()>& idle);
+
+    int columns_ = 0;
+    QByteArray filling_;
+
+    QByteArray reading_;
+    const char* unread_ = nullptr;
+
+    std::atomic<bool> abandoned_ = false;
+    std::mutex mutex_;  // guards what follows
+    std::condition_variable changed_;
+    std::deque<Chunk> chunks_;
+    std::optional<QTemporaryFile> file_;
+    bool closed_ = false;
+};
+
+}  // namespace qev::engine

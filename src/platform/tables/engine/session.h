@@ -1,0 +1,31 @@
+// What an open Database is made of.
+#pragma once
+
+#include "platform/tables/database.h"
+#include "platform/tables/engine/backend.h"
+#include "platform/tables/engine/transactions.h"
+
+namespace qev {
+
+struct Database::Session {
+    Session(Database& db, engine::Backend backend)
+        : connection{std::move(backend.connection)},
+          locks{std::make_shared<engine::Locks>(std::move(backend.lock_board))},
+          transactions{db.ui_, *connection, *locks, db.before_write} {}
+
+    const engine::Dialect& dialect() const { return connection->dialect(); }
+
+    QVariantList fetch(const engine::Statement& statement, int columns, engine::Pace pace) {
+        QVariantList cells;
+        transactions.read([&] { cells = connection->fetch(statement, columns, pace); });
+        return cells;
+    }
+
+    bool has_table(const TableSchema& table);
+
+    std::unique_ptr<engine::Connection> connection;
+    std::shared_ptr<engine::Locks> locks;
+    engine::Transactions transactions;
+};
+
+}  // namespace qev

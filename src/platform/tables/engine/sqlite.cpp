@@ -1,0 +1,126 @@
+// The database of one machine: qev.sqlite, with its record locks on qev.locks.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+
+#include <QFile>
+#include <QUrl>
+
+#include "platform/core/failure.h"
+#include "platform/tables/engine/backend.h"
+
+namespace qev::engine {
+namespace {
+
+const char* const database_file = "qev.sqlite";
+const char* const lock_file = "qev.locks";
+
+enum ResultCode {
+    permission = 3,
+    busy = 5,
+    read_only = 8,
+    input_output = 10,
+    corrupt = 11,
+    full = 13,
+    cannot_open = 14,
+    constraint = 19,
+    not_a_database = 26,
+};
+
+class SqliteDialect final : public Dialect {
+public:
+    Text column_type(FieldType type) const override { return type.kind == ValueKind::number ? "INTEGER" : "TEXT"; }
+    Text row_order_type() const override { return "INTEGER PRIMARY KEY"; }
+
+    QVariant stored_number(Decimal number, int decimals) const override {
+        if (const auto exact = number.exactly(decimals)) return qint64{exact->units()};
+        // Only ever compared: a point between the two nearest stored values, or beyond them all.
+        if (number.scale() < decimals) return number < 0 ? -1e30 : 1e30;
+        const auto nearer_zero = static_cast<double>(number.rounded(decimals, Rounding::toward_zero).units());
+        return nearer_zero + (number < 0 ? -0.5 : 0.5);
+    }
+    Decimal number_from(const QVariant& cell, int decimals) const override {
+        return Decimal::from_units(cell.toLongLong(), decimals);
+    }
+    Text empty_date() const override { return QStringLiteral(""); }
+
+    Text placeholder(const Value&, FieldType) const override { return QStringLiteral("?"); }
+    Text position_function() const override { return "instr"; }
+    Text catalogue_query() const override { return "SELECT name, tbl_name FROM sqlite_master"; }
+    QStringList prepare_for_tables() const override { return {}; }
+
+    QStringList begin_writing() const override { return {"BEGIN IMMEDIATE"}; }
+    QStringList begin_reading() const override { return {"BEGIN", "SELECT 1 FROM sqlite_master LIMIT 1"}; }
+    bool survives_busy_commit() const override { return true; }
+    bool sends_whole_results() const override { return false; }
+
+    Trouble diagnose(const QSqlError& error) const override {
+        const Text message = error.databaseText();
+        switch (error.nativeErrorCode().toInt() & 0xFF) {
+        case busy: return Trouble::busy;
+        case constraint: return message.startsWith("UNIQUE") ? Trouble::duplicate : Trouble::too_wide;
+        case full: return Trouble::disk_full;
+        case permission:
+        case read_only:
+        case cannot_open: return Trouble::read_only;
+        case corrupt:
+        case not_a_database: return Trouble::damaged;
+        case input_output: return Trouble::input_output;
+        default: return message == "integer overflow" ? Trouble::overflow : Trouble::other;
+        }
+    }
+};
+
+// A lock is a byte of an empty file. It belongs to the open file, not to the process, and dies with it.
+class FileLockBoard final : public LockBoard {
+public:
+    explicit FileLockBoard(const Text& path) : path_{QFile::encodeName(path)} {}
+    ~FileLockBoard() override {
+        if (descriptor_ >= 0) ::close(descriptor_);
+    }
+
+    bool change(LockId id, LockMode, LockMode to) override {
+        // Opened late, so that a folder without write permission can still be read.
+        if (descriptor_ < 0) descriptor_ = ::open(path_.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (descriptor_ < 0) raise(errno == ENOSPC ? Trouble::disk_full : Trouble::read_only, {});
+
+        struct flock range {};
+        range.l_type = to == LockMode::exclusive ? F_WRLCK : to == LockMode::shared ? F_RDLCK : F_UNLCK;
+        range.l_whence = SEEK_SET;
+        range.l_start = id;
+        range.l_len = 1;
+        if (::fcntl(descriptor_, F_OFD_SETLK, &range) == 0) return true;
+        if (errno == EAGAIN || errno == EACCES) return false;
+        refuse("No se pueden reservar registros en la carpeta de trabajo.\n" + qt_error_string(errno));
+    }
+
+private:
+    QByteArray path_;
+    int descriptor_ = -1;
+};
+
+}  // namespace
+
+bool has_sqlite_file(const Settings& settings) {
+    return QFile::exists(settings.path_of(database_file));
+}
+
+Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing) {
+    const Text path = settings.path_of(database_file);
+    auto connection = std::make_unique<Connection>(ui, "QSQLITE", std::make_unique<SqliteDialect>());
+    const QSqlError error = connection->open([&](QSqlDatabase& database) {
+        database.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) +
+                                 (if_missing == IfMissing::create ? "?mode=rwc" : "?mode=rw"));
+        database.setConnectOptions(Text{"QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1"}.arg(silent_wait_ms));
+    });
+    require(!error.isValid(), "No se pudo abrir la base de datos " + path + ". Verifique la carpeta y sus permisos.");
+    retry_while_busy(ui, [&] {
+        connection->run({"PRAGMA synchronous = FULL"});
+        connection->run({"PRAGMA cache_size = -32768"});  // in kilobytes
+    });
+    return {std::move(connection), std::make_unique<FileLockBoard>(settings.path_of(lock_file))};
+}
+
+}  // namespace qev::engine

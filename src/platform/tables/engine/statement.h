@@ -1,0 +1,24 @@
+// The text of a statement and the values bound to it, built together.
+#pragma once
+
+#include "platform/tables/engine/dialect.h"
+#include "platform/tables/sql.h"
+
+namespace qev::engine {
+
+struct Statement {
+    Text sql;
+    QVariantList cells;
+
+    // Adds the value, and answers what stands for it in the text. Values are bound in the order of the calls.
+    Text bind(const Dialect& dialect, const Value& value, FieldType type);
+};
+
+// A statement of a batch run or a report, with a "?" for each value.
+Statement hand_written(const Dialect& dialect, const char* sql, const SqlValues& values);
+
+// The name of a table, a column or an index.
+Text quoted(const Text& name);
+Text column_list(const TableSchema& table);
+
+}  // namespace qev::engine

@@ -1,0 +1,133 @@
+#include "platform/tables/engine/transactions.h"
+
+#include <QScopeGuard>
+
+#include "platform/core/failure.h"
+
+namespace qev::engine {
+namespace {
+
+constexpr std::chrono::milliseconds lock_pause{500};
+
+// Unwinds a transaction that needs a lock which another workstation holds. Like Busy, it is no std::exception.
+struct LockWanted {
+    LockRequest request;
+};
+
+}  // namespace
+
+void Transactions::transaction(const Work& work) {
+    if (state_ == State::reading) throw std::logic_error{"a write inside a snapshot"};
+    if (state_ == State::writing) return nested(work);
+
+    // What was waited for is held during the next attempt, but never during another wait, which could last for ever.
+    RecordLock awaited;
+    for (;;) {
+        try {
+            return outermost(work);
+        } catch (const Busy&) {
+            awaited.release();
+            handle_run_error(ui_);
+        } catch (const LockWanted& wanted) {
+            awaited.release();
+            awaited = wait_for_lock(wanted.request);
+        }
+    }
+}
+
+void Transactions::snapshot(const Work& work) {
+    if (!is_idle()) return work();
+    read([&] { begin(State::reading); });
+    const auto ending = qScopeGuard([&] { roll_back(); });
+    try {
+        work();
+    } catch (const Busy&) {
+        refuse("La base de datos está ocupada por otro usuario. Intente de nuevo.");
+    }
+}
+
+void Transactions::read(const Work& work) {
+    if (!is_idle()) return work();
+    retry_while_busy(ui_, work);
+}
+
+std::int64_t Transactions::write(const Statement& statement, Pace pace) {
+    if (!is_writing()) return write_apart(statement, pace);
+    if (before_write_) before_write_();
+    return connection_.run(statement, pace);
+}
+
+std::int64_t Transactions::write_apart(const Statement& statement, Pace pace) {
+    std::int64_t written = 0;
+    transaction([&] { written = write(statement, pace); });
+    return written;
+}
+
+RecordLock Transactions::wait_for_lock(const LockRequest& request) {
+    if (state_ == State::reading) throw std::logic_error{"a wait for a lock inside a snapshot"};
+    for (;;) {
+        if (RecordLock lock = locks_.try_lock(request)) return lock;
+        if (is_writing()) throw LockWanted{request};
+        ui_.wait(in_capitals(request.table->name()) + " reservado por otro", lock_pause);
+    }
+}
+
+void Transactions::outermost(const Work& work) {
+    begin(State::writing);
+    auto undoing = qScopeGuard([&] { roll_back(); });
+    work();
+    commit();
+    undoing.dismiss();
+    end();
+}
+
+void Transactions::nested(const Work& work) {
+    connection_.run({"SAVEPOINT nested"});
+    auto undoing = qScopeGuard([&] {
+        if (connection_.undo("ROLLBACK TO SAVEPOINT nested")) connection_.undo("RELEASE SAVEPOINT nested");
+    });
+    work();
+    connection_.run({"RELEASE SAVEPOINT nested"});
+    undoing.dismiss();
+}
+
+void Transactions::begin(State state) {
+    auto undoing = qScopeGuard([&] { roll_back(); });
+    const Dialect& dialect = connection_.dialect();
+    for (const Text& sql : state == State::writing ? dialect.begin_writing() : dialect.begin_reading())
+        connection_.run({sql});
+    undoing.dismiss();
+    state_ = state;
+    connection_.set_errors_stick(true);
+    locks_.set_keeping(true);
+}
+
+// SQLite cannot commit while others read. The transaction stays whole meanwhile, so only the commit is tried again.
+void Transactions::commit() {
+    connection_.check_sound();
+    if (before_write_) before_write_();
+    connection_.set_errors_stick(false);
+    for (;;) {
+        try {
+            connection_.run({"COMMIT"}, Pace::slow);
+            return;
+        } catch (const Busy&) {
+            if (!connection_.dialect().survives_busy_commit()) throw;
+            handle_run_error(ui_);
+        }
+    }
+}
+
+void Transactions::end() noexcept {
+    state_ = State::idle;
+    connection_.set_errors_stick(false);
+    locks_.set_keeping(false);
+}
+
+// It fails only when the database has rolled back by itself.
+void Transactions::roll_back() noexcept {
+    connection_.undo("ROLLBACK");
+    end();
+}
+
+}  // namespace qev::engine

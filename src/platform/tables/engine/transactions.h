@@ -1,0 +1,48 @@
+// Transactions, and all waiting for other workstations.
+#pragma once
+
+#include "platform/tables/engine/connection.h"
+#include "platform/tables/engine/locks.h"
+
+namespace qev::engine {
+
+class Transactions {
+public:
+    using Work = std::function<void()>;
+
+    Transactions(Ui& ui, Connection& connection, Locks& locks, const Work& before_write)
+        : ui_{ui}, connection_{connection}, locks_{locks}, before_write_{before_write} {}
+
+    bool is_writing() const { return state_ == State::writing; }
+    bool is_idle() const { return state_ == State::idle; }
+
+    void transaction(const Work& work);
+    void snapshot(const Work& work);
+
+    // Runs a read, again and again while the database is busy.
+    void read(const Work& work);
+    // Runs a statement in the present transaction, or in one of its own.
+    std::int64_t write(const Statement& statement, Pace pace = Pace::quick);
+    // The same for a statement that the database may refuse, without harm to the transaction around it.
+    std::int64_t write_apart(const Statement& statement, Pace pace = Pace::quick);
+
+    RecordLock wait_for_lock(const LockRequest& request);
+
+private:
+    enum class State { idle, reading, writing };
+
+    void outermost(const Work& work);
+    void nested(const Work& work);
+    void begin(State state);
+    void commit();
+    void end() noexcept;
+    void roll_back() noexcept;
+
+    Ui& ui_;
+    Connection& connection_;
+    Locks& locks_;
+    const Work& before_write_;
+    State state_ = State::idle;
+};
+
+}  // namespace qev::engine

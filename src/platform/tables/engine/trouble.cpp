@@ -1,0 +1,47 @@
+#include "platform/tables/engine/trouble.h"
+
+#include <QRegularExpression>
+
+#include "platform/tables/database.h"
+
+namespace qev::engine {
+
+void handle_run_error(Ui& ui) {
+    ui.wait("Base de datos ocupada por otro usuario. Reintentando... (Esc cancela)", std::chrono::seconds{2});
+}
+
+void retry_while_busy(Ui& ui, const std::function<void()>& work) {
+    for (;;) {
+        try {
+            return work();
+        } catch (const Busy&) {
+            handle_run_error(ui);
+        }
+    }
+}
+
+void raise(Trouble trouble, const Text& detail) {
+    switch (trouble) {
+    case Trouble::busy: throw Busy{};
+    case Trouble::duplicate: throw DuplicateKey{};
+    case Trouble::too_wide:
+        if (const auto check = QRegularExpression{Text{width_check_prefix} + "(\\w+)"}.match(detail); check.hasMatch())
+            refuse_too_wide(check.captured(1));
+        break;
+    case Trouble::overflow: refuse("El resultado de un cálculo es demasiado grande. La operación no se realizó.");
+    case Trouble::disk_full: refuse("No queda espacio en el disco. La operación no se realizó.");
+    case Trouble::read_only: refuse("No hay permiso para usar o modificar la base de datos. La operación no se realizó.");
+    case Trouble::damaged: refuse("La base de datos está dañada. Es necesario restaurar un respaldo.");
+    case Trouble::input_output: refuse("No se pudo leer o escribir en el disco. La operación no se realizó.");
+    case Trouble::lost:
+        refuse("Se perdió la conexión con el servidor. Vuelva a iniciar el programa y verifique su última operación.");
+    case Trouble::other: break;
+    }
+    refuse("Error en la base de datos. La operación no se realizó.\n" + detail);
+}
+
+void refuse_too_wide(const Text& column) {
+    refuse("El valor no cabe en el campo " + column);
+}
+
+}  // namespace qev::engine
