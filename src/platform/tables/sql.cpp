@@ -17,7 +17,9 @@ public:
         return static_cast<int>(whole);
     }
     std::int64_t big_integer(int column) const override { return decimal(column, 0).units(); }
-    Decimal decimal(int column, int decimals) const override { return dialect_.number_from(cells_.at(column), decimals); }
+    Decimal decimal(int column, int decimals) const override {
+        return dialect_.number_from(cells_.at(column), decimals);
+    }
     Date date(int column) const override { return date_from_cell(cells_.at(column)); }
     Text text(int column) const override { return cells_.at(column).toString(); }
 

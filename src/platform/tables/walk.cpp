@@ -63,7 +63,8 @@ struct Cursor::State {
         Values position;
         if (cells.isEmpty()) return position;
         for (const OrderColumn& column : total_order(*selection.table, *selection.index))
-            position.push_back(from_cell(db.session().dialect(), cells[cells.size() - width + column.cell], column.type));
+            position.push_back(
+                from_cell(db.session().dialect(), cells[cells.size() - width + column.cell], column.type));
         return position;
     }
 };

@@ -12,8 +12,9 @@ const char* const connect_options =
     "application_name=qev;connect_timeout=10;keepalives_idle=15;keepalives_interval=5;keepalives_count=3;"
     "tcp_user_timeout=30000";
 constexpr std::pair<const char*, const char*> session_settings[] = {
-    {"tcp_keepalives_idle", "30"},    {"tcp_keepalives_interval", "10"}, {"tcp_keepalives_count", "3"},
-    {"client_min_messages", "error"}, {"work_mem", "32MB"},              {"jit", "off"},
+    {"tcp_keepalives_idle", "30"}, {"tcp_keepalives_interval", "10"},
+    {"tcp_keepalives_count", "3"}, {"client_min_messages", "error"},
+    {"work_mem", "32MB"},          {"jit", "off"},
 };
 
 Text quoted_exactly(Text name) {
@@ -74,9 +75,12 @@ public:
     }
 
     QStringList begin_writing() const override {
-        return {"BEGIN ISOLATION LEVEL READ COMMITTED", Text{"SELECT pg_advisory_xact_lock(%1)"}.arg(scope_of(schema_))};
+        return {"BEGIN ISOLATION LEVEL READ COMMITTED",
+                Text{"SELECT pg_advisory_xact_lock(%1)"}.arg(scope_of(schema_))};
     }
-    QStringList begin_reading() const override { return {"BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY", "SELECT 1"}; }
+    QStringList begin_reading() const override {
+        return {"BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY", "SELECT 1"};
+    }
     bool survives_busy_commit() const override { return false; }
     bool sends_whole_results() const override { return true; }
 

@@ -19,7 +19,8 @@ std::vector<OrderColumn> total_order(const TableSchema& table, const Index& inde
 int cell_count(const TableSchema& table);
 
 // Appends " WHERE ...". A `position`, in the total order, leaves only the rows that the walk meets after it.
-void append_where(Statement& statement, const Dialect& dialect, const Selection& selection, const Values& position = {});
+void append_where(Statement& statement, const Dialect& dialect, const Selection& selection,
+                  const Values& position = {});
 
 Statement fetch_statement(const Dialect& dialect, const Selection& selection, int limit, const Values& position = {});
 

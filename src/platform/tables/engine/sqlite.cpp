@@ -1,9 +1,8 @@
 // The database of one machine: qev.sqlite, with its record locks on qev.locks.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cmath>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QUrl>

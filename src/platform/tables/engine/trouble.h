@@ -9,7 +9,8 @@ namespace qev::engine {
 
 enum class Trouble { busy, duplicate, too_wide, overflow, disk_full, read_only, damaged, input_output, lost, other };
 
-// Another workstation is in the way. No std::exception, so that it passes the programs' handlers on its way to the retry.
+// Another workstation is in the way. No std::exception, so that it passes the programs' handlers on its way to the
+// retry.
 struct Busy {};
 
 // Tells the user that the database is busy, and pauses. Esc throws Cancelled.

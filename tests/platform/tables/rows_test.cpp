@@ -1,0 +1,95 @@
+#include "small_tables.h"
+
+namespace qev {
+namespace {
+
+using testing::ElementsAre;
+using Rows = TablesTest;
+
+TEST_F(Rows, ComeBackAsTheyWereStored) {
+    const std::vector<Item> items{
+        {1, 1},
+        {-9, 999999, "ñandú😀😀😀", date_from_ymd(1, 1, 1), 9999.99_d, 999'999'999'999'999'999},
+        {1, 2, " '\\%?\":a", date_from_ymd(9999, 12, 31), -999.99_d, -1},
+        {1, 3, "$1", date_from_ymd(1582, 10, 10), -0.05_d},
+    };
+    for (const Item& row : items) db.insert(item, row);
+    for (const Item& row : items) EXPECT_EQ(db.find(item, row.shelf, row.code), row) << row.code;
+    EXPECT_EQ(db.rows(item).remove_all(), 4);
+    db.insert_all(item, items);
+    for (const Item& row : items) EXPECT_EQ(db.find(item, row.shelf, row.code), row) << row.code;
+}
+
+TEST_F(Rows, TextsLoseTrailingBlanksAndCharactersThatCannotBeStored) {
+    db.insert(item, {1, 1, "a" + Text(20, u' ')});
+    EXPECT_EQ(db.find(item, 1, 1)->name, "a");
+    for (const char16_t unit : {u'\0', char16_t{0xD800}, char16_t{0xDC00}, char16_t{0xFEFF}, char16_t{0xFFFE}}) {
+        const Text name = QChar{unit} + Text{"ab"};
+        db.rows(item).set_all(&Item::name, name);
+        EXPECT_EQ(db.walk(item, BYNAME).matching(name).first().value().name, "\uFFFDab");
+    }
+}
+
+TEST_F(Rows, KeysThatDoNotFitFindNothing) {
+    db.insert(item, {1, 1});
+    EXPECT_TRUE(db.find(item, 1.00_d, 1));
+    EXPECT_FALSE(db.find(item, 1.4_d, 1));
+    EXPECT_FALSE(db.exists(item, 1, 99'999'999'999));
+    EXPECT_FALSE(db.remove(item, 1, 2));
+    EXPECT_THROW(db.find(item, "1", 1), std::logic_error);
+}
+
+TEST_F(Rows, AValueTooWideIsRefusedByName) {
+    const Text too_wide = "El valor no cabe en el campo ";
+    const Item stored{1, 1, "a", {}, 5000};
+    db.insert(item, stored);
+    const std::pair<Item, const char*> cases[] = {{{100, 2}, "shelf"},
+                                                  {{-10, 2}, "shelf"},
+                                                  {{1, 2, "123456789"}, "name"},
+                                                  {{1, 2, "", {}, 10000}, "price"},
+                                                  {{1, 2, "", {}, 0.001_d}, "price"}};
+    for (const auto& [row, name] : cases) {
+        EXPECT_EQ(failure_of([&] { db.insert_all(item, {{1, 3}, row}); }), too_wide + name);
+        EXPECT_EQ(failure_of([&] { db.update(item, stored, row); }), too_wide + name);
+    }
+    EXPECT_EQ(failure_of([&] { db.execute("UPDATE item SET price = price * 2"); }), too_wide + "price");
+    EXPECT_EQ(failure_of([&] { db.execute("UPDATE item SET shelf = shelf - ?", {11}); }), too_wide + "shelf");
+    EXPECT_EQ(failure_of([&] { db.execute("UPDATE item SET name = name || ?", {"12345678"}); }), too_wide + "name");
+    EXPECT_THAT(db.walk(item).all(), ElementsAre(stored));
+}
+
+TEST_F(Rows, ATransactionGoesOnAfterADuplicate) {
+    stock(2);
+    std::vector<Item> many;
+    for (int code = 1000; code > 1; --code) many.push_back({1, code});
+    db.transaction([&] {
+        EXPECT_THROW(db.insert(item, {1, 1}), DuplicateKey);
+        EXPECT_THROW(db.insert_all(item, many), DuplicateKey);
+        EXPECT_THROW(db.update(item, Item{1, 1}, Item{1, 2}), DuplicateKey);
+        EXPECT_THROW(db.execute("UPDATE item SET code = 7"), DuplicateKey);
+        EXPECT_FALSE(db.insert_if_missing(item, {1, 2, "other"}));
+        EXPECT_TRUE(db.insert_if_missing(item, {1, 3}));
+    });
+    EXPECT_THAT(codes(db.walk(item)), ElementsAre(1, 2, 3));
+    EXPECT_EQ(db.find(item, 1, 2)->name, "n2");
+}
+
+TEST_F(Rows, AnUpdateWritesOnlyWhatChanged) {
+    const Item read{1, 1, "old", {}, 1};
+    db.insert(item, read);
+    Desk{folder}.db.rows(item).set_all(&Item::price, 2);
+    db.update(item, read, Item{1, 5, "new", {}, 1});
+    EXPECT_THAT(db.walk(item).all(), ElementsAre(Item{1, 5, "new", {}, 2}));
+    EXPECT_THROW(db.update(item, read, read), MissingRow);
+}
+
+TEST_F(Rows, WithoutAKeyAnUpdateReachesOneRow) {
+    db.insert_all(remark, {{"a", 1, "x"}, {"a", 1, "y"}, {"a", 1, "y"}});
+    db.update(remark, Remark{"a", 1, "y"}, Remark{"a", 1, "z"});
+    Text words;
+    for (const Remark& row : db.walk(remark)) words += row.words;
+    EXPECT_EQ(words, "xzy");
+}
+
+}  // namespace
+}  // namespace qev
