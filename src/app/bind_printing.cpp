@@ -1,5 +1,6 @@
 // The programs of printing and exporting.
 #include "app/bindings.h"
+#include "programs/printing.h"
 
 namespace qev::own {
 
@@ -9,6 +10,10 @@ void bind_printing(Registry&) {}
 
 namespace qev::suite {
 
-void bind_printing(Registry&) {}
+void bind_printing(Registry& registry) {
+    QEV_BIND(pgetnemp);
+    QEV_BIND(pgettime);
+    QEV_BIND(wexpxls);
+}
 
 }  // namespace qev::suite

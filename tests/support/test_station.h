@@ -7,8 +7,8 @@
 
 #include "app/setup.h"
 #include "platform/core/registry.h"
-#include "platform/printing/printer.h"
 #include "support/manual_clock.h"
+#include "support/recording_printer.h"
 #include "support/scripted_ui.h"
 #include "support/test_folder.h"
 
@@ -31,7 +31,7 @@ public:
     TestFolder& folder;
     ScriptedUi ui;
     ManualClock clock;
-    Printer printer;
+    RecordingPrinter printer;
     Settings settings;
     Registry programs;
     Database db;

@@ -1,0 +1,101 @@
+#include <algorithm>
+#include <charconv>
+#include <string>
+#include <string_view>
+
+#include "platform/exporting/output_file.h"
+#include "platform/exporting/row_writer.h"
+
+namespace qev {
+namespace {
+
+constexpr std::size_t buffer_bytes = 1 << 16;
+
+class CsvWriter final : public RowWriter {
+public:
+    CsvWriter(OutputFile& file, const RowSetLayout& layout) : file_{file} {
+        ExportRow names;
+        for (const auto& attribute : layout.attributes) {
+            names.emplace_back(attribute.name);
+            decimals_.push_back(attribute.type.decimals);
+        }
+        write(names);
+    }
+
+    void write(const ExportRow& row) override {
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (i > 0) buffer_ += ',';
+            if (row[i]) put(*row[i], decimals_[i]);
+        }
+        buffer_ += "\r\n";
+        if (buffer_.size() >= buffer_bytes) flush();
+    }
+
+    void close() override { flush(); }
+
+private:
+    void put(const Value& value, int decimals) {
+        switch (value.kind()) {
+        case ValueKind::number: return put_number(value.number(), decimals);
+        case ValueKind::date: return put_date(value.date());
+        case ValueKind::text: return put_text(value.text());
+        }
+    }
+
+    // With zeros in front, up to `least` digits.
+    void put_digits(std::uint64_t number, int least) {
+        char digits[20];
+        const int count = static_cast<int>(std::to_chars(digits, std::end(digits), number).ptr - digits);
+        if (count < least) buffer_.append(least - count, '0');
+        buffer_.append(digits, count);
+    }
+
+    void put_number(Decimal number, int decimals) {
+        if (number.scale() != decimals) number = number.rounded(decimals, Rounding::half_away_from_zero);
+        const auto units = static_cast<std::uint64_t>(number.units());
+        if (number.units() < 0) buffer_ += '-';
+        put_digits(number.units() < 0 ? -units : units, decimals + 1);
+        if (decimals > 0) buffer_.insert(buffer_.end() - decimals, '.');
+    }
+
+    void put_date(Date day) {
+        if (day.is_empty()) return;
+        put_digits(day.year(), 4);
+        buffer_ += '-';
+        put_digits(day.month(), 2);
+        buffer_ += '-';
+        put_digits(day.day(), 2);
+    }
+
+    void put_text(const Text& words) {
+        if (words.isEmpty()) return;
+        const QByteArray bytes = without_trailing_blanks(words).toUtf8();
+        const bool quoted =
+            std::ranges::any_of(bytes, [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+        if (quoted) buffer_ += '"';
+        // A spreadsheet would take such a text for a formula, and run it.
+        if (!bytes.isEmpty() && std::string_view{"=+-@\t\r"}.find(bytes[0]) != std::string_view::npos) buffer_ += '\'';
+        for (const char c : bytes) {
+            if (c == '"') buffer_ += '"';
+            buffer_ += c;
+        }
+        if (quoted) buffer_ += '"';
+    }
+
+    void flush() {
+        file_.write(QByteArray::fromRawData(buffer_.data(), static_cast<qsizetype>(buffer_.size())));
+        buffer_.clear();
+    }
+
+    OutputFile& file_;
+    std::vector<int> decimals_;
+    std::string buffer_;
+};
+
+}  // namespace
+
+std::unique_ptr<RowWriter> csv_writer(OutputFile& file, const RowSetLayout& layout) {
+    return std::make_unique<CsvWriter>(file, layout);
+}
+
+}  // namespace qev

@@ -1,0 +1,60 @@
+#include "platform/exporting/export.h"
+
+#include "platform/core/services.h"
+#include "platform/exporting/export_library.h"
+
+namespace qev {
+namespace {
+
+class ExportedRows final : public RowSink {
+public:
+    ExportedRows(Workstation& ws, const Destination& destination, const ExportOptions& options,
+                 const DataColumns& columns)
+        : ui_{ws.ui}, library_{ws} {
+        library_.xbegin(destination);
+        ui_.show_status_message(options.status_message);
+        library_.xheader(options.header);
+        library_.xtitle(options.title);
+        library_.xcomment(options.comment);
+        for (const DataColumn& column : columns) {
+            library_.xnewatt(column.caption, column.type);
+            readers_.push_back(column.read);
+        }
+        library_.xend();
+    }
+
+    bool add(const void* row) override {
+        library_.xappe();
+        for (std::size_t column = 0; column < readers_.size(); ++column) {
+            if (std::optional<Value> value = readers_[column](row)) library_.xreplace(column, std::move(*value));
+        }
+        return !(cancelled_ || ui_.check_user_cancel(cancelled_));
+    }
+
+    void finish() override {
+        library_.xexport();
+        library_.xuse();
+    }
+
+private:
+    Ui& ui_;
+    ExportLibrary library_;
+    std::vector<RowReader> readers_;
+    bool cancelled_ = false;
+};
+
+}  // namespace
+
+Text issued_by(Workstation& ws) {
+    Text company;
+    pgetnemp(ws, company);
+    const Moment now = ws.clock.now();
+    return company.trimmed() + " - Emitido el " + date_to_text(now.date) + " a la Hora " + now.time_text();
+}
+
+std::unique_ptr<RowSink> open_export(Workstation& ws, const Destination& destination, const ExportOptions& options,
+                                     const DataColumns& columns) {
+    return std::make_unique<ExportedRows>(ws, destination, options, columns);
+}
+
+}  // namespace qev

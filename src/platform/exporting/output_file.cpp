@@ -1,0 +1,33 @@
+#include "platform/exporting/output_file.h"
+
+#include <QFileInfo>
+
+#include "platform/core/failure.h"
+
+namespace qev {
+
+OutputFile::OutputFile(const Text& path) : file_{path} {
+    if (!file_.open(QIODevice::WriteOnly)) fail();
+}
+
+void OutputFile::write(const QByteArray& bytes) {
+    if (file_.write(bytes) != bytes.size()) fail();
+}
+
+void OutputFile::commit() {
+    // QSaveFile::commit does not notice a failure to write the last of its buffer.
+    if (!file_.flush() || !file_.commit()) fail();
+}
+
+void OutputFile::fail() const {
+    refuse("No se pudo escribir el archivo " + file_.fileName() + ": " + file_.errorString());
+}
+
+Text with_extension(Ui& ui, const Text& path, const Text& extension) {
+    if (is_blank(path) || path.endsWith("." + extension, Qt::CaseInsensitive)) return path;
+    const Text whole = path + "." + extension;
+    const bool keep = QFileInfo::exists(whole) && !ui.ask_confirmation("Ya existe " + whole + ". ¿Desea reemplazarlo?");
+    return keep ? Text{} : whole;
+}
+
+}  // namespace qev

@@ -1,0 +1,29 @@
+// A file that is written under a temporary name: until `commit`, whatever was at its path stays as it was.
+#pragma once
+
+#include <QSaveFile>
+
+#include "platform/core/ui.h"
+
+namespace qev {
+
+// Whatever goes wrong is a Failure that names the file.
+class OutputFile {
+public:
+    explicit OutputFile(const Text& path);
+
+    void write(const QByteArray& bytes);
+    QIODevice& device() { return file_; }
+    void commit();
+
+private:
+    [[noreturn]] void fail() const;
+
+    QSaveFile file_;
+};
+
+// A path that the user has chosen, ending in this extension. If adding it names another file that exists, the user
+// is asked; blank when that one is to be kept.
+Text with_extension(Ui& ui, const Text& path, const Text& extension);
+
+}  // namespace qev

@@ -1,0 +1,77 @@
+#include "platform/printing/document.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <QTemporaryFile>
+
+#include "platform/core/failure.h"
+
+namespace qev {
+namespace {
+
+constexpr qsizetype most_bytes_in_memory = 1 << 20;
+
+// A mark as it is recorded, followed by its text in UTF-8.
+struct Record {
+    Shape::Kind kind;
+    Align align;
+    Font font;
+    std::int16_t left, top, right, bottom;
+    std::uint16_t text_bytes;
+};
+
+}  // namespace
+
+Document::Document(Text title, Paper paper) : title_{std::move(title)}, paper_{paper}, width_{paper.width()} {}
+
+Document::~Document() = default;
+
+void Document::start_page() {
+    if (recent_.size() > most_bytes_in_memory) spool();
+    page_starts_.push_back(spooled_ + recent_.size());
+}
+
+void Document::add(const Shape& shape, const Text& text) {
+    const QByteArray bytes = text.toUtf8();
+    if (bytes.size() > UINT16_MAX) refuse("Un texto es demasiado largo para imprimirlo");
+    const auto narrow = [](int units) { return static_cast<std::int16_t>(units); };
+    const Record record{
+        shape.kind,        shape.align,         shape.font,           narrow(shape.left),
+        narrow(shape.top), narrow(shape.right), narrow(shape.bottom), static_cast<std::uint16_t>(bytes.size())};
+    recent_.append(reinterpret_cast<const char*>(&record), sizeof record).append(bytes);
+    width_ = std::max(width_, shape.right);
+}
+
+std::vector<Mark> Document::page(int number) const {
+    const qint64 end = number < page_count() ? page_starts_.at(number) : spooled_ + recent_.size();
+    const QByteArray bytes = recording(page_starts_.at(number - 1), end);
+    std::vector<Mark> marks;
+    for (const char* next = bytes.begin(); next != bytes.end();) {
+        Record record;
+        std::memcpy(&record, next, sizeof record);
+        next += sizeof record;
+        marks.push_back({{record.kind, record.align, record.font, record.left, record.top, record.right, record.bottom},
+                         Text::fromUtf8(next, record.text_bytes)});
+        next += record.text_bytes;
+    }
+    return marks;
+}
+
+void Document::spool() {
+    if (!spool_) spool_ = std::make_unique<QTemporaryFile>();
+    const bool written = (spool_->isOpen() || spool_->open()) && spool_->seek(spooled_) &&
+                         spool_->write(recent_) == recent_.size() && spool_->flush();
+    if (!written) refuse("No se pudo escribir el archivo temporal de impresión: " + spool_->errorString());
+    spooled_ += recent_.size();
+    recent_.resize(0);
+}
+
+QByteArray Document::recording(qint64 from, qint64 to) const {
+    if (from >= spooled_) return recent_.mid(from - spooled_, to - from);
+    const QByteArray bytes = spool_->seek(from) ? spool_->read(to - from) : QByteArray{};
+    require(bytes.size() == to - from, "No se pudo leer el archivo temporal de impresión");
+    return bytes;
+}
+
+}  // namespace qev

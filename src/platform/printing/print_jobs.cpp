@@ -1,0 +1,106 @@
+#include "platform/printing/print_jobs.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QScopeGuard>
+
+#include "platform/core/failure.h"
+#include "platform/exporting/output_file.h"
+#include "platform/printing/page_painter.h"
+
+namespace qev {
+namespace {
+
+void set_paper(QPagedPaintDevice& device, Paper paper) {
+    const QSizeF inches = QSizeF(paper.sheet_width, paper.sheet_height) / print_units_per_inch;
+    const bool landscape = inches.width() > inches.height();
+    device.setPageSize(QPageSize{landscape ? inches.transposed() : inches, QPageSize::Inch});
+    device.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+// The document's own margins, widened where the device cannot reach them.
+QRectF reachable_area(const QPagedPaintDevice& device) {
+    const QPageLayout sheet = device.pageLayout();
+    const QMargins own{Paper::side_margin, Paper::top_margin, Paper::side_margin, Paper::top_margin};
+    QPageLayout reach = sheet;
+    reach.setMode(QPageLayout::StandardMode);
+    return sheet.fullRectPixels(print_units_per_inch).marginsRemoved(own) & reach.paintRectPixels(print_units_per_inch);
+}
+
+// Answers false when the user abandons the job.
+bool paint_pages(Ui& ui, const Document& document, QPagedPaintDevice& device, QPainter& painter) {
+    const auto clear_status = qScopeGuard([&] { ui.show_status_message({}); });
+    ui.show_status_message("Imprimiendo...");
+    const double scale = static_cast<double>(device.logicalDpiX()) / print_units_per_inch;
+    painter.scale(scale, scale);
+    const QPageRanges wanted = device.pageRanges();
+    bool first = true, cancelled = false;
+    for (int page = 1; page <= document.page_count(); ++page) {
+        if (!wanted.isEmpty() && !wanted.contains(page)) continue;
+        if (ui.check_user_cancel(cancelled)) return false;
+        require(std::exchange(first, false) || device.newPage(), "No se pudo continuar la impresión");
+        paint_page(painter, document, document.page(page), reachable_area(device));
+    }
+    return true;
+}
+
+bool ask_for_printer(QPrinter& printer, int page_count) {
+    require(qobject_cast<QApplication*>(QCoreApplication::instance()), "No hay pantalla donde elegir la impresora");
+    QPrintDialog dialog{&printer, QApplication::activeWindow()};
+    dialog.setWindowTitle("Imprimir");
+    dialog.setMinMax(1, page_count);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+Text file_name_for(const Document& document) {
+    return Text{document.title()}.replace(QRegularExpression{R"([\\/:*?"<>|])"}, " ").simplified() + ".pdf";
+}
+
+}  // namespace
+
+void print_on_paper(Ui& ui, const Document& document, const Text& printer_name) {
+    const bool named = !is_blank(printer_name);
+    const QPrinterInfo chosen = named ? QPrinterInfo::printerInfo(printer_name) : QPrinterInfo::defaultPrinter();
+    require(!named || !chosen.isNull(), "No existe la impresora " + printer_name);
+
+    QPrinter printer{chosen, QPrinter::HighResolution};
+    printer.setDocName(document.title());
+    set_paper(printer, document.paper());
+    if (!named && !ask_for_printer(printer, document.page_count())) return;
+    printer.setFullPage(true);
+
+    QPainter painter;
+    require(painter.begin(&printer), "No se pudo iniciar la impresión");
+    if (!paint_pages(ui, document, printer, painter)) {
+        printer.abort();
+        return;
+    }
+    require(painter.end() && printer.printerState() != QPrinter::Error, "No se pudo completar la impresión");
+}
+
+void save_as_pdf(Ui& ui, const Document& document) {
+    const Text chosen =
+        ui.choose_file({FileRequest::Purpose::save, "Guardar como PDF", file_name_for(document), "PDF (*.pdf)"});
+    const Text path = with_extension(ui, chosen, "pdf");
+    if (is_blank(path)) return;
+
+    OutputFile file{path};
+    QPdfWriter pdf{&file.device()};
+    pdf.setTitle(document.title());
+    pdf.setCreator("QEV");
+    set_paper(pdf, document.paper());
+    pdf.setPageMargins({});
+
+    QPainter painter;
+    require(painter.begin(&pdf), "No se pudo iniciar el PDF");
+    if (!paint_pages(ui, document, pdf, painter)) return;
+    painter.end();
+    file.commit();
+}
+
+}  // namespace qev
