@@ -1,0 +1,53 @@
+// The command-line tools, run as a person would run them.
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+
+#include "support/test_station.h"
+
+namespace qev {
+namespace {
+
+struct Outcome {
+    int status;
+    Text errors;
+};
+
+Outcome run_in(const TestFolder& folder, const Text& tool, const QStringList& arguments = {}) {
+    QProcess process;
+    process.setWorkingDirectory(folder.path());
+    process.start(QCoreApplication::applicationDirPath() + '/' + tool, arguments);
+    EXPECT_TRUE(process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit);
+    return {process.exitCode(), process.readAllStandardError()};
+}
+
+std::vector<Text> row_counts(TestFolder& folder) {
+    TestStation station{folder};
+    std::vector<Text> counts;
+    for (const TableSchema* table : declared_tables()) {
+        counts.push_back(Text{"%1: %2 rows"}.arg(table->name()).arg(station.db.rows(*table).count()));
+    }
+    return counts;
+}
+
+TEST(Setup, CreatesEveryTableAndAddsNothingTheSecondTime) {
+    TestFolder folder{TestFolder::Tables::none};
+    const Outcome first = run_in(folder, "qev-setup", {"--sample"});
+    ASSERT_EQ(first.status, 0) << first.errors.toStdString();
+    EXPECT_EQ(QFile::exists(folder.path_of("qev.sqlite")), !testing_on_postgresql());
+
+    const std::vector<Text> before = row_counts(folder);
+    EXPECT_EQ(run_in(folder, "qev-setup", {"--sample"}).status, 0);
+    EXPECT_EQ(row_counts(folder), before);
+}
+
+TEST(Tools, LeaveNoLocalDatabaseWhenTheServerIsDown) {
+    const TestFolder folder{TestFolder::Tables::none};
+    folder.write("qev.ini", "[server]\ndatabase=qev\nhost=" + folder.path().toUtf8());
+    EXPECT_EQ(run_in(folder, "qev-setup").status, 1);
+    EXPECT_EQ(run_in(folder, "qev-call", {"pgetusua"}).status, 1);
+    EXPECT_FALSE(QFile::exists(folder.path_of("qev.sqlite")));
+}
+
+}  // namespace
+}  // namespace qev

@@ -1,0 +1,59 @@
+// qev-call, for developers: lists the registered programs, or runs one in the current folder without a display.
+#include <array>
+
+#include "app/bindings.h"
+#include "console.h"
+#include "programs/startup.h"
+#include "schema/currencies.h"
+
+namespace qev {
+namespace {
+
+void list_programs() {
+    constexpr std::array origins{"own", "suite", "absent"};
+    constexpr std::array kinds{"form", "panel", "prompt", "report", "export", "procedure"};
+    for (const Registry::Entry& entry : all_programs().entries()) {
+        print_line(Text{"%1\t%2\t%3"}.arg(entry.name, origins.at(static_cast<std::size_t>(entry.origin)),
+                                          kinds.at(static_cast<std::size_t>(entry.kind))));
+    }
+}
+
+// Not the host's name: whoever is logged in at this machine would become the supervisor.
+Text own_workstation_name() {
+    return qEnvironmentVariableIsSet("QEV_PUESTO") ? workstation_name() : "QEV-CALL";
+}
+
+void log_in_as_supervisor(Workstation& ws) {
+    plogin(ws, 1);
+}
+
+int call_tool(std::vector<Text> arguments) {
+    if (arguments == std::vector<Text>{"--list"}) {
+        list_programs();
+        return EXIT_SUCCESS;
+    }
+    Text output_file;
+    if (arguments.size() >= 2 && arguments[0] == "--out") {
+        output_file = arguments[1];
+        arguments.erase(arguments.begin(), arguments.begin() + 2);
+    }
+    if (arguments.empty() || arguments[0].startsWith(u'-')) {
+        return print_usage("qev-call --list | qev-call [--out ARCHIVO] PROGRAMA [PARAMETRO...]");
+    }
+
+    ConsoleStation station{own_workstation_name()};
+    if (!output_file.isEmpty()) station.ui.output_file = station.settings.path_of(output_file);
+    if (!station.db.open_local(station.settings, moneda)) station.db.connect(station.settings);
+    log_in_as_supervisor(station.ws);
+
+    const auto results = station.programs.call(station.ws, arguments[0], {arguments.begin() + 1, arguments.end()});
+    for (const Text& result : results) print_line(result);
+    return station.ui.showed_error ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace qev
+
+int main(int argc, char** argv) {
+    return qev::run_tool(argc, argv, qev::call_tool);
+}

@@ -1,0 +1,76 @@
+#include "console.h"
+
+#include <iostream>
+#include <thread>
+
+#include <QGuiApplication>
+
+#include "app/bindings.h"
+
+namespace qev {
+namespace {
+
+void tell(const Text& message) {
+    if (!is_blank(message)) std::cerr << message.toStdString() << '\n';
+}
+
+}  // namespace
+
+Answer ConsoleUi::show_message_box(const MessageBox& box) {
+    tell(box.text);
+    if (box.icon == MessageBox::Icon::exclamation || box.icon == MessageBox::Icon::stop) showed_error = true;
+    // Nobody is here to mend the cause, so a retry would never end.
+    return box.default_answer == Answer::retry ? box.buttons.back() : box.default_answer;
+}
+
+void ConsoleUi::show_status_message(const Text& message) {
+    tell(message);
+}
+
+Text ConsoleUi::choose_file(const FileRequest&) {
+    require(!output_file.isEmpty(), "El programa pide un archivo: indíquelo con --out");
+    return output_file;
+}
+
+void ConsoleUi::open_outside(const Text& location) {
+    tell(location);
+}
+
+void ConsoleUi::wait(const Text& message, std::chrono::milliseconds pause) {
+    tell(message);
+    std::this_thread::sleep_for(pause);
+}
+
+Desktop& ConsoleUi::desktop() {
+    refuse("Este programa necesita una pantalla");
+}
+
+ConsoleStation::ConsoleStation(const Text& name)
+    : programs{all_programs()}, ws{name, db, ui, *printer, clock, settings, programs} {}
+
+void print_line(const Text& line) {
+    std::cout << line.toStdString() << '\n';
+}
+
+int print_usage(const Text& usage) {
+    tell("Uso: " + usage);
+    return exit_bad_usage;
+}
+
+int run_tool(int argc, char** argv, int (*tool)(std::vector<Text> arguments)) {
+    // Printing to PDF needs fonts, hence a QGuiApplication. It is shown no argument, lest it take one for its own.
+    const std::vector<Text> arguments{argv + 1, argv + argc};
+    int only_the_name = 1;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application{only_the_name, argv};
+    try {
+        return tool(arguments);
+    } catch (const Cancelled&) {
+        tell("Programa cancelado");
+    } catch (const std::exception& failure) {
+        tell(failure.what());
+    }
+    return EXIT_FAILURE;
+}
+
+}  // namespace qev

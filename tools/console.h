@@ -1,0 +1,48 @@
+// What the command-line tools share: a workstation without a display, and the frame of their main().
+#pragma once
+
+#include "platform/core/registry.h"
+#include "platform/printing/printer.h"
+#include "platform/tables/database.h"
+
+namespace qev {
+
+// Writes boxes and messages to stderr, and gives every question its default answer.
+class ConsoleUi final : public Ui {
+public:
+    Text output_file;  // the answer to any question for a file
+    bool showed_error = false;
+
+    Answer show_message_box(const MessageBox& box) override;
+    void show_status_message(const Text& message) override;
+    Text choose_file(const FileRequest& request) override;
+    void open_outside(const Text& location) override;
+    void keep_alive() override {}
+    bool escape_pressed() override { return false; }
+    void wait(const Text& message, std::chrono::milliseconds pause) override;
+    Desktop& desktop() override;
+};
+
+// Works in the current folder. Its database is not open yet.
+struct ConsoleStation {
+    explicit ConsoleStation(const Text& name);
+
+    ConsoleUi ui;
+    SystemClock clock;
+    std::unique_ptr<Printer> printer = system_printer(ui);
+    Settings settings{"."};
+    Registry programs;
+    Database db{ui};
+    Workstation ws;
+};
+
+constexpr int exit_bad_usage = 2;
+
+void print_line(const Text& line);
+// Answers exit_bad_usage.
+int print_usage(const Text& usage);
+
+// Runs `tool` with the command's arguments. Whatever it throws goes to stderr, and the exit status tells of it.
+int run_tool(int argc, char** argv, int (*tool)(std::vector<Text> arguments));
+
+}  // namespace qev

@@ -1,0 +1,40 @@
+// qev-setup: prepares the current folder's database, or the server that its qev.ini names.
+#include "app/setup.h"
+
+#include "console.h"
+#include "schema/currencies.h"
+
+namespace qev {
+namespace {
+
+bool names_a_server(const Settings& settings) {
+    return !settings.value("server/host").isEmpty() || !settings.value("server/database").isEmpty();
+}
+
+// A server that is down is a failure: a local database made in its place would win at every later start.
+void open_or_create(Database& db, const Settings& settings) {
+    if (db.open_local(settings, moneda)) return;
+    if (names_a_server(settings)) {
+        db.connect(settings);
+    } else {
+        db.create_local(settings);
+    }
+}
+
+int setup_tool(std::vector<Text> arguments) {
+    const bool sample = arguments == std::vector<Text>{"--sample"};
+    if (!sample && !arguments.empty()) return print_usage("qev-setup [--sample]");
+
+    ConsoleStation station{workstation_name()};
+    open_or_create(station.db, station.settings);
+    set_up(station.ws);
+    if (sample && !load_sample(station.ws)) print_line("La empresa ya tiene datos: no se cargó el ejemplo.");
+    return station.ui.showed_error ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace qev
+
+int main(int argc, char** argv) {
+    return qev::run_tool(argc, argv, qev::setup_tool);
+}
