@@ -1,11 +1,13 @@
 // Layouts as data. A band is a strip of a page: its height, and its items, placed from its top.
 //
 //   using namespace layout;
-//   const Band<JournalLine> debit_line{.height = 17, .items = {
+//   const Band<JournalLine> debit_line{
+//       Height{17},
 //       amount(&JournalLine::cod_imputa, "9999.99", x(13, 61)),
 //       text(&JournalLine::heading, x(72, 281)),
 //       label("Concepto", x(195, 250).y(4), courier(9)),
-//       line(x(296, 414).y(16))}};
+//       line(x(296, 414).y(16)),
+//   };
 //
 // What `text` and `amount` show is a member of the band's row, a function of the row (see SourceOf), a fixed value, or
 // one of the run's own (Run::page). A text is never cut or wrapped: one that is too wide for its box is condensed.
@@ -51,11 +53,16 @@ struct ItemOf : BandItem {
 
 struct NoRow {};
 
+struct Height {
+    int advance = 0;
+    int room = advance;  // what must be left of the page for the band to go on it
+};
+
 template <class Row = NoRow>
 struct Band {
-    int height = 0;
-    std::vector<ItemOf<Row>> items;
-    int room = 0;  // what must be left of the page for the band to go on it, when that is more than its height
+    Band() = default;
+    template <class... Items>
+    Band(Height size, Items... placed) : height{size.advance}, room{size.room}, items{std::move(placed)...} {}
 
     // This band and some more items: for layouts that have most of theirs in common.
     Band with(std::initializer_list<ItemOf<Row>> more) const {
@@ -63,6 +70,10 @@ struct Band {
         band.items.insert(band.items.end(), more);
         return band;
     }
+
+    int height = 0;
+    int room = 0;
+    std::vector<ItemOf<Row>> items;
 };
 
 namespace layout {

@@ -108,29 +108,29 @@ private:
     Band<> title_block() const {
         const int right = std::max(fit_.paper.width() - frame_margin, fit_.extent(tracks_) + 9);
         const Place titles = x(first_column, right - 140), captions = x(right - 125), values = x(right - 9);
-        return {132,
-                {
-                    box(x(frame_margin, right).y(6, 84)),
-                    text(Run::company, titles.y(16), arial_bold(9)),
-                    label(options_.title, titles.y(36), arial_bold(11)),
-                    label(options_.subtitle, titles.y(60), arial(9)),
-                    label("Fecha:", captions.y(16)),
-                    text(Run::date, values.y(16).aligned(Align::right)),
-                    label("Hora:", captions.y(38)),
-                    text(Run::time, values.y(38).aligned(Align::right)),
-                    label("Página:", captions.y(60)),
-                    amount(Run::page, "999999", values.y(60)),
-                    box(x(frame_margin, right).y(92, 122)),
-                }};
+        return {
+            Height{132},
+            box(x(frame_margin, right).y(6, 84)),
+            text(Run::company, titles.y(16), arial_bold(9)),
+            label(options_.title, titles.y(36), arial_bold(11)),
+            label(options_.subtitle, titles.y(60), arial(9)),
+            label("Fecha:", captions.y(16)),
+            text(Run::date, values.y(16).aligned(Align::right)),
+            label("Hora:", captions.y(38)),
+            text(Run::time, values.y(38).aligned(Align::right)),
+            label("Página:", captions.y(60)),
+            amount(Run::page, "999999", values.y(60)),
+            box(x(frame_margin, right).y(92, 122)),
+        };
     }
 
     void lay_out() {
         const int height = fit_.line_height();
         const Font caption_font = arial_bold(fit_.font.points);
         header_ = title_block();
-        detail_ = {height};
-        group_heading_ = {height + 8, {text(std::identity{}, x(first_column).y(6), caption_font)}};
-        totals_ = {height + 12};
+        detail_ = {Height{height}};
+        group_heading_ = {Height{height + 8}, text(std::identity{}, x(first_column).y(6), caption_font)};
+        totals_ = {Height{height + 12}};
 
         int left = first_column;
         std::optional<int> first_total;

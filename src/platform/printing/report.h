@@ -34,7 +34,7 @@ public:
     // Draws a band below the last one, or on a new page when it does not fit. The first band starts page 1.
     template <class Row>
     void print(const Band<Row>& band, const std::type_identity_t<Row>& row) {
-        make_room(std::max(band.height, band.room));
+        make_room(band.room);
         draw(band, row);
     }
     void print(const Band<>& band) { print(band, {}); }
