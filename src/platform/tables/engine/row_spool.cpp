@@ -18,25 +18,17 @@ constexpr std::chrono::milliseconds idle_period{40};
 
 const char* const no_room = "No se pudo usar un archivo temporal. Verifique el espacio en el disco.";
 
-// A packed cell is its kind and a number: the value, the day, or the length of the text that follows.
-enum class Kind : qint16 { null, integer, date, text };
+enum class Kind : qint64 { null, integer, date, text };
 
-template <class T>
-void put(QByteArray& bytes, T value) {
-    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
-}
-
-template <class T>
-T take(const char*& bytes) {
-    T value;
-    std::memcpy(&value, bytes, sizeof value);
-    bytes += sizeof value;
-    return value;
-}
+// The beginning of a packed cell.
+struct Head {
+    Kind kind;
+    qint64 number;  // the value, the day, or the length of the text that follows
+};
 
 void put_head(QByteArray& bytes, Kind kind, qint64 number) {
-    put(bytes, kind);
-    put(bytes, number);
+    const Head head{kind, number};
+    bytes.append(reinterpret_cast<const char*>(&head), sizeof head);
 }
 
 void pack(QByteArray& bytes, const QVariant& cell) {
@@ -56,8 +48,10 @@ void pack(QByteArray& bytes, const QVariant& cell) {
 }
 
 QVariant unpack(const char*& bytes) {
-    const auto kind = take<Kind>(bytes);
-    const auto number = take<qint64>(bytes);
+    Head head;
+    std::memcpy(&head, bytes, sizeof head);
+    bytes += sizeof head;
+    const auto [kind, number] = head;
     if (kind == Kind::null) return {};
     if (kind == Kind::integer) return number;
     if (kind == Kind::date) return QDate::fromJulianDay(number);

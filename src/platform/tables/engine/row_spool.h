@@ -39,12 +39,12 @@ private:
     QByteArray read_from_file(const Chunk& chunk);
     bool take_chunk(const std::function<void()>& idle);
 
-    int columns_ = 0;
-    QByteArray filling_;
-
-    QByteArray reading_;
+    // Each thread writes to a cache line of its own.
+    alignas(64) QByteArray filling_;
+    alignas(64) QByteArray reading_;
     const char* unread_ = nullptr;
 
+    alignas(64) int columns_ = 0;
     std::atomic<bool> abandoned_ = false;
     std::mutex mutex_;  // guards what follows
     std::condition_variable changed_;

@@ -1,0 +1,145 @@
+// Opening a database, and losing it.
+#include <filesystem>
+#include <unistd.h>
+
+#include <QScopeGuard>
+
+#include "small_tables.h"
+
+namespace qev {
+namespace {
+
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+
+std::string message_of(const std::function<void()>& action) {
+    return failure_of(action).toStdString();
+}
+
+class Opening : public testing::Test {
+protected:
+    void create_local_tables() {
+        Database creator{ui};
+        creator.create_local(settings);
+        creator.create_missing({&item, &remark});
+    }
+
+    TestFolder folder{TestFolder::Tables::none};
+    Settings settings{folder.path()};
+    ScriptedUi ui;
+    Database db{ui};
+};
+
+TEST_F(Opening, NeverCreatesADatabase) {
+    EXPECT_FALSE(db.open_local(settings, item));
+    settings.set("server/host", folder.path());
+    settings.set("server/database", "qev");
+    EXPECT_THAT(message_of([&] { db.connect(settings); }), HasSubstr("No se pudo conectar"));
+    EXPECT_FALSE(QFile::exists(folder.path_of("qev.sqlite")));
+
+    Database{ui}.create_local(settings);
+    EXPECT_FALSE(db.open_local(settings, item));
+    EXPECT_EQ(message_of([&] { db.find(item, 1, 1); }), "La base de datos no está abierta.");
+    create_local_tables();
+    EXPECT_TRUE(db.open_local(settings, item));
+}
+
+TEST_F(Opening, AddsOnlyWhatIsMissingAndNamesIndexesAfterTheirTags) {
+    folder.open(db);
+    db.create_missing({&item});
+    db.insert(item, {1, 1});
+    db.execute("DROP INDEX bydate");
+    for (int again = 0; again < 2; ++again) db.create_missing({&item, &remark});
+
+    std::vector<Text> indexes;
+    db.select(testing_on_postgresql() ? "SELECT indexname FROM pg_indexes WHERE schemaname = 'public'"
+                                      : "SELECT name FROM sqlite_master WHERE type = 'index'",
+              {}, [&](const SqlRow& row) { indexes.push_back(row.text(0)); });
+    EXPECT_THAT(indexes, UnorderedElementsAre("item_item", "byname", "bydate", "byprice", "remark_byname"));
+    EXPECT_TRUE(db.exists(item, 1, 1));
+}
+
+TEST_F(Opening, ADamagedFileIsSaidToBe) {
+    create_local_tables();
+    const QByteArray sound = folder.read("qev.sqlite");
+    folder.write("qev.sqlite", QByteArray(sound.size(), 'x'));
+    EXPECT_THAT(message_of([&] { db.open_local(settings, item); }), HasSubstr("dañada"));
+
+    folder.write("qev.sqlite", sound.left(4096).leftJustified(sound.size(), 'x'));
+    ASSERT_TRUE(db.open_local(settings, item));
+    EXPECT_THAT(message_of([&] { db.walk(item).all(); }), HasSubstr("dañada"));
+}
+
+TEST_F(Opening, AReadOnlyFolderCanOnlyBeRead) {
+    using std::filesystem::perms;
+    create_local_tables();
+    const std::string path = folder.path().toStdString();
+    std::filesystem::permissions(path, perms{0555});
+    const bool was_root = seteuid(65534) == 0;  // root may write anywhere
+    const auto restoring = qScopeGuard([&] {
+        EXPECT_TRUE(!was_root || seteuid(getuid()) == 0);
+        std::filesystem::permissions(path, perms::owner_all);
+    });
+
+    ASSERT_TRUE(db.open_local(settings, item));
+    EXPECT_THAT(message_of([&] { db.insert(item, {1, 1}); }), HasSubstr("No hay permiso"));
+    EXPECT_THAT(message_of([&] { db.lock_all_records(item); }), HasSubstr("No hay permiso"));
+    EXPECT_FALSE(db.rows(item).any());
+}
+
+TEST_F(Opening, AFullDiskLeavesNothingEvenIfItsFailureIsSwallowed) {
+    create_local_tables();
+    ASSERT_TRUE(db.open_local(settings, item));
+    db.execute("PRAGMA max_page_count = 20");
+    const auto careless = [&] {
+        db.insert(item, {1, 1});
+        EXPECT_THROW(db.insert(remark, {"", 0, Text(200'000, u'x')}), Failure);
+        db.insert(item, {1, 2});
+    };
+    EXPECT_THAT(message_of([&] { db.transaction(careless); }), HasSubstr("No queda espacio"));
+    EXPECT_FALSE(db.rows(item).any());
+}
+
+TEST_F(Opening, AWorkstationThatLostItsServerWritesNoMore) {
+    if (!testing_on_postgresql()) return;
+    Desk here{folder}, there{folder};
+    const RecordLock lock = here.db.try_lock(item, {1, 1});
+    const auto interrupted = [&] {
+        here.db.insert(item, {1, 1});
+        there.db.select(
+            "SELECT pg_terminate_backend(pid, 60000) FROM pg_stat_activity"
+            " WHERE datname = current_database() AND pid <> pg_backend_pid()",
+            {}, [](const SqlRow&) {});
+    };
+    EXPECT_THAT(message_of([&] { here.db.transaction(interrupted); }), HasSubstr("Se perdió la conexión"));
+    EXPECT_TRUE(there.db.try_lock(item, {1, 1}));
+    EXPECT_THAT(message_of([&] { here.db.insert(item, {1, 1}); }), HasSubstr("Se perdió la conexión"));
+    EXPECT_THROW(folder.open(here.db), Failure);
+    EXPECT_FALSE(there.db.rows(item).any());
+}
+
+TEST_F(Opening, EachSchemaOfAServerHasItsOwnRowsAndLocks) {
+    if (!testing_on_postgresql()) return;
+    Desk there{folder};
+    settings.set("server/schema", "Otra \"empresa\", public");
+    db.connect(settings);
+    EXPECT_FALSE(db.has_table(item));
+    there.db.transaction([&] {
+        there.db.lock_all_records(item);
+        db.create_missing({&item});
+        db.insert(item, {1, 1});
+        EXPECT_TRUE(db.try_lock(item, {1, 1}));
+    });
+    EXPECT_FALSE(there.db.rows(item).any());
+}
+
+TEST_F(Opening, ASettingCannotAddConnectionOptions) {
+    if (!testing_on_postgresql()) return;
+    for (const char* name : {"none dbname=postgres", "none' dbname='postgres", "dbname=postgres"}) {
+        settings.set("server/database", name);
+        EXPECT_THROW(db.connect(settings), Failure) << name;
+    }
+}
+
+}  // namespace
+}  // namespace qev

@@ -1,0 +1,91 @@
+#include "small_tables.h"
+
+namespace qev {
+namespace {
+
+using Sql = TablesTest;
+
+struct PaintingUi final : Ui {
+    Answer show_message_box(const MessageBox& box) override { return box.default_answer; }
+    void show_status_message(const Text&) override {}
+    Text choose_file(const FileRequest&) override { return {}; }
+    void open_outside(const Text&) override {}
+    void keep_alive() override { paint(); }
+    bool escape_pressed() override { return false; }
+    void wait(const Text&, std::chrono::milliseconds) override { throw Cancelled{}; }
+    Desktop& desktop() override { throw Cancelled{}; }
+
+    std::function<void()> paint = [] {};
+};
+
+TEST_F(Sql, JoinsAndSumsReadTheSameOnBothEngines) {
+    db.insert_all(item, {{1, 1, "a", day("31/12/2026"), 0.10_d, 5}, {1, 2, "a", {}, 0.25_d, 6}, {1, 3, "a", {}, -1}});
+    std::vector<Values> found;
+    db.select(
+        "SELECT name || '?', sum(price), sum(global), count(*), min(since), max(since), sum(weight), max(words), ?"
+        " FROM item LEFT JOIN remark ON topic = name WHERE price >= ? AND since >= ? AND (? = 0 OR shelf = 9)"
+        " GROUP BY name",
+        {"x'", stored_as(&Item::price, 0.1_d), Date{}, 0}, [&](const SqlRow& row) {
+            found.push_back({row.text(0), row.decimal(1), row.big_integer(2), row.integer(3), row.date(4), row.date(5),
+                             row.decimal(6), row.text(7), row.text(8)});
+        });
+    EXPECT_EQ(found, (std::vector<Values>{{"a?", 0.35_d, 11, 2, Date{}, day("31/12/2026"), 0, "", "x'"}}));
+}
+
+TEST_F(Sql, ColumnsLeftOutAreBlank) {
+    EXPECT_EQ(db.execute("INSERT INTO item (code) SELECT ?", {4}), 1);
+    EXPECT_EQ(db.find(item, 0, 4), (Item{0, 4}));
+    EXPECT_THROW(db.execute("DELETE FROM item WHERE code = ?"), std::logic_error);
+}
+
+// The result is larger than what is kept in memory.
+TEST_F(Sql, WhileRowsAreHandledTheTablesAreFree) {
+    stock(3000);
+    Desk there{folder};
+    const Text filling(3000, u'ñ');
+    int expected = 0;
+    db.select("SELECT code, ? FROM item ORDER BY shelf, code", {filling}, [&](const SqlRow& row) {
+        ASSERT_EQ(row.integer(0), ++expected);
+        ASSERT_TRUE(row.text(1) == filling);
+        if (expected > 1) return;
+        EXPECT_EQ(db.rows(item).count(), 3000);
+        EXPECT_EQ(there.db.rows(item).remove_all(), 3000);
+    });
+    EXPECT_EQ(expected, 3000);
+}
+
+TEST_F(Sql, ASelectCanBeLeftEarly) {
+    stock(300);
+    const char* const pairs = "SELECT a.code FROM item a, item b WHERE a.shelf = ?";
+    db.transaction([&] {
+        int seen = 0;
+        db.select_while(pairs, {1}, [&](const SqlRow&) { return ++seen < 3; });
+        EXPECT_EQ(seen, 3);
+        EXPECT_THROW(db.select(pairs, {1}, [](const SqlRow&) { throw Cancelled{}; }), Cancelled);
+        db.insert(item, {2, 1});
+    });
+    EXPECT_TRUE(Desk{folder}.db.remove(item, 2, 1));
+}
+
+TEST_F(Sql, AnErrorAfterTheFirstRowsIsNotTheEndOfTheResult) {
+    stock(3);
+    const char* const overflowing = "SELECT abs(-9223372036854775805 - code) FROM item ORDER BY shelf, code";
+    EXPECT_TRUE(failure_of([&] { db.select(overflowing, {}, [](const SqlRow&) {}); }).contains("demasiado grande"));
+}
+
+TEST_F(Sql, TheWindowIsPaintedDuringALongStatementAndMayReadTheTables) {
+    stock(1);
+    PaintingUi ui;
+    Database painted{ui};
+    folder.open(painted);
+    bool has_read = false;
+    ui.paint = [&] { has_read = painted.exists(item, 1, 1); };
+    painted.execute(
+        "WITH RECURSIVE up(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM up WHERE n < 2000000)"
+        " UPDATE item SET global = (SELECT max(n) FROM up)");
+    EXPECT_TRUE(has_read);
+    EXPECT_EQ(db.find(item, 1, 1)->global, 2'000'000);
+}
+
+}  // namespace
+}  // namespace qev

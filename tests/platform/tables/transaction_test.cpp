@@ -1,0 +1,82 @@
+#include "small_tables.h"
+
+namespace qev {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Transactions = TablesTest;
+
+TEST_F(Transactions, AFailureUndoesOnlyItsOwnLevel) {
+    db.transaction([&] {
+        db.insert(item, {1, 1});
+        const auto failing = [&] {
+            db.insert(item, {1, 2});
+            db.transaction([&] { db.insert(item, {1, 3}); });
+            db.execute("UPDATE nowhere SET code = 1");
+        };
+        EXPECT_THROW(db.transaction(failing), Failure);
+        db.insert(item, {1, 4});
+    });
+    EXPECT_FALSE(db.in_transaction());
+    EXPECT_THAT(codes(db.walk(item)), ElementsAre(1, 4));
+}
+
+TEST_F(Transactions, ASwallowedErrorOfTheDatabaseIsNotCommitted) {
+    const auto careless = [&] {
+        db.insert(item, {1, 1});
+        EXPECT_THROW(db.select("SELECT nothing_at_all FROM item", {}, [](const SqlRow&) {}), Failure);
+    };
+    EXPECT_THROW(db.transaction(careless), Failure);
+    EXPECT_FALSE(db.rows(item).any());
+}
+
+TEST_F(Transactions, AFailureOfAnyWriteLeavesNothing) {
+    const auto run = [&] {
+        stock(3);
+        db.update(item, Item{1, 1}, Item{1, 9});
+        db.execute("UPDATE item SET price = 1");
+        db.remove(item, 1, 2);
+    };
+    const int writes_and_commit = 5;
+    for (int failing = 1; failing <= writes_and_commit; ++failing) {
+        db.before_write = [left = failing]() mutable { require(--left > 0, "falla"); };
+        EXPECT_EQ(failure_of([&] { db.transaction(run); }), "falla");
+        EXPECT_FALSE(db.rows(item).any());
+    }
+}
+
+TEST_F(Transactions, ABusyDatabaseIsWaitedForUntilEsc) {
+    Desk there{folder};
+    there.ui.on_wait = [&] {
+        if (there.ui.waits.size() == 2) throw Cancelled{};
+    };
+    db.transaction([&] {
+        db.insert(item, {1, 1});
+        EXPECT_THAT(codes(there.db.walk(item)), IsEmpty());
+        EXPECT_THROW(there.db.insert(item, {1, 2}), Cancelled);
+    });
+    there.db.insert(item, {1, 3});
+    EXPECT_THAT(codes(db.walk(item)), ElementsAre(1, 3));
+}
+
+// PostgreSQL lets the other workstation commit; on SQLite its commit waits, and is here given up.
+TEST_F(Transactions, ASnapshotSeesOneState) {
+    Desk there{folder};
+    there.ui.on_wait = [] { throw Cancelled{}; };
+    bool stored = true;
+    db.snapshot([&] {
+        try {
+            there.db.insert(item, {1, 1});
+        } catch (const Cancelled&) {
+            stored = false;
+        }
+        EXPECT_FALSE(db.rows(item).any());
+        EXPECT_THROW(db.insert(item, {1, 2}), std::logic_error);
+    });
+    EXPECT_EQ(stored, testing_on_postgresql());
+    EXPECT_EQ(db.rows(item).any(), stored);
+}
+
+}  // namespace
+}  // namespace qev
