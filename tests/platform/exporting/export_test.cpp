@@ -1,0 +1,103 @@
+#include "platform/exporting/export.h"
+
+#include <QDir>
+
+#include "platform/exporting/output_file.h"
+#include "platform/exporting/row_writer.h"
+#include "support/outside_tool.h"
+#include "support/test_station.h"
+
+namespace qev {
+namespace {
+
+// Each sheet's frozen corner, then its rows as type:value.
+std::string read_back(const Text& path) {
+    const Text script = R"(
+import sys, openpyxl
+sys.stdout.reconfigure(encoding="utf-8")
+for sheet in openpyxl.load_workbook(sys.argv[1]):
+    print(sheet.title, sheet.freeze_panes)
+    for row in sheet.iter_rows():
+        print("|".join("" if c.value is None else f"{c.data_type}:{c.value}" for c in row).rstrip("|"))
+)";
+    return output_of_tool("/usr/bin/python3", {"-c", script, path}).toStdString();
+}
+
+struct Line {
+    Text name;
+    Date date;
+    Decimal amount;
+    std::optional<int> entry;
+};
+
+struct Exports : testing::Test {
+    TestStation here;
+    std::vector<Line> lines{{"Año, \"bueno\"  ", day("28/02/2026"), -1234567.89_d, 0},
+                            {"=1+1", {}, -0.05_d, std::nullopt},
+                            {"007", day("31/12/1899"), 12345678901234567_d, 12}};
+
+    void run(const Destination& destination, const ExportOptions& options = {}) {
+        Export<Line> sheet{here.ws, destination, options};
+        sheet.column("Nombre", &Line::name);
+        sheet.column("Fecha", &Line::date);
+        sheet.column("Importe", &Line::amount);
+        sheet.column("Asiento", &Line::entry, number(6));
+        sheet.run(lines);
+    }
+};
+
+TEST_F(Exports, ASpreadsheetHasRealNumbersAndDatesAndNoFormulas) {
+    run({"a.xlsx", "XLS"}, {.header = "Empresa", .title = "Mayor"});
+    EXPECT_EQ(read_back(here.folder.path_of("a.xlsx")),
+              "Hoja1 A5\ns:Empresa\ns:Mayor\n\n"
+              "s:Nombre|s:Fecha|s:Importe|s:Asiento\n"
+              "s:Año, \"bueno\"|d:2026-02-28 00:00:00|n:-1234567.89|n:0\n"
+              "s:=1+1||n:-0.05\n"
+              "s:007|s:31/12/1899|s:12345678901234567.00|n:12\n");
+}
+
+TEST_F(Exports, CsvIsPlainAndQuotedOnlyWhereNeeded) {
+    run({"a.csv", "CSV"}, {.title = "Mayor"});
+    EXPECT_EQ(here.folder.read("a.csv").toStdString(),
+              "Nombre,Fecha,Importe,Asiento\r\n"
+              "\"Año, \"\"bueno\"\"\",2026-02-28,-1234567.89,0\r\n"
+              "'=1+1,,-0.05,\r\n"
+              "007,1899-12-31,12345678901234567.00,12\r\n");
+}
+
+TEST_F(Exports, TheSpreadsheetApplicationGetsATemporaryFileEvenWithoutRows) {
+    lines.clear();
+    run({"", "MSE"});
+    ASSERT_EQ(here.ui.opened_outside.size(), 1u);
+    EXPECT_EQ(read_back(here.ui.opened_outside[0]), "Hoja1 A2\ns:Nombre|s:Fecha|s:Importe|s:Asiento\n");
+    QFile::remove(here.ui.opened_outside[0]);
+}
+
+TEST_F(Exports, ACancelledOneKeepsItsRowsAndAFailedOneTheFormerFile) {
+    here.ui.on_escape_poll = [] { return true; };
+    here.ui.expect_box("Cancela el programa (S/N)?", Answer::yes);
+    run({"a.dat", "CSV"});
+    const QByteArray former = here.folder.read("a.dat");
+    EXPECT_EQ(former.count('\n'), 2);
+
+    here.ui.on_escape_poll = []() -> bool { refuse("Se cortó la conexión"); };
+    for (const char* format : {"CSV", "XLS"}) {
+        EXPECT_EQ(failure_of([&] { run({"a.dat", format}); }), "Se cortó la conexión");
+        EXPECT_EQ(here.folder.read("a.dat"), former);
+        EXPECT_EQ(QDir{here.folder.path()}.entryList({"a.*"}).size(), 1);
+    }
+    EXPECT_TRUE(failure_of([&] { run({"no/a.csv", "CSV"}); }).startsWith("No se pudo escribir el archivo"));
+    EXPECT_EQ(failure_of([&] { run({"a.dbf", "DBF"}); }), "Formato de exportación desconocido: DBF");
+}
+
+TEST_F(Exports, RowsPastTheLimitGoOnInAFurtherSheet) {
+    OutputFile file{here.folder.path_of("a.xlsx")};
+    const auto writer = xlsx_writer(file, {.attributes = {{"N", number(3)}}}, 3);
+    for (const int row : {1, 2, 3, 4}) writer->write({row});
+    writer->close();
+    file.commit();
+    EXPECT_EQ(read_back(here.folder.path_of("a.xlsx")), "Hoja1 A2\ns:N\nn:1\nn:2\nHoja2 A2\ns:N\nn:3\nn:4\n");
+}
+
+}  // namespace
+}  // namespace qev
