@@ -6,6 +6,8 @@
 //       {key(SECT, {&Sector::cod_sector})}};
 #pragma once
 
+#include <memory>
+
 #include "platform/core/value.h"
 
 namespace qev {
@@ -54,7 +56,7 @@ public:
     TableSchema(const char* name, int number, std::vector<Column> columns, std::vector<Index> indexes);
     TableSchema(const TableSchema&) = delete;
     TableSchema& operator=(const TableSchema&) = delete;
-    ~TableSchema();
+    virtual ~TableSchema();
 
     const char* name() const { return name_; }
     // In the data model; 0 when it has none.
@@ -66,6 +68,7 @@ public:
     const Column& column(const Member& member) const;
     const Index& index(const char* name) const;
 
+    virtual std::shared_ptr<void> blank_row() const = 0;
     Values key_of(const void* row) const;
     // Every field, in the order of the columns.
     Values values_of(const void* row) const;
@@ -82,6 +85,8 @@ template <class Row>
 class Table : public TableSchema {
 public:
     using TableSchema::TableSchema;
+
+    std::shared_ptr<void> blank_row() const override { return std::make_shared<Row>(); }
 };
 
 // Every table alive, by name.

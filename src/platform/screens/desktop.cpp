@@ -1,0 +1,325 @@
+#include "platform/screens/desktop.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QThread>
+#include <QUrl>
+
+#include "platform/screens/icons.h"
+#include "platform/screens/screen.h"
+#include "platform/screens/widgets/look.h"
+#include "platform/screens/widgets/message_window.h"
+#include "platform/screens/widgets/status_bar.h"
+
+namespace qev {
+namespace {
+
+constexpr int painting_interval_ms = 50;
+
+// Holds a widget that is not a Screen, such as the preview, and leaves the keys to it.
+class ContentWindow final : public Window {
+public:
+    ContentWindow(Desktop& desktop, QWidget& content, const Text& caption)
+        : Window{desktop, caption, Kind::modal}, content_{content} {
+        set_body(content);
+        fills_workspace = true;
+        content.show();
+    }
+    ~ContentWindow() override { content_.setParent(nullptr); }
+
+    bool is_done() const override { return content_.isHidden(); }
+    void request_close() override { content_.close(); }
+    void activated() override {
+        Window::activated();
+        (content_.focusWidget() ? content_.focusWidget() : &content_)->setFocus();
+    }
+
+private:
+    QWidget& content_;
+};
+
+Window* window_of(QWidget* widget) {
+    for (; widget; widget = widget->parentWidget()) {
+        if (auto* window = dynamic_cast<Window*>(widget)) return window;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Desktop::Desktop(const Settings& settings) : settings_{settings} {
+    apply_look();
+    main_ = std::make_unique<QMainWindow>();
+    workspace_ = new QWidget{main_.get()};
+    workspace_->setObjectName("workspace");
+    status_bar_ = new StatusBar{main_.get()};
+    main_->setCentralWidget(workspace_);
+    main_->setStatusBar(status_bar_);
+    main_->setWindowIcon(icon_for("qev5.ico"));
+    main_->setContextMenuPolicy(Qt::NoContextMenu);
+    // An empty menu bar keeps its height, so that the screens do not jump.
+    main_->menuBar()->setFixedHeight(main_->fontMetrics().height() + 11);
+    main_->resize(1280, 720);
+    since_painted_.start();
+    qApp->installEventFilter(this);
+}
+
+Desktop::~Desktop() {
+    close_modeless_screens();
+}
+
+void Desktop::close_modeless_screens() {
+    while (!modeless_.empty()) modeless_.pop_back();
+}
+
+void Desktop::show(const Text& title) {
+    main_->setWindowTitle(title);
+    main_->showMaximized();
+    main_->activateWindow();
+    QApplication::processEvents();
+}
+
+Answer Desktop::show_message_box(const MessageBox& box) {
+    // What was typed ahead was not meant as an answer to this.
+    type_ahead_.clear();
+    MessageWindow window{*this, box};
+    add(window);
+    wait_for(window);
+    return window.answer();
+}
+
+void Desktop::show_status_message(const Text& message) {
+    status_bar_->show_message(message);
+    keep_alive();
+}
+
+void Desktop::show_mode(const Text& mode) {
+    status_bar_->show_mode(mode);
+}
+
+void Desktop::clear_menu_bar() {
+    main_->menuBar()->clear();
+    qDeleteAll(main_->menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
+}
+
+Text Desktop::choose_file(const FileRequest& request) {
+    QFileDialog dialog{main_.get(), request.caption, settings_.folder(), request.filter};
+    if (request.purpose == FileRequest::Purpose::save) dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (request.purpose == FileRequest::Purpose::folder) dialog.setFileMode(QFileDialog::Directory);
+    if (!request.suggestion.isEmpty()) dialog.selectFile(request.suggestion);
+
+    // A name typed without extension takes that of the kind of file chosen.
+    const auto follow_filter = [&dialog](const Text& filter) {
+        const Text extension = filter.section("*.", 1, 1).section(')', 0, 0).trimmed();
+        dialog.setDefaultSuffix(extension.contains('*') ? Text{} : extension);
+    };
+    if (request.purpose == FileRequest::Purpose::save) {
+        connect(&dialog, &QFileDialog::filterSelected, follow_filter);
+        follow_filter(dialog.selectedNameFilter());
+    }
+    const bool chosen = dialog.exec() == QDialog::Accepted;
+    main_->activateWindow();
+    return chosen ? dialog.selectedFiles().value(0) : Text{};
+}
+
+void Desktop::open_outside(const Text& location) {
+    const QUrl address = location.startsWith('/') ? QUrl::fromLocalFile(location) : QUrl{location};
+    require(QDesktopServices::openUrl(address), "No se pudo abrir " + location);
+}
+
+void Desktop::keep_alive() {
+    if (!working_ || since_painted_.elapsed() < painting_interval_ms) return;
+    since_painted_.restart();
+    QApplication::processEvents();
+}
+
+bool Desktop::take_escape() {
+    const auto escape = std::ranges::find(type_ahead_, Qt::Key_Escape, &QKeyEvent::key);
+    if (escape == type_ahead_.end()) return false;
+    type_ahead_.clear();
+    return true;
+}
+
+bool Desktop::escape_pressed() {
+    keep_alive();
+    return take_escape();
+}
+
+void Desktop::wait(const Text& message, std::chrono::milliseconds pause) {
+    const Text before = status_bar_->message();
+    status_bar_->show_message(message);
+    bool cancelled = false;
+    QElapsedTimer waited;
+    for (waited.start(); !cancelled && waited.elapsed() < pause.count(); cancelled = escape_pressed()) {
+        QThread::msleep(10);
+    }
+    status_bar_->show_message(before);
+    if (cancelled) throw Cancelled{};
+}
+
+void Desktop::run_modal(QWidget& content, const Text& caption) {
+    ContentWindow window{*this, content, caption};
+    add(window);
+    wait_for(window);
+}
+
+void Desktop::add(Window& window) {
+    // The caller shows what it was doing, such as the row that a question is about.
+    if (active_) active_->refresh();
+    window.opener = active_;
+    windows_.push_back(&window);
+    window.place();
+    window.show();
+    update_enabled();
+    activate(window);
+}
+
+void Desktop::remove(Window& window) {
+    if (!std::erase(windows_, &window)) return;
+    for (Window* other : windows_) {
+        if (other->opener == &window) other->opener = window.opener;
+    }
+    window.hide();
+    update_enabled();
+    if (active_ != &window && window.kind == Window::Kind::modeless) return;
+
+    active_ = nullptr;
+    clear_menu_bar();
+    if (window.kind != Window::Kind::box) status_bar_->show_message({});
+    show_mode({});
+    Window* const next = window.opener && window.opener->isEnabled() ? window.opener : top_modal();
+    if (next || !windows_.empty()) activate(next ? *next : *windows_.back());
+}
+
+void Desktop::activate(Window& window) {
+    Window* const before = std::exchange(active_, &window);
+    if (before && before != &window) before->show_active(false);
+    window.raise();
+    window.activated();
+}
+
+Window* Desktop::top_modal() const {
+    const auto found = std::find_if(windows_.rbegin(), windows_.rend(),
+                                    [](const Window* window) { return window->kind != Window::Kind::modeless; });
+    return found == windows_.rend() ? nullptr : *found;
+}
+
+void Desktop::update_enabled() {
+    const Window* const top = top_modal();
+    const bool box_open = top && top->kind == Window::Kind::box;
+    for (Window* window : windows_) {
+        const bool free = window->kind == Window::Kind::modeless && !box_open && !window->is_busy();
+        window->setEnabled(window == top || free);
+    }
+    main_->menuBar()->setEnabled(!box_open);
+}
+
+void Desktop::cycle_windows() {
+    const auto from = std::ranges::find(windows_, active_) - windows_.begin();
+    for (std::size_t step = 1; step < windows_.size(); ++step) {
+        Window& window = *windows_[(from + step) % windows_.size()];
+        if (window.isEnabled()) return activate(window);
+    }
+}
+
+void Desktop::keep(std::unique_ptr<Screen> modeless) {
+    modeless_.push_back(std::move(modeless));
+}
+
+void Desktop::sweep_closed() {
+    for (std::size_t at = modeless_.size(); at-- > 0;) {
+        if (!modeless_[at]->is_closed() || modeless_[at]->is_busy()) continue;
+        const std::unique_ptr<Screen> closed = std::move(modeless_[at]);
+        modeless_.erase(modeless_.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+}
+
+bool Desktop::is_listening() const {
+    const Window* const top = top_modal();
+    return !working_ && !(top && top->is_done()) && !(active_ && active_->is_done());
+}
+
+void Desktop::wait_for(Window& window) {
+    const bool was_working = std::exchange(working_, false);
+    while (!window.is_done()) {
+        working_ = false;
+        sweep_closed();
+        if (quitting_ && window.kind != Window::Kind::box) {
+            window.request_close();
+            quitting_ = window.is_done();
+        } else if (!type_ahead_.empty()) {
+            replay_key();
+        } else {
+            idle();
+        }
+    }
+    working_ = was_working;
+    since_painted_.restart();
+    remove(window);
+    // Nothing of one user's stays on the desktop for the next.
+    if (!top_modal() && window.kind == Window::Kind::modal) close_modeless_screens();
+}
+
+void Desktop::idle() {
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Desktop::replay_key() {
+    const std::unique_ptr<QKeyEvent> key = std::move(type_ahead_.front());
+    type_ahead_.pop_front();
+    replaying_ = true;
+    QApplication::sendEvent(main_->focusWidget() ? main_->focusWidget() : main_.get(), key.get());
+    replaying_ = false;
+}
+
+bool Desktop::filter_key(QWidget& target, QKeyEvent& key) {
+    const bool replayed = std::exchange(replaying_, false);
+    if (!is_listening() || (!type_ahead_.empty() && !replayed && key.spontaneous())) {
+        type_ahead_.emplace_back(key.clone());
+        return true;
+    }
+    if (qobject_cast<QMenuBar*>(&target) || !active_) return false;
+    if (key.key() == Qt::Key_F6 && key.modifiers() == Qt::ControlModifier) {
+        cycle_windows();
+        return true;
+    }
+    since_painted_.restart();
+    // A key that the widget left unused comes by again on its way up; the window has seen it already.
+    const bool first_sight = &target == main_->focusWidget() || !main_->focusWidget() || !window_of(main_->focusWidget());
+    return first_sight && active_->handle_key(key);
+}
+
+bool Desktop::filter_press(QWidget& target) {
+    if (!is_listening()) return true;
+    since_painted_.restart();
+    Window* const window = window_of(&target);
+    if (window && window != active_ && window->isEnabled()) activate(*window);
+    return false;
+}
+
+bool Desktop::eventFilter(QObject* target, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (target == workspace_ && type == QEvent::Resize) {
+        for (Window* window : windows_) window->place();
+    } else if (target == main_.get() && type == QEvent::Close) {
+        // The screens close one by one, each with its own questions, and the program ends after the last.
+        const Window* const top = top_modal();
+        quitting_ = is_listening() && top && top->kind != Window::Kind::box;
+        event->ignore();
+        return true;
+    }
+    const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    if ((!press && type != QEvent::KeyPress) || !target->isWidgetType()) return false;
+    auto& widget = static_cast<QWidget&>(*target);
+    if (widget.window() != main_.get()) return false;
+    return press ? filter_press(widget) : filter_key(widget, static_cast<QKeyEvent&>(*event));
+}
+
+}  // namespace qev

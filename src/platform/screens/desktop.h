@@ -1,0 +1,95 @@
+// The main window, with its menu bar and status bar, and the screens and boxes that open inside it.
+//
+// A modal window disables those under it and waits in a nested loop, so that program code reads straight down.
+// Modeless screens stay usable meanwhile. Keys typed while a program is working wait for the next window that listens.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include <QElapsedTimer>
+#include <QObject>
+
+#include "platform/core/settings.h"
+#include "platform/core/ui.h"
+
+class QKeyEvent;
+class QMainWindow;
+class QWidget;
+
+namespace qev {
+
+class Screen;
+class StatusBar;
+class Window;
+
+class Desktop : public Ui, private QObject {
+public:
+    explicit Desktop(const Settings& settings);
+    ~Desktop() override;
+
+    QMainWindow& main_window() const { return *main_; }
+    const Settings& settings() const { return settings_; }
+    void show(const Text& title);
+
+    Answer show_message_box(const MessageBox& box) override;
+    void show_status_message(const Text& message) override;
+    Text choose_file(const FileRequest& request) override;
+    void open_outside(const Text& location) override;
+    void keep_alive() override;
+    bool escape_pressed() override;
+    void wait(const Text& message, std::chrono::milliseconds pause) override;
+    Desktop& desktop() override { return *this; }
+
+    // Shows `content` over the whole window until it is closed with QWidget::close().
+    void run_modal(QWidget& content, const Text& caption);
+
+    // For the windows.
+
+    void add(Window& window);
+    void remove(Window& window);
+    void activate(Window& window);
+    void wait_for(Window& window);
+    void keep(std::unique_ptr<Screen> modeless);
+    void set_working(bool working) { working_ = working; }
+    bool is_working() const { return working_; }
+    bool is_listening() const;
+    Window* active() const { return active_; }
+    const std::vector<Window*>& windows() const { return windows_; }
+    QWidget& workspace() const { return *workspace_; }
+    void show_mode(const Text& mode);
+    void clear_menu_bar();
+
+protected:
+    // Waits for something to happen, and lets it. The robot of the tests takes over here.
+    virtual void idle();
+    // Before its subclass goes, so that no screen outlives what it refers to.
+    void close_modeless_screens();
+
+private:
+    bool eventFilter(QObject* target, QEvent* event) override;
+    bool filter_key(QWidget& target, QKeyEvent& key);
+    bool filter_press(QWidget& target);
+    void replay_key();
+    void sweep_closed();
+    void update_enabled();
+    void cycle_windows();
+    Window* top_modal() const;
+    bool take_escape();
+
+    const Settings& settings_;
+    std::unique_ptr<QMainWindow> main_;
+    QWidget* workspace_;
+    StatusBar* status_bar_;
+    std::vector<Window*> windows_;  // in the order opened
+    std::vector<std::unique_ptr<Screen>> modeless_;
+    Window* active_ = nullptr;
+    std::deque<std::unique_ptr<QKeyEvent>> type_ahead_;
+    QElapsedTimer since_painted_;
+    bool working_ = true;
+    bool replaying_ = false;
+    bool quitting_ = false;
+};
+
+}  // namespace qev

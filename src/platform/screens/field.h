@@ -1,0 +1,137 @@
+// A field shows a variable and, unless it is for display only, lets the user type into it.
+#pragma once
+
+#include <optional>
+
+#include "platform/core/program.h"
+#include "platform/screens/control.h"
+
+namespace qev {
+
+class Screen;
+class TableSchema;
+
+struct Choice {
+    Value value;
+    Text caption;
+};
+
+class Field : public ControlOf<Field> {
+public:
+    enum class Editor { line, choices, check_box, secret, memo };
+
+    struct Form {
+        FieldType type;
+        Text mask;
+        Editor editor = Editor::line;
+        std::vector<Choice> choices;
+        bool capitals = false;
+        int shown_width = 0;  // in characters; 0: the data's
+        int lines = 1;
+    };
+
+    Field(Screen& screen, Slot slot, Text label, FieldType type);
+    // For display only, of a value worked out anew after every event.
+    Field(Screen& screen, std::function<Value()> compute, Text label, FieldType type);
+
+    // Appearance.
+
+    Field& mask(Text mask) { return with(form_.mask, std::move(mask)); }
+    Field& capitals() { return with(form_.capitals, true); }
+    Field& shown_width(int characters) { return with(form_.shown_width, characters); }
+    // A stored value that is none of these is shown, and kept, as it is.
+    Field& choices(std::vector<Choice> choices);
+    // "S" and "N", as a list and as a box.
+    Field& yes_or_no() { return choices({{"S", "Si"}, {"N", "No"}}); }
+    Field& check_box() { return with(form_.editor, Editor::check_box); }
+    Field& secret() { return with(form_.editor, Editor::secret); }
+    Field& memo(int lines);
+
+    // Access. A field that the focus skips is validated all the same.
+
+    Field& display_only() { return with(typed_into_, false); }
+    Field& enabled_if(std::function<bool()> condition) { return with(enabled_, std::move(condition)); }
+    // For a key that the caller gives.
+    Field& fixed(Value value);
+    Field& fixed_unless_zero(const Value& value) { return value.is_blank() ? *this : fixed(value); }
+
+    // F4, and a button beside the field.
+
+    Field& prompt(Handler choose) { return with(prompt_, std::move(choose)); }
+    template <class T>
+    Field& prompt(const Program<void(T&)>& program) {
+        return prompt([this, &program] { ask(program, value()); });
+    }
+    // As the panels call their prompts: leaving without a choice blanks the field.
+    template <class T>
+    Field& prompt_from_zero(const Program<void(T&)>& program) {
+        return prompt([this, &program] { ask(program, Value::blank(form_.type)); });
+    }
+
+    // Rules run in the order given, when the focus passes the field. One refuses by throwing a Failure.
+
+    Field& rule(Handler check);
+    Field& required(Text message);
+    Field& at_least(Value lowest, Text message);
+    Field& between(Value lowest, Value highest, Text message);
+    // The value must be the key of a row of `table`.
+    Field& refers_to(const TableSchema& table, Text message);
+    Field& refers_unless_blank(const TableSchema& table, Text message);
+
+    // Adds, beside this field, the `name` of the row of `table` that has this value for its key.
+    Field& shows(const TableSchema& table, const Member& name, Text label = {});
+
+    // State.
+
+    Value value() const { return compute_ ? computed_ : slot_->get(); }
+    void set(const Value& value);
+    // `value` as this field shows it at rest.
+    Text text_of(const Value& value) const;
+    // The value as it is offered for typing over.
+    Text text_to_edit() const;
+    // What the text becomes when the user has made it `typed`; nothing when this field cannot take that.
+    std::optional<Text> admit(const Text& typed) const;
+    // What `typed` means; nothing for half a date.
+    std::optional<Value> read(const Text& typed) const;
+    void take(const Text& typed);
+    // What was typed and could not be read, if anything.
+    const std::optional<Text>& unreadable() const { return unreadable_; }
+    void forget_typing() { unreadable_.reset(); }
+
+    void require_readable() const;
+    void check_rules() const;
+    void recompute();
+    void run_prompt();
+
+    const Form& form() const { return form_; }
+    const std::optional<Value>& fixed_value() const { return fixed_; }
+    bool is_bound_to(const Slot& slot) const { return slot_ == slot; }
+    bool has_prompt() const { return prompt_ && !fixed_; }
+    bool takes_focus() const override;
+
+    Grid* grid = nullptr;  // of which it is a column
+
+private:
+    template <class T>
+    void ask(const Program<void(T&)>& program, const Value& offered) {
+        T key{};
+        Slot{key}.set(offered);
+        program(workstation(), key);
+        set(key);
+    }
+    Workstation& workstation() const;
+
+    Screen& screen_;
+    std::optional<Slot> slot_;
+    std::function<Value()> compute_;
+    Value computed_;
+    Form form_;
+    bool typed_into_ = true;
+    std::function<bool()> enabled_;
+    std::optional<Value> fixed_;
+    std::optional<Text> unreadable_;
+    Handler prompt_;
+    std::vector<Handler> rules_;
+};
+
+}  // namespace qev

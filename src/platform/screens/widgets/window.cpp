@@ -1,0 +1,102 @@
+#include "platform/screens/widgets/window.h"
+
+#include <algorithm>
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QToolButton>
+
+#include "platform/screens/desktop.h"
+
+namespace qev {
+
+QLabel* plain_label(const Text& text, QWidget* parent) {
+    auto* label = new QLabel{parent};
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    return label;
+}
+
+Window::Window(Desktop& desktop, const Text& caption, Kind window_kind)
+    : QFrame{&desktop.workspace()}, kind{window_kind}, desktop_{desktop}, title_{new QFrame{this}} {
+    setObjectName("window");
+    setWindowTitle(caption);
+    title_->setObjectName("title");
+
+    auto* close_box = new QToolButton{title_};
+    close_box->setText("×");
+    close_box->setAccessibleName("×");
+    close_box->setFocusPolicy(Qt::NoFocus);
+    connect(close_box, &QToolButton::clicked, this, [this] { request_close(); });
+
+    auto* title_row = new QHBoxLayout{title_};
+    title_row->setContentsMargins(10, 1, 1, 1);
+    title_row->addWidget(plain_label(caption), 1);
+    title_row->addWidget(close_box);
+
+    auto* column = new QVBoxLayout{this};
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(title_);
+}
+
+Window::~Window() {
+    desktop_.remove(*this);
+}
+
+void Window::set_body(QWidget& body) {
+    static_cast<QVBoxLayout*>(layout())->addWidget(&body, 1);
+}
+
+void Window::show_active(bool active) {
+    title_->setProperty("active", active);
+    style()->unpolish(title_);
+    style()->polish(title_);
+    title_->update();
+}
+
+void Window::place() {
+    const QRect room = parentWidget()->rect();
+    if (fills_workspace) return setGeometry(room);
+    ensurePolished();
+    QSize size = sizeHint().boundedTo(room.size());
+    if (hasHeightForWidth()) size.setHeight(std::min(std::max(size.height(), heightForWidth(size.width())), room.height()));
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, room));
+}
+
+void Window::mousePressEvent(QMouseEvent* event) {
+    if (!fills_workspace && title_->geometry().contains(event->pos())) grip_ = event->pos();
+}
+
+void Window::mouseMoveEvent(QMouseEvent* event) {
+    if (!grip_) return;
+    // Some of the title bar stays within reach.
+    const QPoint wanted = pos() + event->pos() - *grip_;
+    const QSize room = parentWidget()->size();
+    move(std::clamp(wanted.x(), 80 - width(), std::max(0, room.width() - 80)),
+         std::clamp(wanted.y(), 0, std::max(0, room.height() - title_->height())));
+}
+
+void Window::mouseReleaseEvent(QMouseEvent*) {
+    grip_.reset();
+}
+
+// Tab never leaves a window.
+bool Window::focusNextPrevChild(bool next) {
+    QWidget* const from = focusWidget() ? focusWidget() : this;
+    const auto step = [next](QWidget* widget) {
+        return next ? widget->nextInFocusChain() : widget->previousInFocusChain();
+    };
+    for (QWidget* widget = step(from); widget != from; widget = step(widget)) {
+        if (isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus) && widget->isVisible() &&
+            widget->isEnabled() && !widget->focusProxy()) {
+            widget->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
+    return true;
+}
+
+}  // namespace qev
