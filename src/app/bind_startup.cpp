@@ -1,14 +1,27 @@
 // The programs of the start-up, the log-in and the menu console.
 #include "app/bindings.h"
+#include "platform/core/services.h"
+#include "programs/accounting_preferences.h"
+#include "programs/site.h"
+#include "programs/startup.h"
 
 namespace qev::own {
 
-void bind_startup(Registry&) {}
+void bind_startup(Registry& registry) {
+    QEV_BIND(puspusu);
+    QEV_BIND(pgetusua);
+    QEV_BIND(paudit);
+}
 
 }  // namespace qev::own
 
 namespace qev::suite {
 
-void bind_startup(Registry&) {}
+void bind_startup(Registry& registry) {
+    QEV_BIND(plogin);
+    QEV_BIND(pconaux);
+    QEV_BIND(pgetsucu);
+    QEV_BIND(pifsist);
+}
 
 }  // namespace qev::suite

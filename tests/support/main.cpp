@@ -26,12 +26,18 @@ class Watchdog final : public testing::EmptyTestEventListener {
     void OnTestEnd(const testing::TestInfo&) override { alarm(0); }
 };
 
+// The offscreen display remarks on each thing that only a real one can do.
+void report_real_warnings(QtMsgType, const QMessageLogContext&, const QString& message) {
+    if (!message.startsWith("This plugin does not support")) std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new Watchdog);
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(report_real_warnings);
     const QApplication application{argc, argv};
     return RUN_ALL_TESTS();
 }

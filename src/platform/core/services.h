@@ -5,6 +5,10 @@
 
 namespace qev {
 
+// Who works at this workstation, and where. An output whose row is missing keeps the value passed.
+inline constexpr Program<void(int& user, Text& user_name, Text& workstation, int& branch, Text& branch_name,
+                              Text& title)>
+    puspusu{{"puspusu", ProgramKind::procedure}};
 // The company's name.
 inline constexpr Program<void(Text& name)> pgetnemp{{"pgetnemp", ProgramKind::procedure, false}};
 // Asks where a report goes: "SCR" or "PRN" and, when `exportable` is "S", "XLS" or "MSE". Left alone without a choice.

@@ -17,7 +17,7 @@ struct Command {
     const char* key = "";      // "F6", "Alt+C"
     const char* menu = "Acciones";
     Bar bar = Bar::side;
-    int rank = 50;  // the buttons of a bar stand in this order
+    int rank = 50;                // the buttons of a bar stand in this order
     const char* entry = nullptr;  // the menu's caption, when it is not the name
     const char* face = "";
 };
@@ -32,7 +32,8 @@ inline constexpr Command print{.name = "Imprimir", .picture = "Imprimir.bmp", .k
 inline constexpr Command confirm{.name = "Confirmar", .picture = "Confirma.bmp", .key = "Alt+C", .menu = "", .rank = 1};
 inline constexpr Command reload{
     .name = "Renovar", .picture = "Renovar.bmp", .key = "F5", .rank = 90, .entry = "Refrescar"};
-inline constexpr Command help{.name = "Ayuda", .picture = "Ayuda.bmp", .menu = "Ayuda", .rank = 91, .entry = "Contenido"};
+inline constexpr Command help{
+    .name = "Ayuda", .picture = "Ayuda.bmp", .menu = "Ayuda", .rank = 91, .entry = "Contenido"};
 inline constexpr Command exit{.name = "Salir", .picture = "Cerrar.bmp", .key = "Esc", .menu = "", .rank = 92};
 inline constexpr Command panel_id{.name = "Panel Id On/Off", .key = "F2", .bar = Bar::none};
 

@@ -53,7 +53,7 @@ Window* window_of(QWidget* widget) {
 
 }  // namespace
 
-Desktop::Desktop(const Settings& settings) : settings_{settings} {
+Desktop::Desktop() {
     apply_look();
     main_ = std::make_unique<QMainWindow>();
     workspace_ = new QWidget{main_.get()};
@@ -75,7 +75,7 @@ Desktop::~Desktop() {
 }
 
 void Desktop::close_modeless_screens() {
-    while (!modeless_.empty()) modeless_.pop_back();
+    modeless_.clear();
 }
 
 void Desktop::show(const Text& title) {
@@ -109,7 +109,7 @@ void Desktop::clear_menu_bar() {
 }
 
 Text Desktop::choose_file(const FileRequest& request) {
-    QFileDialog dialog{main_.get(), request.caption, settings_.folder(), request.filter};
+    QFileDialog dialog{main_.get(), request.caption, QDir::currentPath(), request.filter};
     if (request.purpose == FileRequest::Purpose::save) dialog.setAcceptMode(QFileDialog::AcceptSave);
     if (request.purpose == FileRequest::Purpose::folder) dialog.setFileMode(QFileDialog::Directory);
     if (!request.suggestion.isEmpty()) dialog.selectFile(request.suggestion);
@@ -292,7 +292,8 @@ bool Desktop::filter_key(QWidget& target, QKeyEvent& key) {
     }
     since_painted_.restart();
     // A key that the widget left unused comes by again on its way up; the window has seen it already.
-    const bool first_sight = &target == main_->focusWidget() || !main_->focusWidget() || !window_of(main_->focusWidget());
+    const bool first_sight =
+        &target == main_->focusWidget() || !main_->focusWidget() || !window_of(main_->focusWidget());
     return first_sight && active_->handle_key(key);
 }
 

@@ -11,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QObject>
 
-#include "platform/core/settings.h"
 #include "platform/core/ui.h"
 
 class QKeyEvent;
@@ -26,11 +25,10 @@ class Window;
 
 class Desktop : public Ui, private QObject {
 public:
-    explicit Desktop(const Settings& settings);
+    Desktop();
     ~Desktop() override;
 
     QMainWindow& main_window() const { return *main_; }
-    const Settings& settings() const { return settings_; }
     void show(const Text& title);
 
     Answer show_message_box(const MessageBox& box) override;
@@ -64,8 +62,6 @@ public:
 protected:
     // Waits for something to happen, and lets it. The robot of the tests takes over here.
     virtual void idle();
-    // Before its subclass goes, so that no screen outlives what it refers to.
-    void close_modeless_screens();
 
 private:
     bool eventFilter(QObject* target, QEvent* event) override;
@@ -73,12 +69,12 @@ private:
     bool filter_press(QWidget& target);
     void replay_key();
     void sweep_closed();
+    void close_modeless_screens();
     void update_enabled();
     void cycle_windows();
     Window* top_modal() const;
     bool take_escape();
 
-    const Settings& settings_;
     std::unique_ptr<QMainWindow> main_;
     QWidget* workspace_;
     StatusBar* status_bar_;

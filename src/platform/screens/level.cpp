@@ -67,7 +67,8 @@ void LevelFrame::fill_inherited(void* row) const {
         const char* const name = table_.column(member).name;
         for (const LevelFrame* above = parent_; above; above = above->parent_) {
             const auto& columns = above->table_.columns();
-            const auto same = std::ranges::find_if(columns, [&](const Column& c) { return !std::strcmp(c.name, name); });
+            const auto same =
+                std::ranges::find_if(columns, [&](const Column& c) { return !std::strcmp(c.name, name); });
             if (same == columns.end()) continue;
             member.in(row).set(same->member.of(above->row_.get()));
             break;

@@ -48,7 +48,8 @@ public:
     void before_deletion(Handler check) { before_deletion_ = std::move(check); }
     // Guards run in the order given before the question, and again inside the deleting transaction.
     void deletion_guard(Handler check) { guards_.push_back(std::move(check)); }
-    // "Eliminacion invalida, hay informacion en" and `name` while `table` has a row whose `columns` hold this row's key.
+    // "Eliminacion invalida, hay informacion en" and `name` while `table` has a row whose `columns` hold this row's
+    // key.
     void refuse_deletion_while(const TableSchema& table, std::vector<Member> columns, Text name);
     // The same for every table that has columns named like this one's key and is not deleted with it.
     void refuse_deletion_while_used();

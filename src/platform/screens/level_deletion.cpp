@@ -18,8 +18,9 @@ void refuse_if_referred(Database& db, const TableSchema& table, const std::vecto
 std::vector<Member> namesakes_of_key(const TableSchema& table, const TableSchema& other) {
     std::vector<Member> found;
     for (const Member& member : table.key().members) {
-        const auto same = std::ranges::find_if(
-            other.columns(), [&](const Column& column) { return !std::strcmp(column.name, table.column(member).name); });
+        const auto same = std::ranges::find_if(other.columns(), [&](const Column& column) {
+            return !std::strcmp(column.name, table.column(member).name);
+        });
         if (same == other.columns().end()) return {};
         found.push_back(same->member);
     }

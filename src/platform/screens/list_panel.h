@@ -116,7 +116,8 @@ public:
     }
     // Worked out once, as the row is loaded.
     Field& column(Text title, FieldType type, std::function<Value(const T&)> read) {
-        return add_column(std::move(title), type, [read](const void* row) { return read(*static_cast<const T*>(row)); });
+        return add_column(std::move(title), type,
+                          [read](const void* row) { return read(*static_cast<const T*>(row)); });
     }
 
     // The usual two filters, and the rows that they admit, of a table whose key is a code.
@@ -176,8 +177,8 @@ private:
 
 // The whole of a plain prompt over a table of codes and names.
 template <class T>
-void choose_code(Workstation& ws, ScreenOptions options, const Table<T>& table,
-                 std::type_identity_t<MemberOf<T>> code, std::type_identity_t<MemberOf<T>> name, Slot key) {
+void choose_code(Workstation& ws, ScreenOptions options, const Table<T>& table, std::type_identity_t<MemberOf<T>> code,
+                 std::type_identity_t<MemberOf<T>> name, Slot key) {
     PromptPanel<T> prompt{ws, std::move(options)};
     prompt.filter_by_code_and_name(table, code, name);
     prompt.column(code, "Código");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/services.h"
+#include "platform/screens/help.h"
 #include "platform/screens/view.h"
 #include "platform/tables/table.h"
 
@@ -38,8 +39,9 @@ Screen::Screen(Workstation& ws, ScreenOptions options) : ws_{ws}, options_{std::
         pgetnemp(ws, who.title);
     }
     on(command::exit, [this] { close_box(); }).tooltip("Vuelve al Dialogo Anterior");
-    on(command::help, [this] { show_help(ws_.ui.desktop(), {options_.help_topic}); })
-        .tooltip("Ayuda sobre este Dialogo");
+    on(command::help, [this] {
+        show_help(ws_.ui.desktop(), help_text(ws_.settings, {options_.help_topic}));
+    }).tooltip("Ayuda sobre este Dialogo");
     on(command::panel_id, [this] { shows_id_ = !shows_id_; });
 }
 
@@ -333,7 +335,7 @@ void Screen::run_prompt() {
 }
 
 void Screen::show_field_help() {
-    show_help(ws_.ui.desktop(), {focus_ ? focus_->look.help_topic : 0, options_.help_topic});
+    show_help(ws_.ui.desktop(), help_text(ws_.settings, {focus_ ? focus_->look.help_topic : 0, options_.help_topic}));
 }
 
 void Screen::close_box() {

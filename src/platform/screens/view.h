@@ -29,7 +29,6 @@ void hand_over(Desktop& desktop, std::unique_ptr<Screen> screen);
 // Whether a screen of this name is open; a modeless one is brought forward.
 bool recall_screen(Desktop& desktop, const Text& id);
 Screen* active_screen(Desktop& desktop);
-// The first of the topics that the help file has, or else its general page.
-void show_help(Desktop& desktop, std::initializer_list<int> topics);
+void show_help(Desktop& desktop, const Text& markdown);
 
 }  // namespace qev

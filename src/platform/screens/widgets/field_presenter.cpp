@@ -78,9 +78,8 @@ public:
             setMinimumWidth(std::min(width, 200));
         }
         setAcceptDrops(false);
-        connect(this, &QLineEdit::textEdited, this, [this](Text typed) {
-            screen_.typing_event(field_, [&] { field_.take(typed); });
-        });
+        connect(this, &QLineEdit::textEdited, this,
+                [this](Text typed) { screen_.typing_event(field_, [&] { field_.take(typed); }); });
     }
 
     QSize sizeHint() const override { return {std::min(maximumWidth(), 2000), QLineEdit::sizeHint().height()}; }
@@ -91,7 +90,8 @@ public:
         const bool arrived = has_the_focus() && !was_focused_;
         was_focused_ = has_the_focus();
         // What is being typed stays, as long as it means what the field holds.
-        const bool in_step = field_.unreadable() ? *field_.unreadable() == text() : field_.read(text()) == field_.value();
+        const bool in_step =
+            field_.unreadable() ? *field_.unreadable() == text() : field_.read(text()) == field_.value();
         if (has_the_focus() && !arrived && in_step) return;
 
         setValidator(nullptr);
@@ -161,7 +161,8 @@ public:
     void refresh() override {
         const auto& choices = field_.form().choices;
         const auto listed = static_cast<int>(choices.size());
-        const auto index = static_cast<int>(std::ranges::find(choices, field_.value(), &Choice::value) - choices.begin());
+        const auto index =
+            static_cast<int>(std::ranges::find(choices, field_.value(), &Choice::value) - choices.begin());
         if (count() > listed) removeItem(listed);
         if (index == listed) addItem(field_.value().plain_text());
         setCurrentIndex(index);

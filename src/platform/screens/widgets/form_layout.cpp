@@ -88,7 +88,8 @@ void FormLayout::follow(const Control& control, QWidget* widget) {
 }
 
 void FormLayout::add_field(Field& field) {
-    QLabel* label = field.look.same_line && field.look.label.isEmpty() ? nullptr : plain_label(field.look.label.trimmed());
+    QLabel* label =
+        field.look.same_line && field.look.label.isEmpty() ? nullptr : plain_label(field.look.label.trimmed());
     QHBoxLayout& line = line_for(field, label);
     QWidget& editor = presenters_.emplace_back(present_field(screen_, field, *this))->widget();
     line.insertWidget(line.count() - 1, &editor, 1000);

@@ -25,7 +25,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override {
         const Field& column = *grid_.columns[index.column()];
         const bool numeric = column.form().type.kind == ValueKind::number && column.form().choices.empty();
-        if (role == Qt::TextAlignmentRole) return int{(numeric ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter};
+        if (role == Qt::TextAlignmentRole)
+            return ((numeric ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter).toInt();
         if (role == Qt::ToolTipRole && !column.look.tooltip.isEmpty()) return column.look.tooltip;
         // The window may be painted in the middle of a reload.
         if (role != Qt::DisplayRole || index.row() >= grid_.row_count()) return {};
@@ -220,7 +221,8 @@ private:
 
     // Left and Right leave a cell from the ends of its text, or when all of it is selected; never the row.
     bool handle_cell_key(const QKeyEvent& key, int column) {
-        if ((key.key() != Qt::Key_Left && key.key() != Qt::Key_Right) || key.modifiers() & Qt::ShiftModifier) return false;
+        if ((key.key() != Qt::Key_Left && key.key() != Qt::Key_Right) || key.modifiers() & Qt::ShiftModifier)
+            return false;
         const int step = key.key() == Qt::Key_Left ? -1 : 1;
         if (const auto* line = qobject_cast<QLineEdit*>(&editors_[column]->widget())) {
             const bool at_end = line->cursorPosition() == (step < 0 ? 0 : line->text().size());

@@ -1,7 +1,9 @@
 #include "platform/screens/widgets/look.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QLibraryInfo>
+#include <QPalette>
 #include <QTranslator>
 
 namespace qev {

@@ -69,7 +69,7 @@ QBoxLayout* ScreenWindow::make_bar(Bar bar) {
 
 QBoxLayout* ScreenWindow::make_footer() {
     const bool shows_folder = screen_.options().header == Header::login;
-    QLabel* folder = plain_label(shows_folder ? desktop_.settings().folder().right(40) : Text{}, this);
+    QLabel* folder = plain_label(shows_folder ? screen_.workstation().settings.folder().right(40) : Text{}, this);
     folder->setToolTip("Directorio de la Aplicación");
     id_ = plain_label({}, this);
     id_->setAccessibleName("panel id");
@@ -100,7 +100,8 @@ void ScreenWindow::fill_menu_bar() {
             const Text key = QKeySequence{command.key}.toString(QKeySequence::NativeText);
             QAction* entry = menu->addAction(Text{command.entry ? command.entry : command.name} + '\t' + key);
             // Queued: the menu is rebuilt, and this entry deleted, as soon as another screen opens.
-            connect(entry, &QAction::triggered, this, [this, action] { perform(*action); }, Qt::QueuedConnection);
+            connect(
+                entry, &QAction::triggered, this, [this, action] { perform(*action); }, Qt::QueuedConnection);
         }
     }
 }

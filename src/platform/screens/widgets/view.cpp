@@ -4,7 +4,6 @@
 #include <QTextBrowser>
 
 #include "platform/screens/desktop.h"
-#include "platform/screens/help.h"
 #include "platform/screens/widgets/screen_window.h"
 
 namespace qev {
@@ -61,8 +60,8 @@ Screen* active_screen(Desktop& desktop) {
     return window ? &window->shown() : nullptr;
 }
 
-void show_help(Desktop& desktop, std::initializer_list<int> topics) {
-    HelpWindow window{desktop, help_text(desktop.settings(), topics)};
+void show_help(Desktop& desktop, const Text& markdown) {
+    HelpWindow window{desktop, markdown};
     desktop.add(window);
     desktop.wait_for(window);
 }

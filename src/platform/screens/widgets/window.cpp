@@ -62,8 +62,13 @@ void Window::place() {
     if (fills_workspace) return setGeometry(room);
     ensurePolished();
     QSize size = sizeHint().boundedTo(room.size());
-    if (hasHeightForWidth()) size.setHeight(std::min(std::max(size.height(), heightForWidth(size.width())), room.height()));
+    if (hasHeightForWidth())
+        size.setHeight(std::min(std::max(size.height(), heightForWidth(size.width())), room.height()));
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, room));
+    // A box keeps clear of what it speaks about, as far as there is room.
+    if (kind == Kind::box && opener && !opener->fills_workspace && opener->height() > 0) {
+        move(x(), std::max(y(), std::min(opener->geometry().bottom() - 30, room.height() - height() - 8)));
+    }
 }
 
 void Window::mousePressEvent(QMouseEvent* event) {

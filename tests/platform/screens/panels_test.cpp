@@ -1,0 +1,202 @@
+// The list, prompt and parameter frames, and what every screen shares.
+#include "platform/core/services.h"
+#include "platform/screens/icons.h"
+#include "platform/screens/list_panel.h"
+#include "platform/screens/parameter_panel.h"
+#include "programs/company.h"
+#include "schema/company.h"
+#include "schema/users.h"
+#include "support/clerk.h"
+
+namespace qev {
+namespace {
+
+using namespace std::chrono_literals;
+using Row = Clerk::Row;
+
+class List : public testing::Test {
+protected:
+    void open(int count) {
+        std::vector<Audito> rows;
+        for (int n = 1; n <= count; ++n) {
+            rows.push_back({.audihora = padded_left(Text::number(n), 5), .auditexto = n % 2 ? "IMPAR" : "PAR"});
+        }
+        clerk.db.insert_all(audito, rows);
+        clerk.run([this] {
+            Text filter;
+            ListPanel<Audito> list{clerk.ws, {.id = "W", .caption = "Trabajar con Eventos", .header = Header::login}};
+            list.field(filter, "Texto ::", text(10)).capitals();
+            list.rows([&] { return clerk.db.walk(audito).where(&Audito::auditexto, Is::containing, filter); });
+            list.option_column();
+            list.column("Número", number(5), [](const Audito& row) { return row.audihora.toInt(); });
+            list.column(&Audito::auditexto, "Texto");
+            const auto note = [&] { seen.push_back(list.current().audihora.trimmed()); };
+            list.option('1', note);
+            list.option('2', [] { refuse("No autorizado"); });
+            list.unknown_option_says("Opción Desconocida");
+            list.on(command::add, note).hidden().then(Reload::keeping_row);
+            list.on(command::edit, note);
+            list.run();
+        });
+    }
+
+    Row seen;
+    Clerk clerk;
+};
+
+TEST_F(List, LoadsAScreenfulAtATimeUpToTheLimit) {
+    open(10'005);
+    const std::size_t first_load = clerk.rows().size();
+    EXPECT_LT(first_load, 20u);
+    EXPECT_GT(clerk.key("PgDown").rows().size(), first_load);
+    clerk.key("Ctrl+End").expect_error("Numero de lineas excedio el limite de 9999");
+    EXPECT_EQ(clerk.current_row(), 9998);
+    EXPECT_EQ(clerk.key("Down").key("Ctrl+Home").current_row(), 0);
+}
+
+TEST_F(List, RunsTheCodesInTheOrderShownAndGoesOnAfterARefusal) {
+    open(5);
+    clerk.type("1").key("Down").type("2").key("Down").type("x").key("Down").type("1");
+    clerk.click_header("Número").click_header("Número").enter();
+    clerk.expect_error("Opción Desconocida").expect_error("No autorizado");
+    EXPECT_EQ(seen, (Row{"4", "1"}));
+    EXPECT_EQ(clerk.column(0), Row(5));
+    EXPECT_EQ(clerk.column(1).front(), "1");
+}
+
+TEST_F(List, AChangedFilterTakesEffectInTheList) {
+    open(4);
+    clerk.back_tab().type("imp");
+    EXPECT_EQ(clerk.rows().size(), 4u);
+    EXPECT_EQ(clerk.tab().column(1), (Row{"1", "3"}));
+    EXPECT_EQ(clerk.fill("Texto ::", "%").key("F5").status(), "No hay registros que cumplan la condicion");
+    EXPECT_EQ(clerk.fill("Texto ::", "").tab().status(), "");
+}
+
+TEST_F(List, ButtonsAreReachedByKeyboardAndHiddenOnesKeepTheirKeys) {
+    open(40);
+    clerk.key("Down", 30).key("F6");
+    EXPECT_EQ(clerk.current_row(), 30);
+    EXPECT_EQ(clerk.tab(2).focus(), "Editar");
+    clerk.enter();
+    EXPECT_EQ(seen, (Row{"31", "31"}));
+    EXPECT_EQ(clerk.value("band Usuario"), "SUPERVISOR");
+    EXPECT_EQ(clerk.key("F2").value("panel id"), "W");
+}
+
+TEST(Prompt, ReturnsTheRowChosenOrLeavesTheKey) {
+    int branch = 7;
+    Clerk clerk;
+    clerk.db.insert_all(sucu, {{1, "CENTRO"}, {2, "SALTO"}});
+    const auto prompt = [&] { wselsucu(clerk.ws, branch); };
+    clerk.run(prompt).key("Down").esc();
+    EXPECT_EQ(branch, 7);
+    clerk.run(prompt).double_click_row(0);
+    EXPECT_EQ(branch, 1);
+    clerk.run(prompt).fill("Nombre : :", "sal").confirm();
+    EXPECT_EQ(branch, 2);
+    clerk.run(prompt).fill("Código >=", "3").tab(2).enter();
+    EXPECT_EQ(branch, 0);
+}
+
+class Panel : public testing::Test {
+protected:
+    Panel() {
+        clerk.run([this] {
+            ParameterPanel panel{clerk.ws, {.id = "W", .caption = "Diario"}};
+            panel.period(from, to);
+            panel.range(first_branch, last_branch, "Sucursal", &Sucu::sucucod, wselsucu);
+            panel.field(amount, "Importe", number(8, 2)).mask("99,999.99");
+            panel.check_box(detail, "Detalle");
+            panel.choice(currency, "Moneda", {{"N", "Nacional"}, {"D", "Dólares"}});
+            panel.check_order(from, to, "Verificar Período");
+            panel.prints([this](Output output) { runs.push_back(output == Output::screen ? "SCR" : "PRN"); });
+            panel.exports([this](const Text& file, const Text& format) { runs.push_back(file + ' ' + format); });
+            panel.run();
+        });
+    }
+
+    Date from, to;
+    int first_branch = 1, last_branch = 999;
+    Decimal amount;
+    Text detail = "N", currency = "X";
+    Row runs;
+    Clerk clerk;
+};
+
+TEST_F(Panel, ChecksAndThenDispatchesByOutput) {
+    clerk.type("020126\t1/1/26").confirm().expect_error("Verificar Período");
+    clerk.fill("-", "31122026").tab(6).press("Impresora").menu("Excel");
+    clerk.stand_in(wexpxls, [](Workstation&, Text& file, Text& format) {
+        file = std::exchange(format, "CSV").isEmpty() ? "a.csv" : "";
+    });
+    clerk.press("Archivo").press("Archivo");
+    EXPECT_EQ(runs, (Row{"SCR", "PRN", " MSE", "a.csv CSV"}));
+    EXPECT_EQ(to, day("31/12/2026"));
+    EXPECT_EQ(clerk.focus(), "Período");
+    EXPECT_EQ(clerk.menu_entries("Acciones"),
+              (Row{"Refrescar", "Panel Id On/Off", "Pantalla", "Impresora", "Archivo", "Excel", "Elegir"}));
+}
+
+TEST_F(Panel, FieldsTakeOnlyWhatTheyCanHold) {
+    clerk.type("31022026\t").expect_error("Fecha no válida").confirm().expect_error("Fecha no válida");
+    EXPECT_EQ(clerk.fill("Período", "1a5-3-30").tab().value("Período"), "15/03/2030");
+
+    EXPECT_EQ(clerk.fill("Importe", "1x2345678,567").tab().value("Importe"), "12,345.56");
+    EXPECT_EQ(amount, 12345.56_d);
+    EXPECT_EQ(clerk.key("Space").value("Moneda"), "X");
+    clerk.choose("Moneda", "Dólares");
+    EXPECT_EQ(detail + currency, "SD");
+
+    clerk.click("Sucursal").key("F4").esc();
+    EXPECT_EQ((Row{clerk.value("Sucursal"), clerk.focus()}), (Row{"0", "Sucursal"}));
+}
+
+TEST_F(Panel, PopupsFillTheField) {
+    clerk.key("Alt+Down").key("Right").enter();
+    EXPECT_EQ(from, day("17/03/2026"));
+    clerk.fill("Importe", "100").key("Alt+Down").type("/3\n");
+    EXPECT_EQ(clerk.value("Importe"), "33.33");
+}
+
+TEST_F(Panel, HelpOpensOverTheScreen) {
+    EXPECT_EQ(clerk.key("F1").caption(), "Ayuda");
+    EXPECT_EQ(clerk.esc().caption(), "Diario");
+}
+
+TEST(Screens, AModelessScreenStaysUsableAndIsOpenedOnce) {
+    int ticks = 0;
+    Clerk clerk;
+    const auto modeless = [&] {
+        auto screen = std::make_unique<Screen>(clerk.ws, ScreenOptions{.id = "A", .caption = "Suelta"});
+        screen->field(screen->variable<Text>(), "Nota", text(10));
+        screen->every(5s, [&] { ++ticks; });
+        Screen::show_modeless(std::move(screen));
+    };
+    clerk.run(modeless).type("uno").run(modeless).wait(11s);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(clerk.launch("wselsucu").wait(11s).key("Ctrl+F6").value("Nota"), "uno");
+    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(clerk.esc().caption(), "Seleccionar Sucursal");
+}
+
+TEST(Screens, ClosingTheMainWindowClosesEachScreenWithItsQuestion) {
+    Clerk clerk;
+    clerk.run([&] {
+        Screen screen{clerk.ws, {.id = "A", .caption = "Abajo"}};
+        screen.may_close_if([&] { return clerk.ws.ui.ask_confirmation("¿Salir?"); });
+        screen.on(command::add, [&] { launch(clerk.ws, "wselsucu"); });
+        screen.run();
+    });
+    EXPECT_EQ(clerk.key("F6").close_main_window().expect_question("¿Salir?").no().caption(), "Abajo");
+    EXPECT_EQ(clerk.close_main_window().expect_question("¿Salir?").yes().caption(), "");
+}
+
+TEST(Screens, EveryPictureHasARealIcon) {
+    ASSERT_FALSE(icon_names().empty());
+    for (const auto& [picture, icon] : icon_names())
+        EXPECT_FALSE(icon_for(picture).pixmap(22).isNull()) << picture.toStdString();
+}
+
+}  // namespace
+}  // namespace qev

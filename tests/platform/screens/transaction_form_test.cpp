@@ -1,0 +1,280 @@
+// The transaction form: a single record, and a record with two grids under it.
+#include "platform/screens/transaction_form.h"
+
+#include "schema/premises.h"
+#include "schema/vat.h"
+#include "support/clerk.h"
+
+namespace qev {
+namespace {
+
+using Row = Clerk::Row;
+using Rows = std::vector<Row>;
+
+constexpr auto discard = "Descarta modificaciones (S/N)";
+constexpr auto really_delete = "Realmente desea eliminar estos datos? ";
+constexpr auto held = "Registro  reservado por otro";
+
+class RecordForm : public testing::Test {
+protected:
+    RecordForm() { clerk.db.insert_all(sector, {{1, "UNO"}, {2, "DOS"}, {5, "CINCO"}}); }
+
+    Text name_of(int code) { return clerk.db.find(sector, code).value_or(Sector{0, "(none)"}).des_sector; }
+    bool is_locked(int code) { return !other.db.try_lock(sector, {code}); }
+    Clerk& open(int code = 0) {
+        return clerk.run([this, code] { form(code, {}); });
+    }
+    Clerk& edit(int code, const Text& mode) {
+        return clerk.run([this, code, mode] { form(code, mode); });
+    }
+    void form(int code, const std::optional<Text>& mode) {
+        TransactionForm form{clerk.ws, {.id = "T", .caption = "Sectores"}};
+        auto& top = mode ? form.record(sector, *mode) : form.level(sector);
+        top.key(&Sector::cod_sector, "Código").fixed_unless_zero(code).at_least(1, "Código fuera del rango");
+        top.field(&Sector::des_sector, "Nombre").capitals().rule([&] { ++name_checks; }).required("Falta el nombre");
+        top.refuse_deletion_while(seksec, {&Seksec::cod_sector}, " Sección ");
+        top.select_with([&] { top.row().cod_sector = 5; });
+        form.run();
+    }
+
+    int name_checks = 0;
+    Clerk clerk;
+    TestStation other{clerk.folder, "OTRO"};
+};
+
+TEST_F(RecordForm, InsertsUpdatesAndDeletes) {
+    open();
+    EXPECT_EQ(clerk.value("Nombre"), "UNO");
+    EXPECT_EQ(clerk.mode(), "Modificar");
+    EXPECT_FALSE(is_locked(1));
+
+    clerk.type("3\t");
+    EXPECT_EQ(clerk.mode(), "Insertar");
+    clerk.type("año\n");
+    EXPECT_EQ(name_of(3), "AÑO");
+    EXPECT_EQ((Row{clerk.value("Código"), clerk.value("Nombre"), clerk.focus()}), (Row{"0", "", "Código"}));
+
+    clerk.type("2\t");
+    EXPECT_TRUE(is_locked(2));
+    clerk.type("par").confirm();
+    EXPECT_EQ(name_of(2), "PAR");
+    EXPECT_EQ(clerk.value("Nombre"), "PAR");
+    EXPECT_FALSE(is_locked(2));
+
+    clerk.press("Eliminar").expect_question(really_delete);
+    EXPECT_EQ(clerk.mode(), "Eliminar");
+    EXPECT_EQ(clerk.box()->default_answer, Answer::no);
+    clerk.yes();
+    EXPECT_EQ(name_of(2), "(none)");
+    EXPECT_EQ(clerk.value("Nombre"), "AÑO");
+
+    clerk.tab().type("sin confirmar").esc();
+    EXPECT_EQ(clerk.caption(), "");
+    EXPECT_EQ(name_of(3), "AÑO");
+    EXPECT_FALSE(is_locked(3));
+}
+
+TEST_F(RecordForm, RulesFireOnceGoingForwardAndNeverGoingBack) {
+    open().type("0").click("Nombre").expect_error("Código fuera del rango");
+    EXPECT_EQ(clerk.focus(), "Código");
+    clerk.fill("Código", "9").click("Nombre").back_tab();
+    EXPECT_EQ(name_checks, 0);
+    clerk.confirm().expect_error("Falta el nombre");
+    EXPECT_EQ(name_checks, 1);
+    EXPECT_EQ(clerk.focus(), "Nombre");
+    EXPECT_EQ(name_of(9), "(none)");
+}
+
+TEST_F(RecordForm, NavigatesAndStopsAtTheEnds) {
+    open();
+    const std::pair<const char*, const char*> moves[] = {{"Ctrl+PgUp", "UNO"},  {"Ctrl+PgDown", "DOS"},
+                                                         {"Ctrl+End", "CINCO"}, {"Ctrl+PgDown", "CINCO"},
+                                                         {"Ctrl+PgUp", "DOS"},  {"Ctrl+Home", "UNO"}};
+    for (const auto& [key, name] : moves) EXPECT_EQ(clerk.key(key).value("Nombre"), name) << key;
+
+    clerk.tab().type("x").menu("Siguiente").expect_question(discard).no();
+    EXPECT_EQ(clerk.value("Nombre"), "X");
+    clerk.menu("Siguiente").expect_question(discard).yes();
+    EXPECT_EQ(clerk.value("Nombre"), "DOS");
+    EXPECT_EQ(clerk.press("Seleccionar").value("Nombre"), "CINCO");
+}
+
+TEST_F(RecordForm, KeptEditsStayUnderTheirOwnKeyAndLock) {
+    open().tab().type("mío").back_tab().type("2\t").expect_question(discard).no();
+    EXPECT_EQ(clerk.value("Código"), "1");
+    EXPECT_TRUE(is_locked(1));
+    EXPECT_FALSE(is_locked(2));
+    clerk.confirm();
+    EXPECT_EQ((Row{name_of(1), name_of(2)}), (Row{"MÍO", "DOS"}));
+}
+
+TEST_F(RecordForm, AFixedKeyNeverMoves) {
+    open(2).key("Ctrl+End").press("Seleccionar").back_tab();
+    EXPECT_EQ((Row{clerk.value("Nombre"), clerk.focus()}), (Row{"DOS", "Nombre"}));
+    EXPECT_TRUE(is_locked(2));
+    clerk.esc();
+
+    const RecordLock lock = other.db.try_lock(sector, {2});
+    open(2).expect_error(held);
+    EXPECT_EQ(clerk.caption(), "");
+}
+
+TEST_F(RecordForm, ADuplicateShowsTheStoredRowUnderItsLock) {
+    open().type("7\tmío");
+    other.db.insert(sector, {7, "SUYO"});
+    clerk.enter().expect_error("Ya existe el registro");
+    EXPECT_EQ((Row{clerk.value("Nombre"), clerk.mode(), clerk.focus()}), (Row{"SUYO", "Modificar", "Nombre"}));
+    EXPECT_TRUE(is_locked(7));
+    EXPECT_EQ(name_of(7), "SUYO");
+}
+
+TEST_F(RecordForm, ARowHeldElsewhereIsNeitherEditedNorDeleted) {
+    RecordLock lock = other.db.try_lock(sector, {1});
+    open().tab().expect_error(held);
+    EXPECT_EQ(clerk.focus(), "Código");
+    clerk.press("Eliminar").expect_error(held);
+    EXPECT_EQ(clerk.mode(), "Modificar");
+    lock.release();
+    clerk.confirm();
+    EXPECT_EQ(name_of(1), "UNO");
+}
+
+TEST_F(RecordForm, GuardsRunAgainInsideTheDeletion) {
+    open().press("Eliminar").expect_question(really_delete);
+    other.db.insert(seksec, {1, 1});
+    clerk.yes().expect_error("Eliminacion invalida, hay informacion en Sección ");
+    EXPECT_EQ((Row{name_of(1), clerk.mode()}), (Row{"UNO", "Modificar"}));
+}
+
+TEST_F(RecordForm, ARowDeletedElsewhereIsReported) {
+    open();
+    other.db.remove(sector, 1);
+    clerk.tab().expect_error("No se encontro el registro");
+    EXPECT_EQ((Row{clerk.value("Nombre"), clerk.mode()}), (Row{"", "Insertar"}));
+
+    clerk.fill("Código", "2").tab();
+    other.db.remove(sector, 2);
+    clerk.type("x\n").expect_error("No se encontro el registro");
+    EXPECT_EQ(name_of(2), "(none)");
+}
+
+TEST_F(RecordForm, ARecordEditorDoesOneThingAndCloses) {
+    edit(0, "INS").type("2\t").expect_error("Ya existe el registro").fill("Código", "8").type("\tocho\n");
+    edit(1, "").type("one\n");
+    edit(2, "DSP").type("nada\n").confirm();
+    edit(5, "DLT").expect_question(really_delete).yes();
+    for (const char* mode : {"", "UPD", "DLT", "DSP"}) edit(77, mode).expect_error("No se encontro el registro");
+    EXPECT_EQ(clerk.caption(), "");
+    EXPECT_EQ((Row{name_of(8), name_of(1), name_of(2), name_of(5)}), (Row{"OCHO", "ONE", "DOS", "(none)"}));
+}
+
+class GridForm : public testing::Test {
+protected:
+    GridForm() {
+        clerk.db.insert(ivas, {1, "BASICO"});
+        clerk.db.insert_all(ivas2, {{1, "IC", 10}, {1, "IV", 20}});
+        clerk.run([this] {
+            TransactionForm form{clerk.ws, {.id = "T", .caption = "IVA", .header = Header::login}};
+            auto& top = form.level(ivas);
+            top.key(&Ivas::cod_iva, "Código");
+            top.field(&Ivas::des_res_iv, "Detalle");
+            top.deletion_takes(ivas2);
+            top.deletion_asks_for_all(" Ivas ");
+            auto& items = form.grid(ivas2, &top);
+            items.key(&Ivas2::itemiva, "Item").capitals();
+            items.field(&Ivas2::cod_imputa, "Cuenta").at_least(1, "Falta la cuenta").prompt([&] {
+                items.row().cod_imputa = 99;
+            });
+            items.display("Doble", number(8, 2), [&] { return items.row().cod_imputa + items.row().cod_imputa; });
+            auto& rates = form.grid(ivahis, &top);
+            rates.grid().same_line();
+            rates.key(&Ivahis::ivafchvig, "Vigencia");
+            rates.field(&Ivahis::ivapor, "Total");
+            form.after_transaction([&] { ++transactions; });
+            form.run();
+        });
+    }
+
+    Text stored() {
+        Text all;
+        for (const Ivas2& item : clerk.db.walk(ivas2))
+            all += Text{"%1%2=%3 "}.arg(item.cod_iva).arg(item.itemiva, item.cod_imputa.text());
+        return all.trimmed();
+    }
+
+    int transactions = 0;
+    Clerk clerk;
+    TestStation other{clerk.folder, "OTRO"};
+};
+
+TEST_F(GridForm, WritesEachLevelAsTheUserGoes) {
+    clerk.type("2\tnuevo\t");
+    EXPECT_TRUE(clerk.db.exists(ivas, 2));
+    clerk.type("cv\t").tab().expect_error("Falta la cuenta").key("F4").tab().type("cc\t5.5").confirm();
+    EXPECT_EQ(clerk.rows(), (Rows{{"CV", "99.00", "198.00"}, {"CC", "5.50", "11.00"}, {"", "", ""}}));
+    EXPECT_EQ(stored(), "1IC=10.00 1IV=20.00 2CC=5.50 2CV=99.00");
+
+    clerk.esc().type("010726\t22\n");
+    EXPECT_EQ(clerk.rows(1).front(), (Row{"01/07/2026", "22.00"}));
+    EXPECT_FALSE(other.db.try_lock(ivas, {2}));
+    EXPECT_EQ(transactions, 0);
+
+    clerk.esc();
+    EXPECT_EQ((Row{clerk.value("Código"), clerk.focus(), clerk.mode()}), (Row{"0", "Código", "Insertar"}));
+    EXPECT_TRUE(other.db.try_lock(ivas, {2}));
+    EXPECT_EQ(transactions, 1);
+}
+
+TEST_F(GridForm, KeyCellsNavigateAndNeverRename) {
+    clerk.click_cell(0, 0).type("iv\t");
+    EXPECT_EQ((Row{clerk.value("Cuenta"), clerk.mode()}), (Row{"20.00", "Modificar"}));
+    EXPECT_EQ(clerk.current_row(), 1);
+
+    clerk.back_tab().type("cc\t");
+    EXPECT_EQ(clerk.column(0), (Row{"IC", "IV", "CC"}));
+    EXPECT_EQ(clerk.mode(), "Insertar");
+    clerk.type("7").key("Up");
+    EXPECT_EQ(clerk.column(0), (Row{"IC", "IV", ""}));
+
+    clerk.type("33").key("Up").back_tab().type("zz").key("Down");
+    EXPECT_EQ(stored(), "1IC=10.00 1IV=33.00");
+    EXPECT_EQ(clerk.column(0), (Row{"IC", "IV", ""}));
+
+    clerk.tab().type("44").esc();
+    EXPECT_EQ(clerk.column(1), (Row{"10.00", "33.00", ""}));
+}
+
+TEST_F(GridForm, MeetsWhatOtherWorkstationsDid) {
+    RecordLock lock = other.db.try_lock(ivas2, {1, "IC"});
+    clerk.click_cell(0, 1).type("5").expect_error(held);
+    EXPECT_EQ((Row{clerk.focus(), clerk.column(1).front()}), (Row{"Item", "10.00"}));
+    lock.release();
+
+    other.db.insert(ivas2, {1, "CC", 3});
+    clerk.fill("Item", "cc").tab();
+    EXPECT_EQ((Row{clerk.value("Cuenta"), clerk.mode()}), (Row{"3.00", "Modificar"}));
+
+    other.db.remove(ivas2, 1, "IV");
+    clerk.click_cell(2, 1).type("5").expect_error("No se encontro el registro");
+    EXPECT_EQ(clerk.column(0), (Row{"CC", "IC", ""}));
+    EXPECT_EQ(stored(), "1CC=3.00 1IC=10.00");
+}
+
+TEST_F(GridForm, DeletesTheStoredRowAndCascadesAllOrNothing) {
+    clerk.click_cell(1, 0).type("ic").press("Eliminar").expect_question(really_delete).yes();
+    EXPECT_EQ(stored(), "1IC=10.00");
+    EXPECT_EQ(clerk.current_row(), 0);
+
+    RecordLock lock = other.db.try_lock(ivas2, {1, "IC"});
+    clerk.click("Código").press("Eliminar").expect_question("Eliminar toda la informacion en  Ivas ?").yes();
+    clerk.expect_error("IVAS2   reservado por otro");
+    EXPECT_EQ(stored(), "1IC=10.00");
+    lock.release();
+    clerk.expect_error("IVAS2   reservado por otro");
+    EXPECT_EQ(stored(), "");
+    EXPECT_FALSE(clerk.db.exists(ivas, 1));
+    EXPECT_EQ(clerk.mode(), "Insertar");
+}
+
+}  // namespace
+}  // namespace qev

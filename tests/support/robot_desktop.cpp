@@ -1,0 +1,80 @@
+#include "support/robot_desktop.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
+#include "platform/screens/widgets/message_window.h"
+#include "platform/screens/widgets/screen_window.h"
+
+namespace qev {
+namespace {
+
+// Stands where the console would, so that there is a loop to wait in before anything is launched.
+class Floor final : public Window {
+public:
+    explicit Floor(Desktop& desktop) : Window{desktop, {}, Kind::modal} { setFixedSize(0, 0); }
+
+    bool is_done() const override { return done; }
+    void request_close() override {}
+    void activated() override { setFocus(); }
+
+    bool done = false;
+};
+
+}  // namespace
+
+RobotDesktop::RobotDesktop() : fiber_{[this] { wait_on_floor(); }} {}
+
+void RobotDesktop::wait_on_floor() {
+    Floor floor{*this};
+    floor_ = &floor;
+    add(floor);
+    wait_for(floor);
+}
+
+void RobotDesktop::start(ScriptedUi& script) {
+    script_ = &script;
+    main_window().show();
+    fiber_.resume();
+}
+
+void RobotDesktop::stop() {
+    for (int tries = 0; windows().size() > 1 && tries < 100; ++tries) {
+        perform([this] {
+            Window* const last = windows().back();
+            auto* window = dynamic_cast<ScreenWindow*>(last);
+            if (!window) return last->request_close();
+            window->shown().event([window] { window->shown().close(); });
+        });
+    }
+    if (windows().size() > 1) {
+        ADD_FAILURE() << "the screens cannot be closed";
+        std::abort();
+    }
+    perform([this] { static_cast<Floor*>(floor_)->done = true; });
+}
+
+void RobotDesktop::perform(std::function<void()> step) {
+    step_ = std::move(step);
+    fiber_.resume();
+}
+
+void RobotDesktop::idle() {
+    // Whatever the last step posted (layouts, menu choices) happens before the test looks.
+    const std::size_t open = windows().size();
+    QApplication::sendPostedEvents();
+    if (windows().size() != open || !is_listening()) return;
+    if (!step_) fiber_.yield();
+    std::exchange(step_, nullptr)();
+}
+
+MessageWindow* RobotDesktop::box() const {
+    return dynamic_cast<MessageWindow*>(active());
+}
+
+Window* RobotDesktop::screen() const {
+    Window* const window = box() ? box()->opener : active();
+    return window == floor_ ? nullptr : window;
+}
+
+}  // namespace qev
