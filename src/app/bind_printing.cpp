@@ -14,6 +14,7 @@ void bind_printing(Registry& registry) {
     QEV_BIND(pgetnemp);
     QEV_BIND(pgettime);
     QEV_BIND(wexpxls);
+    QEV_BIND(wmedio);
 }
 
 }  // namespace qev::suite

@@ -1,12 +1,22 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QPrinterInfo>
+#include <QScopeGuard>
 
+#include "platform/printing/preview.h"
 #include "platform/printing/print_jobs.h"
 #include "platform/printing/printer.h"
+#include "platform/screens/desktop.h"
 
 namespace qev {
 namespace {
+
+// Meanwhile the preview takes no keys, and Esc reaches the job.
+void keep_busy(Desktop& desktop, const std::function<void()>& job) {
+    const auto resume = qScopeGuard([&] { desktop.set_working(false); });
+    desktop.set_working(true);
+    job();
+}
 
 class SystemPrinter final : public Printer {
 public:
@@ -41,7 +51,14 @@ public:
     }
 
 private:
-    void preview(const Document&, const Text&) { refuse("La vista previa no está disponible"); }
+    void preview(const Document& document, const Text& printer_name) {
+        Desktop& desktop = ui_.desktop();
+        Preview preview{ui_,
+                        document,
+                        {.print = [&] { keep_busy(desktop, [&] { print_on_paper(ui_, document, printer_name); }); },
+                         .save = [&] { keep_busy(desktop, [&] { save_as_pdf(ui_, document); }); }}};
+        desktop.run_modal(preview, document.title());
+    }
 
     Ui& ui_;
 };

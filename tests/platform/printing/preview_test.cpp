@@ -1,0 +1,74 @@
+#include "platform/printing/preview.h"
+
+#include <QComboBox>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTest>
+
+#include "programs/currencies.h"
+#include "schema/currencies.h"
+#include "support/clerk.h"
+
+namespace qev {
+namespace {
+
+TEST(Preview, IsDrivenFromTheKeyboard) {
+    Document document{"Largo", a4};
+    for (int page = 1; page <= 30; ++page) {
+        document.start_page();
+        document.add({}, Text::number(page));
+    }
+    ScriptedUi ui;
+    Preview preview{ui, document, {.print = [] { refuse("Sin papel"); }}};
+    preview.resize(1280, 650);
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&preview));
+    const auto page_after = [&](std::initializer_list<Qt::Key> keys) {
+        for (const Qt::Key key : keys) QTest::keyClick(preview.focusWidget(), key);
+        return preview.findChild<QSpinBox*>()->value();
+    };
+    QWidget& sheet = *preview.findChild<QScrollArea*>()->widget();
+    const QImage first_page = sheet.grab().toImage();
+
+    EXPECT_EQ(page_after({Qt::Key_PageUp, Qt::Key_PageDown}), 2);
+    EXPECT_NE(sheet.grab().toImage(), first_page);
+    EXPECT_EQ(page_after({Qt::Key_End, Qt::Key_PageDown}), 30);
+    EXPECT_EQ(page_after({Qt::Key_1, Qt::Key_7, Qt::Key_Return}), 17);
+    EXPECT_EQ(page_after({Qt::Key_Up}), 16);
+    EXPECT_EQ(page_after({Qt::Key_Down}), 17);
+    EXPECT_EQ(page_after({Qt::Key_Home}), 1);
+    EXPECT_EQ(sheet.grab().toImage(), first_page);
+
+    page_after({Qt::Key_Minus, Qt::Key_Minus, Qt::Key_Minus, Qt::Key_Plus});
+    EXPECT_EQ(preview.findChild<QComboBox*>()->currentText(), "100 %");
+    EXPECT_LT(sheet.width(), first_page.width());
+
+    ui.expect_box("Sin papel");
+    page_after({Qt::Key_F3});
+    EXPECT_TRUE(preview.isVisible());
+    page_after({Qt::Key_Escape});
+    EXPECT_FALSE(preview.isVisible());
+}
+
+TEST(Preview, OpensInTheMainWindowAndSavesAPdf) {
+    Clerk clerk;
+    for (int code = 1; code <= 60; ++code) clerk.db.insert(moneda, {code, "$", "MONEDA"});
+    rmonedas(clerk.ws, Output::screen);
+    bool returned = false;
+    clerk.run([&] {
+        system_printer(clerk.ws.ui)->deliver(clerk.printer.last().document, Output::screen, {});
+        returned = true;
+    });
+
+    clerk.type("2").enter().key("PgDown");
+    EXPECT_EQ(clerk.active_window()->findChild<QSpinBox*>()->value(), 3);
+    clerk.ui.will_choose(clerk.folder.path_of("monedas.pdf"));
+    clerk.key("Ctrl+S");
+    EXPECT_TRUE(clerk.folder.read("monedas.pdf").startsWith("%PDF"));
+    EXPECT_FALSE(returned);
+    clerk.esc();
+    EXPECT_TRUE(returned);
+}
+
+}  // namespace
+}  // namespace qev
