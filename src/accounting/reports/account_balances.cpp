@@ -1,0 +1,104 @@
+#include "accounting/reports/account_balances.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/tables/database.h"
+#include "schema/journal.h"
+
+namespace qev {
+namespace {
+
+using Accounts = std::vector<AccountBalance>;
+
+// In the order in which the statements below select them.
+constexpr std::array currencies{&AccountBalance::national, &AccountBalance::foreign, &AccountBalance::dollars};
+
+Accounts chart_accounts(Database& db) {
+    Accounts accounts;
+    db.select(R"(SELECT i.cod_imputa, i.cod_rubro, r.nom_rubro
+                 FROM imputa i LEFT JOIN rubros r ON r.cod_rubro = i.cod_rubro
+                 ORDER BY i.cod_imputa)",
+              {}, [&](const SqlRow& row) {
+                  accounts.push_back({row.decimal(0), row.integer(1), row.text(2)});
+              });
+    return accounts;
+}
+
+// Null for a posting code that the chart lacks.
+AccountBalance* find_account(Accounts& accounts, Decimal code) {
+    const auto found = std::ranges::lower_bound(accounts, code, {}, &AccountBalance::cod_imputa);
+    return found != accounts.end() && found->cod_imputa == code ? &*found : nullptr;
+}
+
+// The months that end from `first` to the end of the period go into `part` of the figures.
+void sum_months(Database& db, const ReportScope& scope, Date first, Turnover AccountFigures::*part,
+                Accounts& accounts) {
+    db.select(R"(SELECT cod_imputa,
+                        SUM(rubmnd), SUM(rubmnc), COUNT(CASE WHEN rubmnd <> 0 OR rubmnc <> 0 THEN 1 END),
+                        SUM(rubmed), SUM(rubmec), COUNT(CASE WHEN rubmed <> 0 OR rubmec <> 0 THEN 1 END),
+                        SUM(rubdad), SUM(rubdac), COUNT(CASE WHEN rubdad <> 0 OR rubdac <> 0 THEN 1 END)
+                 FROM cosame
+                 WHERE rubfecha BETWEEN ? AND ? AND sucucod BETWEEN ? AND ?
+                 GROUP BY cod_imputa)",
+              {first, scope.to, scope.from_branch, scope.to_branch}, [&](const SqlRow& row) {
+                  AccountBalance* const account = find_account(accounts, row.decimal(0));
+                  if (!account) return;
+                  for (int column = 1; const auto currency : currencies) {
+                      AccountFigures& figures = account->*currency;
+                      figures.*part = {row.decimal(column), row.decimal(column + 1)};
+                      figures.moved |= row.integer(column + 2) > 0;
+                      column += 3;
+                  }
+              });
+}
+
+void take_out_closing_entries(Database& db, const ReportScope& scope, Accounts& accounts) {
+    db.select(R"(SELECT l.cod_imputa, l.debe_haber, SUM(l.imp_mn), SUM(l.imp_me), SUM(l.dol_ajusta)
+                 FROM cabast c CROSS JOIN linast l
+                 WHERE c.fecha_asie = ? AND c.asto_actua = ?
+                   AND l.nro_asient = c.nro_asient AND l.rengsucu BETWEEN ? AND ?
+                 GROUP BY l.cod_imputa, l.debe_haber)",
+              {scope.to, closing_entry_kind, scope.from_branch, scope.to_branch}, [&](const SqlRow& row) {
+                  AccountBalance* const account = find_account(accounts, row.decimal(0));
+                  if (!account) return;
+                  const auto side = row.text(1) == debit_side ? &Turnover::debits : &Turnover::credits;
+                  for (int column = 2; const auto currency : currencies) {
+                      const Decimal amount = row.decimal(column++);
+                      (account->*currency).month.*side -= amount;
+                      (account->*currency).period.*side -= amount;
+                  }
+              });
+}
+
+}  // namespace
+
+Turnover& Turnover::operator+=(const Turnover& other) {
+    debits += other.debits;
+    credits += other.credits;
+    return *this;
+}
+
+Turnover& Turnover::operator-=(const Turnover& other) {
+    return *this += {-other.debits, -other.credits};
+}
+
+AccountFigures& AccountFigures::operator+=(const AccountFigures& other) {
+    month += other.month;
+    period += other.period;
+    moved |= other.moved;
+    return *this;
+}
+
+std::vector<AccountBalance> account_balances(Database& db, const ReportScope& scope, ClosingEntries closing) {
+    Accounts accounts;
+    db.snapshot([&] {
+        accounts = chart_accounts(db);
+        sum_months(db, scope, scope.from, &AccountFigures::period, accounts);
+        sum_months(db, scope, std::max(scope.from, start_of_month(scope.to)), &AccountFigures::month, accounts);
+        if (closing == ClosingEntries::left_out) take_out_closing_entries(db, scope, accounts);
+    });
+    return accounts;
+}
+
+}  // namespace qev
