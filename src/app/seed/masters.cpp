@@ -30,15 +30,18 @@ void add_places(Database& db, const Table<Row>& table, std::initializer_list<con
 }
 
 void sample_geography(Database& db) {
-    add_places(db, paises, {"URUGUAY", "ARGENTINA", "BRASIL", "PARAGUAY", "CHILE", "ESPAÑA", "ESTADOS UNIDOS", "CHINA"});
+    add_places(db, paises,
+               {"URUGUAY", "ARGENTINA", "BRASIL", "PARAGUAY", "CHILE", "ESPAÑA", "ESTADOS UNIDOS", "CHINA"});
     add_places(db, depart,
                {"MONTEVIDEO", "ARTIGAS", "CANELONES", "CERRO LARGO", "COLONIA", "DURAZNO", "FLORES", "FLORIDA",
                 "LAVALLEJA", "MALDONADO", "PAYSANDÚ", "RÍO NEGRO", "RIVERA", "ROCHA", "SALTO", "SAN JOSÉ", "SORIANO",
                 "TACUAREMBÓ", "TREINTA Y TRES"});
     add_places(db, locali,
-               {"MONTEVIDEO", "ARTIGAS", "LAS PIEDRAS", "MELO", "COLONIA DEL SACRAMENTO", "DURAZNO", "TRINIDAD",
-                "FLORIDA", "MINAS", "MALDONADO", "PAYSANDÚ", "FRAY BENTOS", "RIVERA", "ROCHA", "SALTO",
-                "SAN JOSÉ DE MAYO", "MERCEDES", "TACUAREMBÓ", "TREINTA Y TRES", "PANDO", "CIUDAD DE LA COSTA"});
+               {"MONTEVIDEO",        "ARTIGAS",     "LAS PIEDRAS", "MELO",           "COLONIA DEL SACRAMENTO",
+                "DURAZNO",           "TRINIDAD",    "FLORIDA",     "MINAS",          "MALDONADO",
+                "PAYSANDÚ",          "FRAY BENTOS", "RIVERA",      "ROCHA",          "SALTO",
+                "SAN JOSÉ DE MAYO",  "MERCEDES",    "TACUAREMBÓ",  "TREINTA Y TRES", "PANDO",
+                "CIUDAD DE LA COSTA"});
 }
 
 void sample_company(Database& db) {
@@ -59,8 +62,9 @@ void sample_company(Database& db) {
     const Sucu seeded = db.find_or_blank(sucu, head_office);
     db.update(sucu, seeded, {head_office, seeded.sucunom, "AV. GENERAL FLORES 2845", "2203 4510"});
     db.insert_if_missing(sucu, {salto_branch, "SALTO", "URUGUAY 1120", "4733 2870"});
-    add_missing(db, natjur,
-                {{1, "UNIPERSONAL"}, {2, "SOCIEDAD DE HECHO"}, {3, "S.R.L."}, {4, "SOCIEDAD ANÓNIMA"}, {5, "COOPERATIVA"}});
+    add_missing(
+        db, natjur,
+        {{1, "UNIPERSONAL"}, {2, "SOCIEDAD DE HECHO"}, {3, "S.R.L."}, {4, "SOCIEDAD ANÓNIMA"}, {5, "COOPERATIVA"}});
 }
 
 void sample_premises(Database& db) {
@@ -80,8 +84,9 @@ void sample_premises(Database& db) {
                   .locafini = date_from_ymd(2008, 9, 15),
                   .locaestado = "A"}});
     add_missing(db, sector, {{1, "ADMINISTRACIÓN"}, {2, "VENTAS"}, {3, "LOGÍSTICA"}});
-    add_missing(db, seccio,
-                {{1, "CONTADURÍA"}, {2, "TESORERÍA"}, {3, "MOSTRADOR"}, {4, "MAYORISTAS"}, {5, "DEPÓSITO"}, {6, "REPARTO"}});
+    add_missing(
+        db, seccio,
+        {{1, "CONTADURÍA"}, {2, "TESORERÍA"}, {3, "MOSTRADOR"}, {4, "MAYORISTAS"}, {5, "DEPÓSITO"}, {6, "REPARTO"}});
 
     const std::vector<Seksec> allowed{{1, 1}, {1, 2}, {2, 3}, {2, 4}, {3, 5}, {3, 6}};
     add_missing(db, seksec, allowed);
@@ -100,7 +105,8 @@ int wave(int day, int period, int height) {
 
 // A slow rise under three waves: the same day of the sample always has the same rate.
 Decimal dollar_rate(int day) {
-    return Decimal::from_units(39'200 + day * 3 + wave(day, 290, 1'400) + wave(day, 47, 380) + wave(day * 5, 13, 90), 3);
+    return Decimal::from_units(39'200 + day * 3 + wave(day, 290, 1'400) + wave(day, 47, 380) + wave(day * 5, 13, 90),
+                               3);
 }
 
 void sample_currencies(Database& db, Date today) {
