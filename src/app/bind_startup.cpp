@@ -1,6 +1,7 @@
 // The programs of the start-up, the log-in and the menu console.
 #include "app/bindings.h"
 #include "platform/core/services.h"
+#include "platform/screens/screen.h"
 #include "programs/accounting_preferences.h"
 #include "programs/site.h"
 #include "programs/startup.h"
@@ -19,6 +20,10 @@ namespace qev::suite {
 
 void bind_startup(Registry& registry) {
     QEV_BIND(plogin);
+    QEV_BIND(pchgpwd);
+    QEV_BIND(bqev);
+    QEV_BIND(ptraefav);
+    QEV_BIND(paddfavo);
     QEV_BIND(pconaux);
     QEV_BIND(pgetsucu);
     QEV_BIND(pifsist);

@@ -5,6 +5,8 @@
 
 namespace qev {
 
+class Screen;
+
 struct Favourite {
     int menu{};
     int option{};
@@ -47,8 +49,8 @@ inline constexpr Program<void()> wvqev{"wvqev", ProgramKind::panel};
 inline constexpr Program<void(int menu, int& chosen, int user, const Text& user_name, const Text& folder)> wqev{
     "wqev", ProgramKind::panel, false};
 
-// The consoles' menu bar: 1 builds it, 0 clears it.
-inline constexpr Program<void(int mode)> bqev{"bqev", ProgramKind::procedure, false};
+// Lays out the actions of a console in its menu bar.
+inline constexpr Program<void(Screen& console)> bqev{"bqev", ProgramKind::procedure, false};
 
 // The favourites of the user logged in.
 inline constexpr Program<void()> wfavorit{"wfavorit", ProgramKind::panel};

@@ -1,0 +1,68 @@
+#include "suite/startup/credentials.h"
+
+#include "platform/core/password.h"
+#include "platform/screens/parameter_panel.h"
+#include "platform/tables/database.h"
+
+namespace qev {
+namespace {
+
+// Unless somebody has changed it since `user` was read.
+void store_password(Workstation& ws, const Usuari& user, const Text& password) {
+    const Text hash = hash_password(password);
+    ws.db.transaction([&] {
+        const std::optional<Usuari> stored = ws.db.find(usuari, user.usuacod);
+        require(stored && stored->usuapwd == user.usuapwd, "La contraseña fue cambiada desde otro puesto");
+        Usuari changed = *stored;
+        changed.usuapwd = hash;
+        changed.usuapwdfec = ws.today();
+        ws.db.update(usuari, *stored, changed);
+    });
+}
+
+}  // namespace
+
+Field& password_field(Screen& screen, Text& password, Text label) {
+    return screen.field(password, std::move(label), text(longest_password)).secret().shown_width(20);
+}
+
+Field& credential_fields(Screen& screen, Credentials& typed) {
+    screen.field(typed.user, "Usuario", &Usuari::usuanom).capitals().shown_width(20).tooltip("Nombre o código");
+    return password_field(screen, typed.password, "Contraseña");
+}
+
+std::optional<Usuari> authenticate(Database& db, const Credentials& typed) {
+    const Text name = typed.user.trimmed();
+    std::vector<Usuari> candidates = db.walk(usuari).where(&Usuari::usuafecbaj, Date{}).all();
+    std::erase_if(candidates, [&](const Usuari& user) {
+        return in_capitals(user.usuanom.trimmed()) != name && Text::number(user.usuacod) != name;
+    });
+    // An unknown name takes as long to refuse as a wrong password.
+    if (candidates.empty()) candidates.emplace_back();
+    for (const Usuari& user : candidates) {
+        if (password_matches(user.usuapwd, typed.password)) return user;
+    }
+    return std::nullopt;
+}
+
+bool choose_password(Workstation& ws, const Usuari& user, const Text& reason, OldPassword old) {
+    Text present, chosen, repeated;
+    ParameterPanel panel{
+        ws, {.id = "PChgPwd", .caption = "Cambio de Contraseña", .help_topic = 40901, .banner = user.usuanom}};
+    panel.note(reason).picture("password");
+    if (old == OldPassword::ask) {
+        password_field(panel, present, "Contraseña actual").rule([&] {
+            require(password_matches(user.usuapwd, present), "Contraseña incorrecta");
+        });
+    }
+    password_field(panel, chosen, "Contraseña nueva").required("La contraseña no puede quedar vacía").rule([&] {
+        require(is_blank(user.usuapwd) || !password_matches(user.usuapwd, chosen),
+                "La contraseña nueva debe ser distinta de la actual");
+    });
+    password_field(panel, repeated, "Repítala");
+    panel.check([&] { return chosen == repeated; }, "Las contraseñas no coinciden");
+    panel.check([&] { store_password(ws, user, chosen); });
+    return panel.ask();
+}
+
+}  // namespace qev

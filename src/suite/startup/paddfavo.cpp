@@ -1,0 +1,12 @@
+// Sets the position of a right among its user's favourites. Without the right, nothing changes.
+#include "platform/tables/database.h"
+#include "programs/startup.h"
+#include "schema/menus.h"
+
+namespace qev::suite {
+
+void paddfavo(Workstation& ws, int menu, int option, int user, int position) {
+    ws.db.walk(rights).matching(menu, option, user).set_all(&Rights::menutag, position);
+}
+
+}  // namespace qev::suite
