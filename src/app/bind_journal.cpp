@@ -1,5 +1,6 @@
 // The programs of journal entries.
 #include "app/bindings.h"
+#include "programs/journal.h"
 
 namespace qev::own {
 
@@ -9,6 +10,15 @@ void bind_journal(Registry&) {}
 
 namespace qev::suite {
 
-void bind_journal(Registry&) {}
+void bind_journal(Registry& registry) {
+    QEV_BIND(pgenras);
+    QEV_BIND(pgrcaas);
+    QEV_BIND(presras);
+    QEV_BIND(pastoext);
+    QEV_BIND(wastosup);
+    QEV_BIND(pdestdi);
+    QEV_BIND(ptag);
+    QEV_BIND(ptienepe);
+}
 
 }  // namespace qev::suite

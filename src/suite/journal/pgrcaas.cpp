@@ -1,0 +1,16 @@
+// Stores the header of a new entry, in the name of the user logged in.
+#include "accounting/journal/posting.h"
+#include "programs/journal.h"
+#include "programs/startup.h"
+
+namespace qev::suite {
+
+void pgrcaas(Workstation& ws, int entry, Date day, int journal, int branch) {
+    require(entry > 0, "No se obtuvo un número de asiento");
+    Cabast header{.nro_asient = entry, .fecha_asie = day, .tipo_diari = journal, .csucucod = branch};
+    Text user_name;
+    pgetusua(ws, header.usuacod, user_name);
+    add_entry(ws.db, {header});
+}
+
+}  // namespace qev::suite
