@@ -107,6 +107,21 @@ Field& Field::between(Value lowest, Value highest, Text message) {
     return rule([=, this] { require(value() >= lowest && value() <= highest, message); });
 }
 
+bool Field::is_a_choice() const {
+    return std::ranges::count(form_.choices, value(), &Choice::value) > 0;
+}
+
+Field& Field::listed(Text message, Text when_stored) {
+    not_listed_ = when_stored.isEmpty() ? message : std::move(when_stored);
+    return rule([=, this] { require(is_a_choice(), message); });
+}
+
+void Field::check_stored_choice() {
+    if (not_listed_.isEmpty() || is_a_choice()) return;
+    workstation().ui.show_error_box(not_listed_);
+    set(form_.choices.front().value);
+}
+
 Field& Field::refers_to(const TableSchema& table, Text message) {
     return rule([this, &table, message] { require(workstation().db.exists(table, value()), message); });
 }

@@ -74,6 +74,9 @@ public:
     Field& required(Text message);
     Field& at_least(Value lowest, Text message);
     Field& between(Value lowest, Value highest, Text message);
+    // The value must be one of the choices. A stored one that is not is reported, with `when_stored` if that is given,
+    // and gives way to the first.
+    Field& listed(Text message, Text when_stored = {});
     // The value must be the key of a row of `table`.
     Field& refers_to(const TableSchema& table, Text message);
     Field& refers_unless_blank(const TableSchema& table, Text message);
@@ -100,6 +103,7 @@ public:
 
     void require_readable() const;
     void check_rules() const;
+    void check_stored_choice();
     void recompute();
     void run_prompt();
 
@@ -120,6 +124,7 @@ private:
         set(key);
     }
     Workstation& workstation() const;
+    bool is_a_choice() const;
 
     Screen& screen_;
     std::optional<Slot> slot_;
@@ -130,6 +135,7 @@ private:
     std::function<bool()> enabled_;
     std::optional<Value> fixed_;
     std::optional<Text> unreadable_;
+    Text not_listed_;
     Handler prompt_;
     std::vector<Handler> rules_;
 };

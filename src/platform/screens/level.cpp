@@ -89,6 +89,14 @@ Values LevelFrame::group_prefix() const {
     return prefix;
 }
 
+// Empty without an initial key.
+Values LevelFrame::start_key() const {
+    if (!initial_key_) return {};
+    Values key = group_prefix();
+    key.push_back(*initial_key_);
+    return key;
+}
+
 std::optional<Values> LevelFrame::read(const RowSet& rows) const {
     const auto row = table_.blank_row();
     if (!rows.read_first(row.get())) return std::nullopt;
@@ -125,14 +133,17 @@ void LevelFrame::show(const std::optional<Values>& stored, const Values& new_key
         set_key(new_key);
         if (on_new_) on_new_();
         set_key(new_key);
-    } else if (on_load_) {
-        on_load_();
+    } else {
+        for (Field* field : fields_) {
+            if (!deleting_) field->check_stored_choice();
+        }
+        if (on_load_) on_load_();
     }
     for (Field* field : fields_) {
         field->forget_typing();
         field->recompute();
     }
-    shown_key_ = key();
+    shown_key_ = stored ? key_in(*stored) : key();
     unedited_ = shown_values();
     for (LevelFrame* child : children_) child->show_first();
 }
@@ -149,10 +160,14 @@ void LevelFrame::show_first() {
     if (grid_) {
         load_lines();
         show_line(0);
+    } else if (!parent_ && key_end_ == 0 && unedited_.empty()) {
+        // A single row is read once, under its lock, when the form accepts its key.
+        fill_inherited(row_.get());
+        unedited_ = shown_values();
     } else if (has_fixed_key() || callers_mode_ == Mode::insert) {
         show(std::nullopt);
     } else {
-        show(read(rows_from({}, true)));
+        show(read(rows_from(start_key(), true)));
     }
 }
 
@@ -184,7 +199,9 @@ void LevelFrame::navigate(Move move) {
     const bool relative = move == Move::previous || move == Move::next;
     // A new row stands past the last one.
     if (move == Move::next && !stored_) return;
-    const auto reached = read(rows_from(relative && stored_ ? shown_key_ : Values{}, false, backwards));
+    const auto reached = move == Move::first
+                             ? read(rows_from(start_key(), true))
+                             : read(rows_from(relative && stored_ ? shown_key_ : Values{}, false, backwards));
     if (!reached) return;
     start_afresh();
     show(reached);
@@ -196,7 +213,7 @@ void LevelFrame::select() {
     const auto reached = read(rows_from(key(), true));
     if (!reached) return;
     start_afresh();
-    show(reached);
+    show(selects_nearest_ || key_in(*reached) == key() ? reached : std::nullopt);
 }
 
 }  // namespace qev

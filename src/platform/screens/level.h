@@ -35,6 +35,11 @@ public:
         select_with([this, &prompt] { prompt(ws_, *static_cast<T*>(last_key_slot().address())); });
     }
 
+    // A key that the prompt leaves, and no row has, otherwise clears the level for a new row.
+    void selects_nearest_row() { selects_nearest_ = true; }
+    // The first row is sought from this value of the key field, which is also proposed after an insertion.
+    void initial_key(Value value) { initial_key_ = std::move(value); }
+
     // Sets the defaults of a new row.
     void on_new(Handler handler) { on_new_ = std::move(handler); }
     // After a stored row is read. What it changes counts as no edit, and is written with the row.
@@ -97,6 +102,7 @@ private:
     void set_key(const Values& key);
     void fill_inherited(void* row) const;
     Values group_prefix() const;
+    Values start_key() const;
     std::optional<Values> read(const RowSet& rows) const;
     std::optional<Values> read(const Values& key) const;
     RowSet rows_from(const Values& key, bool inclusive, bool backwards = false) const;
@@ -167,6 +173,8 @@ private:
     std::optional<Mode> callers_mode_;
     bool keeps_row_after_insert_ = false;
     bool deletes_nearest_ = false;
+    bool selects_nearest_ = false;
+    std::optional<Value> initial_key_;
     Handler select_, on_new_, on_load_, before_write_, before_deletion_, on_delete_;
     std::vector<Handler> guards_;
     std::vector<const TableSchema*> cascade_;

@@ -86,7 +86,6 @@ bool LevelFrame::remove() {
     if (before_deletion_) before_deletion_();
     const std::optional<Values> doomed = row_to_delete();
     if (!doomed) return false;
-    show(doomed);
 
     // However this ends, the mode is "UPD" again and the row must be locked anew before it is edited.
     struct Deleting {
@@ -97,6 +96,7 @@ bool LevelFrame::remove() {
         }
     } const deleting{*this};
     deleting_ = true;
+    show(doomed);
 
     for (const Handler& guard : guards_) guard();
     if (!ws_.ui.ask_confirmation(question_)) return false;
@@ -108,6 +108,7 @@ bool LevelFrame::remove() {
         ws_.db.rows(table_, shown_key_).remove_all();
     });
 
+    deleting_ = false;
     if (grid_) {
         drop_line();
     } else {

@@ -71,9 +71,7 @@ void LevelFrame::accept_record_key() {
     }
 
     if (callers_mode_ && callers_mode_ != Mode::insert) throw MissingRow{};
-    const bool on_show = wanted == shown_key_;
-    if (on_show && !stored_ && has_edits()) return;
-    const bool vanished = on_show && stored_;
+    const bool vanished = stored_ && wanted == shown_key_;
     lock_.release();
     show(std::nullopt, wanted);
     if (vanished) throw MissingRow{};
@@ -145,7 +143,11 @@ void LevelFrame::leave() {
     if (grid_) return show_line(line_);
     const bool clears = inserted_ && !keeps_row_after_insert_ && has_typed_key();
     start_afresh();
-    if (clears) show(std::nullopt);
+    if (clears) {
+        show(std::nullopt, start_key());
+    } else if (has_edits() || key() != shown_key_) {
+        show(stored_, shown_key_);
+    }
 }
 
 // The after-write step, when the focus comes back to a level that was written.

@@ -73,8 +73,6 @@ void LevelFrame::touch(const Field& field) {
 
 void LevelFrame::accept_line_key() {
     const Values wanted = key();
-    const Field* const touched = first_touched_;
-    const bool on_show = wanted == shown_key_;
     const bool listed = line_of(wanted) < std::ssize(lines_);
 
     RecordLock lock;
@@ -91,14 +89,11 @@ void LevelFrame::accept_line_key() {
             throw MissingRow{};
         }
     }
-    if (!found && on_show && !stored_ && has_edits()) return;
 
     line_ = line_of(wanted);
     show(found, wanted);
     if (found && line_ < std::ssize(lines_)) lines_[line_] = {*found, unedited_};
     lock_ = std::move(lock);
-    // From here on the row is the typed key's own, and leaving it writes it.
-    first_touched_ = index_of(*touched) < key_end_ && key_end_ < fields_.size() ? fields_[key_end_] : touched;
 }
 
 void LevelFrame::store_line() {
