@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "schema/all_tables.h"
+#include "typed_tables.h"
 
 namespace qev {
 namespace {
@@ -45,13 +45,14 @@ void expect_one_column_for_each_member(const Table<Row>& table) {
 
 TEST(Schema, EachMemberHasOneColumnOfItsType) {
     std::apply([](const auto&... table) { (expect_one_column_for_each_member(table), ...); }, typed_tables());
+    EXPECT_EQ(std::tuple_size_v<decltype(typed_tables())>, declared_tables().size());
 }
 
 // In SQL, tables and indexes share one set of names, whatever their case.
 TEST(Schema, NamesAndNumbersAreUnique) {
     std::set<Text> names;
     std::set<int> numbers;
-    for (const TableSchema* table : all_tables()) {
+    for (const TableSchema* table : declared_tables()) {
         SCOPED_TRACE(table->name());
         EXPECT_TRUE(names.insert(in_capitals(table->name())).second);
         EXPECT_TRUE(numbers.insert(table->number()).second);
@@ -68,7 +69,7 @@ TEST(Schema, AFieldIsTheSameInEveryTable) {
     };
     std::map<std::string, const Column*> first_by_name;
     std::map<int, std::string> name_by_attribute;
-    for (const TableSchema* table : all_tables()) {
+    for (const TableSchema* table : declared_tables()) {
         for (const Column& column : table->columns()) {
             SCOPED_TRACE(std::string{table->name()} + "." + column.name);
             EXPECT_EQ(description(column), description(*first_by_name.emplace(column.name, &column).first->second));

@@ -14,7 +14,9 @@ bool Ui::ask_confirmation(const Text& question, Answer default_answer) {
 }
 
 bool Ui::check_user_cancel(bool& cancelled) {
-    if (!cancelled && escape_pressed()) cancelled = ask_confirmation("Cancela el programa (S/N)?");
+    if (cancelled || !escape_pressed()) return cancelled;
+    cancelled = ask_confirmation("Cancela el programa (S/N)?");
+    if (cancelled) show_status_message("Programa cancelado por el usuario");
     return cancelled;
 }
 

@@ -1,5 +1,4 @@
-// Every table of the system. A table's definition is linked only where something names it, so whatever needs them all
-// asks here.
+// Every table with the type of its rows, which declared_tables() cannot give.
 #pragma once
 
 #include <tuple>
@@ -28,10 +27,6 @@ inline auto typed_tables() {
                     agrcod, conpre, conaut, conite, cabast, linast, pieast, numast, cosame, ivas, ivas2, ivahis, ofst,
                     oftip, ofstim, clases, folder, implim, sisimp, sisuc, impres, deposi, qevdef, platra, person, obras,
                     pacont, artmov, opfi, ofmov);
-}
-
-inline std::vector<const TableSchema*> all_tables() {
-    return std::apply([](const auto&... table) { return std::vector<const TableSchema*>{&table...}; }, typed_tables());
 }
 
 }  // namespace qev
