@@ -5,9 +5,13 @@
 #include "console.h"
 #include "programs/startup.h"
 #include "schema/currencies.h"
+#include "schema/users.h"
+#include "startup/workstation_claim.h"
 
 namespace qev {
 namespace {
+
+constexpr auto tool_name = "QEV-CALL";
 
 void list_programs() {
     constexpr std::array origins{"own", "suite", "absent"};
@@ -20,11 +24,7 @@ void list_programs() {
 
 // Not the host's name: whoever is logged in at this machine would become the supervisor.
 Text own_workstation_name() {
-    return qEnvironmentVariableIsSet("QEV_PUESTO") ? workstation_name() : "QEV-CALL";
-}
-
-void log_in_as_supervisor(Workstation& ws) {
-    plogin(ws, 1);
+    return qEnvironmentVariableIsSet("QEV_PUESTO") ? workstation_name() : tool_name;
 }
 
 int call_tool(std::vector<Text> arguments) {
@@ -44,7 +44,9 @@ int call_tool(std::vector<Text> arguments) {
     ConsoleStation station{own_workstation_name()};
     if (!output_file.isEmpty()) station.ui.output_file = station.settings.path_of(output_file);
     if (!station.db.open_local(station.settings, moneda)) station.db.connect(station.settings);
-    log_in_as_supervisor(station.ws);
+    // Calls under the tool's own name may run side by side, since all are the supervisor's.
+    const RecordLock claim = station.ws.name == tool_name ? RecordLock{} : claim_workstation_name(station.ws);
+    plogin(station.ws, supervisor);
 
     const auto results = station.programs.call(station.ws, arguments[0], {arguments.begin() + 1, arguments.end()});
     for (const Text& result : results) print_line(result);

@@ -3,12 +3,19 @@
 #include "platform/core/services.h"
 #include "platform/screens/screen.h"
 #include "programs/accounting_preferences.h"
+#include "programs/menus.h"
 #include "programs/site.h"
 #include "programs/startup.h"
 
 namespace qev::own {
 
 void bind_startup(Registry& registry) {
+    QEV_BIND(wentrada);
+    QEV_BIND(uentrada);
+    QEV_BIND(wvqev);
+    QEV_BIND(wfavorit);
+    QEV_BIND(wabout);
+    QEV_BIND(pcargame);
     QEV_BIND(puspusu);
     QEV_BIND(pgetusua);
     QEV_BIND(paudit);
@@ -19,6 +26,11 @@ void bind_startup(Registry& registry) {
 namespace qev::suite {
 
 void bind_startup(Registry& registry) {
+    QEV_BIND(xconnect);
+    QEV_BIND(xgetfile);
+    QEV_BIND(wlogin);
+    QEV_BIND(wqev);
+    QEV_BIND(pswitch);
     QEV_BIND(plogin);
     QEV_BIND(pchgpwd);
     QEV_BIND(bqev);

@@ -20,7 +20,14 @@ inline constexpr Program<void()> wentrada{"wentrada", ProgramKind::procedure, fa
 // The entry program: identifies the workstation and loops over the log-in panel.
 inline constexpr Program<void()> uentrada{"uentrada", ProgramKind::panel, false};
 
-// The log-in panel. Result: 1 the console, 2 the classic menus, -1 a failed attempt, anything else to quit.
+// Connects to the database server. The status is below 0 when it could not.
+inline constexpr Program<void(int& status)> xconnect{"xconnect", ProgramKind::procedure, false};
+
+namespace log_in {
+enum Result { failed = -1, quit = 0, console = 1, classic_menus = 2 };
+}
+
+// The log-in panel. Any result that is not a log_in::Result also quits.
 inline constexpr Program<void(int& user, Text& user_name, const Text& folder, int& result)> wlogin{
     "wlogin", ProgramKind::panel, false};
 

@@ -12,15 +12,6 @@ ScreenOptions with_login_band(ScreenOptions options) {
     return options;
 }
 
-Text icon_of(const Opcion& option) {
-    if (!is_blank(option.menuoptico)) return option.menuoptico.trimmed();
-    switch (option_kind(option.menuoptprg)) {
-    case OptionKind::menu: return "folder";
-    case OptionKind::hidden_menu: return "task";
-    default: return "work";
-    }
-}
-
 MenuNode fixed_node(MenuNode::Kind kind, const Text& caption, const Text& program_field, const Text& icon) {
     return {kind, {.menuoptnom = caption, .menuoptprg = program_field, .menuopthlp = caption, .menuoptico = icon}};
 }
@@ -68,9 +59,15 @@ void MenuConsole::rebuild() {
     if (on_rebuild) on_rebuild();
 }
 
+void MenuConsole::open_selected_node() {
+    if (menus_.selected == Tree::none) return;
+    menus_.nodes[menus_.selected].open = true;
+    load_grandchildren(menus_.selected);
+}
+
 int MenuConsole::add_node(MenuNode node, int parent) {
     const Opcion& option = nodes_.emplace_back(std::move(node)).option;
-    return menus_.add(option.menuoptnom.trimmed(), icon_of(option), parent);
+    return menus_.add(option.menuoptnom.trimmed(), option_icon(option), parent);
 }
 
 void MenuConsole::load_children(int parent) {

@@ -49,6 +49,7 @@ public:
 
 protected:
     void start() override;
+    void open_selected_node();
 
 private:
     int add_node(MenuNode node, int parent);

@@ -27,6 +27,15 @@ int child_menu(const Text& program_field) {
     return menu;
 }
 
+Text option_icon(const Opcion& option) {
+    if (!is_blank(option.menuoptico)) return option.menuoptico.trimmed();
+    switch (option_kind(option.menuoptprg)) {
+    case OptionKind::menu: return "folder";
+    case OptionKind::hidden_menu: return "task";
+    default: return "work";
+    }
+}
+
 std::vector<Opcion> options_held(Database& db, int menu, int user) {
     std::set<int> held;
     for (const Rights& right : db.walk(rights, RIGHMUO).matching(menu, user)) held.insert(right.menuopt);

@@ -14,6 +14,8 @@ OptionKind option_kind(const Text& program_field);
 bool opens_menu(const Text& program_field);
 // The number in characters 2 to 5; 0 when there is none.
 int child_menu(const Text& program_field);
+// Its own, or the usual one of its kind.
+Text option_icon(const Opcion& option);
 
 // In their order. A right whose option is missing gives nothing.
 std::vector<Opcion> options_held(Database& db, int menu, int user);

@@ -8,8 +8,10 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QThread>
 #include <QUrl>
+#include <QWindow>
 
 #include "platform/screens/icons.h"
 #include "platform/screens/screen.h"
@@ -80,8 +82,15 @@ void Desktop::close_modeless_screens() {
 
 void Desktop::show(const Text& title) {
     main_->setWindowTitle(title);
+    // Without a window manager nobody would maximise it.
+    main_->resize(main_->screen()->availableSize());
     main_->showMaximized();
     main_->activateWindow();
+    // What the program does first may block, and by then the window should be on view.
+    for (const QDeadlineTimer patience{300}; !main_->windowHandle()->isExposed() && !patience.hasExpired();) {
+        QThread::msleep(2);
+        QApplication::processEvents();
+    }
     QApplication::processEvents();
 }
 
@@ -134,8 +143,8 @@ void Desktop::open_outside(const Text& location) {
 }
 
 void Desktop::keep_alive() {
-    if (!working_ || since_painted_.elapsed() < painting_interval_ms) return;
-    since_painted_.restart();
+    if (!working_ || (since_painted_.isValid() && since_painted_.elapsed() < painting_interval_ms)) return;
+    since_painted_.start();
     QApplication::processEvents();
 }
 
@@ -178,6 +187,8 @@ void Desktop::add(Window& window) {
     window.show();
     update_enabled();
     activate(window);
+    // A screen that starts working as it opens is painted at its first keep_alive.
+    since_painted_.invalidate();
 }
 
 void Desktop::remove(Window& window) {
@@ -260,7 +271,7 @@ void Desktop::wait_for(Window& window) {
         }
     }
     working_ = was_working;
-    since_painted_.restart();
+    since_painted_.start();
     remove(window);
     // Nothing of one user's stays on the desktop for the next.
     if (!top_modal() && window.kind == Window::Kind::modal) close_modeless_screens();
@@ -290,7 +301,7 @@ bool Desktop::filter_key(QWidget& target, QKeyEvent& key) {
         cycle_windows();
         return true;
     }
-    since_painted_.restart();
+    since_painted_.start();
     // A key that the widget left unused comes by again on its way up; the window has seen it already.
     const bool first_sight =
         &target == main_->focusWidget() || !main_->focusWidget() || !window_of(main_->focusWidget());
@@ -299,7 +310,7 @@ bool Desktop::filter_key(QWidget& target, QKeyEvent& key) {
 
 bool Desktop::filter_press(QWidget& target) {
     if (!is_listening()) return true;
-    since_painted_.restart();
+    since_painted_.start();
     Window* const window = window_of(&target);
     if (window && window != active_ && window->isEnabled()) activate(*window);
     return false;

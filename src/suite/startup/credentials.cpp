@@ -3,6 +3,7 @@
 #include "platform/core/password.h"
 #include "platform/screens/parameter_panel.h"
 #include "platform/tables/database.h"
+#include "schema/site.h"
 
 namespace qev {
 namespace {
@@ -20,6 +21,14 @@ void store_password(Workstation& ws, const Usuari& user, const Text& password) {
     });
 }
 
+// Blank when there is none.
+Text reason_to_renew(Workstation& ws, const Usuari& user) {
+    if (is_blank(user.usuapwd)) return "Elija su contraseña. Sin ella no podrá volver a ingresar.";
+    if (user.usuapwdfec.is_empty()) return "Su contraseña es provisoria. Elija una propia.";
+    const int days = ws.db.find_or_blank(implim, site_key).sisdiaspwd;
+    return days > 0 && ws.today() - user.usuapwdfec > days ? "Su contraseña ha vencido. Elija una nueva." : "";
+}
+
 }  // namespace
 
 Field& password_field(Screen& screen, Text& password, Text label) {
@@ -27,16 +36,20 @@ Field& password_field(Screen& screen, Text& password, Text label) {
 }
 
 Field& credential_fields(Screen& screen, Credentials& typed) {
-    screen.field(typed.user, "Usuario", &Usuari::usuanom).capitals().shown_width(20).tooltip("Nombre o código");
-    return password_field(screen, typed.password, "Contraseña");
+    Field& user = screen.field(typed.user, "Usuario", &Usuari::usuanom).capitals().shown_width(20);
+    password_field(screen, typed.password, "Contraseña");
+    return user.tooltip("Nombre o código del usuario");
+}
+
+bool Credentials::names(const Usuari& candidate) const {
+    const Text name = user.trimmed();
+    return !name.isEmpty() &&
+           (name == in_capitals(candidate.usuanom.trimmed()) || name == Text::number(candidate.usuacod));
 }
 
 std::optional<Usuari> authenticate(Database& db, const Credentials& typed) {
-    const Text name = typed.user.trimmed();
     std::vector<Usuari> candidates = db.walk(usuari).where(&Usuari::usuafecbaj, Date{}).all();
-    std::erase_if(candidates, [&](const Usuari& user) {
-        return in_capitals(user.usuanom.trimmed()) != name && Text::number(user.usuacod) != name;
-    });
+    std::erase_if(candidates, [&](const Usuari& user) { return !typed.names(user); });
     // An unknown name takes as long to refuse as a wrong password.
     if (candidates.empty()) candidates.emplace_back();
     for (const Usuari& user : candidates) {
@@ -63,6 +76,11 @@ bool choose_password(Workstation& ws, const Usuari& user, const Text& reason, Ol
     panel.check([&] { return chosen == repeated; }, "Las contraseñas no coinciden");
     panel.check([&] { store_password(ws, user, chosen); });
     return panel.ask();
+}
+
+bool renew_password_if_due(Workstation& ws, const Usuari& user) {
+    const Text reason = reason_to_renew(ws, user);
+    return reason.isEmpty() || choose_password(ws, user, reason, OldPassword::known);
 }
 
 }  // namespace qev

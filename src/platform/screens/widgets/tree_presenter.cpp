@@ -61,6 +61,10 @@ public:
     bool handle_key(QKeyEvent& key) override {
         if (key.key() == Qt::Key_Menu) return run(tree_.on_right_click);
         if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) return run(tree_.on_activate);
+        // With nothing to open or close, the arrows cross to the tree beside this one.
+        const QTreeWidgetItem* const item = currentItem();
+        if (key.key() == Qt::Key_Right && !(item && item->childCount())) return cross(1);
+        if (key.key() == Qt::Key_Left && !(item && (item->parent() || item->isExpanded()))) return cross(-1);
         return false;
     }
 
@@ -98,6 +102,14 @@ private:
             tree_.selected = node_of(currentItem());
             if (tree_.selected != Tree::none && tree_.on_select) tree_.on_select();
         });
+    }
+
+    bool cross(int step) {
+        const auto& controls = screen_.controls();
+        const auto at = std::ranges::find(controls, &tree_, &std::unique_ptr<Control>::get) - controls.begin() + step;
+        auto* const beside = at >= 0 && at < std::ssize(controls) ? dynamic_cast<Tree*>(controls[at].get()) : nullptr;
+        if (beside) screen_.event([&] { screen_.go_to(*beside); });
+        return true;
     }
 
     bool run(const Handler& handler) {

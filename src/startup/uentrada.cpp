@@ -1,0 +1,91 @@
+// The entry program: opens the tables, identifies the workstation, and runs one session after each log-in.
+#include "platform/screens/screen.h"
+#include "platform/tables/database.h"
+#include "programs/startup.h"
+#include "schema/currencies.h"
+#include "schema/menus.h"
+#include "startup/workstation_claim.h"
+
+namespace qev::own {
+namespace {
+
+constexpr int attempts_allowed = 3;
+constexpr std::size_t deepest_classic_menu = 10;
+
+// On view for as long as the server takes to answer.
+class ConnectionScreen final : public Screen {
+public:
+    explicit ConnectionScreen(Workstation& ws)
+        : Screen{ws, {.id = "UEntrada", .caption = "Entrada", .help_topic = 40011, .banner = "QEV 2002"}} {
+        note("QEV 2010 está conectándose al servidor de Base de Datos. Por Favor Espere.").picture("qev5.ico");
+        without_menu();
+        action(command::help).hidden();
+        action(command::exit).hidden();
+    }
+
+private:
+    void opened() override {
+        ws_.ui.keep_alive();
+        int status = 0;
+        xconnect(ws_, status);
+        if (status < 0) {
+            ws_.ui.show_error_box(
+                "No se estableció la conexión con el servidor. No se podrán imprimir comprobantes de ventas desde este "
+                "puesto ni ejecutar consultas directas a la base de datos.");
+        }
+        close();
+    }
+};
+
+void run_classic_menus(Workstation& ws, int user, const Text& user_name) {
+    for (std::vector<int> open_menus{main_menu}; !open_menus.empty();) {
+        int chosen = 0;
+        wqev(ws, open_menus.back(), chosen, user, user_name, ws.settings.folder());
+        if (chosen <= 0) {
+            open_menus.pop_back();
+        } else if (open_menus.size() < deepest_classic_menu) {
+            open_menus.push_back(chosen);
+        }
+    }
+}
+
+// However the menus end, nobody stays logged in.
+void run_session(Workstation& ws, int user, const Handler& menus) {
+    const bool entered = attempt(ws.ui, [&] {
+        plogin(ws, user);
+        paudit(ws, user, "Entrada QEV");
+    });
+    if (entered) {
+        attempt(ws.ui, menus);
+        attempt(ws.ui, [&] { paudit(ws, user, "Salida QEV"); });
+    }
+    plogin(ws, 0);
+}
+
+void run_log_in_loop(Workstation& ws) {
+    int user = 0;
+    Text user_name;
+    int result = log_in::console;
+    for (int failures = 0; failures < attempts_allowed;) {
+        wlogin(ws, user, user_name, ws.settings.folder(), result);
+        if (result == log_in::failed) {
+            ++failures;
+            continue;
+        }
+        if (result != log_in::console && result != log_in::classic_menus) return;
+        run_session(ws, user, [&] { result == log_in::console ? wvqev(ws) : run_classic_menus(ws, user, user_name); });
+        failures = 0;
+        result = log_in::console;
+    }
+}
+
+}  // namespace
+
+void uentrada(Workstation& ws) {
+    if (!ws.db.open_local(ws.settings, moneda)) ConnectionScreen{ws}.run();
+    require(!is_blank(ws.name), "Puesto de Trabajo no Identificado");
+    const RecordLock claim = ws.db.is_open() ? claim_workstation_name(ws) : RecordLock{};
+    run_log_in_loop(ws);
+}
+
+}  // namespace qev::own

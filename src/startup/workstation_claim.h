@@ -1,0 +1,12 @@
+// Every program reads its user from the workstation's row, so two copies under one name would share a user.
+#pragma once
+
+#include "platform/core/workstation.h"
+#include "platform/tables/record_lock.h"
+
+namespace qev {
+
+// Refused while another copy holds the name.
+[[nodiscard]] RecordLock claim_workstation_name(Workstation& ws);
+
+}  // namespace qev

@@ -1,0 +1,72 @@
+// The log-in panel. Each call is one attempt.
+#include "platform/screens/parameter_panel.h"
+#include "platform/tables/database.h"
+#include "programs/startup.h"
+#include "suite/startup/credentials.h"
+
+namespace qev::suite {
+namespace {
+
+ScreenOptions log_in_screen() {
+    return {.id = "WLogin",
+            .caption = "Ingreso al Sistema",
+            .help_topic = 40011,
+            .banner = "QEV 2002 - Sueldos y Contabilidad"};
+}
+
+void explain_missing_tables(Workstation& ws, const Text& folder) {
+    Screen panel{ws, log_in_screen()};
+    panel.note("No se encontraron las tablas de la empresa.").heading().picture("exclamation");
+    panel.note("Carpeta: " + folder);
+    panel.note(
+        "Para crearlas, ejecute qev-setup en esa carpeta (qev-setup --sample agrega una empresa de ejemplo). Si "
+        "están en un servidor, revise la sección [server] de qev.ini.");
+    panel.run();
+}
+
+// Only the supervisor chooses his own first password: the others get theirs from him.
+std::optional<Usuari> supervisor_without_password(Database& db) {
+    const std::optional<Usuari> user = db.find(usuari, supervisor);
+    return user && is_blank(user->usuapwd) && user->usuafecbaj.is_empty() ? user : std::nullopt;
+}
+
+std::optional<Usuari> identify(Workstation& ws, const Credentials& typed) {
+    const std::optional<Usuari> first = supervisor_without_password(ws.db);
+    return first && typed.names(*first) ? first : authenticate(ws.db, typed);
+}
+
+}  // namespace
+
+void wlogin(Workstation& ws, int& user, Text& user_name, const Text& folder, int& result) {
+    result = log_in::quit;
+    if (!ws.db.is_open() || !ws.db.has_table(usuari)) return explain_missing_tables(ws, folder);
+
+    const std::optional<Usuari> first = supervisor_without_password(ws.db);
+    Credentials typed{.user = first ? first->usuanom : user_name};
+    int menus = log_in::console;
+
+    ParameterPanel panel{ws, log_in_screen()};
+    panel.without_menu();
+    panel
+        .note(first ? "Primer ingreso: deje la contraseña en blanco\ny pulse Enter para elegir una."
+                    : "Digite su usuario y su contraseña.")
+        .picture("password");
+    panel.choice(menus, "Menúes", {{int{log_in::console}, "Consola"}, {int{log_in::classic_menus}, "Clásicos"}});
+    Field& name = credential_fields(panel, typed);
+    panel.note("Puesto " + ws.name);
+    panel.on_start([&] { panel.put_focus(name); });
+    panel.runs([&] {
+        panel.put_focus(name);
+        const std::optional<Usuari> known = identify(ws, typed);
+        typed.password.clear();
+        if (known && !renew_password_if_due(ws, *known)) return;
+        if (!known) ws.ui.show_error_box(wrong_credentials);
+        user = known ? known->usuacod : 0;
+        user_name = known ? known->usuanom : typed.user;
+        result = known ? menus : log_in::failed;
+        panel.close();
+    });
+    panel.run();
+}
+
+}  // namespace qev::suite
