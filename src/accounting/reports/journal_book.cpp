@@ -13,8 +13,12 @@ BookHeading book_heading(Workstation& ws, const ReportScope& scope, int journal,
     Text name;
     pdestdi(ws, journal, name);
     const Text symbol = in_dollars ? "U$S" : "M/N";
-    return {name, period_text(ws, scope.from, scope.to), scope.from_branch, scope.to_branch,
-            "Débitos  " + symbol, "Créditos " + symbol};
+    return {name,
+            period_text(ws, scope.from, scope.to),
+            scope.from_branch,
+            scope.to_branch,
+            "Débitos  " + symbol,
+            "Créditos " + symbol};
 }
 
 class JournalBook {
