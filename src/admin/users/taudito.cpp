@@ -1,0 +1,25 @@
+// The audit trail a row at a time, by its key alone. Modeless.
+#include "admin/users/supervisor_rules.h"
+#include "platform/screens/transaction_form.h"
+#include "schema/users.h"
+
+namespace qev::own {
+
+void taudito(Workstation& ws) {
+    auto form = std::make_unique<TransactionForm>(
+        ws, ScreenOptions{.id = "TAudito", .caption = "Auditoría", .help_topic = 140});
+    form->note("No se utiliza");
+    auto& top = form->level(audito);
+    top.key(&Audito::audifecha, "Fecha");
+    top.key(&Audito::audihora, "Hora").rule([&ws, &event = top.row()] {
+        require(ws.db.exists(usuari, event.usuacod), "No existe Usuario.");
+        require(ws.db.exists(login, event.logiwkst), "No existe Puesto.");
+    });
+    top.before_deletion([&ws] { require_may_delete_trail(session_user(ws)); });
+
+    form->without_buttons();
+    form->action(command::panel_id).key("").in_menu("");
+    Screen::show_modeless(std::move(form));
+}
+
+}  // namespace qev::own
