@@ -41,8 +41,8 @@ inline constexpr Program<void(int currency, Date day)> tdaycot{"tdaycot", Progra
 // Asks for the listing of exchange rates.
 inline constexpr Program<void()> wliscot{"wliscot", ProgramKind::panel};
 
-// Lists exchange rates.
-inline constexpr Program<void(int from_currency, int to_currency, Date from, Date to, Output output)> rcotizac{
+// Lists exchange rates. The medium is "SCR", "PRN", "XLS" or "MSE".
+inline constexpr Program<void(int from_currency, int to_currency, Date from, Date to, const Text& medium)> rcotizac{
     "rcotizac", ProgramKind::report};
 
 // Waits for today's dollar rate.

@@ -28,7 +28,7 @@ inline constexpr Program<void(int code)> tseccio{"tseccio", ProgramKind::form};
 inline constexpr Program<void(int& section)> wselsecc{"wselsecc", ProgramKind::prompt};
 
 // The sections allowed in each sector.
-inline constexpr Program<void(int section)> tsecsec{"tsecsec", ProgramKind::form};
+inline constexpr Program<void()> tsecsec{"tsecsec", ProgramKind::form};
 
 // Chooses a sector of a premises.
 inline constexpr Program<void(int& premises, int& sector)> wselsl{"wselsl", ProgramKind::prompt};
@@ -39,7 +39,7 @@ inline constexpr Program<void(int& premises, int sector)> tsectlo{"tsectlo", Pro
 // Chooses a sector and section of a premises.
 inline constexpr Program<void(int premises, int& sector, int& section)> wselss{"wselss", ProgramKind::prompt};
 
-// A section in a sector of a premises, which it asks for; section 0 adds one.
-inline constexpr Program<void(int current_sector, int& sector, int section)> tsecsl{"tsecsl", ProgramKind::form};
+// Adds a section to a sector of a premises, which it asks for. `lowest_sector` comes back low enough to list it.
+inline constexpr Program<void(int current_sector, int& lowest_sector, int section)> tsecsl{"tsecsl", ProgramKind::form};
 
 }  // namespace qev

@@ -1,7 +1,7 @@
 // Sectors: a code and a name.
+#include "masters/premises/sector_guards.h"
 #include "platform/screens/transaction_form.h"
 #include "programs/premises.h"
-#include "schema/chart.h"
 #include "schema/premises.h"
 
 namespace qev::own {
@@ -12,11 +12,7 @@ void tsector(Workstation& ws, int code) {
     top.key(&Sector::cod_sector, "Codigo de Sector").fixed_unless_zero(code);
     top.field(&Sector::des_sector, "Descripción de Sector").capitals();
     top.select_with(wselsect);
-
-    top.deletes_nearest_row();
-    top.refuse_deletion_while(restri, {&Restri::cod_sector}, " Restricción ");
-    top.refuse_deletion_while(seksec, {&Seksec::cod_sector}, " Sección en Sector ");
-    top.refuse_deletion_while(secloc, {&Secloc::cod_sector}, " Sector en Local ");
+    guard_sector_deletion(top);
     form.run();
 }
 

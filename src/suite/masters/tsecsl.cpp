@@ -1,0 +1,30 @@
+// Adds a section to a sector of a premises, which it asks for. Given no sector, it is an ordinary form, which also
+// edits and deletes.
+#include "platform/screens/transaction_form.h"
+#include "suite/masters/premises_keys.h"
+
+namespace qev::suite {
+
+void tsecsl(Workstation& ws, int current_sector, int& lowest_sector, int section) {
+    const int proposed_sector = current_sector != 0 ? current_sector : lowest_sector;
+    TransactionForm form{ws, {.id = "TSecSL", .caption = "Sección en Local y Sector", .help_topic = 40348, .header = Header::company}};
+    auto& top = form.record(sekzls, proposed_sector != 0 ? "INS" : "");
+    Sekzls& row = top.row();
+    premises_key(top);
+    sector_key(top).rule([&] { require(ws.db.exists(secloc, row.cod_local, row.cod_sector), "No existe Sector en Local."); });
+    top.key(&Sekzls::cod_seccio, "Sección")
+        .prompt(wselsecc)
+        .refers_to(seccio, "No existe Sección.")
+        .rule([&] { require(ws.db.exists(seksec, row.cod_sector, row.cod_seccio), "No existe Sección en Sector."); })
+        .shows(seccio, &Seccio::des_seccio);
+    top.field(&Sekzls::enc_seccio, "Encargado").capitals();
+    top.on_new([&] {
+        row.cod_sector = proposed_sector;
+        row.cod_seccio = section;
+    });
+    // So that the caller's list, which starts at that sector, shows the new row.
+    top.on_write([&](const Sekzls*) { lowest_sector = std::min(lowest_sector, row.cod_sector); });
+    form.run();
+}
+
+}  // namespace qev::suite
