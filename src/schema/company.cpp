@@ -38,6 +38,13 @@ const Table<Sucu> sucu{
         field(&Sucu::sucunom, "sucunom", text(25), 33),
         field(&Sucu::sucudir, "sucudir", text(40), 120),
         field(&Sucu::sucutel, "sucutel", text(25), 121),
+        field(&Sucu::sucutime, "sucutime", text(19), 692),
+        field(&Sucu::sucuwait, "sucuwait", number(6), 693),
+        field(&Sucu::yemprcod, "yemprcod", text(2), 694),
+        field(&Sucu::sucuruc, "sucuruc", text(14), 695),
+        field(&Sucu::sucucnt, "sucucnt", text(1), 776),
+        field(&Sucu::sucufpath1, "sucufpath1", text(50), 938),
+        field(&Sucu::sucufpath2, "sucufpath2", text(50), 939),
     },
     {key(SUCU1, {&Sucu::sucucod})},
 };

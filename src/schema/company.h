@@ -39,6 +39,14 @@ struct Sucu {
     Text sucunom{};
     Text sucudir{};  // address
     Text sucutel{};
+    // The rest are the suite's, only carried.
+    Text sucutime{};  // a date and time
+    int sucuwait{};
+    Text yemprcod{};
+    Text sucuruc{};
+    Text sucucnt{};
+    Text sucufpath1{};
+    Text sucufpath2{};
 };
 extern const Table<Sucu> sucu;
 inline constexpr Tag<Sucu> SUCU1{"SUCU1"};  // key: sucucod

@@ -60,7 +60,10 @@ void sample_company(Database& db) {
                                   .bpsfeci = date_from_ymd(1994, 3, 1),
                                   .email_empr = "administracion@delplata.example"});
     const Sucu seeded = db.find_or_blank(sucu, head_office);
-    db.update(sucu, seeded, {head_office, seeded.sucunom, "AV. GENERAL FLORES 2845", "2203 4510"});
+    Sucu located = seeded;
+    located.sucudir = "AV. GENERAL FLORES 2845";
+    located.sucutel = "2203 4510";
+    db.update(sucu, seeded, located);
     db.insert_if_missing(sucu, {salto_branch, "SALTO", "URUGUAY 1120", "4733 2870"});
     add_missing(
         db, natjur,

@@ -8,7 +8,8 @@
 namespace qev::own {
 
 void wsucurs(Workstation& ws) {
-    ListPanel<Sucu> panel{ws, {.id = "WSucurs", .caption = "Trabajar con Sucursales", .help_topic = 40055, .header = Header::login}};
+    ListPanel<Sucu> panel{
+        ws, {.id = "WSucurs", .caption = "Trabajar con Sucursales", .help_topic = 40055, .header = Header::login}};
     int has_accounting = 0;
     pifsist(ws, "CYF", has_accounting);
 

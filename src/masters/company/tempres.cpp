@@ -40,7 +40,8 @@ void declare_social_security(TransactionForm& form, Level<Empres>& top) {
 }  // namespace
 
 void tempres(Workstation& ws) {
-    TransactionForm form{ws, {.id = "TEmpres", .caption = "Empresa", .help_topic = form_topic, .header = Header::login}};
+    TransactionForm form{ws,
+                         {.id = "TEmpres", .caption = "Empresa", .help_topic = form_topic, .header = Header::login}};
     auto& top = form.level(empres);
     form.page("Datos");
     declare_address(form, top);

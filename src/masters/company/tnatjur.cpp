@@ -6,7 +6,8 @@
 namespace qev::own {
 
 void tnatjur(Workstation& ws) {
-    TransactionForm form{ws, {.id = "TNatJur", .caption = "Naturaleza Jurídica", .help_topic = 171, .header = Header::company}};
+    TransactionForm form{
+        ws, {.id = "TNatJur", .caption = "Naturaleza Jurídica", .help_topic = 171, .header = Header::company}};
     auto& natures = form.grid(natjur);
     natures.grid().rows_shown(12);
     natures.key(&Natjur::natjurid, " Código ");

@@ -6,7 +6,8 @@
 namespace qev::own {
 
 void tcambio(Workstation& ws) {
-    TransactionForm form{ws, {.id = "TCambio", .caption = "Valores de monedas", .help_topic = 203, .header = Header::login}};
+    TransactionForm form{
+        ws, {.id = "TCambio", .caption = "Valores de monedas", .help_topic = 203, .header = Header::login}};
     auto& values = form.grid(cammon);
     values.grid().rows_shown(12);
     values.key(&Cammon::cod_moneda, " Moneda ")

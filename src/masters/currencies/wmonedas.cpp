@@ -32,7 +32,8 @@ void declare_list(ListPanel<Moneda>& panel) {
 }  // namespace
 
 void wmonedas(Workstation& ws) {
-    ListPanel<Moneda> panel{ws, {.id = "WMonedas", .caption = "Trabajar con Monedas", .help_topic = panel_topic, .header = Header::login}};
+    ListPanel<Moneda> panel{
+        ws, {.id = "WMonedas", .caption = "Trabajar con Monedas", .help_topic = panel_topic, .header = Header::login}};
     declare_list(panel);
 
     const auto offer = [&](char option, const Command& button, Text tooltip, const Handler& work) {

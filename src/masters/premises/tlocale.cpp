@@ -53,7 +53,8 @@ Text picture_of(Workstation& ws, int premises) {
 }  // namespace
 
 void tlocale(Workstation& ws, int premises) {
-    TransactionForm form{ws, {.id = "TLocale", .caption = "Locales", .help_topic = form_topic, .header = Header::login}};
+    TransactionForm form{ws,
+                         {.id = "TLocale", .caption = "Locales", .help_topic = form_topic, .header = Header::login}};
     auto& top = form.level(locale);
     Locale& row = top.row();
     declare_fields(form, top, premises);

@@ -10,7 +10,8 @@
 namespace qev::own {
 
 void tsecsec(Workstation& ws) {
-    TransactionForm form{ws, {.id = "TSecSec", .caption = "Secciones en Sector", .help_topic = 131, .header = Header::login}};
+    TransactionForm form{
+        ws, {.id = "TSecSec", .caption = "Secciones en Sector", .help_topic = 131, .header = Header::login}};
     auto& top = form.level(sector);
     top.key(&Sector::cod_sector, "Sector");
     top.field(&Sector::des_sector, {}).capitals().same_line();

@@ -24,6 +24,9 @@ public:
     void check(std::function<bool()> holds, Text message);
     void check_order(Slot from, Slot to, Text message);
 
+    // The checks, and then `work`.
+    Handler checked(Handler work);
+
     // A run panel: Confirmar, Cerrar and Ayuda. It stays open unless `work` closes it.
     void runs(Handler work);
     // A report panel: Confirmar, hidden, gives the preview.
@@ -41,9 +44,6 @@ protected:
     void start() override;
 
 private:
-    // The checks, and then `work`.
-    Handler checked(Handler work);
-
     std::vector<Field*> fields_;
     std::vector<Handler> checks_;
     Text export_file_;

@@ -1,4 +1,4 @@
-// The two leading keys of the sectors, and of the sections, of a premises.
+// Declares the two leading keys of the sectors, and of the sections, of a premises.
 #pragma once
 
 #include "platform/screens/level.h"

@@ -7,7 +7,8 @@
 namespace qev::suite {
 
 void edit_rate(Workstation& ws, int currency, Date day, const Text& mode) {
-    TransactionForm form{ws, {.id = "TDayCot", .caption = "Cotización del Día", .help_topic = 40022, .header = Header::company}};
+    TransactionForm form{
+        ws, {.id = "TDayCot", .caption = "Cotización del Día", .help_topic = 40022, .header = Header::company}};
     auto& top = form.level(cotiza);
     Cotiza& rate = top.row();
     form.called_in(mode);

@@ -13,14 +13,17 @@ void rcotizac(Workstation& ws, int from_currency, int to_currency, Date from, Da
 
     std::map<int, Text> names;
     for (const Moneda& currency : ws.db.walk(moneda)) names[currency.cod_moneda] = currency.nom_moneda;
-    auto rates = ws.db.walk(cotiza).from(from_currency).through(to_currency).where(&Cotiza::fecha_coti, Is::at_least, from);
+    auto rates =
+        ws.db.walk(cotiza).from(from_currency).through(to_currency).where(&Cotiza::fecha_coti, Is::at_least, from);
     if (!to.is_empty()) rates = rates.where(&Cotiza::fecha_coti, Is::at_most, to);
 
     Listing<Cotiza> listing{ws, "Cotizaciones", *destination};
     listing.subtitle("Del " + period_text(ws, from, to));
-    listing.group_by("Moneda", [&](const Cotiza& rate) { return Text::number(rate.cod_moneda) + " " + names[rate.cod_moneda]; });
+    listing.group_by("Moneda",
+                     [&](const Cotiza& rate) { return Text::number(rate.cod_moneda) + " " + names[rate.cod_moneda]; });
     listing.column("Fecha", &Cotiza::fecha_coti);
-    listing.column("Día", [](const Cotiza& rate) { return day_name(rate.fecha_coti); }, text(9));
+    listing.column(
+        "Día", [](const Cotiza& rate) { return day_name(rate.fecha_coti); }, text(9));
     listing.column("Cotización", &Cotiza::imp_cotiz);
     listing.run(rates);
 }

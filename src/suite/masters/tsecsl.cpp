@@ -7,11 +7,13 @@ namespace qev::suite {
 
 void tsecsl(Workstation& ws, int current_sector, int& lowest_sector, int section) {
     const int proposed_sector = current_sector != 0 ? current_sector : lowest_sector;
-    TransactionForm form{ws, {.id = "TSecSL", .caption = "Sección en Local y Sector", .help_topic = 40348, .header = Header::company}};
+    TransactionForm form{
+        ws, {.id = "TSecSL", .caption = "Sección en Local y Sector", .help_topic = 40348, .header = Header::company}};
     auto& top = form.record(sekzls, proposed_sector != 0 ? "INS" : "");
     Sekzls& row = top.row();
     premises_key(top);
-    sector_key(top).rule([&] { require(ws.db.exists(secloc, row.cod_local, row.cod_sector), "No existe Sector en Local."); });
+    sector_key(top).rule(
+        [&] { require(ws.db.exists(secloc, row.cod_local, row.cod_sector), "No existe Sector en Local."); });
     top.key(&Sekzls::cod_seccio, "Sección")
         .prompt(wselsecc)
         .refers_to(seccio, "No existe Sección.")

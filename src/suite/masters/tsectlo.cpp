@@ -6,7 +6,8 @@ namespace qev::suite {
 
 void tsectlo(Workstation& ws, int& premises, int sector_code) {
     const bool edits = sector_code != 0;
-    TransactionForm form{ws, {.id = "TSectLo", .caption = "Sector en Local", .help_topic = 40347, .header = Header::company}};
+    TransactionForm form{
+        ws, {.id = "TSectLo", .caption = "Sector en Local", .help_topic = 40347, .header = Header::company}};
     auto& top = form.record(secloc, edits ? "UPD" : premises != 0 ? "INS" : "");
     Field& premises_field = premises_key(top);
     if (edits) premises_field.fixed(premises);

@@ -13,7 +13,8 @@ void wcotizax(Workstation& ws, int currency) {
     require_quoted(currency);
 
     Date latest;
-    ListPanel<Cotiza> panel{ws, {.id = "WCotizax", .caption = "Trabajar con Cotizaciones", .help_topic = 40022, .header = Header::login}};
+    ListPanel<Cotiza> panel{
+        ws, {.id = "WCotizax", .caption = "Trabajar con Cotizaciones", .help_topic = 40022, .header = Header::login}};
     panel.field(currency, "Moneda", &Moneda::cod_moneda).display_only().shows(moneda, &Moneda::nom_moneda);
     panel.field(latest, "Fecha <=");
     panel.rows([&] {
@@ -36,7 +37,9 @@ void wcotizax(Workstation& ws, int currency) {
     offer('1', command::edit, "UPD").tooltip("1=Modifica el Item Seleccionado");
     offer('6', command::remove, "DLT").tooltip("Eliminar Información (6)");
     panel.after_options(Reload::keeping_row);
-    panel.on(command::add, [&] { edit_rate(ws, currency, {}, "INS"); }).tooltip("Ingresar Datos").then(Reload::from_top);
+    panel.on(command::add, [&] { edit_rate(ws, currency, {}, "INS"); })
+        .tooltip("Ingresar Datos")
+        .then(Reload::from_top);
     panel.run();
 }
 

@@ -7,7 +7,11 @@ namespace qev::suite {
 
 void wpasuc(Workstation& ws, int branch) {
     int first_entry = 0;
-    ListPanel<Linast> panel{ws, {.id = "WPaSuc", .caption = "Renglones de Asientos de la Sucursal", .help_topic = 40055, .header = Header::login}};
+    ListPanel<Linast> panel{ws,
+                            {.id = "WPaSuc",
+                             .caption = "Renglones de Asientos de la Sucursal",
+                             .help_topic = 40055,
+                             .header = Header::login}};
     panel.field(branch, "Sucursal", &Sucu::sucucod).display_only().shows(sucu, &Sucu::sucunom);
     panel.field(first_entry, "Asiento >=", &Linast::nro_asient);
     panel.rows([&] { return ws.db.walk(linast).from(first_entry).where(&Linast::rengsucu, branch); });
