@@ -1,0 +1,78 @@
+#include "bench.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QProcess>
+
+#include "station.h"
+
+namespace qev::bench {
+namespace {
+
+// Below this, the time of a shell is lost in that of its start.
+constexpr Seconds shell_resolution{0.001};
+
+std::vector<Case>& enrolled() {
+    static std::vector<Case> cases;
+    return cases;
+}
+
+// With the settings that a workstation gives its own connection.
+Seconds time_in_shell(const Trial& trial, const Text& statements) {
+    QProcess shell;
+    Text settings;
+    if (trial.engine == Engine::sqlite) {
+        shell.setProgram("sqlite3");
+        shell.setArguments({"-bail", "-csv", "qev.sqlite"});
+        settings = "PRAGMA synchronous = FULL; PRAGMA cache_size = -32768; SELECT 1 FROM sqlite_master LIMIT 1;\n";
+    } else {
+        shell.setProgram("psql");
+        shell.setArguments({"-Xq", "--csv", "-v", "ON_ERROR_STOP=1", trial.ws.settings.value("server/database")});
+        settings = "SET work_mem = '32MB'; SET jit = off;\n";
+    }
+    shell.setStandardOutputFile(QProcess::nullDevice());
+    const Seconds time = timed([&] {
+        shell.start();
+        shell.write((settings + statements + "\n;\n").toUtf8());
+        shell.closeWriteChannel();
+        require(shell.waitForFinished(-1), shell.program() + ": " + shell.errorString());
+    });
+    require(shell.exitStatus() == QProcess::NormalExit && shell.exitCode() == 0, shell.readAllStandardError());
+    return time;
+}
+
+}  // namespace
+
+Seconds timed(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::steady_clock::now() - start;
+}
+
+int Trial::scaled(int count) const {
+    return std::max(1, static_cast<int>(std::lround(count * scale)));
+}
+
+Seconds Trial::first_screenful(const std::function<void()>& open) const {
+    return static_cast<UnattendedDesktop&>(ws.ui.desktop()).time_until_shown(open);
+}
+
+Seconds Trial::plain_sql(const Text& statements) const {
+    const Seconds start_up = std::min({time_in_shell(*this, {}), time_in_shell(*this, {}), time_in_shell(*this, {})});
+    return std::max(time_in_shell(*this, statements) - start_up, shell_resolution);
+}
+
+Text Trial::literal(Decimal number) const {
+    return engine == Engine::sqlite ? Text::number(number.exactly(2).value().units()) : number.text();
+}
+
+Cases::Cases(std::initializer_list<Case> cases) {
+    enrolled().insert(enrolled().end(), cases);
+}
+
+const std::vector<Case>& Cases::all() {
+    return enrolled();
+}
+
+}  // namespace qev::bench

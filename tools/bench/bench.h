@@ -1,0 +1,67 @@
+// The benchmark's cases. Each area has a file of them, which enrols itself:
+//
+//   const Cases cases{{
+//       .name = "trial balance",
+//       .run = [](Trial& trial) { return timed([&] { rbalance(trial.ws, ...); }); },
+//       .floor = [](Trial& trial) { return trial.plain_sql("SELECT ... FROM cosame GROUP BY cod_imputa;"); },
+//   }};
+//
+// `run` and `floor` each get a process of their own, so that the peak of memory is the case's alone.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <vector>
+
+#include "platform/core/workstation.h"
+#include "platform/tables/database.h"
+
+namespace qev::bench {
+
+using Seconds = std::chrono::duration<double>;
+
+enum class Engine { sqlite, postgresql };
+
+Seconds timed(const std::function<void()>& work);
+
+// A workstation with a real desktop, off the screen, and the supervisor logged in. Its current folder is a scratch
+// one. Any message box fails the case, and printouts go nowhere.
+class Trial {
+public:
+    Workstation& ws;
+    Engine engine;
+    double scale;  // 1 for the whole size
+
+    int scaled(int count) const;
+
+    // From now until the screen that `open` runs has been painted and waits for the user. It is then closed.
+    Seconds first_screenful(const std::function<void()>& open) const;
+
+    // Runs statements through sqlite3 or psql, which write any rows as CSV to nowhere. The time that the shell takes
+    // to start is not counted.
+    Seconds plain_sql(const Text& statements) const;
+    // How plain SQL writes a number for a field with two decimals, and a date.
+    Text literal(Decimal number) const;
+    static Text literal(Date day) { return u'\'' + date_to_iso(day) + u'\''; }
+};
+
+struct Case {
+    const char* name;
+    // A case that writes or prepares gets fresh copies of the large book; the others share one.
+    bool writes = false;
+    // To show how the cost grows.
+    bool also_at_a_tenth = false;
+    // Adds what the large book lacks, in a process apart.
+    std::function<void(Trial&)> prepare;
+    std::function<Seconds(Trial&)> run;
+    // Optional: the least that the same work can cost.
+    std::function<Seconds(Trial&)> floor;
+};
+
+struct Cases {
+    Cases(std::initializer_list<Case> cases);
+
+    static const std::vector<Case>& all();
+};
+
+}  // namespace qev::bench

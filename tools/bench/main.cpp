@@ -1,0 +1,169 @@
+// qev-bench: runs the cases and prints their table. It starts itself again, with --step, for each thing that it times.
+#include <algorithm>
+#include <iostream>
+#include <map>
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "large_book.h"
+#include "station.h"
+#include "workplace.h"
+
+namespace qev::bench {
+namespace {
+
+const std::map<Text, Engine> engines{{"sqlite", Engine::sqlite}, {"postgresql", Engine::postgresql}};
+
+struct Measure {
+    double seconds = 0;
+    double peak_megabytes = 0;
+};
+
+double peak_megabytes() {
+    QFile status{"/proc/self/status"};
+    require(status.open(QFile::ReadOnly), status.errorString());
+    return QRegularExpression{R"(VmHWM:\s*(\d+))"}.match(status.readAll()).captured(1).toDouble() / 1024;
+}
+
+const Case& case_named(const Text& name) {
+    const auto found = std::ranges::find_if(Cases::all(), [&](const Case& each) { return name == each.name; });
+    require(found != Cases::all().end(), "No case is named " + name);
+    return *found;
+}
+
+// In the child process.
+void perform(const Text& step, const Text& case_name, Engine engine, double scale) {
+    Station station{engine};
+    Trial trial{station.ws, engine, scale};
+    Seconds time{};
+    if (step == "run") {
+        time = case_named(case_name).run(trial);
+    } else if (step == "floor") {
+        time = case_named(case_name).floor(trial);
+    } else {
+        step == "book" ? large_book::build(trial) : case_named(case_name).prepare(trial);
+        trial.plain_sql(engine == Engine::sqlite ? "ANALYZE" : "VACUUM (FREEZE, ANALYZE)");
+    }
+    std::cout << time.count() << ' ' << peak_megabytes();
+}
+
+// The large book at one size on one engine, built when a case first needs it.
+class Book {
+public:
+    Book(Text engine, double scale) : engine_{std::move(engine)}, scale_{scale} {}
+
+    // Answers whether the case ran to its end. Its row is printed either way.
+    bool print_row(const Case& each, const Text& suffix = {}) {
+        QStringList row{each.name + suffix, engine_};
+        try {
+            row << figures(each);
+        } catch (const Failure& failure) {
+            std::cerr << failure.what() << '\n';
+            row << "failed";
+        }
+        std::cout << row.join(u'\t').toStdString() << std::endl;
+        return row.back() != "failed";
+    }
+
+private:
+    QStringList figures(const Case& each) {
+        std::optional<Workplace> prepared;
+        if (each.prepare) spawn("prepare", each.name, prepared.emplace(engines.at(engine_), &original()));
+        const Workplace& place = prepared ? *prepared : original();
+        const auto measure = [&](const char* step) {
+            if (!each.writes) return spawn(step, each.name, place);
+            return spawn(step, each.name, Workplace{engines.at(engine_), &place});
+        };
+        const Measure own = measure("run");
+        QStringList cells{Text::number(own.seconds, 'f', 4), Text::number(own.peak_megabytes, 'f', 0)};
+        if (!each.floor) return cells << "-" << "-";
+        const double floor = measure("floor").seconds;
+        return cells << Text::number(floor, 'f', 4) << Text::number(own.seconds / floor, 'f', 2);
+    }
+
+    const Workplace& original() {
+        if (!original_) {
+            auto built = std::make_unique<Workplace>(engines.at(engine_));
+            spawn("book", "the large book", *built);
+            original_ = std::move(built);
+        }
+        return *original_;
+    }
+
+    Measure spawn(const Text& step, const Text& case_name, const Workplace& place) const {
+        QProcess child;
+        child.setWorkingDirectory(place.path());
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--step", step, "--engine", engine_, "--scale", Text::number(scale_), case_name});
+        require(child.waitForFinished(-1) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                case_name + " (" + step + "): " + child.readAllStandardError().trimmed());
+        const QByteArrayList figures = child.readAllStandardOutput().split(' ');
+        return {figures.value(0).toDouble(), figures.value(1).toDouble()};
+    }
+
+    Text engine_;
+    double scale_;
+    std::unique_ptr<Workplace> original_;
+};
+
+std::vector<Case> cases_matching(const QStringList& names) {
+    std::vector<Case> cases = Cases::all();
+    std::erase_if(cases, [&](const Case& each) {
+        return !names.isEmpty() &&
+               std::ranges::none_of(names, [&](const Text& name) { return Text{each.name}.contains(name); });
+    });
+    require(!cases.empty(), "No case has such a name");
+    return cases;
+}
+
+bool print_table(const std::vector<Case>& cases, const QStringList& engine_names, double scale) {
+    std::cout << "case\tengine\tseconds\tpeak MB\tfloor seconds\tratio" << std::endl;
+    bool all_ran = true;
+    for (const Text& engine : engine_names) {
+        Book whole{engine, scale}, tenth{engine, scale / 10};
+        for (const Case& each : cases) {
+            all_ran &= whole.print_row(each);
+            if (each.also_at_a_tenth) all_ran &= tenth.print_row(each, " (a tenth)");
+        }
+    }
+    return all_ran;
+}
+
+bool run(const QApplication& application) {
+    QCommandLineParser line;
+    QCommandLineOption step{"step", "", "step"};
+    step.setFlags(QCommandLineOption::HiddenFromHelp);
+    line.addHelpOption();
+    line.addOptions({{"scale", "The size of the book; 1 is 250,000 entries.", "fraction", "1"},
+                     {"engine", "Only sqlite, or only postgresql.", "engine"},
+                     step});
+    line.addPositionalArgument("name", "Only the cases whose names contain one of these.", "[name...]");
+    line.process(application);
+
+    const double scale = line.value("scale").toDouble();
+    require(scale > 0, "The scale must be a positive number");
+    const QStringList chosen = line.isSet("engine") ? line.values("engine") : QStringList{"sqlite", "postgresql"};
+    for (const Text& engine : chosen) require(engines.contains(engine), "No engine is named " + engine);
+
+    if (!line.isSet(step)) return print_table(cases_matching(line.positionalArguments()), chosen, scale);
+    perform(line.value(step), line.positionalArguments().value(0), engines.at(chosen.front()), scale);
+    return true;
+}
+
+}  // namespace
+}  // namespace qev::bench
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QApplication application{argc, argv};
+    try {
+        return qev::bench::run(application) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& failure) {
+        std::cerr << failure.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

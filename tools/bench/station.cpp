@@ -1,0 +1,35 @@
+#include "station.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
+#include "app/bindings.h"
+#include "platform/screens/widgets/window.h"
+
+namespace qev::bench {
+
+Seconds UnattendedDesktop::time_until_shown(const std::function<void()>& open) {
+    shown_.reset();
+    const auto start = std::chrono::steady_clock::now();
+    open();
+    require(shown_.has_value(), "No screen was shown");
+    return *shown_ - start;
+}
+
+void UnattendedDesktop::idle() {
+    QApplication::processEvents();
+    if (!shown_) shown_ = std::chrono::steady_clock::now();
+    if (Window* const window = active()) window->request_close();
+}
+
+Station::Station(Engine engine)
+    : programs{all_programs()}, ws{"BENCH", db, desktop, printer, clock, settings, programs} {
+    if (engine == Engine::sqlite)
+        db.create_local(settings);
+    else
+        db.connect(settings);
+    desktop.show("QEV");
+    QApplication::processEvents();
+}
+
+}  // namespace qev::bench

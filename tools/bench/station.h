@@ -1,0 +1,46 @@
+// The workstation on which a case runs.
+#pragma once
+
+#include <optional>
+
+#include "bench.h"
+#include "platform/core/registry.h"
+#include "platform/printing/printer.h"
+#include "platform/screens/desktop.h"
+
+namespace qev::bench {
+
+// Nobody is there: a screen is closed as soon as it waits for the user, and a box is a Failure.
+class UnattendedDesktop final : public Desktop {
+public:
+    Seconds time_until_shown(const std::function<void()>& open);
+
+    Answer show_message_box(const MessageBox& box) override { refuse("Unexpected box: " + box.text); }
+
+private:
+    void idle() override;
+
+    std::optional<std::chrono::steady_clock::time_point> shown_;
+};
+
+class NoPrinter final : public Printer {
+public:
+    void deliver(std::shared_ptr<const Document>, Output, const Text&) override {}
+    std::vector<Text> installed_printers() const override { return {}; }
+    Text choose_printer() override { return {}; }
+};
+
+// Works on the database of the current folder.
+struct Station {
+    explicit Station(Engine engine);
+
+    UnattendedDesktop desktop;
+    NoPrinter printer;
+    SystemClock clock;
+    Settings settings{"."};
+    Registry programs;
+    Database db{desktop};
+    Workstation ws;
+};
+
+}  // namespace qev::bench
