@@ -36,7 +36,7 @@ Seconds time_in_shell(const Trial& trial, const Text& statements) {
         shell.start();
         shell.write((settings + statements + "\n;\n").toUtf8());
         shell.closeWriteChannel();
-        require(shell.waitForFinished(-1), shell.program() + ": " + shell.errorString());
+        if (!shell.waitForFinished(-1)) refuse(shell.program() + ": " + shell.errorString());
     });
     require(shell.exitStatus() == QProcess::NormalExit && shell.exitCode() == 0, shell.readAllStandardError());
     return time;

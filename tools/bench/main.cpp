@@ -25,7 +25,7 @@ struct Measure {
 
 double peak_megabytes() {
     QFile status{"/proc/self/status"};
-    require(status.open(QFile::ReadOnly), status.errorString());
+    if (!status.open(QFile::ReadOnly)) refuse(status.errorString());
     return QRegularExpression{R"(VmHWM:\s*(\d+))"}.match(status.readAll()).captured(1).toDouble() / 1024;
 }
 
@@ -80,7 +80,9 @@ private:
         };
         const Measure own = measure("run");
         QStringList cells{Text::number(own.seconds, 'f', 4), Text::number(own.peak_megabytes, 'f', 0)};
-        if (!each.floor) return cells << "-" << "-";
+        if (!each.floor)
+            return cells << "-"
+                         << "-";
         const double floor = measure("floor").seconds;
         return cells << Text::number(floor, 'f', 4) << Text::number(own.seconds / floor, 'f', 2);
     }
@@ -99,8 +101,8 @@ private:
         child.setWorkingDirectory(place.path());
         child.start(QCoreApplication::applicationFilePath(),
                     {"--step", step, "--engine", engine_, "--scale", Text::number(scale_), case_name});
-        require(child.waitForFinished(-1) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-                case_name + " (" + step + "): " + child.readAllStandardError().trimmed());
+        if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+            refuse(case_name + " (" + step + "): " + child.readAllStandardError().trimmed());
         const QByteArrayList figures = child.readAllStandardOutput().split(' ');
         return {figures.value(0).toDouble(), figures.value(1).toDouble()};
     }

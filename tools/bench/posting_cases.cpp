@@ -29,15 +29,17 @@ Text bare_commit(const Trial& trial, const Entry& entry, int number) {
     for (const Linast& line : entry.lines) {
         const Text code = trial.literal(line.cod_imputa), amount = trial.literal(line.imp_mn);
         lines << Text{"(%1, %2, %3, %4, %5)"}.arg(key, Text::number(lines.size() + 1), code, day, amount);
-        balances << Text{"(%1, %2, %3, %4)"}.arg(code, month_end, Text::number(line.rengsucu), amount);
+        balances << Text{"(%1, %2, %3, %4)"}.arg(code, month_end, Text::number(line.rengsucu), trial.literal(1));
     }
-    return Text{"BEGIN; UPDATE numast SET ult_asto = %1;"
-                "INSERT INTO cabast (nro_asient, fecha_asie) VALUES (%1, %2);"
-                "INSERT INTO linast (nro_asient, nro_renglo, cod_imputa, fechaasien, imp_mn) VALUES %3;"
-                "INSERT INTO pieast (nro_asient, pie_asient) VALUES (%1, 1);"
-                "INSERT INTO cosame (cod_imputa, rubfecha, sucucod, rubmnd) VALUES %4 "
-                "ON CONFLICT (cod_imputa, rubfecha, sucucod) DO UPDATE SET rubmnd = cosame.rubmnd + excluded.rubmnd;"
-                "COMMIT;\n"}
+    balances.removeDuplicates();
+    return Text{
+        "BEGIN; UPDATE numast SET ult_asto = %1;"
+        "INSERT INTO cabast (nro_asient, fecha_asie) VALUES (%1, %2);"
+        "INSERT INTO linast (nro_asient, nro_renglo, cod_imputa, fechaasien, imp_mn) VALUES %3;"
+        "INSERT INTO pieast (nro_asient, pie_asient) VALUES (%1, 1);"
+        "INSERT INTO cosame (cod_imputa, rubfecha, sucucod, rubmnd) VALUES %4 "
+        "ON CONFLICT (cod_imputa, rubfecha, sucucod) DO UPDATE SET rubmnd = cosame.rubmnd + excluded.rubmnd;"
+        "COMMIT;\n"}
         .arg(key, day, lines.join(u','), balances.join(u','));
 }
 

@@ -38,7 +38,7 @@ Workplace::Workplace(Engine engine, const Workplace* original)
     const Text settings = Text{"[server]\nhost=%1\nport=%2\nuser=%3\ndatabase=%4\n"}.arg(
         qEnvironmentVariable("PGHOST"), qEnvironmentVariable("PGPORT", "5432"), qEnvironmentVariable("PGUSER"), name);
     QFile file{folder_.filePath("qev.ini")};
-    require(file.open(QFile::WriteOnly) && file.write(settings.toUtf8()) > 0, file.errorString());
+    if (!file.open(QFile::WriteOnly) || file.write(settings.toUtf8()) < 0) refuse(file.errorString());
 }
 
 Workplace::~Workplace() {
