@@ -282,7 +282,8 @@ void Screen::turn_page(int page) {
 void Screen::validate_pending_fields(const Control* end) {
     for (const std::size_t stop = position_of(end); validated_ < stop; ++validated_) {
         const auto* field = dynamic_cast<Field*>(controls_[validated_].get());
-        if (!field) continue;
+        // A grid's cells are validated with their row.
+        if (!field || field->grid) continue;
         try {
             field->require_readable();
             field->check_rules();
