@@ -4,7 +4,12 @@
 
 namespace qev::own {
 
-void bind_journal(Registry&) {}
+void bind_journal(Registry& registry) {
+    QEV_BIND(wtrabasi);
+    QEV_BIND(tnroast);
+    QEV_BIND(tsameco);
+    QEV_BIND(tiasien);
+}
 
 }  // namespace qev::own
 
@@ -19,6 +24,13 @@ void bind_journal(Registry& registry) {
     QEV_BIND(pdestdi);
     QEV_BIND(ptag);
     QEV_BIND(ptienepe);
+    QEV_BIND(wasvernw);
+    QEV_BIND(wverasie);
+    QEV_BIND(wtipodi);
+    QEV_BIND(wpidefch);
+    QEV_BIND(wbuscasi);
+    QEV_BIND(wlscoas);
+    registry.absent(wtraacfi);
 }
 
 }  // namespace qev::suite

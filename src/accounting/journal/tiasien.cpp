@@ -1,0 +1,57 @@
+// The bare rows of the journal, by number. It deletes lines without touching totals or monthly balances.
+#include "platform/screens/transaction_form.h"
+#include "programs/journal.h"
+#include "schema/chart.h"
+#include "schema/company.h"
+#include "schema/currencies.h"
+#include "schema/journal.h"
+#include "schema/suite.h"
+#include "schema/users.h"
+
+namespace qev::own {
+namespace {
+
+void check_account(Database& db, Decimal posting_code) {
+    const auto account = db.find(imputa, posting_code);
+    require(account.has_value(), "No existe Imputacion.");
+    const auto heading = db.find(rubros, account->cod_rubro);
+    require(heading.has_value(), "No existe Rubro.");
+    require(db.exists(moneda, heading->cod_moneda), "No existe Moneda.");
+}
+
+}  // namespace
+
+void tiasien(Workstation& ws) {
+    TransactionForm form{ws, {.id = "TIAsien", .caption = "Ingreso de Asientos", .help_topic = 138}};
+    form.without_buttons();
+    form.action(command::panel_id).key("").in_menu("");
+    form.note("No se usa").heading();
+
+    auto& header = form.level(cabast);
+    header.key(&Cabast::nro_asient, "Número de Asiento")
+        .rule([&] { require(ws.db.exists(usuari, header.row().usuacod), "No existe Usuario."); })
+        .at_least(0, "Campo Número de Asiento fuera del rango");
+    header.refuse_deletion_while(linast, {&Linast::nro_asient}, " LinAsto ");
+    header.refuse_deletion_while(pieast, {&Pieast::nro_asient}, " PieAsto ");
+
+    auto& lines = form.level(linast, &header);
+    Linast& line = lines.row();
+    const Handler tag_line = [&] {
+        Text tag;
+        ptag(ws, line.sincotauto, tag);
+    };
+    lines.key(&Linast::nro_renglo, "Número de Renglón")
+        .help(0)
+        .rule([&] { check_account(ws.db, line.cod_imputa); })
+        .rule(tag_line)
+        .rule([&] { require(ws.db.exists(sucu, line.rengsucu), "No existe Sucursal."); })
+        .at_least(0, "Campo Número de Renglón fuera del rango");
+    lines.on_load(tag_line);
+    lines.before_write([&] {
+        if (!ws.ui.ask_confirmation("Los datos son correctos (S/N)?", Answer::yes)) throw Cancelled{};
+    });
+    lines.refuse_deletion_while(artmov, {&Artmov::nro_asient, &Artmov::nro_renglo}, " ArtMov ");
+    form.run();
+}
+
+}  // namespace qev::own
