@@ -250,6 +250,10 @@ void TransactionForm::move(const Handler& step) {
     if (level.has_typed_key() && !level.has_fixed_key() && !level.callers_mode_) {
         go_to_start_of(level);
         step();
+    } else if (!level.has_typed_key() && !level.callers_mode_) {
+        // There is no other row to go to, so this one is read again.
+        level.validated_ = 0;
+        level.key_accepted_ = false;
     }
     go_to_start_of(level);
 }
