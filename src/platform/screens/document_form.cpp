@@ -14,7 +14,9 @@ SheetFrame* DocumentForm::sheet_of(const Control* control) {
 }
 
 bool DocumentForm::is_changed() const {
-    const auto differs = [](const auto& typed) { return typed.first->value() != typed.second || typed.first->unreadable(); };
+    const auto differs = [](const auto& typed) {
+        return typed.first->value() != typed.second || typed.first->unreadable();
+    };
     return std::ranges::any_of(typed_over_, differs) ||
            std::ranges::any_of(sheets_, [](const SheetFrame* sheet) { return sheet->changed_ || sheet->is_touched(); });
 }

@@ -101,7 +101,9 @@ public:
     }
 
 private:
-    void put_into(std::vector<Row>& rows) const { (on_insertion_row() ? rows.emplace_back() : rows[current_row()]) = row_; }
+    void put_into(std::vector<Row>& rows) const {
+        (on_insertion_row() ? rows.emplace_back() : rows[current_row()]) = row_;
+    }
 
     int size() const override { return static_cast<int>(rows_.size()); }
     void fetch() override { row_ = on_insertion_row() ? Row{} : rows_[current_row()]; }

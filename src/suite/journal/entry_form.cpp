@@ -22,8 +22,8 @@
 namespace qev::suite {
 namespace {
 
-constexpr auto national_mask = "99,999,999,999.99";
-constexpr auto foreign_mask = "999,999,999.99";
+constexpr auto total_mask = "99,999,999,999.99";
+constexpr auto line_mask = "999,999,999.99";
 
 Movements totals_of(const std::vector<EntryLine>& lines) {
     Movements totals;
@@ -37,7 +37,7 @@ public:
         : DocumentForm{ws,
                        {.id = store ? "WAsVerNw" : "WVerAsie",
                         .caption = store ? "Ingreso de Asiento" : "Consulta de Asiento",
-                        .help_topic = 40325,
+                        .help_topic = 40921,
                         .header = Header::login}},
           header_{entry.header},
           footer_{entry.footer} {
@@ -80,16 +80,17 @@ private:
     // What every line needs comes first, so that most rows are left after a few cells.
     void declare_lines() {
         sheet_ = &sheet(lines_);
-        sheet_->rows_shown(9);
+        sheet_->rows_shown(11);
         starts_in(*sheet_);
         sheet_->on_new([this] { propose_line(); });
         sheet_->before_removal([this] {
-            require(line().nro_renglo == 0 || !ws_.db.walk(artmov, ARTMASIE).matching(header_.nro_asient, line().nro_renglo).any(),
+            require(line().nro_renglo == 0 ||
+                        !ws_.db.walk(artmov, ARTMASIE).matching(header_.nro_asient, line().nro_renglo).any(),
                     "Eliminacion invalida, hay informacion en ArtMov ");
         });
         declare_account();
         declare_amounts();
-        sheet_->column(&Linast::line_conce, "Concepto").shown_width(16);
+        sheet_->column(&Linast::line_conce, "Concepto").shown_width(13);
         sheet_->column(&Linast::asto_compr, "Comprobante").shown_width(10);
         declare_references();
     }
@@ -101,7 +102,7 @@ private:
             require(look_up_account(line()), "No existe Rubro.");
             if (line().currency != currency) amounts().follow_currency(line());
         });
-        sheet_->column(&EntryLine::account_name, "Cuenta", text(30)).shown_width(22).capitals().display_only();
+        sheet_->column(&EntryLine::account_name, "Cuenta", text(30)).shown_width(19).capitals().display_only();
         sheet_->column(&Linast::debe_haber, "D/H").capitals().tooltip("D: Debe, H: Haber").rule([this] {
             require(is_debit(line()) || line().debe_haber == credit_side, "Indique D (Debe) o H (Haber)");
         });
@@ -109,11 +110,11 @@ private:
 
     void declare_amounts() {
         Field& foreign = sheet_->column(&Linast::imp_me, "Moneda Cuenta")
-                             .mask(foreign_mask)
+                             .mask(line_mask)
                              .tooltip("Importe en la moneda de la cuenta")
                              .enabled_if([this] { return takes_exchange_rate(line().currency); });
-        Field& national = sheet_->column(&Linast::imp_mn, "M/N").mask(foreign_mask);
-        Field& dollars = sheet_->column(&Linast::dol_ajusta, "U$S").mask(foreign_mask);
+        Field& national = sheet_->column(&Linast::imp_mn, "M/N").mask(line_mask);
+        Field& dollars = sheet_->column(&Linast::dol_ajusta, "U$S").mask(line_mask);
         sheet_->on_change(foreign, [this] { amounts().follow_foreign(line()); });
         sheet_->on_change(national, [this] { amounts().follow_national(line()); });
         dollars.rule([&foreign, &national, &dollars] {
@@ -128,9 +129,12 @@ private:
         const Handler sections = [this] { choose_section(ws_, line()); };
         const Handler folders = [this] { choose_folder(ws_, line()); };
         sheet_->column(&Linast::rengsucu, "Suc.").prompt(wselsucu).refers_to(sucu, "No existe Sucursal.");
-        sheet_->column(&Linast::cod_sector, "Sector").prompt(sections).rule([this] {
-            if (line().cod_sector == 0) line().cod_seccio = 0;
-        }).refers_unless_blank(sector, "No existe Sector.");
+        sheet_->column(&Linast::cod_sector, "Sect.")
+            .prompt(sections)
+            .rule([this] {
+                if (line().cod_sector == 0) line().cod_seccio = 0;
+            })
+            .refers_unless_blank(sector, "No existe Sector.");
         sheet_->column(&Linast::cod_seccio, "Secc.")
             .prompt(sections)
             .enabled_if([this] { return line().cod_sector != 0; })
@@ -142,6 +146,7 @@ private:
             if (is_blank(line().carptipo)) line().carpnro = 0;
         });
         sheet_->column(&Linast::carpnro, "Nro.")
+            .mask("999999")
             .prompt(folders)
             .enabled_if([this] { return !is_blank(line().carptipo); })
             .rule([this] {
@@ -154,11 +159,11 @@ private:
         for (const auto& [name, column] : {std::pair{"M/N", &Amounts::national}, std::pair{"U$S", &Amounts::dollars}}) {
             const auto total = [&](const Text& label, Amounts (*of)(const Movements&)) -> Field& {
                 const auto compute = [this, of, column] { return of(totals_of(sheet_->rows_as_typed())).*column; };
-                return display(label + name, number(16, 2), compute).mask(national_mask);
+                return display(label, number(16, 2), compute).mask(total_mask);
             };
-            total("Debe ", [](const Movements& all) { return all.debit; });
-            total("Haber ", [](const Movements& all) { return all.credit; }).same_line();
-            total("Diferencia ", [](const Movements& all) { return all.balance(); }).same_line();
+            total(Text{"Debe "} + name, [](const Movements& all) { return all.debit; });
+            total("Haber", [](const Movements& all) { return all.credit; }).same_line();
+            total("Diferencia", [](const Movements& all) { return all.balance(); }).same_line();
         }
     }
 
@@ -166,8 +171,9 @@ private:
         auto& footer = sheet(footer_);
         footer.rows_shown(3);
         footer.column(&Pieast::pie_concep, "Concepto del Asiento");
-        if (!is_read_only())
-            note("Enter: celda siguiente    ↓: acepta el renglón    F4: busca    Ctrl+Supr: elimina el renglón    Alt+C: graba");
+        if (is_read_only()) return;
+        note("Enter: celda siguiente   ·   Flecha abajo: acepta el renglón   ·");
+        note("F4: busca   ·   Ctrl+Supr: elimina el renglón   ·   Alt+C: graba").same_line();
     }
 
     // Answers whether the account has a heading.
@@ -199,9 +205,10 @@ private:
         require(!lines_.empty(), "El asiento no tiene renglones");
         const Movements totals = totals_of(lines_);
         if (!totals.is_balanced()) {
-            const auto shown = [](Decimal amount) { return masked(amount, national_mask).trimmed(); };
-            const Text question = Text{"El asiento no balancea: la diferencia es de %1 en M/N y %2 en U$S. ¿Lo graba igual?"}
-                                      .arg(shown(totals.balance().national), shown(totals.balance().dollars));
+            const auto shown = [](Decimal amount) { return masked(amount, total_mask).trimmed(); };
+            const Text question =
+                Text{"El asiento no balancea: la diferencia es de %1 en M/N y %2 en U$S. ¿Lo graba igual?"}.arg(
+                    shown(totals.balance().national), shown(totals.balance().dollars));
             if (!ws_.ui.ask_confirmation(question)) throw Cancelled{};
         }
         Entry entry{header_, {lines_.begin(), lines_.end()}, footer_};

@@ -60,9 +60,12 @@ const Band<PrintedLine> entry_line{
     text(&PrintedLine::account, x(70, 270), small),
     amount([](const PrintedLine& row) { return row.line.rengsucu; }, "999", x(275, 300), small),
     amount([](const PrintedLine& row) { return row.on_side(true, row.line.imp_mn); }, amount_mask, debit_column, small),
-    amount([](const PrintedLine& row) { return row.on_side(false, row.line.imp_mn); }, amount_mask, credit_column, small),
-    amount([](const PrintedLine& row) { return row.on_side(true, row.line.dol_ajusta); }, amount_mask, dollar_debit_column, small),
-    amount([](const PrintedLine& row) { return row.on_side(false, row.line.dol_ajusta); }, amount_mask, dollar_credit_column, small),
+    amount([](const PrintedLine& row) { return row.on_side(false, row.line.imp_mn); }, amount_mask, credit_column,
+           small),
+    amount([](const PrintedLine& row) { return row.on_side(true, row.line.dol_ajusta); }, amount_mask,
+           dollar_debit_column, small),
+    amount([](const PrintedLine& row) { return row.on_side(false, row.line.dol_ajusta); }, amount_mask,
+           dollar_credit_column, small),
 };
 
 const Band<Text> remark{Height{15}, text([](const Text& words) { return words; }, x(84, 715), arial(8))};

@@ -122,7 +122,9 @@ TEST_F(ConsoleTest, PrintsTheRangeAskedFor) {
 
 class EditorTest : public JournalDesk {
 protected:
-    Clerk& edit(int number) { return clerk.run([this, number] { wasvernw(clerk.ws, number); }); }
+    Clerk& edit(int number) {
+        return clerk.run([this, number] { wasvernw(clerk.ws, number); });
+    }
     Clerk& edit_new(const Text& date = "16/03/2026") {
         return edit(add_entry(db, {{.fecha_asie = day(date), .tipo_diari = general_journal, .csucucod = 1}}));
     }
@@ -144,7 +146,7 @@ TEST_F(EditorTest, AmountsAreProposedFromTheLastRateAndCanBeOvertyped) {
     EXPECT_EQ(amounts(2), "D 80.00 3,600.00 90.00");
     EXPECT_EQ(amounts(3), "H 700.00 700.00 18.00");
     EXPECT_EQ(amounts(4), "H 272.00 11,000.00 272.00");
-    EXPECT_EQ(clerk.value("Haber M/N"), "11,700.00");
+    EXPECT_EQ(clerk.value("Haber"), "11,700.00");
     clerk.confirm();
     EXPECT_EQ(db.find(linast, 1, 1)->fec_cotiza, day("13/03/2026"));
 }
@@ -154,11 +156,12 @@ TEST_F(EditorTest, RoundingNeverUnbalancesTheDollars) {
     EXPECT_EQ(amounts(2), "H 200.00 200.00 6.66");
     clerk.click_cell(0, 4).type("40").key("Down", 2).type("140").key("Down");
     EXPECT_EQ(amounts(2), "H 140.00 140.00 4.66");
-    EXPECT_EQ(clerk.value("Diferencia U$S"), "0.00");
+    EXPECT_EQ(clerk.value("Diferencia", 1), "0.00");
 }
 
 TEST_F(EditorTest, AnUnbalancedEntryIsStoredOnlyAfterAQuestion) {
-    const Text question = "El asiento no balancea: la diferencia es de 1,200.00 en M/N y 30.00 en U$S. ¿Lo graba igual?";
+    const Text question =
+        "El asiento no balancea: la diferencia es de 1,200.00 en M/N y 30.00 en U$S. ¿Lo graba igual?";
     edit_new().type("101\n\n1200").confirm().expect_question(question).no();
     EXPECT_FALSE(db.walk(linast).any());
     clerk.key("Ctrl+Del").confirm().expect_error("El asiento no tiene renglones");
@@ -199,19 +202,6 @@ TEST_F(EditorTest, HoldsTheEntryAndKeepsTheLinesThatArticlesReferTo) {
     clerk.key("Down").type("101").confirm();
     EXPECT_EQ(db.find(linast, 1, 2)->cod_imputa, 401);
     EXPECT_EQ(reverse_entry(other.db, 1, supervisor), 2);
-}
-
-TEST_F(EditorTest, SHOTS) {
-    edit_new().type("102\n\n1000\n\n\nCobro factura 1234\nREC A-000123").key("Down").type("101\nd\n12500.5").key("Down").type("401\n");
-    clerk.screenshot("/tmp/c_1.png");
-    clerk.key("Down").type("\nCobranza del día").confirm();
-    clerk.launch("wtrabasi").key("F5").screenshot("/tmp/c_2.png");
-    clerk.type("2\n").screenshot("/tmp/c_3.png");
-    clerk.esc().key("F3").screenshot("/tmp/c_4.png");
-    clerk.esc().esc().launch("tsameco").tab().screenshot("/tmp/c_5.png");
-    clerk.esc().esc().launch("tnroast").screenshot("/tmp/c_6.png");
-    clerk.esc().launch("tiasien").screenshot("/tmp/c_7.png");
-    clerk.esc().launch("wtrabasi").key("F6").screenshot("/tmp/c_8.png");
 }
 
 }  // namespace

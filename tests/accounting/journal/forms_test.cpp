@@ -13,7 +13,9 @@ TEST_F(JournalForms, TheNumeratorFormWorksOnRowZeroAlone) {
     db.insert(numast, {3, 77, 0});
     clerk.launch("tnroast").key("Ctrl+End");
     EXPECT_EQ(clerk.mode(), "Insertar");
-    clerk.confirm().expect_error("Campo Ultimo Número de Asiento fuera del rango").fill("Ultimo Número de Asiento", "1500\t8\t");
+    clerk.confirm()
+        .expect_error("Campo Ultimo Número de Asiento fuera del rango")
+        .fill("Ultimo Número de Asiento", "1500\t8\t");
     EXPECT_EQ(clerk.mode(), "Modificar");
     EXPECT_EQ(db.find(numast, 0)->ultbols, 8);
 

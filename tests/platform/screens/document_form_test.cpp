@@ -29,7 +29,9 @@ protected:
             form.field(customer, "Cliente", text(10)).required("Falta el cliente");
             auto& sheet = form.sheet(items);
             Item& item = sheet.row();
-            sheet.column(&Item::code, "Código", number(3)).between(1, 99, "Código malo").prompt([&] { item.code = 42; });
+            sheet.column(&Item::code, "Código", number(3)).between(1, 99, "Código malo").prompt([&] {
+                item.code = 42;
+            });
             sheet.column(&Item::wrapped, "Envuelto", text(1)).capitals();
             sheet.column(&Item::boxes, "Cajas", number(3)).enabled_if([&] { return item.wrapped == "S"; });
             Field& quantity = sheet.column(&Item::quantity, "Cantidad", number(3)).required("Falta la cantidad");

@@ -187,7 +187,8 @@ private:
         const QModelIndex current = model_.index(grid_.current_row(), std::max(column, 0));
         if (!current.isValid() || current == currentIndex()) return;
         // The editor stays as the row changes under it, and the new row's value may be the very one just typed.
-        if (auto* line = column < 0 ? nullptr : qobject_cast<QLineEdit*>(&editors_[column]->widget())) line->selectAll();
+        if (auto* line = column < 0 ? nullptr : qobject_cast<QLineEdit*>(&editors_[column]->widget()))
+            line->selectAll();
         selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         executeDelayedItemsLayout();
         updateGeometries();
