@@ -109,6 +109,12 @@ TEST_F(ConsoleTest, TheLockDateIsTestedOnTheStoredHeaderAndOnTheNewDate) {
     EXPECT_EQ(db.find(linast, 1, 2)->fechaasien, day("10/03/2026"));
 }
 
+TEST_F(ConsoleTest, FollowsTheDatePastMidnight) {
+    clerk.launch("wtrabasi").clock.set(day("17/03/2026"));
+    EXPECT_EQ(clerk.key("F5").value("band Fecha"), "17/03/26");
+    EXPECT_EQ(clerk.key("F6").enter().value("Fecha"), "17/03/2026");
+}
+
 TEST_F(ConsoleTest, PrintsTheRangeAskedFor) {
     add_sale("16/03/2026", 1500);
     add_sale("16/03/2026", 7, cash_journal);

@@ -63,4 +63,10 @@ QWidget* make_header_band(const Screen& screen, QWidget& parent) {
     return band;
 }
 
+void refresh_header_band(const Screen& screen, QWidget& band) {
+    for (QLabel* label : band.findChildren<QLabel*>()) {
+        if (label->accessibleName() == "band Fecha") label->setText(date_to_text(screen.workstation().today()));
+    }
+}
+
 }  // namespace qev

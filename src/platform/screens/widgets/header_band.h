@@ -9,5 +9,7 @@ class Screen;
 
 // Null for a screen that has nothing to put there.
 QWidget* make_header_band(const Screen& screen, QWidget& parent);
+// A screen may stay open past midnight.
+void refresh_header_band(const Screen& screen, QWidget& band);
 
 }  // namespace qev

@@ -41,7 +41,8 @@ ScreenWindow::ScreenWindow(Desktop& desktop, Screen& screen, bool modal)
     auto* column = new QVBoxLayout{body};
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    if (QWidget* band = make_header_band(screen, *body)) column->addWidget(band);
+    band_ = make_header_band(screen, *body);
+    if (band_) column->addWidget(band_);
     column->addLayout(middle, 1);
     column->addLayout(make_footer());
     set_body(*body);
@@ -115,6 +116,7 @@ void ScreenWindow::activated() {
 
 void ScreenWindow::refresh() {
     if (is_done()) return hide();
+    if (band_) refresh_header_band(screen_, *band_);
     form_->refresh();
     for (const auto& [action, button] : buttons_) {
         button->setVisible(action->has_button());

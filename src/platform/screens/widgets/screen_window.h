@@ -41,6 +41,7 @@ private:
     bool handle_moving_key(const QKeyEvent& key);
 
     Screen& screen_;
+    QWidget* band_ = nullptr;
     FormLayout* form_;
     QLabel* id_ = nullptr;
     std::map<const Action*, QToolButton*> buttons_;
