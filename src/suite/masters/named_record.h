@@ -24,6 +24,7 @@ Level<Row>& named_record(TransactionForm& form, const Table<Row>& table, int Row
     if (names_a_row || request.code != 0) key.fixed(request.code);
     top.field(name, "Nombre").capitals().required("Debe indicar el nombre");
     top.refuse_deletion_while_used();
+    form.action(command::select).hidden();
     return top;
 }
 

@@ -5,7 +5,10 @@
 
 namespace qev::suite {
 
-// With a blank mode the rate is added or changed, as need be. Currency 0 and the empty date are asked for.
+// The currency given or, for 0, the one that the user chooses. It must exist and take an exchange rate.
+int quoted_currency(Workstation& ws, int currency);
+
+// With a blank mode the rate is added or changed, as need be. An empty date is asked for.
 void edit_rate(Workstation& ws, int currency, Date day, const Text& mode = {});
 
 }  // namespace qev::suite

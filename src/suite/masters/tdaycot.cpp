@@ -4,7 +4,7 @@
 namespace qev::suite {
 
 void tdaycot(Workstation& ws, int currency, Date day) {
-    edit_rate(ws, currency, day.is_empty() ? ws.today() : day);
+    edit_rate(ws, quoted_currency(ws, currency), day.is_empty() ? ws.today() : day);
 }
 
 }  // namespace qev::suite

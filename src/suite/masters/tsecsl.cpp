@@ -26,6 +26,7 @@ void tsecsl(Workstation& ws, int current_sector, int& lowest_sector, int section
     });
     // So that the caller's list, which starts at that sector, shows the new row.
     top.on_write([&](const Sekzls*) { lowest_sector = std::min(lowest_sector, row.cod_sector); });
+    form.action(command::select).hidden();
     form.run();
 }
 

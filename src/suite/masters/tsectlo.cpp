@@ -16,6 +16,7 @@ void tsectlo(Workstation& ws, int& premises, int sector_code) {
     top.on_new([&] { top.row().cod_local = premises; });
     top.on_write([&](const Secloc*) { premises = top.row().cod_local; });
     top.refuse_deletion_while(sekzls, {&Sekzls::cod_local, &Sekzls::cod_sector}, " Sección en Local/Sector ");
+    form.action(command::select).hidden();
     form.run();
 }
 

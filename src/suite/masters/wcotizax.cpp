@@ -1,17 +1,12 @@
 // The exchange rates of a currency, the latest first.
-#include "masters/currencies/quotation.h"
 #include "platform/screens/list_panel.h"
-#include "programs/currencies.h"
+#include "schema/currencies.h"
 #include "suite/masters/rate_form.h"
 
 namespace qev::suite {
 
 void wcotizax(Workstation& ws, int currency) {
-    if (currency == 0) wselmone(ws, currency);
-    if (currency == 0) return;
-    require(ws.db.exists(moneda, currency), "No existe Moneda.");
-    require_quoted(currency);
-
+    currency = quoted_currency(ws, currency);
     Date latest;
     ListPanel<Cotiza> panel{
         ws, {.id = "WCotizax", .caption = "Trabajar con Cotizaciones", .help_topic = 40022, .header = Header::login}};

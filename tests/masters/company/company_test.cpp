@@ -81,8 +81,9 @@ protected:
         set_up(clerk.ws);
         clerk.db.rows(sisimp).remove_all();
         clerk.db.insert(sucu, {2, "SALTO"});
-        clerk.db.insert_all(linast, {{.nro_asient = 1, .nro_renglo = 1, .imp_mn = 5, .debe_haber = "D", .rengsucu = 1},
-                                     {.nro_asient = 1, .nro_renglo = 2, .imp_mn = 5, .debe_haber = "H", .rengsucu = 2}});
+        clerk.db.insert_all(linast,
+                            {{.nro_asient = 1, .nro_renglo = 1, .imp_mn = 5, .debe_haber = "D", .rengsucu = 1},
+                             {.nro_asient = 1, .nro_renglo = 2, .imp_mn = 5, .debe_haber = "H", .rengsucu = 2}});
     }
 
     Clerk clerk;

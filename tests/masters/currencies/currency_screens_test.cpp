@@ -55,7 +55,7 @@ TEST_F(Currencies, RatesAreAddedChangedAndDeletedLatestFirst) {
     EXPECT_EQ(dollar_on(today), 42);
     EXPECT_FALSE(clerk.db.exists(cotiza, 2, today - 3));
 
-    clerk.launch("tdaycot").type("\t43\n");
+    clerk.launch("tdaycot").key("Down").enter().type("43\n");
     EXPECT_EQ(dollar_on(today), 43);
     clerk.run([&] { tdaycot(clerk.ws, 8, today); }).expect_error("No existe Moneda.");
     EXPECT_EQ(clerk.caption(), "");
@@ -77,7 +77,8 @@ TEST_F(Currencies, NotesAndCoinsAreAddedAndNeverRenamed) {
 
 TEST_F(Currencies, TheListingOfRatesCoversTheRangeAndThePeriod) {
     const Date first = start_of_month(today);
-    clerk.db.insert_all(cotiza, {{2, first - 1, 39}, {2, first, 40}, {2, today, 41}, {2, today + 1, 42}, {3, today, 45}});
+    clerk.db.insert_all(cotiza,
+                        {{2, first - 1, 39}, {2, first, 40}, {2, today, 41}, {2, today + 1, 42}, {3, today, 45}});
     clerk.launch("wliscot").tab(4);
     const Printout printout = clerk.printer.last();
     EXPECT_EQ(printout.line_with("40.0000"), "01/03/2026 | Domingo | 40.0000");
