@@ -37,8 +37,7 @@ void append(SqlValues& values, const BalanceKey& key, const Movements& sums) {
 }
 
 std::string addition_of(int rows) {
-    std::string sql =
-        "INSERT INTO cosame (rubmnd, rubmed, rubdad, rubmnc, rubmec, rubdac, cod_imputa, rubfecha, sucucod) VALUES ";
+    std::string sql = std::string{into_balances} + "VALUES ";
     for (int row = 0; row < rows; ++row) sql += row == 0 ? "(?,?,?,?,?,?,?,?,?)" : ",(?,?,?,?,?,?,?,?,?)";
     return sql + adding_to_stored_balances;
 }

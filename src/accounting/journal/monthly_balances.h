@@ -18,7 +18,9 @@ void add_to_balances(Database& db, std::span<const Entry> entries);
 // Rows stay, even with nothing left in them. A missing row never had the lines, and is not created.
 void take_from_balances(Database& db, const Entry& entry);
 
-// Ends an INSERT into `cosame` whose movements are to be added to the rows that are there.
+// The two ends of a statement that adds the rows between them to those that are stored.
+inline constexpr char into_balances[] =
+    "INSERT INTO cosame (rubmnd, rubmed, rubdad, rubmnc, rubmec, rubdac, cod_imputa, rubfecha, sucucod) ";
 inline constexpr char adding_to_stored_balances[] =
     " ON CONFLICT (cod_imputa, rubfecha, sucucod) DO UPDATE SET "
     "rubmnd = cosame.rubmnd + excluded.rubmnd, rubmnc = cosame.rubmnc + excluded.rubmnc, "

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "accounting/journal/entry_set.h"
 #include "accounting/journal/monthly_balances.h"
 #include "platform/tables/database.h"
 #include "schema/accounting_preferences.h"
@@ -10,6 +11,8 @@
 
 namespace qev {
 namespace {
+
+constexpr std::size_t entries_per_statement = 500;
 
 void require_open(Database& db, Date day) {
     require(day >= lock_date(db), "Fecha Menor a Bloqueo");
@@ -216,6 +219,23 @@ void require_unreferenced(Database& db, const Entry& entry) {
 
 void add_entries(Database& db, const std::vector<Entry>& entries) {
     if (!entries.empty()) db.transaction([&] { insert_entries(db, entries); });
+}
+
+void add_lines(Database& db, const std::vector<Entry>& additions) {
+    std::vector<Entry> completed = additions;
+    std::vector<int> numbers;
+    for (Entry& entry : completed) {
+        complete(entry);
+        numbers.push_back(entry.header.nro_asient);
+    }
+    db.transaction([&] {
+        insert_details(db, completed);
+        for (std::span<const int> rest = numbers; !rest.empty();) {
+            const auto some = rest.first(std::min(rest.size(), entries_per_statement));
+            recompute_totals(db, EntrySet::numbered(some));
+            rest = rest.subspan(some.size());
+        }
+    });
 }
 
 }  // namespace qev

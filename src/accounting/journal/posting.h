@@ -55,4 +55,8 @@ void require_unreferenced(Database& db, const Entry& entry);
 // Like add_entry for each, in a few statements and whatever the lock date: for loads and for the year's end.
 void add_entries(Database& db, const std::vector<Entry>& entries);
 
+// Adds to stored entries the lines of `additions`, which come numbered, under their headers' number and date. For a
+// run that holds all the headers.
+void add_lines(Database& db, const std::vector<Entry>& additions);
+
 }  // namespace qev
