@@ -20,10 +20,11 @@ constexpr int entries_per_load = 10'000;
 constexpr int sectors = 3;
 constexpr int days_late = 10;  // entries are typed this late at most, so their numbers are not in date order
 
-// Five chapters of three sub-chapters of three headings of two sub-headings of ten accounts.
+// Five chapters of three sub-chapters of three headings of two sub-headings of nine accounts. With the titles
+// they are 965, which the balance matrix can hold.
 int heading_code(int index) {
-    return (index / 180 + 1) * 100'000'000 + (index / 60 % 3 + 1) * 10'000'000 + (index / 20 % 3 + 1) * 100'000 +
-           (index / 10 % 2 + 1) * 1'000 + index % 10 + 1;
+    return (index / 162 + 1) * 100'000'000 + (index / 54 % 3 + 1) * 10'000'000 + (index / 18 % 3 + 1) * 100'000 +
+           (index / 9 % 2 + 1) * 1'000 + index % 9 + 1;
 }
 
 int heading_of_posting_code(int index) {
@@ -35,7 +36,7 @@ bool is_result(int heading) {
 }
 
 bool is_in_dollars(int heading) {
-    return !is_result(heading) && heading % 1'000 == 10;
+    return !is_result(heading) && heading % 1'000 == 9;
 }
 
 Decimal dollar_rate(Date day) {
@@ -46,9 +47,9 @@ void add_chart(Database& db) {
     for (int index = 0; index < headings; ++index) {
         const int code = heading_code(index);
         for (const int level : {100'000'000, 10'000'000, 100'000, 1'000})
-            if (const int title = code / level * level; index % 10 == 0)
+            if (const int title = code / level * level; index % 9 == 0)
                 db.insert_if_missing(rubros, {title, "TITULO " + Text::number(title), national_currency, "N"});
-        const bool restated = is_in_dollars(code) || (chapter_of(code) < 3 && index % 10 == 0);
+        const bool restated = is_in_dollars(code) || (chapter_of(code) < 3 && index % 9 == 0);
         db.insert(rubros, {code, "CUENTA " + Text::number(code),
                            is_in_dollars(code) ? dollar_currency : national_currency, restated ? "S" : "N"});
     }

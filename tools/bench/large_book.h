@@ -9,8 +9,8 @@ namespace qev::bench::large_book {
 
 inline constexpr int entries = 250'000;
 inline constexpr int branches = 5;
-// In chapters 1 to 5, and under titles of every level. One in ten of the balance sheet's is kept in dollars.
-inline constexpr int headings = 900;
+// In chapters 1 to 5, and under titles of every level. One in nine of the balance sheet's is kept in dollars.
+inline constexpr int headings = 810;
 inline constexpr int posting_codes = 2'000;
 
 inline const Date first_day = date_from_ymd(2025, 1, 1);
