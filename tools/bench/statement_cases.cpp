@@ -16,18 +16,21 @@ Seconds print_balance_sheet(Trial& trial) {
         BalanceMatrix matrix;
         int headings = 0;
         pessiyr(trial.ws, first_day, last_day, 1, 999, matrix, headings, "N");
+        require(headings != BalanceMatrix::overflow, "The chart is too big for the matrix");
         resr1(trial.ws, first_day, last_day, "G", 1, 999, Output::screen, matrix, headings);
     });
 }
 
 Seconds sum_monthly_balances(Trial& trial) {
-    return trial.plain_sql(Text{"SELECT cod_imputa, SUM(rubmnd - rubmnc), SUM(rubmed - rubmec), SUM(rubdad - rubdac) "
-                                "FROM cosame WHERE rubfecha BETWEEN %1 AND %2 GROUP BY cod_imputa"}
-                               .arg(trial.literal(first_day), trial.literal(last_day)));
+    return trial.plain_sql(
+        Text{"SELECT cod_imputa, SUM(rubmnd - rubmnc), SUM(rubmed - rubmec), SUM(rubdad - rubdac) "
+             "FROM cosame WHERE rubfecha BETWEEN %1 AND %2 GROUP BY cod_imputa"}
+            .arg(trial.literal(first_day), trial.literal(last_day)));
 }
 
 Seconds print_one_account(Trial& trial) {
-    return timed([&] { rmayord(trial.ws, one_account, one_account, first_day, last_day, "ND", 1, 999, Output::screen); });
+    return timed(
+        [&] { rmayord(trial.ws, one_account, one_account, first_day, last_day, "ND", 1, 999, Output::screen); });
 }
 
 Seconds export_all_accounts(Trial& trial) {

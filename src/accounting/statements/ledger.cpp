@@ -82,13 +82,15 @@ std::vector<LedgerAccount> ledger_accounts(Database& db, const LedgerRange& rang
     return accounts;
 }
 
-constexpr char lines_of_account[] = R"(
+constexpr char lines_of_the_period[] = R"(
     SELECT l.fechaasien, l.nro_asient, l.nro_renglo, c.tipo_diari, l.rengsucu, l.asto_compr, l.line_conce,
-           l.cod_sector, l.cod_seccio, l.carptipo, l.carpnro, l.debe_haber, l.imp_mn, l.imp_me, l.dol_ajusta
+           l.cod_sector, l.cod_seccio, l.carptipo, l.carpnro, l.debe_haber, l.imp_mn, l.imp_me, l.dol_ajusta,
+           l.cod_imputa
     FROM linast l
     LEFT JOIN cabast c ON c.nro_asient = l.nro_asient
-    WHERE l.cod_imputa = ? AND l.fechaasien BETWEEN ? AND ? AND l.rengsucu BETWEEN ? AND ?
-    ORDER BY l.fechaasien, l.nro_asient, l.nro_renglo)";
+    WHERE l.cod_imputa IN (SELECT cod_imputa FROM imputa WHERE cod_imputa BETWEEN ? AND ?)
+      AND l.fechaasien BETWEEN ? AND ? AND l.rengsucu BETWEEN ? AND ?
+    ORDER BY l.cod_imputa, l.fechaasien, l.nro_asient, l.nro_renglo)";
 
 LedgerLine line_of(const SqlRow& row) {
     const bool is_debit = row.text(11) == debit_side;
@@ -107,21 +109,55 @@ LedgerLine line_of(const SqlRow& row) {
             .moved = movements_at(row, 12, is_debit)};
 }
 
-void read_account(Database& db, const LedgerRange& range, const LedgerAccount& account, const LedgerReader& reader) {
-    Movements total = account.opening.value_or(Movements{});
-    bool opened = false;
-    db.select_while(lines_of_account,
-                    {posting_code(account.code), range.from, range.to, range.from_branch, range.to_branch},
-                    [&](const SqlRow& row) {
-                        if (!std::exchange(opened, true)) reader.on_opening(account);
-                        LedgerLine line = line_of(row);
-                        total += line.moved;
-                        line.total = total;
-                        reader.on_line(account, line);
-                        return !reader.cancelled();
-                    });
-    reader.on_closing(total);
-}
+// Deals one stream of lines out to the accounts, passing through those that have none.
+class LedgerWalk {
+public:
+    LedgerWalk(std::vector<LedgerAccount> accounts, const LedgerReader& reader)
+        : accounts_{std::move(accounts)}, reader_{reader} {
+        enter_account();
+    }
+
+    // Answers whether to go on.
+    bool take(Decimal code, LedgerLine line) {
+        while (!done() && account().code < code) leave_account();
+        if (done()) return false;
+        if (taken_ && account().code == code) {
+            if (!std::exchange(opened_, true)) reader_.on_opening(account());
+            total_ += line.moved;
+            line.total = total_;
+            reader_.on_line(account(), line);
+        }
+        return !reader_.cancelled();
+    }
+
+    void finish() {
+        while (!done()) leave_account();
+    }
+
+private:
+    bool done() const { return position_ == accounts_.size(); }
+    const LedgerAccount& account() const { return accounts_[position_]; }
+
+    void enter_account() {
+        if (done()) return;
+        taken_ = reader_.takes(account());
+        opened_ = false;
+        total_ = account().opening.value_or(Movements{});
+    }
+
+    void leave_account() {
+        if (taken_) reader_.on_closing(total_);
+        position_ = reader_.cancelled() ? accounts_.size() : position_ + 1;
+        enter_account();
+    }
+
+    std::vector<LedgerAccount> accounts_;
+    const LedgerReader& reader_;
+    std::size_t position_ = 0;
+    bool taken_ = false;
+    bool opened_ = false;
+    Movements total_;
+};
 
 }  // namespace
 
@@ -133,10 +169,12 @@ Movements& Movements::operator+=(const Movements& other) {
 }
 
 void read_ledger(Database& db, const LedgerRange& range, const LedgerReader& reader) {
-    for (const LedgerAccount& account : ledger_accounts(db, range)) {
-        if (reader.takes(account)) read_account(db, range, account, reader);
-        if (reader.cancelled()) break;
-    }
+    LedgerWalk walk{ledger_accounts(db, range), reader};
+    db.select_while(lines_of_the_period,
+                    {posting_code(range.from_code), posting_code(range.to_code), range.from, range.to,
+                     range.from_branch, range.to_branch},
+                    [&](const SqlRow& row) { return walk.take(row.decimal(15), line_of(row)); });
+    walk.finish();
 }
 
 }  // namespace qev

@@ -4,46 +4,16 @@
 #include "programs/accounting_reports.h"
 #include "schema/chart.h"
 #include "schema/company.h"
-#include "support/small_books.h"
-#include "support/test_station.h"
+#include "support/small_books_fixture.h"
 
 namespace qev {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-using Lines = std::vector<Text>;
 
 const Date new_year = day("01/01/2026"), end_of_february = day("28/02/2026");
 constexpr Output screen = Output::screen;
-
-struct SmallBooks : testing::Test {
-    TestStation here;
-    Workstation& ws = here.ws;
-
-    SmallBooks() { store_small_books(here.db); }
-
-    // What stands under the page headers of the last printout.
-    Lines body(int header_height) const {
-        const Printout printout = here.printer.last();
-        Lines all;
-        for (int page = 1; page <= printout.page_count(); ++page) {
-            std::ranges::copy(printout.lines_below(header_height, page), std::back_inserter(all));
-        }
-        return all;
-    }
-
-    Text csv() const { return here.folder.path_of("out.csv"); }
-    Lines exported() const {
-        const QStringList rows = Text::fromUtf8(here.folder.read("out.csv")).split("\r\n", Qt::SkipEmptyParts);
-        return {rows.begin(), rows.end()};
-    }
-
-    void cancel_at_poll(int poll) {
-        here.ui.on_escape_poll = [poll]() mutable { return --poll == 0; };
-        here.ui.expect_box("Cancela el programa (S/N)?", Answer::yes);
-    }
-};
 
 struct JournalBooks : SmallBooks {
     const Date june = day("30/06/2026");

@@ -67,10 +67,11 @@ TEST_F(Ledgers, TwoCurrenciesWithAPageForEachAccount) {
     EXPECT_EQ(ledger.output, Output::printer);
     ASSERT_EQ(ledger.page_count(), 5);  // 103 never moved
     EXPECT_EQ(ledger.line_with("Cuenta"), "Cuenta | 101.00 | 1,1,01,01,001 | CAJA PESOS");
-    EXPECT_THAT(ledger.lines_below(159, 1),
-                ElementsAre("31/01/2026 | Saldo | 48000.00 | 0.00 | 1200.00 | 0.00",
-                            "05/02/2026 | 9 | 12500.50 | 250.01 | 1 | 2", "28/02/2026 | 10 | 4000.00 | 80.00 | 1 | 3",
-                            "Total | 52000.00 | 12500.50 | 1280.00 | 250.01", "28/02/2026 | Saldo | 39499.50 | 1029.99"));
+    EXPECT_THAT(
+        ledger.lines_below(159, 1),
+        ElementsAre("31/01/2026 | Saldo | 48000.00 | 0.00 | 1200.00 | 0.00",
+                    "05/02/2026 | 9 | 12500.50 | 250.01 | 1 | 2", "28/02/2026 | 10 | 4000.00 | 80.00 | 1 | 3",
+                    "Total | 52000.00 | 12500.50 | 1280.00 | 250.01", "28/02/2026 | Saldo | 39499.50 | 1029.99"));
     EXPECT_EQ(ledger.find("12500.50").right, 407);
     EXPECT_EQ(ledger.find("39499.50").right, 281);
     // No line in the period, so no opening row.
@@ -97,8 +98,9 @@ TEST_F(Ledgers, ForeignModalitiesListOnlyForeignAccounts) {
     add_entry(here.db, entry_of("01/02/2026", {debit(104, 1, 1, 1), credit(105, 1, 1, 1)}));
 
     rmayord(ws, 0, 9999, new_year, end_of_february, "ED", 1, 999, screen);
-    EXPECT_THAT(body(143), ElementsAre("05/02/2026 | 8 | 100.00 | 100.00 | REC 31 | COBRANZA | 2 | 2",
-                                       "Total | 100.00 | 0.00 | 100.00 | 0.00", "28/02/2026 | Saldo | 100.00 | 100.00"));
+    EXPECT_THAT(body(143),
+                ElementsAre("05/02/2026 | 8 | 100.00 | 100.00 | REC 31 | COBRANZA | 2 | 2",
+                            "Total | 100.00 | 0.00 | 100.00 | 0.00", "28/02/2026 | Saldo | 100.00 | 100.00"));
     Text modality = "ME";
     rmayoud(ws, 0, 9999, new_year, end_of_february, modality, 1, 999, screen);
     EXPECT_EQ(here.printer.last().page_count(), 1);
@@ -131,7 +133,8 @@ TEST_F(Ledgers, ALongAccountRepeatsItsHeader) {
 
     const Printout ledger = here.printer.last();
     EXPECT_EQ(ledger.lines_below(134, 1).size(), 50u);
-    EXPECT_THAT(ledger.lines_below(134, 2), ElementsAre("01/06/2026 | 12 | 1.00 | 51.00 | 1 | 1", "Total | 51.00 | 0.00"));
+    EXPECT_THAT(ledger.lines_below(134, 2),
+                ElementsAre("01/06/2026 | 12 | 1.00 | 51.00 | 1 | 1", "Total | 51.00 | 0.00"));
     EXPECT_EQ(ledger.find("BANCO", 2).top, 63);
 }
 
@@ -153,18 +156,19 @@ TEST_F(Ledgers, AnalyticRunsOnInTwoCurrencies) {
     add_entry(here.db, entry_of("06/02/2026", {credit(102, 600, 12, 10)}));
     rmayana(ws, 102, 201, february, end_of_february, 1, 999, screen);
 
-    EXPECT_THAT(body(93),
-                ElementsAre("Cuenta | 102.00 | 1,1,01,01,002 | CAJA DOLARES | Moneda | 2 | DOLARES",
-                            "05/02/26 | REC 31 | COBRANZA | 100.00 | 100.00 | 5000.00 | 5000.00",
-                            "06/02/26 | 10.00 | 90.00 | 600.00 | 4400.00",
-                            "Cuenta | 110.00 | 1,1,02,01,001 | DEUDORES PLAZA | Moneda | 1 | PESOS",
-                            "31/01/26 | Saldo Inicial | 300.00 | 0.00 | 300.00 | 12000.00 | 0.00 | 12000.00",
-                            "05/02/26 | REC 31 | COBRANZA | 100.00 | 200.00 | 5000.00 | 7000.00",
-                            "Cuenta | 201.00 | 2,1,01,01,001 | PROVEEDORES | Moneda | 1 | PESOS",
-                            "31/01/26 | Saldo Inicial | 0.00 | 500.00 | -500.00 | 0.00 | 20000.00 | -20000.00",
-                            "05/02/26 | PAGOS | 200.00 | -300.00 | 10000.00 | -10000.00",
-                            "Fin del Reporte | RMayAna | Mayor Analítico | Total de Páginas | 1 | Solicitado por | ANA | "
-                            "Puesto | PUESTO1"));
+    EXPECT_THAT(
+        body(93),
+        ElementsAre("Cuenta | 102.00 | 1,1,01,01,002 | CAJA DOLARES | Moneda | 2 | DOLARES",
+                    "05/02/26 | REC 31 | COBRANZA | 100.00 | 100.00 | 5000.00 | 5000.00",
+                    "06/02/26 | 10.00 | 90.00 | 600.00 | 4400.00",
+                    "Cuenta | 110.00 | 1,1,02,01,001 | DEUDORES PLAZA | Moneda | 1 | PESOS",
+                    "31/01/26 | Saldo Inicial | 300.00 | 0.00 | 300.00 | 12000.00 | 0.00 | 12000.00",
+                    "05/02/26 | REC 31 | COBRANZA | 100.00 | 200.00 | 5000.00 | 7000.00",
+                    "Cuenta | 201.00 | 2,1,01,01,001 | PROVEEDORES | Moneda | 1 | PESOS",
+                    "31/01/26 | Saldo Inicial | 0.00 | 500.00 | -500.00 | 0.00 | 20000.00 | -20000.00",
+                    "05/02/26 | PAGOS | 200.00 | -300.00 | 10000.00 | -10000.00",
+                    "Fin del Reporte | RMayAna | Mayor Analítico | Total de Páginas | 1 | Solicitado por | ANA | "
+                    "Puesto | PUESTO1"));
 }
 
 TEST_F(Ledgers, ExportOpensEveryAccountThatHasLines) {

@@ -13,9 +13,7 @@ using testing::ElementsAre;
 struct StatementPanels : testing::Test {
     Clerk clerk;
 
-    StatementPanels() {
-        store_small_books(clerk.db);
-    }
+    StatementPanels() { store_small_books(clerk.db); }
 
     Text printed_title() const { return clerk.printer.last().title(); }
 
@@ -49,9 +47,10 @@ TEST_F(StatementPanels, StatementsByKind) {
 
 TEST_F(StatementPanels, TheMatrixIsKeptForItsPeriodBranchesAndClosing) {
     std::vector<Text> asked;
-    clerk.stand_in(pessiyr, [&](Workstation&, Date, Date to, int branch, int, BalanceMatrix&, int&, const Text& closing) {
-        asked.push_back(Text{"%1 %2 %3"}.arg(to.month()).arg(branch).arg(closing));
-    });
+    clerk.stand_in(pessiyr,
+                   [&](Workstation&, Date, Date to, int branch, int, BalanceMatrix&, int&, const Text& closing) {
+                       asked.push_back(Text{"%1 %2 %3"}.arg(to.month()).arg(branch).arg(closing));
+                   });
     clerk.launch("wessiyre").press("Pantalla").choose("Moneda", "Convertida").press("Impresora");
     clerk.click("Incluye Cierre").press("Pantalla").fill("Sucursal", "2").press("Pantalla");
     clerk.fill("-", "30/03/2026").press("Pantalla").expect_error("Fecha Fin Período debe ser el último día del mes");
@@ -77,7 +76,10 @@ TEST_F(StatementPanels, TooManyHeadingsCloseOnlyTheAnalyticPanel) {
     overflow_the_matrix();
     clerk.launch("wessiyre").press("Pantalla").expect_error("Cancela Programa mas de 998 Rubros en Plan de Cuentas");
     EXPECT_EQ(clerk.caption(), "Estados  de Situación");
-    clerk.esc().launch("wbalana").press("Pantalla").expect_error("Cancela Programa más de 998 Rubros en Plan de Cuentas");
+    clerk.esc()
+        .launch("wbalana")
+        .press("Pantalla")
+        .expect_error("Cancela Programa más de 998 Rubros en Plan de Cuentas");
     EXPECT_EQ(clerk.caption(), "");
 }
 
@@ -103,7 +105,8 @@ TEST_F(StatementPanels, LedgerByModalityAndDetail) {
     };
     EXPECT_THAT(titles(), ElementsAre("Emisión Mayor Contable", "Mayor Analítico", "Mayor en una Moneda"));
     clerk.click("Detalle de Comprobante");
-    EXPECT_THAT(titles(), ElementsAre("Mayor con Conceptos de Línea", "Mayor Analítico", "Mayor en una Moneda con Cencep"));
+    EXPECT_THAT(titles(),
+                ElementsAre("Mayor con Conceptos de Línea", "Mayor Analítico", "Mayor en una Moneda con Cencep"));
     EXPECT_EQ(clerk.value("Modalidad"), "Nacional");
     EXPECT_TRUE(exported_columns().startsWith("Rubro,Des_Rub,"));
 }

@@ -1,7 +1,8 @@
+#include "programs/statements.h"
+
 #include <gmock/gmock.h>
 
 #include "accounting/statements/balance_matrix.h"
-#include "programs/statements.h"
 #include "schema/accounting_preferences.h"
 #include "support/books.h"
 #include "support/small_books_fixture.h"
@@ -91,21 +92,21 @@ TEST_F(Statements, TheMatrixHolds998Headings) {
 }
 
 TEST_F(Statements, AssetsEqualLiabilitiesEquityAndTheIncomeStatementsResult) {
-    EXPECT_THAT(balance_sheet("G"),
-                ElementsAre("ACTIVO", "ACTIVO CORRIENTE", "DISPONIBILIDADES", "CAJA Y BANCOS | 44,499.50 | 1,129.99",
-                            "CREDITOS", "DEUDORES | 7,000.00 | 200.00", "BIENES DE CAMBIO",
-                            "EXISTENCIAS | 14,000.00 | 350.00", "TOTAL  ACTIVO | 65,499.50 | 1,679.99", "PASIVO",
-                            "PASIVO CORRIENTE", "DEUDAS COMERCIALES", "ACREEDORES | 10,000.00 | 300.00",
-                            "TOTAL  PASIVO | 10,000.00 | 300.00", "PATRIMONIO", "PATRIMONIO NETO", "APORTES Y RESERVAS",
-                            "CAPITAL Y RESULTADOS | 48,000.00 | 1,200.00", "TOTAL DEL PATRIMONIO | 48,000.00 | 1,200.00",
-                            "TOTAL RESULTADO DEL EJERCICIO | 7,499.50 | 179.99",
-                            "TOTAL PASIVO Y PATRIMONIO | 65,499.50 | 1,679.99"));
-    EXPECT_THAT(income_statement("G"),
-                ElementsAre("GANANCIAS", "INGRESOS OPERATIVOS", "VENTAS", "VENTAS LOCALES | 16,000.00 | 380.00",
-                            "TOTAL  GANANCIAS | 16,000.00 | 380.00", "PERDIDAS", "EGRESOS OPERATIVOS", "COSTOS",
-                            "COSTO DE LO VENDIDO | -6,000.00 | -150.00", "GASTOS",
-                            "GASTOS DEL LOCAL | -2,500.50 | -50.01", "TOTAL  PERDIDAS | -8,500.50 | -200.01",
-                            "TOTAL GANANCIAS Y PERDIDAS | 7,499.50 | 179.99"));
+    EXPECT_THAT(
+        balance_sheet("G"),
+        ElementsAre("ACTIVO", "ACTIVO CORRIENTE", "DISPONIBILIDADES", "CAJA Y BANCOS | 44,499.50 | 1,129.99",
+                    "CREDITOS", "DEUDORES | 7,000.00 | 200.00", "BIENES DE CAMBIO", "EXISTENCIAS | 14,000.00 | 350.00",
+                    "TOTAL  ACTIVO | 65,499.50 | 1,679.99", "PASIVO", "PASIVO CORRIENTE", "DEUDAS COMERCIALES",
+                    "ACREEDORES | 10,000.00 | 300.00", "TOTAL  PASIVO | 10,000.00 | 300.00", "PATRIMONIO",
+                    "PATRIMONIO NETO", "APORTES Y RESERVAS", "CAPITAL Y RESULTADOS | 48,000.00 | 1,200.00",
+                    "TOTAL DEL PATRIMONIO | 48,000.00 | 1,200.00", "TOTAL RESULTADO DEL EJERCICIO | 7,499.50 | 179.99",
+                    "TOTAL PASIVO Y PATRIMONIO | 65,499.50 | 1,679.99"));
+    EXPECT_THAT(
+        income_statement("G"),
+        ElementsAre("GANANCIAS", "INGRESOS OPERATIVOS", "VENTAS", "VENTAS LOCALES | 16,000.00 | 380.00",
+                    "TOTAL  GANANCIAS | 16,000.00 | 380.00", "PERDIDAS", "EGRESOS OPERATIVOS", "COSTOS",
+                    "COSTO DE LO VENDIDO | -6,000.00 | -150.00", "GASTOS", "GASTOS DEL LOCAL | -2,500.50 | -50.01",
+                    "TOTAL  PERDIDAS | -8,500.50 | -200.01", "TOTAL GANANCIAS Y PERDIDAS | 7,499.50 | 179.99"));
     EXPECT_EQ(balance_sheet("N").back(), "TOTAL PASIVO Y PATRIMONIO | 65,499.50");
     EXPECT_EQ(analytic("N", "P").back(), "Cálculo de Resultado del Ejercicio | 7,499.50");
     EXPECT_EQ(analytic("D", "P").back(), "Cálculo de Resultado del Ejercicio | 179.99");
@@ -131,8 +132,9 @@ TEST_F(Statements, AChapterThatAddsUpToZeroIsClosedLikeAnyOther) {
     here.db.insert_all(rubros, {{600'000'000, "OTROS"}, {610'101'000, "VARIOS"}});
     here.db.insert(imputa, {601, 610'101'001});
     only_in_june({credit(401, 100), debit(501, 30), credit(502, 30), debit(601, 100)});
-    EXPECT_THAT(totals(income_statement("N")), ElementsAre("TOTAL  GANANCIAS | 100.00", "TOTAL  PERDIDAS | 0.00",
-                                                           "TOTAL  OTROS | -100.00", "TOTAL GANANCIAS Y PERDIDAS | 0.00"));
+    EXPECT_THAT(totals(income_statement("N")),
+                ElementsAre("TOTAL  GANANCIAS | 100.00", "TOTAL  PERDIDAS | 0.00", "TOTAL  OTROS | -100.00",
+                            "TOTAL GANANCIAS Y PERDIDAS | 0.00"));
 }
 
 TEST_F(Statements, DollarsCountWithoutANationalBalance) {
