@@ -45,6 +45,14 @@ public:
     }
 
 private:
+    // The focus would not show in a list with nothing selected.
+    void go_to(Control& control) override {
+        MenuConsole::go_to(control);
+        if (&control != &list_ || listed_.empty()) return;
+        if (list_.selected == Tree::none) list_.selected = 0;
+        show_option_help();
+    }
+
     int user() const { return context().user; }
     Opcion selected() const { return list_.selected == Tree::none ? Opcion{} : listed_[list_.selected]; }
 
@@ -75,10 +83,7 @@ private:
 
     void enter_selected_menu() {
         open_selected_node();
-        if (listed_.empty()) return;
-        if (list_.selected == Tree::none) list_.selected = 0;
-        put_focus(list_);
-        show_option_help();
+        if (!listed_.empty()) go_to(list_);
     }
 
     void show_option_help() {

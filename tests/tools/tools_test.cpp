@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QProcess>
 
+#include "support/outside_tool.h"
 #include "support/test_station.h"
 
 namespace qev {
@@ -39,6 +40,24 @@ TEST(Setup, CreatesEveryTableAndAddsNothingTheSecondTime) {
     const std::vector<Text> before = row_counts(folder);
     EXPECT_EQ(run_in(folder, "qev-setup", {"--sample"}).status, 0);
     EXPECT_EQ(row_counts(folder), before);
+}
+
+TEST(Call, WritesAReportToTheFileGiven) {
+    const TestFolder folder{TestFolder::Tables::none};
+    ASSERT_EQ(run_in(folder, "qev-setup").status, 0);
+    EXPECT_EQ(run_in(folder, "qev-call", {"rmonedas", "FIL"}).status, 1);
+    const Outcome printed = run_in(folder, "qev-call", {"--out", "monedas.pdf", "rmonedas", "FIL"});
+    ASSERT_EQ(printed.status, 0) << printed.errors.toStdString();
+    EXPECT_TRUE(
+        output_of_tool("pdftotext", {folder.path_of("monedas.pdf"), "-"}).contains("PESOS", Qt::CaseInsensitive));
+}
+
+TEST(Gallery, SavesScreensAndReports) {
+    const TestFolder folder{TestFolder::Tables::none};
+    EXPECT_EQ(run_in(folder, "qev-gallery", {".", "wabout", "wvqev", "rmonedas"}).status, 0);
+    for (const char* file : {"wabout.png", "wvqev.png", "rmonedas.pdf"}) {
+        EXPECT_TRUE(QFile::exists(folder.path_of(file))) << file;
+    }
 }
 
 TEST(Tools, LeaveNoLocalDatabaseWhenTheServerIsDown) {

@@ -68,13 +68,19 @@ bool choose_password(Workstation& ws, const Usuari& user, const Text& reason, Ol
             require(password_matches(user.usuapwd, present), "Contraseña incorrecta");
         });
     }
-    password_field(panel, chosen, "Contraseña nueva").required("La contraseña no puede quedar vacía").rule([&] {
+    Field& first_try = password_field(panel, chosen, "Contraseña nueva");
+    first_try.required("La contraseña no puede quedar vacía").rule([&] {
         require(is_blank(user.usuapwd) || !password_matches(user.usuapwd, chosen),
                 "La contraseña nueva debe ser distinta de la actual");
     });
     password_field(panel, repeated, "Repítala");
-    panel.check([&] { return chosen == repeated; }, "Las contraseñas no coinciden");
-    panel.check([&] { store_password(ws, user, chosen); });
+    panel.check([&] {
+        const Text password = std::exchange(chosen, {});
+        const bool alike = std::exchange(repeated, {}) == password;
+        panel.put_focus(first_try);
+        require(alike, "Las contraseñas no coinciden");
+        store_password(ws, user, password);
+    });
     return panel.ask();
 }
 

@@ -10,7 +10,7 @@ namespace qev {
 namespace {
 
 constexpr auto style_sheet = R"(
-    #workspace { background: #56687a; }
+    #workspace { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #64809c, stop: 1 #364a5e); }
     #window { background: #f3f4f6; border: 1px solid #26384a; }
     #title { background: #8794a1; }
     #title[active="true"] { background: #26384a; }

@@ -169,7 +169,9 @@ bool ScreenWindow::handle_key(QKeyEvent& key) {
     if (handle_action_key(key)) return true;
     Control* const focus = screen_.focus();
     Presenter* const presenter = focus ? form_->presenter_of(*focus) : nullptr;
-    return (presenter && presenter->handle_key(key)) || handle_moving_key(key);
+    if ((presenter && presenter->handle_key(key)) || handle_moving_key(key)) return true;
+    // Alt with a letter that opens no menu would be typed into the field.
+    return key.modifiers() == Qt::AltModifier && key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z;
 }
 
 bool ScreenWindow::handle_action_key(const QKeyEvent& key) {

@@ -19,7 +19,7 @@ public:
         setHeaderLabel(tree.look.label);
         setHeaderHidden(tree.look.label.isEmpty());
         setRootIsDecorated(false);
-        setIconSize({22, 22});
+        setIconSize({24, 24});
         header()->setSectionsClickable(true);
 
         connect(header(), &QHeaderView::sectionClicked, this, [this] {
@@ -92,8 +92,9 @@ private:
     void add_item(const Tree::Node& node) {
         auto* item = new QTreeWidgetItem{node.parent == Tree::none ? invisibleRootItem() : items_[node.parent]};
         item->setText(0, node.caption);
-        if (!node.icon.isEmpty()) item->setIcon(0, icon_for(node.icon));
-        item->setSizeHint(0, {0, 26});
+        // The theme draws its small sizes as outlines, which get lost on the selection bar.
+        if (!node.icon.isEmpty()) item->setIcon(0, icon_for(node.icon).pixmap(48));
+        item->setSizeHint(0, {0, 28});
         items_.push_back(item);
     }
 

@@ -1,0 +1,165 @@
+// The entry program, the log-in panel, the log-in context and the audit writer.
+#include <gmock/gmock.h>
+
+#include "platform/core/password.h"
+#include "platform/core/services.h"
+#include "programs/startup.h"
+#include "schema/accounting_preferences.h"
+#include "schema/company.h"
+#include "schema/site.h"
+#include "schema/users.h"
+#include "startup/workstation_claim.h"
+#include "support/clerk.h"
+
+namespace qev {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+constexpr auto log_in_panel = "Ingreso al Sistema";
+constexpr auto console = "Sistema de Menús QEV";
+constexpr auto refused = "Usuario o contraseña incorrectos";
+
+std::vector<Text> audit_trail(Database& db) {
+    std::vector<Text> lines;
+    for (const Audito& row : db.walk(audito)) lines.push_back(Text::number(row.usuacod) + ' ' + row.auditexto);
+    return lines;
+}
+
+Clerk& start(Clerk& clerk) {
+    return clerk.log_in_as(0).run([&] { uentrada(clerk.ws); });
+}
+
+TEST(Entry, ANewUserChoosesAPasswordLaunchesMarksAFavouriteAndLeavesByKeyboard) {
+    Clerk clerk;
+    set_up(clerk.ws);
+    start(clerk).type("\n\n\n").expect_error("La contraseña no puede quedar vacía");
+    clerk.type("Año 26\naño 26\n").expect_error("Las contraseñas no coinciden").type("Año 26\nAño 26\n");
+    ASSERT_EQ(clerk.caption(), console);
+    EXPECT_TRUE(clerk.db.find(usuari, supervisor)->usuapwd.startsWith("$argon2id$"));
+
+    clerk.key("End").enter().key("Ctrl+D").expect_question("Agregar a Favoritos?").yes().enter();
+    clerk.type("mal\n").expect_error("Contraseña incorrecta").esc().key("F5");
+    EXPECT_THAT(clerk.nodes(1), ElementsAre("Cambiar mi Contraseña"));
+
+    clerk.esc().type("\n\n").expect_error(refused).type("supervisor\nAño 26\n").close_main_window();
+    EXPECT_EQ(clerk.caption(), "");
+    EXPECT_THAT(audit_trail(clerk.db), ElementsAre("1 Entrada QEV", "1 Cambiar mi Contraseña", "1 Salida QEV",
+                                                   "1 Entrada QEV", "1 Salida QEV"));
+    EXPECT_EQ(clerk.db.find(login, clerk.ws.name)->wkstusua, 0);
+}
+
+TEST(Entry, UnknownRetiredAndPasswordlessUsersGetOneAnswerAndTheThirdEndsTheProgram) {
+    Clerk clerk;
+    clerk.db.insert(usuari, {2, "BAJA", hash_password("x"), "", clerk.ws.today() + 30, clerk.ws.today()});
+    clerk.db.insert(usuari, {3, "NUEVO"});
+    start(clerk);
+    for (const char* typed : {"nadie\nx\n", "baja\nx\n", "nuevo\n\n"}) {
+        ASSERT_EQ(clerk.caption(), log_in_panel);
+        clerk.type(typed).expect_error(refused);
+    }
+    EXPECT_EQ(clerk.caption(), "");
+    EXPECT_THAT(audit_trail(clerk.db), ElementsAre());
+}
+
+TEST(Entry, AProvisionalOrOverduePasswordMustBeRenewed) {
+    Clerk clerk;
+    const Date today = clerk.ws.today();
+    const Text hash = hash_password("vieja");
+    const struct {
+        Date changed;
+        int days;
+        bool due;
+    } cases[] = {{today - 900, 0, false}, {today - 30, 30, false}, {today - 31, 30, true}, {Date{}, 0, true}};
+    clerk.db.insert(usuari, {2, "ANA", hash});
+    clerk.db.insert(implim, {});
+    start(clerk);
+    for (const auto& one : cases) {
+        clerk.db.walk(usuari).matching(2).set_all(&Usuari::usuapwdfec, one.changed);
+        clerk.db.walk(implim).set_all(&Implim::sisdiaspwd, one.days);
+        clerk.fill("Usuario", "ana\nvieja\n");
+        EXPECT_EQ(clerk.caption(), one.due ? "Cambio de Contraseña" : console);
+        EXPECT_EQ(clerk.esc().caption(), log_in_panel);
+    }
+    clerk.fill("Usuario", "2\nvieja\nvieja\n").expect_error("La contraseña nueva debe ser distinta de la actual");
+    EXPECT_EQ(clerk.fill("Contraseña nueva", "nueva\nnueva\n").value("band Usuario"), "ANA");
+    EXPECT_EQ(clerk.db.find(usuari, 2)->usuapwdfec, today);
+    clerk.run([&] { pchgpwd(clerk.ws, supervisor); });
+    clerk.expect_error("Cada usuario sólo puede cambiar su propia contraseña");
+}
+
+TEST(Entry, ASessionResetsTheFailuresAndClassicMenusGoTenDeep) {
+    Clerk clerk;
+    const std::vector<int> answers{-1, -1, 2, -1, -1, -1};
+    std::vector<int> given, menus;
+    clerk.stand_in(wlogin, [&](Workstation&, int& user, Text&, const Text&, int& result) {
+        user = 7;
+        given.push_back(std::exchange(result, answers.at(given.size())));
+    });
+    clerk.stand_in(wqev, [&](Workstation&, int menu, int& chosen, int, const Text&, const Text&) {
+        menus.push_back(menu);
+        if (menus.size() <= 10) chosen = menu + 1;
+    });
+    start(clerk);
+    EXPECT_THAT(given, ElementsAre(1, -1, -1, 1, -1, -1));
+    EXPECT_THAT(menus, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1));
+    EXPECT_THAT(audit_trail(clerk.db), ElementsAre("7 Entrada QEV", "7 Salida QEV"));
+}
+
+TEST(Entry, RefusesANamelessWorkstationAndANameInUse) {
+    Clerk clerk;
+    TestStation twin{clerk.folder, clerk.ws.name};
+    RecordLock claim = claim_workstation_name(twin.ws);
+    EXPECT_TRUE(clerk.db.try_lock(login, {clerk.ws.name})) << "the workstation's row stays free to edit";
+    ASSERT_TRUE(start(clerk).box());
+    EXPECT_TRUE(clerk.box()->text.startsWith("QEV ya está abierto en el puesto PUESTO1"));
+    EXPECT_EQ(clerk.answer("Aceptar").caption(), "");
+
+    claim.release();
+    EXPECT_EQ(start(clerk).caption(), log_in_panel);
+    EXPECT_THROW((void)claim_workstation_name(twin.ws), Failure);
+
+    clerk.esc().ws.name.clear();
+    EXPECT_EQ(start(clerk).expect_error("Puesto de Trabajo no Identificado").caption(), "");
+}
+
+TEST(Entry, WithoutTablesThePanelSaysSo) {
+    Clerk clerk;
+    const QTemporaryDir empty;
+    const Settings settings{empty.path()};
+    Database db{clerk.ws.ui};
+    Workstation ws{"PUESTO1", db, clerk.ws.ui, clerk.printer, clerk.clock, settings, clerk.programs};
+    ASSERT_TRUE(clerk.run([&] { wentrada(ws); }).box());
+    EXPECT_TRUE(clerk.box()->text.startsWith("No se estableció la conexión con el servidor."));
+    EXPECT_TRUE(clerk.answer("Aceptar").sees("No se encontraron las tablas de la empresa."));
+    EXPECT_EQ(clerk.esc().caption(), "");
+}
+
+TEST(LogInContext, KeepsWhatWasPassedWhereARowIsMissingAndTitlesAuxiliaryBooksByBranch) {
+    TestStation here;
+    here.db.insert(usuari, {5, "CINCO"});
+    here.db.insert(sucu, {1, "CENTRO"});
+    here.db.insert(empres, {0, "EMPRESA"});
+    const auto context = [&] { return here.programs.call(here.ws, "puspusu", {"5", "?", "?", "9", "?", "?"}); };
+    EXPECT_THAT(context(), ElementsAre("5", "CINCO", "PUESTO1", "9", "?", "EMPRESA"));
+
+    plogin(here.ws, 4);
+    here.db.insert(conpre, {.auxxog = "S"});
+    EXPECT_THAT(context(), ElementsAre("4", "?", "PUESTO1", "1", "CENTRO", "CENTRO"));
+}
+
+TEST(AuditWriter, TakesTheNextFreeMillisecondEvenAcrossMidnight) {
+    TestStation here;
+    const Date day = here.ws.today();
+    plogin(here.ws, 3);
+    here.clock.set(day, 24h - 1ms);
+    paudit(here.ws, 0, Text{100, u'ñ'});
+    paudit(here.ws, 7, "otro");
+    EXPECT_THAT(audit_trail(here.db), ElementsAre("3 " + Text{80, u'ñ'}, "7 otro"));
+    EXPECT_TRUE(here.db.exists(audito, day, "23:59:59:999"));
+    EXPECT_TRUE(here.db.exists(audito, day + 1, "00:00:00:000"));
+}
+
+}  // namespace
+}  // namespace qev
