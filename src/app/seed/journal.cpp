@@ -1,4 +1,4 @@
-// The first rows of the journal, and the sample company's trade from the start of last year until today.
+// The numerator, and the sample company's trade from the start of last year, which is closed, until today.
 #include <map>
 #include <random>
 
@@ -7,6 +7,7 @@
 #include "app/seed/sample_accounts.h"
 #include "app/seed/seed.h"
 #include "platform/tables/database.h"
+#include "programs/journal_maintenance.h"
 #include "schema/premises.h"
 #include "schema/users.h"
 
@@ -278,6 +279,12 @@ void trade(Database& db, std::vector<Branch>& branches, Date first, Date last) {
     add_entries(db, journal);
 }
 
+void close_year(Workstation& ws, Date first, Date last) {
+    pcondifc(ws, first, last, last, last);
+    pcieape(ws, first, last, last, last + 1);
+    ws.db.walk(cabast, CABAFEAS).from(last).set_all(&Cabast::usuacod, supervisor);
+}
+
 }  // namespace
 
 void seed_journal(Workstation& ws) {
@@ -288,6 +295,7 @@ void sample_journal(Workstation& ws) {
     const Date this_year = date_from_ymd(ws.today().year(), 1, 1), last_year = add_years(this_year, -1);
     std::vector<Branch> branches{{head_office, 100}, {salto_branch, 35}};
     trade(ws.db, branches, last_year, this_year - 1);
+    close_year(ws, last_year, this_year - 1);
     trade(ws.db, branches, this_year, ws.today());
 }
 
