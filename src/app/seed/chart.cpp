@@ -138,15 +138,21 @@ constexpr ChartLine wholesaler_chart[]{
     {520'101'002, "COMISIONES BANCARIAS", bank_charges},
     {520'102'000, "PERDIDAS DE CAMBIO Y AJUSTES"},
     {520'102'001, "DIFERENCIA DE CAMBIO PERDIDA", exchange_loss},
-    {520'102'002, "AJUSTES Y REDONDEOS", rounding_differences},
+    {520'102'002, "DIF. DE CAMBIO Y REDONDEOS", rounding_differences},
 };
+
+// Money, receivables and debts take exchange differences, whatever their currency.
+bool is_monetary(const ChartLine& line) {
+    constexpr int stock = 110'400'000, liabilities_chapter = 2;
+    return !line.posting_code.is_zero() && (line.heading < stock || chapter_of(line.heading) == liabilities_chapter);
+}
 
 void add_chart(Database& db) {
     for (const ChartLine& line : wholesaler_chart) {
         db.insert(rubros, {.cod_rubro = line.heading,
                            .nom_rubro = line.name,
                            .cod_moneda = line.currency,
-                           .dif_cambio = line.currency == national_currency ? "N" : "S",
+                           .dif_cambio = is_monetary(line) ? "S" : "N",
                            .rubrcarpab = is_blank(line.folder_type) ? "N" : "S",
                            .carptip = line.folder_type,
                            .rubcecoes = "N"});
@@ -192,7 +198,7 @@ void seed_chart(Workstation& ws) {
         {9, "COMPRAS: PROVEEDORES"},
         {10, "COMPRAS: MERCADERIAS"},
         {11, "COMPRAS: GASTOS"},
-        {difference_slot, "AJUSTE DE ASIENTOS DESBALANCEADOS"},
+        {difference_slot, "DIFERENCIA DE CAMBIO Y AJUSTE DE ASIENTOS"},
         {year_result_slot, "RESULTADO DEL EJERCICIO"},
         {tolerance_slot, "DIFERENCIAS DE CAMBIO DENTRO DE LA TOLERANCIA"},
         {revaluation_gain_slot, "DIFERENCIA DE CAMBIO GANADA"},

@@ -281,6 +281,7 @@ void trade(Database& db, std::vector<Branch>& branches, Date first, Date last) {
 
 void close_year(Workstation& ws, Date first, Date last) {
     pcondifc(ws, first, last, last, last);
+    prevbuyc(ws, first, last, last, last, {exchange_gain}, {exchange_loss});
     pcieape(ws, first, last, last, last + 1);
     ws.db.walk(cabast, CABAFEAS).from(last).set_all(&Cabast::usuacod, supervisor);
 }

@@ -1,5 +1,4 @@
-// The posting codes and the folders of the sample company. Those named "_dollars" are kept in dollars, and take
-// exchange differences.
+// The posting codes and the folders of the sample company. Those named "_dollars" are kept in dollars.
 #pragma once
 
 #include "platform/core/decimal.h"

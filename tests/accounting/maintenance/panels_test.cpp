@@ -73,7 +73,8 @@ TEST_F(Panels, AReplacementNeedsTwoCodesOfLikeHeadingsAndNoAutomaticEntries) {
     clerk.fill("Reemplazar Por", "51").tab(2).type("150226\n").esc();
     EXPECT_EQ(db.find(linast, 2, 2)->cod_imputa, 51);
 
-    clerk.stand_in(pgenera, [](Workstation&, const Text& circuit, Text& answer) { answer = circuit == "VEN" ? "S" : "N"; });
+    clerk.stand_in(pgenera,
+                   [](Workstation&, const Text& circuit, Text& answer) { answer = circuit == "VEN" ? "S" : "N"; });
     clerk.launch("wremimpu").confirm().expect_error("No Permite Remplazar estando instalado Compras o Ventas");
     EXPECT_EQ(clerk.caption(), "");
     EXPECT_THAT(audit_trail(db), ElementsAre("Reemplaza Imputación 41.00 por 51.00 período   /  /   - 15/02/26"));
@@ -165,9 +166,16 @@ TEST_F(Panels, ExchangeDifferencesRedoneAfterTheClosingLeaveItOut) {
 
 TEST_F(Panels, ARunThatFailsAtAnyWriteLeavesTheBooksUntouched) {
     const std::pair<const char*, const char*> runs[]{
-        {"wrecaca", ""},  {"wresaco", "2"}, {"wremimpu", "41\t51\t\t280226"}, {"wrenast", "s"},
-        {"wajusasi", ""}, {"wcondifc", ""}, {"wcondifc", ""},                 {"wcieape", ""},
-        {"wcieape", ""},  {"welxraas", "010126\t311226\t\ts"},
+        {"wrecaca", ""},
+        {"wresaco", "2"},
+        {"wremimpu", "41\t51\t\t280226"},
+        {"wrenast", "s"},
+        {"wajusasi", ""},
+        {"wcondifc", ""},
+        {"wcondifc", ""},
+        {"wcieape", ""},
+        {"wcieape", ""},
+        {"welxraas", "010126\t311226\t\ts"},
     };
     db.rows(cabast).set_all(&Cabast::tmn_debe, 0);
     db.rows(cosame).set_all(&Cosame::rubmnd, 0);
@@ -199,20 +207,25 @@ TEST(SampleCompany, ClosesItsYearAndOpensTheNext) {
     set_up(clerk.ws);
     ASSERT_TRUE(load_sample(clerk.ws));
     const auto heading_of = [&](Decimal code) { return db.find(imputa, code).value().cod_rubro; };
-    const auto year = [&](const Text& closing) { return statement_figures(clerk.ws, "01/01/2026", "31/12/2026", closing); };
+    const auto year = [&](const Text& closing) {
+        return statement_figures(clerk.ws, "01/01/2026", "31/12/2026", closing);
+    };
     std::map<int, Balances> expected = year("N");
 
     clerk.launch("wcieape").confirm();
-    EXPECT_THAT(audit_trail(db), ElementsAre("Dif.Cam. y Dev.Mon.01/01/26-31/12/26", "Cierre y Apertura01/01/26-31/12/26"));
+    EXPECT_THAT(audit_trail(db),
+                ElementsAre("Dif.Cam. y Dev.Mon.01/01/26-31/12/26", "Cierre y Apertura01/01/26-31/12/26"));
     EXPECT_THAT(year("S"), IsEmpty());
 
-    int restatement = 0;
-    pbcoasdi(clerk.ws, day("31/12/2026"), restatement);
-    ASSERT_NE(restatement, 0);
-    for (const Linast& line : db.walk(linast).matching(restatement)) {
-        const Balances amounts{line.imp_mn, line.imp_me, line.dol_ajusta};
-        expected[heading_of(line.cod_imputa)] += is_debit(line) ? amounts : -amounts;
+    const auto restatements = db.walk(cabast, CABAFEAS).matching(day("31/12/2026")).where(&Cabast::asto_actua, "D");
+    ASSERT_EQ(restatements.count(), 2);
+    for (const Cabast& entry : restatements) {
+        for (const Linast& line : db.walk(linast).matching(entry.nro_asient)) {
+            const Balances amounts{line.imp_mn, line.imp_me, line.dol_ajusta};
+            expected[heading_of(line.cod_imputa)] += is_debit(line) ? amounts : -amounts;
+        }
     }
+    std::erase_if(expected, [](const auto& figure) { return figure.second == Balances{}; });
     EXPECT_EQ(year("N"), expected);
 
     std::map<int, Balances> opening;

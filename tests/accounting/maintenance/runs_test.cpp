@@ -50,8 +50,8 @@ protected:
         const auto brief = [](Decimal amount) { return amount.exactly(0).value_or(amount).text(); };
         for (const Linast& line : db.walk(linast).matching(number))
             lines.push_back(Text{"%1 %2 %3 %4 %5 %6"}.arg(Text::number(line.rengsucu), brief(line.cod_imputa),
-                                                         line.debe_haber, brief(line.imp_mn), brief(line.imp_me),
-                                                         brief(line.dol_ajusta)));
+                                                          line.debe_haber, brief(line.imp_mn), brief(line.imp_me),
+                                                          brief(line.dol_ajusta)));
         return lines;
     }
     std::vector<int> numbers() {
@@ -111,8 +111,11 @@ TEST_F(Runs, AReplacementMovesExactlyTheRewrittenLinesAndLosesNoTypedAmount) {
     EXPECT_EQ(db.walk(linast, LINAIMFA).matching(till).sum(&Linast::nro_asient), 1 + 5);
     std::vector<Text> typed;
     for (const Cosame& row : db.walk(cosame).through(stock))
-        typed.push_back(Text{"%1 %2 %3: %4"}.arg(row.cod_imputa.text()).arg(row.rubfecha.month()).arg(row.sucucod).arg(
-            row.rubipmd.text()));
+        typed.push_back(Text{"%1 %2 %3: %4"}
+                            .arg(row.cod_imputa.text())
+                            .arg(row.rubfecha.month())
+                            .arg(row.sucucod)
+                            .arg(row.rubipmd.text()));
     EXPECT_THAT(typed, ElementsAre("11.00 1 1: 7.00", "11.00 2 1: 7.00", "11.00 3 -8: 7.00", "11.00 4 1: 7.00",
                                    "14.00 1 1: 0.00", "14.00 3 1: 14.00", "14.00 3 2: 7.00", "14.00 4 1: 0.00"));
 }
@@ -132,8 +135,8 @@ TEST_F(Runs, DeletionTakesOneJournalsPeriodAndLeavesGapsAndRowsOfZeros) {
 }
 
 TEST_F(Runs, RenumberingGoesByDateAndCarriesLinesAndFooters) {
-    for (const auto& [number, date] : {std::pair{1, "03/01/2024"}, {2, "02/01/2024"}, {8, "01/01/2024"},
-                                       {3, "03/01/2024"}, {5, "04/01/2024"}})
+    for (const auto& [number, date] :
+         {std::pair{1, "03/01/2024"}, {2, "02/01/2024"}, {8, "01/01/2024"}, {3, "03/01/2024"}, {5, "04/01/2024"}})
         add_sale(date, number, general_journal, number);
     db.insert(numast, {general_numerator, 20, 77});
     db.rows(cabast, {1}).set_all(&Cabast::annroas, 99);
