@@ -45,7 +45,7 @@ std::vector<Text> arguments_for(Workstation& ws, const Text& program) {
         {"tpplan", {Text::number(ws.db.find_or_blank(imputa, line.cod_imputa).cod_rubro)}},
         {"wmayorpa wcualmay wpases wsaldos wsaldmen wcualbal", {account}},
         {"wasvernw wverasie", {entry}},
-        {"wlscoas", {entry, entry}},
+        {"wlscoas", {entry, entry, Text::number(ws.db.find_or_blank(cabast, line.nro_asient).tipo_diari)}},
     };
     for (const auto& row : table) {
         if (Text{row.programs}.split(' ').contains(program)) return row.arguments;

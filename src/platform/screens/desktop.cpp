@@ -212,6 +212,7 @@ void Desktop::activate(Window& window) {
     Window* const before = std::exchange(active_, &window);
     if (before && before != &window) before->show_active(false);
     window.raise();
+    if (window.kind != Window::Kind::box) clear_menu_bar();
     window.activated();
 }
 

@@ -21,6 +21,8 @@ void explain_missing_tables(Workstation& ws, const Text& folder) {
     panel.note(
         "Para crearlas, ejecute qev-setup en esa carpeta (qev-setup --sample agrega una empresa de ejemplo). Si "
         "están en un servidor, revise la sección [server] de qev.ini.");
+    panel.without_menu();
+    panel.on_start([&] { panel.put_focus(panel.action(command::exit)); });
     panel.run();
 }
 

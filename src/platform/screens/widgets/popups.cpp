@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QToolButton>
 
 #include "platform/core/failure.h"
@@ -15,7 +16,12 @@ constexpr int working_decimals = 6;
 void pop_up(QWidget& popup, QWidget& field) {
     popup.setWindowFlags(Qt::Popup);
     popup.setAttribute(Qt::WA_DeleteOnClose);
-    popup.move(field.mapToGlobal(field.rect().bottomLeft()));
+    popup.adjustSize();
+    // Under the field or, without room there, over it.
+    const QRect room = field.screen()->availableGeometry();
+    QPoint corner = field.mapToGlobal(field.rect().bottomLeft());
+    if (corner.y() + popup.height() > room.bottom()) corner.ry() -= field.height() + popup.height();
+    popup.move(std::min(corner.x(), room.right() - popup.width()), corner.y());
     popup.show();
     popup.setFocus();
 }
@@ -24,6 +30,10 @@ void pop_up(QWidget& popup, QWidget& field) {
 
 CalendarPopup::CalendarPopup(QWidget& field, Date shown, std::function<void(Date)> chosen) : QCalendarWidget{&field} {
     setVerticalHeaderFormat(NoVerticalHeader);
+    // The margin shows as a border.
+    layout()->setContentsMargins(1, 1, 1, 1);
+    setBackgroundRole(QPalette::Dark);
+    setMinimumSize(sizeHint() + QSize{40, 24});
     setSelectedDate({shown.year(), shown.month(), shown.day()});
     const auto choose = [this, chosen = std::move(chosen)](QDate day) {
         close();

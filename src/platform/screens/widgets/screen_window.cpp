@@ -85,7 +85,6 @@ QBoxLayout* ScreenWindow::make_footer() {
 
 void ScreenWindow::fill_menu_bar() {
     QMenuBar& bar = *desktop_.main_window().menuBar();
-    desktop_.clear_menu_bar();
     if (!screen_.has_menu()) return;
 
     std::vector<Text> pads{"Acciones", "Ver", "Ayuda"};
