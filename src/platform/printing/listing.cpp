@@ -94,7 +94,7 @@ public:
             report_.print(group_heading_, "Listado incompleto: cancelado por el usuario");
         } else if (report_.page_number() > 0) {
             leave_group();
-            print_totals(options_.group ? "Total general" : "Total", &Track::total);
+            if (options_.grand_total) print_totals(options_.group ? "Total general" : "Total", &Track::total);
         }
         report_.finish();
     }

@@ -19,6 +19,7 @@ struct ListingOptions {
     Text subtitle;
     Text group_caption;
     RowReader group;
+    bool grand_total = true;
 };
 
 std::unique_ptr<RowSink> open_listing(Workstation& ws, const ListingOptions& options, const DataColumns& columns);
@@ -37,6 +38,8 @@ public:
         options_.group_caption = std::move(caption);
         options_.group = reader_of<Row>(std::move(source));
     }
+    // For groups that cannot be added together, such as currencies.
+    void without_grand_total() { options_.grand_total = false; }
 
 private:
     std::unique_ptr<RowSink> open(const DataColumns& columns) override { return open_listing(ws_, options_, columns); }

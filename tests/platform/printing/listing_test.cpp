@@ -56,6 +56,16 @@ TEST_F(Listings, GroupsHaveTheirTotalsAndLongTextsTheirLines) {
                             "Total general | 1,030.50"));
 }
 
+TEST_F(Listings, TheGrandTotalCanBeLeftOut) {
+    Listing<Sale> listing{here.ws, "Ventas", Output::screen};
+    listing.group_by("Sucursal", &Sale::branch);
+    listing.without_grand_total();
+    listing.column("Artículo", &Sale::item);
+    listing.column("Importe", &Sale::amount).total();
+    listing.run(sales);
+    EXPECT_EQ(here.printer.last().lines().back(), "Total Salto | 30.00");
+}
+
 TEST_F(Listings, AGroupIsNamedAgainOnItsNextPage) {
     list_sales(Output::screen, std::vector<Sale>(60, {"Centro", "Mesa", 1}));
     EXPECT_EQ(here.printer.last().lines_below(header_height, 2).front(), "Sucursal: Centro (continuación)");
