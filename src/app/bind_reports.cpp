@@ -25,6 +25,23 @@ void bind_reports(Registry& registry) {
 
 namespace qev::suite {
 
-void bind_reports(Registry&) {}
+void bind_reports(Registry& registry) {
+    QEV_BIND(pediacon);
+
+    QEV_BIND(rplacaj);
+    QEV_BIND(riplacaj);
+    QEV_BIND(pexpcaj);
+
+    QEV_BIND(rflucaj);
+    QEV_BIND(pflucar);
+    QEV_BIND(peflucaj);
+
+    QEV_BIND(rbalsss);
+    QEV_BIND(pexpbsss);
+
+    QEV_BIND(pexpxsec);
+    QEV_BIND(pexpxsys);
+    QEV_BIND(pexpxnul);
+}
 
 }  // namespace qev::suite

@@ -62,16 +62,19 @@ void take_out_closing_entries(Database& db, const ReportScope& scope, Accounts& 
               {scope.to, closing_entry_kind, scope.from_branch, scope.to_branch}, [&](const SqlRow& row) {
                   AccountBalance* const account = find_account(accounts, row.decimal(0));
                   if (!account) return;
-                  const auto side = row.text(1) == debit_side ? &Turnover::debits : &Turnover::credits;
                   for (int column = 2; const auto currency : currencies) {
-                      const Decimal amount = row.decimal(column++);
-                      (account->*currency).month.*side -= amount;
-                      (account->*currency).period.*side -= amount;
+                      const Turnover closing = Turnover::on_side(row.text(1), row.decimal(column++));
+                      (account->*currency).month -= closing;
+                      (account->*currency).period -= closing;
                   }
               });
 }
 
 }  // namespace
+
+Turnover Turnover::on_side(const Text& debe_haber, Decimal amount) {
+    return debe_haber == debit_side ? Turnover{amount, 0} : Turnover{0, amount};
+}
 
 Turnover& Turnover::operator+=(const Turnover& other) {
     debits += other.debits;

@@ -14,6 +14,9 @@ struct Turnover {
     Decimal debits{};
     Decimal credits{};
 
+    // Of one line: whatever is not a debit is a credit.
+    static Turnover on_side(const Text& debe_haber, Decimal amount);
+
     // A credit balance is negative.
     Decimal balance() const { return debits - credits; }
     Turnover& operator+=(const Turnover& other);
