@@ -27,8 +27,8 @@ struct SmallBooks : testing::Test {
     }
 
     Text csv() const { return here.folder.path_of("out.csv"); }
-    Lines exported() const {
-        const QStringList rows = Text::fromUtf8(here.folder.read("out.csv")).split("\r\n", Qt::SkipEmptyParts);
+    Lines exported(const Text& name = "out.csv") const {
+        const QStringList rows = Text::fromUtf8(here.folder.read(name)).split("\r\n", Qt::SkipEmptyParts);
         return {rows.begin(), rows.end()};
     }
 

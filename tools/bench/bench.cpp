@@ -58,6 +58,10 @@ Seconds Trial::first_screenful(const std::function<void()>& open) const {
     return static_cast<UnattendedDesktop&>(ws.ui.desktop()).time_until_shown(open);
 }
 
+Seconds Trial::longest_deafness(const std::function<void()>& work) const {
+    return static_cast<UnattendedDesktop&>(ws.ui.desktop()).longest_deafness(work);
+}
+
 Seconds Trial::plain_sql(const Text& statements) const {
     const Seconds start_up = std::min({time_in_shell(*this, {}), time_in_shell(*this, {}), time_in_shell(*this, {})});
     return std::max(time_in_shell(*this, statements) - start_up, shell_resolution);

@@ -37,6 +37,9 @@ public:
     // From now until the screen that `open` runs has been painted and waits for the user. It is then closed.
     Seconds first_screenful(const std::function<void()>& open) const;
 
+    // The longest that `work` goes without looking for Esc.
+    Seconds longest_deafness(const std::function<void()>& work) const;
+
     // Runs statements through sqlite3 or psql, which write any rows as CSV to nowhere. The time that the shell takes
     // to start is not counted.
     Seconds plain_sql(const Text& statements) const;

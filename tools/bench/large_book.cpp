@@ -143,4 +143,11 @@ void build(Trial& trial) {
     }
 }
 
+Seconds sum_monthly_balances(Trial& trial) {
+    return trial.plain_sql(
+        Text{"SELECT cod_imputa, SUM(rubmnd - rubmnc), SUM(rubmed - rubmec), SUM(rubdad - rubdac) "
+             "FROM cosame WHERE rubfecha BETWEEN %1 AND %2 GROUP BY cod_imputa"}
+            .arg(trial.literal(first_day), trial.literal(last_day)));
+}
+
 }  // namespace qev::bench::large_book

@@ -26,4 +26,7 @@ std::vector<Entry> some_entries(int count, unsigned seed);
 
 void build(Trial& trial);
 
+// The floor of the reports that start from the year's monthly balances.
+Seconds sum_monthly_balances(Trial& trial);
+
 }  // namespace qev::bench::large_book

@@ -21,13 +21,6 @@ Seconds print_balance_sheet(Trial& trial) {
     });
 }
 
-Seconds sum_monthly_balances(Trial& trial) {
-    return trial.plain_sql(
-        Text{"SELECT cod_imputa, SUM(rubmnd - rubmnc), SUM(rubmed - rubmec), SUM(rubdad - rubdac) "
-             "FROM cosame WHERE rubfecha BETWEEN %1 AND %2 GROUP BY cod_imputa"}
-            .arg(trial.literal(first_day), trial.literal(last_day)));
-}
-
 Seconds print_one_account(Trial& trial) {
     return timed(
         [&] { rmayord(trial.ws, one_account, one_account, first_day, last_day, "ND", 1, 999, Output::screen); });
@@ -47,11 +40,16 @@ Seconds select_lines(const Trial& trial, Decimal from_code, Decimal to_code) {
 }
 
 const Cases cases{
-    {.name = "matrix with balance sheet", .run = print_balance_sheet, .floor = sum_monthly_balances},
+    {.name = "matrix with balance sheet",
+     .also_at_a_tenth = true,
+     .run = print_balance_sheet,
+     .floor = large_book::sum_monthly_balances},
     {.name = "ledger of one account",
+     .also_at_a_tenth = true,
      .run = print_one_account,
      .floor = [](Trial& trial) { return select_lines(trial, one_account, one_account); }},
     {.name = "ledger export to CSV",
+     .also_at_a_tenth = true,
      .run = export_all_accounts,
      .floor = [](Trial& trial) { return select_lines(trial, 0, 9999); }},
 };

@@ -16,6 +16,19 @@ Seconds UnattendedDesktop::time_until_shown(const std::function<void()>& open) {
     return *shown_ - start;
 }
 
+Seconds UnattendedDesktop::longest_deafness(const std::function<void()>& work) {
+    since_heard_.start();
+    work();
+    return deafness_;
+}
+
+bool UnattendedDesktop::escape_pressed() {
+    if (since_heard_.isValid()) {
+        deafness_ = std::max<Seconds>(deafness_, std::chrono::milliseconds{since_heard_.restart()});
+    }
+    return Desktop::escape_pressed();
+}
+
 void UnattendedDesktop::idle() {
     QApplication::processEvents();
     if (!shown_) shown_ = std::chrono::steady_clock::now();

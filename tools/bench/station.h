@@ -14,13 +14,17 @@ namespace qev::bench {
 class UnattendedDesktop final : public Desktop {
 public:
     Seconds time_until_shown(const std::function<void()>& open);
+    Seconds longest_deafness(const std::function<void()>& work);
 
+    bool escape_pressed() override;
     Answer show_message_box(const MessageBox& box) override { refuse("Unexpected box: " + box.text); }
 
 private:
     void idle() override;
 
     std::optional<std::chrono::steady_clock::time_point> shown_;
+    QElapsedTimer since_heard_;
+    Seconds deafness_{};
 };
 
 class NoPrinter final : public Printer {

@@ -226,7 +226,11 @@ void Desktop::update_enabled() {
     const Window* const top = top_modal();
     const bool box_open = top && top->kind == Window::Kind::box;
     for (Window* window : windows_) {
-        const bool free = window->kind == Window::Kind::modeless && !box_open && !window->is_busy();
+        const auto keeps_it_waiting = [window](const Window* other) {
+            return other->kind != Window::Kind::modeless && other->opener == window && window->is_busy();
+        };
+        const bool free =
+            window->kind == Window::Kind::modeless && !box_open && std::ranges::none_of(windows_, keeps_it_waiting);
         window->setEnabled(window == top || free);
     }
     main_->menuBar()->setEnabled(!box_open);

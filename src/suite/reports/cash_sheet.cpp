@@ -30,7 +30,8 @@ using CashRows = std::vector<CashRow>;
 CashRows cash_lines(Database& db, const CashSelection& selection) {
     const auto& [scope, currencies, cashiers, line_by_line] = selection;
     CashRows rows;
-    db.select(R"(SELECT s.*, m.nom_moneda
+    db.select(
+        R"(SELECT s.*, m.nom_moneda
                  FROM (SELECT c.fecha_asie, COALESCE(NULLIF(r.cod_moneda, 0), ?) AS currency, l.cod_imputa, r.nom_rubro,
                               c.nro_asient, l.rengsucu, c.usuacod, l.asto_compr, l.line_conce,
                               l.debe_haber, l.imp_mn, l.imp_me, l.nro_renglo
@@ -43,15 +44,14 @@ CashRows cash_lines(Database& db, const CashSelection& selection) {
                  LEFT JOIN moneda m ON m.cod_moneda = s.currency
                  WHERE s.currency BETWEEN ? AND ?
                  ORDER BY s.fecha_asie, s.currency, s.nro_asient, s.nro_renglo)",
-              {national_currency, cash_journal, scope.from, scope.to, cashiers.from, cashiers.to, scope.from_branch,
-               scope.to_branch, currencies.from, currencies.to},
-              [&](const SqlRow& row) {
-                  const int currency = row.integer(1);
-                  const Decimal amount = row.decimal(currency == national_currency ? 10 : 11);
-                  rows.push_back({Turnover::on_side(row.text(9), amount), row.date(0), currency, row.text(13),
-                                  row.decimal(2), row.text(3), row.integer(4), row.integer(5), row.integer(6),
-                                  row.text(7), row.text(8)});
-              });
+        {national_currency, cash_journal, scope.from, scope.to, cashiers.from, cashiers.to, scope.from_branch,
+         scope.to_branch, currencies.from, currencies.to},
+        [&](const SqlRow& row) {
+            const int currency = row.integer(1);
+            const Decimal amount = row.decimal(currency == national_currency ? 10 : 11);
+            rows.push_back({Turnover::on_side(row.text(9), amount), row.date(0), currency, row.text(13), row.decimal(2),
+                            row.text(3), row.integer(4), row.integer(5), row.integer(6), row.text(7), row.text(8)});
+        });
     return rows;
 }
 

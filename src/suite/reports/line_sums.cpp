@@ -28,8 +28,9 @@ LineSums sum_lines(Database& db, const LineSelection& selection) {
                   sums.push_back({side, row.integer(0), row.integer(1), row.integer(2), row.decimal(3), row.integer(7),
                                   row.text(8)});
               });
-    return summed_by(sums,
-                     [](const LineSum& sum) { return std::tuple{sum.branch, sum.sector, sum.section, sum.cod_imputa}; });
+    return summed_by(sums, [](const LineSum& sum) {
+        return std::tuple{sum.branch, sum.sector, sum.section, sum.cod_imputa};
+    });
 }
 
 }  // namespace qev

@@ -3,8 +3,10 @@
 
 namespace qev::suite {
 
-void pexpxsys(Workstation& ws, int from_month, int from_year, int to_month, int to_year, const Text& separator, const Text& file, const Text& times_100, const Text& with_closing) {
-    write_balances_file(ws, whole_months(from_month, from_year, to_month, to_year), closing_entries(with_closing), {file, separator, times_100 == "S", {&LineSum::sector, &LineSum::section}});
+void pexpxsys(Workstation& ws, int from_month, int from_year, int to_month, int to_year, const Text& separator,
+              const Text& file, const Text& times_100, const Text& with_closing) {
+    write_balances_file(ws, whole_months(from_month, from_year, to_month, to_year), closing_entries(with_closing),
+                        {file, separator, times_100 == "S", {&LineSum::sector, &LineSum::section}});
 }
 
 }  // namespace qev::suite

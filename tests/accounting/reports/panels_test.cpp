@@ -59,10 +59,10 @@ TEST_F(ReportPanels, TheTrialBalanceIsInOneCurrencyOrGlobal) {
     clerk.launch("wbalance").confirm().choose("Moneda", "Extranjera").press("Excel");
     clerk.choose("Moneda", "Global").click("Incluye Cierre").press("Impresora").press("Excel");
 
-    EXPECT_THAT(calls, ElementsAre("rbalavar,01/01/2026,28/02/2026,1,999,N,N,SCR",
-                                   "pbalava,01/01/2026,28/02/2026,1,999,N,E,,MSE,FIL",
-                                   "rbalance,01/01/2026,28/02/2026,1,999,S,PRN",
-                                   "pbalanc,01/01/2026,28/02/2026,1,999,S,,MSE,FIL"));
+    EXPECT_THAT(
+        calls,
+        ElementsAre("rbalavar,01/01/2026,28/02/2026,1,999,N,N,SCR", "pbalava,01/01/2026,28/02/2026,1,999,N,E,,MSE,FIL",
+                    "rbalance,01/01/2026,28/02/2026,1,999,S,PRN", "pbalanc,01/01/2026,28/02/2026,1,999,S,,MSE,FIL"));
 
     clerk.fill("-", "0", 1).confirm().expect_error("Verificar Rango de Sucursales");
     clerk.fill("-", "27/02/2026").confirm().expect_error("Verificar Período");
@@ -98,10 +98,10 @@ TEST_F(ReportPanels, TheCashFlow) {
     record(rflucaj, peflucaj, pflucar);
     clerk.launch("wflucaj").confirm().press("Excel").click("Totales por SubRubro").press("Impresora").press("Excel");
 
-    EXPECT_THAT(calls, ElementsAre("rflucaj,16/03/2026,16/03/2026,1,999,SCR",
-                                   "peflucaj,16/03/2026,16/03/2026,1,999,,MSE,FIL",
-                                   "pflucar,16/03/2026,16/03/2026,1,999,,,PRN",
-                                   "pflucar,16/03/2026,16/03/2026,1,999,,MSE,FIL"));
+    EXPECT_THAT(
+        calls,
+        ElementsAre("rflucaj,16/03/2026,16/03/2026,1,999,SCR", "peflucaj,16/03/2026,16/03/2026,1,999,,MSE,FIL",
+                    "pflucar,16/03/2026,16/03/2026,1,999,,,PRN", "pflucar,16/03/2026,16/03/2026,1,999,,MSE,FIL"));
 }
 
 TEST_F(ReportPanels, TheBalanceBySector) {
@@ -130,10 +130,6 @@ TEST_F(ReportPanels, TheFileOfBalances) {
     clerk.choose("Sección", "Si").click("Incluye Cierre").tab();
     EXPECT_THAT(calls, ElementsAre("pexpxsys,1,2026,2,2026,;,A:\\QEV.TXT,N,N", "pexpxsec,1,2026,2,2026,;,B.TXT,1,N,N",
                                    "pexpxnul,1,2026,2,2026,;,B.TXT,S,N", "pexpxsec,1,2026,2,2026,;,B.TXT,2,S,S"));
-}
-
-TEST_F(ReportPanels, Shots) {
-    for (const char* n : {"wdiario","wbalance","wplacaj","wflucaj","wbalsss","wexpxsec"}) { clerk.launch(n).screenshot(Text{"/tmp/rp/"}+n+".png"); clerk.esc(); }
 }
 
 }  // namespace
