@@ -20,7 +20,7 @@ void wsubtot(Workstation& ws) {
 
     const auto code = [&] { return list.current().subtot; };
     const auto audited = [&](const Program<void(const Text&)>& program, const Text& subject, const Text& event) {
-        program(ws, subject);
+        attempt(ws.ui, [&] { program(ws, subject); });
         paudit(ws, list.context().user, event + subject.trimmed());
     };
     const auto edit = [&] { audited(tsubtot, code(), "Editar SubTotal "); };

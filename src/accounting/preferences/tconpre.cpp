@@ -1,8 +1,7 @@
 // The accounting preferences, over the accounts of automatic entries. Only the supervisor keeps them.
-#include "accounting/chart/headings.h"
+#include "accounting/chart/account_field.h"
 #include "platform/screens/transaction_form.h"
 #include "programs/accounting_preferences.h"
-#include "programs/chart.h"
 #include "programs/company.h"
 #include "programs/currencies.h"
 #include "programs/premises.h"
@@ -42,7 +41,7 @@ void ask_fiscal_year(Workstation& ws, Level<Conpre>& top) {
 
 void ask_branch_and_currency(Workstation& ws, Level<Conpre>& top) {
     Conpre& row = top.row();
-    top.field(&Conpre::sucuunic, "Sucursal Unica").yes_or_no();
+    top.field(&Conpre::sucuunic, "Sucursal Unica").yes_or_no().listed("Unica Sucursal fuera de rango");
     top.field(&Conpre::sucucod, "").same_line().prompt(wselsucu).rule([&] {
         if (row.sucuunic == "S")
             require(row.sucucod != 0, "Debe definir Sucursal");
@@ -63,10 +62,10 @@ void ask_branch_and_currency(Workstation& ws, Level<Conpre>& top) {
         return found;
     };
     top.display("", type_of(&Moneda::simbolo_mo), symbol).same_line();
-    top.field(&Conpre::auxxog, "Auxiliar ").choices({{"N", "No"}, {"S", "Si"}}).display_only();
+    top.field(&Conpre::auxxog, "Auxiliar ").choices({{"N", "No"}, {"S", "Si"}}).listed("AuxXog fuera de rango").display_only();
 }
 
-void ask_slot_account(Workstation& ws, Level<Conaut>& slots) {
+void ask_slot_item(Workstation& ws, Level<Conaut>& slots) {
     Decimal tolerance;
     pdifmon(ws, dollar_currency, tolerance);
     Conaut& row = slots.row();
@@ -78,19 +77,6 @@ void ask_slot_account(Workstation& ws, Level<Conaut>& slots) {
             require(row.connropant != tolerance_slot || !tolerance.is_zero(),
                     "Debe definir en Monedas Tolerancia de Diferencia");
         });
-
-    const auto account = [&] { return account_of(ws.db, row.cod_imputa); };
-    slots.field(&Conaut::cod_imputa, " Imputación ")
-        .prompt(wselimpu)
-        .refers_to(imputa, "No existe Imputacion.")
-        .rule([&ws, account] { require(ws.db.exists(rubros, account().cod_rubro), "No existe Rubro."); })
-        .at_least(1, "Campo Imputación fuera del rango");
-    slots.display(" Rubro ", type_of(&Rubros::cod_rubro), [account] { return account().cod_rubro; })
-        .mask(heading_mask)
-        .help(50007);
-    slots.display(" Nombre Rubro ", type_of(&Rubros::nom_rubro), [account] { return account().nom_rubro; })
-        .capitals()
-        .help(50008);
 }
 
 // The prompts offer the sectors of the first premises, whatever the branch. The names are the cells' tooltips.
@@ -170,7 +156,9 @@ void tconpre(Workstation& ws) {
 
     form.note("Rubros para asientos automáticos").heading();
     auto& slots = form.grid(conaut, &top);
-    ask_slot_account(ws, slots);
+    ask_slot_item(ws, slots);
+    take_account(form, slots.field(&Conaut::cod_imputa, " Imputación "), " Nombre Rubro ",
+                 "Campo Imputación fuera del rango", " Rubro ");
     ask_slot_sector(ws, slots);
     slots.field(&Conaut::conporcen, " % ");
     form.run();

@@ -94,10 +94,7 @@ std::vector<LineBalance> BalanceList::balances(const LineGrouping& grouping) con
     std::vector<LineBalance> groups;
     LineBalance total{"TOTAL"};
     ws_.db.select(sql.toUtf8(), values, [&](const SqlRow& row) {
-        const auto turnover = [&](int column) {
-            const Decimal sum = row.decimal(side + column);
-            return row.text(side) == debit_side ? Turnover{sum, 0} : Turnover{0, sum};
-        };
+        const auto turnover = [&](int column) { return Turnover::on_side(row.text(side), row.decimal(side + column)); };
         const LineBalance group{grouping.caption(row), turnover(1), turnover(2), turnover(3)};
         if (groups.empty() || groups.back().caption != group.caption) groups.push_back({group.caption});
         groups.back() += group;

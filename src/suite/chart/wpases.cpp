@@ -1,7 +1,6 @@
 // An account's journal lines, from a date on. Enter shows the whole entry.
-#include "programs/journal.h"
-#include "schema/journal.h"
 #include "suite/chart/line_balances.h"
+#include "suite/journal/line_list.h"
 
 namespace qev::suite {
 
@@ -26,23 +25,11 @@ void wpases(Workstation& ws, Decimal posting_code) {
             .where(&Linast::line_conce, Is::containing, words);
     });
 
-    const auto amount_if = [](bool debit) {
-        return [debit](const Linast& line) { return (line.debe_haber == debit_side) == debit ? line.imp_mn : 0; };
-    };
     list.column(&Linast::fechaasien, "Fecha");
     list.column(&Linast::nro_asient, "Asiento");
     list.column(&Linast::rengsucu, "Suc.");
-    list.column(&Linast::line_conce, "Concepto");
-    list.column("Debe", amount_type, amount_if(true)).mask(amount_mask);
-    list.column("Haber", amount_type, amount_if(false)).mask(amount_mask);
+    show_lines(list);
     if (is_foreign(*account)) list.column(&Linast::imp_me, "Importe M/E").mask(amount_mask);
-
-    list.on(command::confirm,
-            [&] {
-                if (!list.is_empty()) wverasie(ws, list.current().nro_asient);
-            })
-        .picture(command::view.picture)
-        .tooltip("Ver Asiento");
     list.run();
 }
 

@@ -44,6 +44,7 @@ void tcarpcon(Workstation& ws, const Text& type, int number) {
 
     top.on_new([&] { row.carpfchini = ws.today(); });
     top.refuse_deletion_while(linast, {&Linast::carptipo, &Linast::carpnro}, " Renglón de Asiento ");
+    top.refuse_deletion_while_used();
     top.on_delete([&] { form.close(); });
     form.closes_after_transaction();
     for (Action* move : form.buttons(Bar::top)) move->hidden();

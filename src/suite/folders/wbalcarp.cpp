@@ -9,7 +9,11 @@ void wbalcarp(Workstation& ws, const Text& type, int number) {
     const auto viewed = ws.db.find(folder, type, number);
     if (!viewed) throw MissingRow{};
 
-    const auto account = [&](const SqlRow& group) { return account_title(account_of(ws.db, group.decimal(0))); };
+    std::map<Decimal, Account> accounts = load_accounts(ws.db);
+    const auto account = [&](const SqlRow& group) {
+        const Decimal code = group.decimal(0);
+        return account_title(accounts.try_emplace(code, Account{{}, code}).first->second);
+    };
     BalanceList list{ws,
                      {.id = "WBalCarp",
                       .caption = "Balance de Carpeta",
