@@ -12,13 +12,13 @@ void tclases(Workstation& ws) {
     top.field(&Clases::claslotap, "Abre Lotes?").yes_or_no().listed("Abre Lotes? fuera de rango");
     top.field(&Clases::clas1stape, "Apertura Primaria (surtido)")
         .choices({{"C", "Color"}, {"T", "Talle"}, {"V", "Variante"}})
-.listed("Apertura Primaria (surtido) fuera de rango");
+        .listed("Apertura Primaria (surtido) fuera de rango");
     top.field(&Clases::mapacod, "Mapa");
     top.field(&Clases::mapades, "Descripción").capitals();
     top.field(&Clases::clastskap, "Abre Tareas?").yes_or_no().listed("Abre Tareas? fuera de rango");
     top.field(&Clases::clas2ndape, "Apertura Secundaria")
         .choices({{"C", "Color"}, {"T", "Talle"}, {"V", "Variante"}, {"N", "Ninguna"}})
-.listed("Apertura Secundaria fuera de rango");
+        .listed("Apertura Secundaria fuera de rango");
 
     top.on_new([&row = top.row()] {
         row.claslotap = row.clastskap = "S";

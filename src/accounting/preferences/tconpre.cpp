@@ -62,7 +62,10 @@ void ask_branch_and_currency(Workstation& ws, Level<Conpre>& top) {
         return found;
     };
     top.display("", type_of(&Moneda::simbolo_mo), symbol).same_line();
-    top.field(&Conpre::auxxog, "Auxiliar ").choices({{"N", "No"}, {"S", "Si"}}).listed("AuxXog fuera de rango").display_only();
+    top.field(&Conpre::auxxog, "Auxiliar ")
+        .choices({{"N", "No"}, {"S", "Si"}})
+        .listed("AuxXog fuera de rango")
+        .display_only();
 }
 
 void ask_slot_item(Workstation& ws, Level<Conaut>& slots) {

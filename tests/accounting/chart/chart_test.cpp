@@ -135,9 +135,9 @@ TEST_F(ChartTest, AnAccountsLinesLeadToTheirEntryAndItsLedgersPrint) {
     EXPECT_EQ(clerk.column(0).at(0), "102.00");
 
     clerk.esc().esc().type("2\n").confirm();
-    EXPECT_TRUE(clerk.printer.last().line_with("10/03/26").contains("6,000.00"));
+    EXPECT_EQ(clerk.printer.last().line_with("Total"), "Total | 12000.00 | 6000.00");
     clerk.esc().press("Mayor").choose("Modalidad", "Dólares").confirm();
-    EXPECT_TRUE(clerk.printer.last().line_with("10/03/26").contains("180.00"));
+    EXPECT_EQ(clerk.printer.last().line_with("Total"), "Total | 300.00 | 120.00");
 }
 
 TEST_F(ChartTest, AnAccountsBalancesByBranchJournalMonthAndCostCentre) {

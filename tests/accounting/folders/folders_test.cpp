@@ -18,7 +18,8 @@ TEST(Classes, HaveDefaultsAndStayWhileAFolderHasThem) {
     Clerk clerk;
     clerk.launch("tclases").type("5\tobras").confirm();
     const Clases stored = clerk.db.find_or_blank(clases, 5);
-    EXPECT_EQ(stored.clasnom + stored.claslotap + stored.clas1stape + stored.clas2ndape + stored.clastskap, "OBRASSCCS");
+    EXPECT_EQ(stored.clasnom + stored.claslotap + stored.clas1stape + stored.clas2ndape + stored.clastskap,
+              "OBRASSCCS");
 
     clerk.db.insert(folder, {.carptipo = "OBRA", .carpnro = 1, .carpclase = 5});
     clerk.type("5\t").press("Eliminar").expect_error("Eliminacion invalida, hay informacion en Carpeta ");
