@@ -20,6 +20,7 @@
 #include "platform/screens/widgets/message_window.h"
 #include "programs/startup.h"
 #include "schema/chart.h"
+#include "schema/folders.h"
 #include "schema/journal.h"
 #include "schema/users.h"
 
@@ -44,6 +45,7 @@ std::vector<Text> arguments_for(Workstation& ws, const Text& program) {
         {"tpuesto waudpue", {ws.name}},
         {"tpplan", {Text::number(ws.db.find_or_blank(imputa, line.cod_imputa).cod_rubro)}},
         {"wmayorpa wcualmay wpases wsaldos wsaldmen wcualbal", {account}},
+        {"wbalcarp", {ws.db.walk(folder).last().value_or(Folder{}).carptipo, "1"}},
         {"wasvernw wverasie", {entry}},
         {"wlscoas", {entry, entry, Text::number(ws.db.find_or_blank(cabast, line.nro_asient).tipo_diari)}},
     };

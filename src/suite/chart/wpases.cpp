@@ -17,13 +17,10 @@ void wpases(Workstation& ws, Decimal posting_code) {
                             .header = Header::company,
                             .banner = account_title(*account)}};
     list.field(from, "Fecha >=");
-    list.field(words, "Concepto ::", &Linast::line_conce).capitals().same_line();
-    list.rows([&] {
-        return ws.db.walk(linast, LINAIMFA)
-            .from(posting_code, from)
-            .through(posting_code)
-            .where(&Linast::line_conce, Is::containing, words);
-    });
+    list.field(words, "Concepto ::", &Linast::line_conce).same_line();
+    list.rows([&] { return ws.db.walk(linast, LINAIMFA).from(posting_code, from).through(posting_code); });
+    // Concepts are typed in both cases.
+    list.only([&](const Linast& line) { return line.line_conce.contains(words.trimmed(), Qt::CaseInsensitive); });
 
     list.column(&Linast::fechaasien, "Fecha");
     list.column(&Linast::nro_asient, "Asiento");

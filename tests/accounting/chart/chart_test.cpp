@@ -130,7 +130,7 @@ TEST_F(ChartTest, AnAccountsLinesLeadToTheirEntryAndItsLedgersPrint) {
     EXPECT_EQ(clerk.rows(), (Rows{{"20/01/2026", "6", "2", "VENTA CREDITO", "12,000.00", ""},
                                   {"05/02/2026", "8", "2", "COBRANZA", "", "5,000.00"},
                                   {"10/03/2026", "11", "1", "COBRANZA", "", "1,000.00"}}));
-    clerk.key("Down").enter();
+    clerk.fill("Concepto ::", "cobranza\t\n");
     EXPECT_EQ(clerk.mode(), "Visualizar");
     EXPECT_EQ(clerk.column(0).at(0), "102.00");
 

@@ -36,7 +36,7 @@ TEST(Folders, AreListedByExactTypeAndKeptFromTheList) {
     clerk.db.insert_all(folder, {{.carptipo = "AB", .carpnro = 5, .carpdes1 = "OBRA SUR"},
                                  {.carptipo = "AB", .carpnro = 10, .carpdes1 = "TALLER"},
                                  {.carptipo = "ABC", .carpnro = 7, .carpdes1 = "OBRA ESTE"}});
-    clerk.launch("wcarpet").press("Editar").expect_error("Debe Seleccionar Auxiliar").press("Elegir");
+    clerk.launch("wcarpet").key("F4").press("Editar").expect_error("Debe Seleccionar Auxiliar").press("Elegir");
     EXPECT_EQ(clerk.rows(), (Rows{{"AB", "2"}, {"ABC", "1"}}));
     clerk.enter().key("F6").type("ab\t5\t").expect_error("Ya existe el registro");
     clerk.fill("Número", "8\tobra norte").confirm();
