@@ -9,8 +9,8 @@ namespace qev {
 void run_menu_form(Workstation& ws, const char* id, int menu) {
     TransactionForm form{ws, {.id = id, .caption = "Menus", .help_topic = 16, .header = Header::login}};
     auto& menus = form.level(qevmen);
-    const Field& code = menus.key(&Qevmen::menucod, "Menú").fixed_unless_zero(menu);
-    const Field& name = menus.field(&Qevmen::menunom, "").same_line();
+    menus.key(&Qevmen::menucod, "Menú").fixed_unless_zero(menu);
+    menus.field(&Qevmen::menunom, "").same_line();
     menus.refuse_deletion_while(opcion, {&Opcion::menucod}, " Opcion ");
 
     auto& options = form.level(opcion, &menus);
@@ -20,10 +20,8 @@ void run_menu_form(Workstation& ws, const char* id, int menu) {
     options.deletion_asks_for_all(" Opcion ");
     options.deletion_takes(rights);
 
-    // A jump from the menu to the users would pass over an option that nobody has typed.
-    const auto has_option = [&] { return !options.is_new() || (form.focus() != &code && form.focus() != &name); };
     auto& users = form.grid(rights, &options);
-    users.key(&Rights::usuacod, " Usuarios ").help(0).enabled_if(has_option).refers_to(usuari, "No existe Usuario.");
+    users.key(&Rights::usuacod, " Usuarios ").help(0).refers_to(usuari, "No existe Usuario.");
     form.run();
 }
 

@@ -147,6 +147,11 @@ void TransactionForm::enter(LevelFrame& level) {
     while (current_ != &level) {
         current_->complete();
         current_ = *std::ranges::find_if(current_->children_, [&](LevelFrame* child) { return holds(child, &level); });
+        if (current_ != &level && current_->is_new() && current_->has_typed_key()) {
+            // Passing over it would store a row that nobody has typed.
+            put_focus_in(*current_);
+            throw Cancelled{};
+        }
     }
 }
 

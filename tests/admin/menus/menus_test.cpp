@@ -56,7 +56,9 @@ TEST_F(Menus, AnOptionGoesWithItsRightsAndAMenuOnlyOnceEmpty) {
 }
 
 TEST_F(Menus, NoRightIsStoredOnAnOptionThatDoesNotExist) {
-    clerk.launch("tmenus").type("5\t").click_cell(0, 0).type("8").confirm().esc().esc();
+    clerk.launch("tmenus").type("5\t").click_cell(0, 0);
+    EXPECT_EQ(clerk.focus(), "Opción");
+    clerk.esc().esc();
     EXPECT_FALSE(clerk.db.exists(opcion, 5));
 
     clerk.launch("wvqev2").click_node("Menú Principal").double_click_node("JUAN", 2).expect_error("No existe Opción.");
