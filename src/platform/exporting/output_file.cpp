@@ -7,20 +7,20 @@
 namespace qev {
 
 OutputFile::OutputFile(const Text& path) : file_{path} {
-    if (!file_.open(QIODevice::WriteOnly)) fail();
+    if (!file_.open(QIODevice::WriteOnly)) fail("Verifique la carpeta y sus permisos.");
 }
 
 void OutputFile::write(const QByteArray& bytes) {
-    if (file_.write(bytes) != bytes.size()) fail();
+    if (file_.write(bytes) != bytes.size()) fail(check_disk_space);
 }
 
 void OutputFile::commit() {
     // QSaveFile::commit does not notice a failure to write the last of its buffer.
-    if (!file_.flush() || !file_.commit()) fail();
+    if (!file_.flush() || !file_.commit()) fail(check_disk_space);
 }
 
-void OutputFile::fail() const {
-    refuse("No se pudo escribir el archivo " + file_.fileName() + ": " + file_.errorString());
+void OutputFile::fail(const Text& advice) const {
+    refuse("No se pudo escribir el archivo " + file_.fileName() + ". " + advice);
 }
 
 Text with_extension(Ui& ui, const Text& path, const Text& extension) {

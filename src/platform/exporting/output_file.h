@@ -7,6 +7,8 @@
 
 namespace qev {
 
+inline constexpr char check_disk_space[] = "Verifique el espacio en el disco.";
+
 // Whatever goes wrong is a Failure that names the file.
 class OutputFile {
 public:
@@ -17,7 +19,7 @@ public:
     void commit();
 
 private:
-    [[noreturn]] void fail() const;
+    [[noreturn]] void fail(const Text& advice) const;
 
     QSaveFile file_;
 };

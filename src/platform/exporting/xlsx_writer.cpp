@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 #include <xlsxwriter.h>
 
 #include <QTemporaryFile>
@@ -17,7 +20,20 @@ constexpr std::int64_t first_inexact_units = 1'000'000'000'000'000;
 constexpr int first_serial_day = 61;
 
 void check(lxw_error error) {
-    if (error != LXW_NO_ERROR) refuse(Text{"No se pudo escribir la planilla: "} + lxw_strerror(error));
+    if (error == LXW_NO_ERROR) return;
+    require(error != LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED, "Un texto es demasiado largo para la planilla");
+    refuse(Text{"No se pudo escribir la planilla. "} + check_disk_space);
+}
+
+// The library keeps a sheet's rows in a temporary file, and copies them to another when it closes the book. It notices
+// no failure to write either, and would deliver a truncated sheet as a good one.
+void check_rows_and_room_to_copy_them(const lxw_worksheet& sheet) {
+    constexpr off_t markup_around_rows = 1 << 18;
+    FILE* const rows = sheet.optimize_tmpfile;
+    const bool written = std::fflush(rows) == 0 && !std::ferror(rows);
+    const off_t size = ftello(rows);
+    const bool has_room = written && posix_fallocate(fileno(rows), size, size + markup_around_rows) == 0;
+    if (ftruncate(fileno(rows), size) != 0 || !has_room) check(LXW_ERROR_CREATING_TMPFILE);
 }
 
 Text cell_format(FieldType type) {
@@ -57,6 +73,7 @@ public:
     }
 
     void close() override {
+        for (const lxw_worksheet* sheet : sheets_) check_rows_and_room_to_copy_them(*sheet);
         check(workbook_close(book_.release()));
         QFile book{scratch_.fileName()};
         if (!book.open(QIODevice::ReadOnly)) check(LXW_ERROR_READING_TMPFILE);
@@ -82,8 +99,9 @@ private:
     }
 
     void add_sheet() {
-        sheet_ = workbook_add_worksheet(book_.get(), qUtf8Printable("Hoja" + Text::number(++sheet_count_)));
+        sheet_ = workbook_add_worksheet(book_.get(), qUtf8Printable("Hoja" + Text::number(sheets_.size() + 1)));
         if (!sheet_) check(LXW_ERROR_CREATING_TMPFILE);
+        sheets_.push_back(sheet_);
         next_row_ = 0;
         for (const Text* line : {&layout_.header, &layout_.title, &layout_.comment}) {
             if (is_blank(*line)) continue;
@@ -135,10 +153,10 @@ private:
     const Date day_zero_ = date_from_ymd(1899, 12, 30);
     QTemporaryFile scratch_;  // the library writes only to a path
     std::unique_ptr<lxw_workbook, decltype(&workbook_close)> book_{nullptr, workbook_close};
+    std::vector<lxw_worksheet*> sheets_;
     lxw_worksheet* sheet_ = nullptr;
     lxw_format* title_format_ = nullptr;
     std::vector<lxw_format*> caption_formats_, cell_formats_;
-    int sheet_count_ = 0;
     int next_row_ = 0;
 };
 

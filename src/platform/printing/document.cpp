@@ -62,7 +62,7 @@ void Document::spool() {
     if (!spool_) spool_ = std::make_unique<QTemporaryFile>();
     const bool written = (spool_->isOpen() || spool_->open()) && spool_->seek(spooled_) &&
                          spool_->write(recent_) == recent_.size() && spool_->flush();
-    if (!written) refuse("No se pudo escribir el archivo temporal de impresión: " + spool_->errorString());
+    require(written, "No se pudo escribir el archivo temporal de impresión. Verifique el espacio en el disco.");
     spooled_ += recent_.size();
     recent_.resize(0);
 }
