@@ -13,15 +13,15 @@ bool is_of_kind(int heading, const Text& balance_kind) {
 }  // namespace
 
 std::vector<BalanceCurrency> currencies_of_kind(const Text& currency_kind) {
-    if (currency_kind == "N") return {&Balances::national};
-    if (currency_kind == "D") return {&Balances::dollars};
+    if (currency_kind == "N") return {&Amounts::national};
+    if (currency_kind == "D") return {&Amounts::dollars};
     return {};
 }
 
 std::vector<AnalyticRow> analytic_balance(const std::vector<HeadingBalance>& balances, const Text& balance_kind,
                                           const std::vector<BalanceCurrency>& currencies) {
     std::vector<AnalyticRow> rows;
-    Balances result;
+    Amounts result;
     for (const HeadingBalance& row : balances) {
         if (!is_of_kind(row.cod_rubro, balance_kind) || !has_amount(row.balances, currencies)) continue;
         const HeadingLevel level = level_of(row.cod_rubro);
@@ -31,7 +31,7 @@ std::vector<AnalyticRow> analytic_balance(const std::vector<HeadingBalance>& bal
     return rows;
 }
 
-bool has_amount(const Balances& balances, const std::vector<BalanceCurrency>& currencies) {
+bool has_amount(const Amounts& balances, const std::vector<BalanceCurrency>& currencies) {
     return std::ranges::any_of(currencies, [&](BalanceCurrency currency) { return !(balances.*currency).is_zero(); });
 }
 

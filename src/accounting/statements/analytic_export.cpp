@@ -7,7 +7,7 @@
 namespace qev {
 namespace {
 
-AnalyticExportRow result_row(Workstation& ws, const Balances& result) {
+AnalyticExportRow result_row(Workstation& ws, const Amounts& result) {
     AnalyticExportRow row;
     row.nom_rubro = "Resultado del Ejercicio";
     row.balances = result;
@@ -30,7 +30,7 @@ void add_level_column(AnalyticExport& sheet, const Text& caption, HeadingLevel l
 
 void export_analytic_balance(Workstation& ws, AnalyticExport& sheet, const std::vector<HeadingBalance>& balances,
                              const Text& balance_kind, const std::vector<BalanceCurrency>& currencies) {
-    Balances result;
+    Amounts result;
     for (const AnalyticRow& row : analytic_balance(balances, balance_kind, currencies)) {
         result = row.result;
         if (!sheet.add({row})) break;

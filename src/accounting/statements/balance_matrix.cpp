@@ -7,13 +7,6 @@
 
 namespace qev {
 
-Balances& Balances::operator+=(const Balances& other) {
-    national += other.national;
-    foreign += other.foreign;
-    dollars += other.dollars;
-    return *this;
-}
-
 std::vector<HeadingBalance> heading_balances(Database& db, const BalanceMatrix& matrix, int headings) {
     const std::map<int, Rubros> chart = load_headings(db);
     std::vector<HeadingBalance> named;

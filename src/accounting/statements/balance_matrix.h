@@ -3,20 +3,12 @@
 
 #include <optional>
 
+#include "accounting/journal/entry.h"
 #include "accounting/reports/report_scope.h"
 #include "platform/core/workstation.h"
 #include "schema/chart.h"
 
 namespace qev {
-
-// Debit minus credit.
-struct Balances {
-    Decimal national, foreign, dollars;
-
-    Balances& operator+=(const Balances& other);
-    Balances operator-() const { return {-national, -foreign, -dollars}; }
-    bool operator==(const Balances&) const = default;
-};
 
 struct BalanceMatrix {
     // This count of headings says that the chart is too big; the balances are then all zero.
@@ -24,13 +16,13 @@ struct BalanceMatrix {
 
     struct Row {
         int heading = 0;
-        Balances balances;
+        Amounts balances;  // debit minus credit
     };
     std::vector<Row> rows;  // by heading
 };
 
 struct HeadingBalance : Rubros {
-    Balances balances;
+    Amounts balances;
 };
 
 // The first `headings` rows with what the chart says of them now; those that it no longer has are left out.

@@ -10,7 +10,7 @@ namespace qev::own {
 namespace {
 
 // A level whose digits are zero has the code of the one above, and must not get the amounts twice.
-void roll_up(BalanceMatrix& matrix, int heading, const Balances& balances) {
+void roll_up(BalanceMatrix& matrix, int heading, const Amounts& balances) {
     std::optional<int> above;
     for (const HeadingLevel level : heading_levels) {
         const int code = ancestor_at(heading, level);

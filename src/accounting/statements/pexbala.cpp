@@ -5,7 +5,7 @@ namespace qev::own {
 
 void pexbala(Workstation& ws, Date, Date, int, int, const BalanceMatrix& matrix, int headings,
              const Text& currency_kind, const Text& balance_kind, const Text& file, const Text& format, Output) {
-    const BalanceCurrency currency = currency_kind == "D" ? &Balances::dollars : &Balances::national;
+    const BalanceCurrency currency = currency_kind == "D" ? &Amounts::dollars : &Amounts::national;
     AnalyticExport sheet{ws, {file, format}};
     sheet.column("Imputacion", &Rubros::cod_rubro, number(9));
     sheet.column("Detalle", &Rubros::nom_rubro, text(30));

@@ -13,9 +13,9 @@ void declare_amounts(AnalyticExport& sheet) {
                                                  {"SubR", HeadingLevel::sub_heading},
                                                  {"Cue", HeadingLevel::account}};
     for (const auto& [name, level] : levels) {
-        add_level_column(sheet, name + "_MN", level, &Balances::national);
-        if (level == HeadingLevel::account) add_level_column(sheet, name + "_MO", level, &Balances::foreign);
-        add_level_column(sheet, name + "_DO", level, &Balances::dollars);
+        add_level_column(sheet, name + "_MN", level, &Amounts::national);
+        if (level == HeadingLevel::account) add_level_column(sheet, name + "_MO", level, &Amounts::foreign);
+        add_level_column(sheet, name + "_DO", level, &Amounts::dollars);
     }
 }
 
@@ -42,7 +42,7 @@ void pexbala3(Workstation& ws, Date, Date, int, int, const BalanceMatrix& matrix
     declare_amounts(sheet);
     sheet.column("Moneda", symbol, text(5));
     export_analytic_balance(ws, sheet, heading_balances(ws.db, matrix, headings), balance_kind,
-                            {&Balances::national, &Balances::foreign, &Balances::dollars});
+                            {&Amounts::national, &Amounts::foreign, &Amounts::dollars});
 }
 
 }  // namespace qev::own

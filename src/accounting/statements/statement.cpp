@@ -16,15 +16,15 @@ struct Chapter {
     std::optional<Text> name;
     bool has_balance = false;
     Statement rows;                 // below its title
-    std::optional<Balances> total;  // of its sub-headings, when any is shown
+    std::optional<Amounts> total;  // of its sub-headings, when any is shown
 };
 
-bool is_shown(const Balances& balances, StatementColumns columns) {
+bool is_shown(const Amounts& balances, StatementColumns columns) {
     if (columns.foreign) return !balances.foreign.is_zero();
     return !balances.national.is_zero() || (columns.dollars && !balances.dollars.is_zero());
 }
 
-void add_to(std::optional<Balances>& sum, const std::optional<Balances>& amounts) {
+void add_to(std::optional<Amounts>& sum, const std::optional<Amounts>& amounts) {
     if (amounts) (sum ? *sum : sum.emplace()) += *amounts;
 }
 
@@ -36,7 +36,7 @@ void add_row(Chapter& chapter, const HeadingBalance& row, StatementColumns colum
     if (level == HeadingLevel::sub_chapter) chapter.rows.push_back({Kind::sub_chapter, row.nom_rubro, row.cod_rubro});
     if (level == HeadingLevel::heading) chapter.rows.push_back({Kind::heading, row.nom_rubro, row.cod_rubro});
     if (level == HeadingLevel::sub_heading) {
-        const Balances amounts = chapter.number == assets ? row.balances : -row.balances;
+        const Amounts amounts = chapter.number == assets ? row.balances : -row.balances;
         chapter.rows.push_back({Kind::sub_heading, row.nom_rubro, row.cod_rubro, amounts});
         add_to(chapter.total, amounts);
     }
@@ -62,7 +62,7 @@ void append(Statement& statement, const Chapter& chapter) {
         statement.push_back({Kind::chapter, *chapter.name, chapter.number * span_of(HeadingLevel::chapter)});
     statement.insert(statement.end(), chapter.rows.begin(), chapter.rows.end());
     const Text caption = chapter.number == equity ? "TOTAL DEL PATRIMONIO" : "TOTAL  " + chapter.name.value_or(Text{});
-    statement.push_back({Kind::total, caption, 0, chapter.total.value_or(Balances{})});
+    statement.push_back({Kind::total, caption, 0, chapter.total.value_or(Amounts{})});
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ void append(Statement& statement, const Chapter& chapter) {
 Statement balance_sheet(const std::vector<HeadingBalance>& balances, StatementColumns columns,
                         const std::function<bool()>& cancelled) {
     Statement statement;
-    std::optional<Balances> result, liabilities_and_equity = Balances{};
+    std::optional<Amounts> result, liabilities_and_equity = Amounts{};
     for (const Chapter& chapter : chapters_from(assets, balances, columns, cancelled)) {
         if (chapter.number >= first_result_chapter)
             add_to(result, chapter.total);
@@ -88,7 +88,7 @@ Statement balance_sheet(const std::vector<HeadingBalance>& balances, StatementCo
 Statement income_statement(const std::vector<HeadingBalance>& balances, StatementColumns columns,
                            const std::function<bool()>& cancelled) {
     Statement statement;
-    std::optional<Balances> result = Balances{};
+    std::optional<Amounts> result = Amounts{};
     for (const Chapter& chapter : chapters_from(first_result_chapter, balances, columns, cancelled)) {
         append(statement, chapter);
         add_to(result, chapter.total);

@@ -21,7 +21,7 @@ struct StatementRow {
     Kind kind;
     Text caption;
     int heading = 0;  // of a title or a sub-heading
-    std::optional<Balances>
+    std::optional<Amounts>
         amounts;  // of a sub-heading or a total; debits are positive in the assets, credits elsewhere
 };
 

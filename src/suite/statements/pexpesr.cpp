@@ -13,7 +13,7 @@ struct Row : StatementRow {
 };
 
 void declare_columns(Export<Row>& sheet, StatementColumns columns) {
-    const auto amounts_in = [&](const Text& caption, Decimal Balances::*currency) {
+    const auto amounts_in = [&](const Text& caption, Decimal Amounts::*currency) {
         const auto read = [=](const Row& row) {
             return row.amounts ? std::optional{*row.amounts.*currency} : std::nullopt;
         };
@@ -23,9 +23,9 @@ void declare_columns(Export<Row>& sheet, StatementColumns columns) {
     sheet.column(
         "Rubro", [](const Row& row) { return row.heading ? std::optional{row.heading} : std::nullopt; }, number(9));
     sheet.column("Detalle", &Row::caption, text(48));
-    if (columns.national) amounts_in("Moneda Nac.", &Balances::national);
-    if (columns.foreign) amounts_in("Moneda Ext.", &Balances::foreign);
-    if (columns.dollars) amounts_in("Convertida", &Balances::dollars);
+    if (columns.national) amounts_in("Moneda Nac.", &Amounts::national);
+    if (columns.foreign) amounts_in("Moneda Ext.", &Amounts::foreign);
+    if (columns.dollars) amounts_in("Convertida", &Amounts::dollars);
 }
 
 std::vector<Row> both_statements(const std::vector<HeadingBalance>& balances, StatementColumns columns) {

@@ -192,12 +192,12 @@ TEST_F(Panels, ARunThatFailsAtAnyWriteLeavesTheBooksUntouched) {
 }
 
 // What the statements are printed from, by heading.
-std::map<int, Balances> statement_figures(Workstation& ws, const Text& from, const Text& to, const Text& with_closing) {
+std::map<int, Amounts> statement_figures(Workstation& ws, const Text& from, const Text& to, const Text& with_closing) {
     KeptMatrix kept;
     kept.renew(ws, {day(from), day(to), 1, 999}, with_closing);
-    std::map<int, Balances> figures;
+    std::map<int, Amounts> figures;
     for (const auto& [heading, balances] : kept.matrix.rows)
-        if (heading % 1000 != 0 && balances != Balances{}) figures[heading] = balances;
+        if (heading % 1000 != 0 && balances != Amounts{}) figures[heading] = balances;
     return figures;
 }
 
@@ -210,7 +210,7 @@ TEST(SampleCompany, ClosesItsYearAndOpensTheNext) {
     const auto year = [&](const Text& closing) {
         return statement_figures(clerk.ws, "01/01/2026", "31/12/2026", closing);
     };
-    std::map<int, Balances> expected = year("N");
+    std::map<int, Amounts> expected = year("N");
 
     clerk.launch("wcieape").confirm();
     EXPECT_THAT(audit_trail(db),
@@ -221,14 +221,14 @@ TEST(SampleCompany, ClosesItsYearAndOpensTheNext) {
     ASSERT_EQ(restatements.count(), 2);
     for (const Cabast& entry : restatements) {
         for (const Linast& line : db.walk(linast).matching(entry.nro_asient)) {
-            const Balances amounts{line.imp_mn, line.imp_me, line.dol_ajusta};
+            const Amounts amounts{line.imp_mn, line.imp_me, line.dol_ajusta};
             expected[heading_of(line.cod_imputa)] += is_debit(line) ? amounts : -amounts;
         }
     }
-    std::erase_if(expected, [](const auto& figure) { return figure.second == Balances{}; });
+    std::erase_if(expected, [](const auto& figure) { return figure.second == Amounts{}; });
     EXPECT_EQ(year("N"), expected);
 
-    std::map<int, Balances> opening;
+    std::map<int, Amounts> opening;
     const int result = heading_of(db.find(conaut, 0, year_result_slot)->cod_imputa);
     for (const auto& [heading, balances] : expected)
         opening[chapter_of(heading) > last_balance_sheet_chapter ? result : heading] += balances;
