@@ -109,7 +109,6 @@ public:
 
     const Form& form() const { return form_; }
     const std::optional<Value>& fixed_value() const { return fixed_; }
-    bool is_bound_to(const Slot& slot) const { return slot_ == slot; }
     bool has_prompt() const { return prompt_ && !fixed_; }
     bool takes_focus() const override;
 

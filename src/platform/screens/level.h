@@ -46,8 +46,6 @@ public:
     void on_load(Handler handler) { on_load_ = std::move(handler); }
     // The last check, before the transaction: it may ask the user, and throw.
     void before_write(Handler handler) { before_write_ = std::move(handler); }
-    // A level is otherwise cleared for the next row once the focus comes back to it after an insertion.
-    void keeps_row_after_insert() { keeps_row_after_insert_ = true; }
 
     // Before anything is locked: who may delete.
     void before_deletion(Handler check) { before_deletion_ = std::move(check); }
@@ -171,7 +169,6 @@ private:
     const Field* first_touched_ = nullptr;  // null: the current row is unchanged
 
     std::optional<Mode> callers_mode_;
-    bool keeps_row_after_insert_ = false;
     bool deletes_nearest_ = false;
     bool selects_nearest_ = false;
     std::optional<Value> initial_key_;

@@ -141,7 +141,7 @@ void LevelFrame::show_duplicate() {
 // The focus goes elsewhere: what was not written is not going to be.
 void LevelFrame::leave() {
     if (grid_) return show_line(line_);
-    const bool clears = inserted_ && !keeps_row_after_insert_ && has_typed_key();
+    const bool clears = inserted_ && has_typed_key();
     start_afresh();
     if (clears) {
         show(std::nullopt, start_key());

@@ -202,11 +202,6 @@ void Screen::recompute() {
     }
 }
 
-void Screen::refresh_screen() {
-    recompute();
-    if (view_) view_->refresh();
-}
-
 std::size_t Screen::position_of(const Control* control) const {
     return std::ranges::find(controls_, control, &std::unique_ptr<Control>::get) - controls_.begin();
 }

@@ -59,7 +59,6 @@ public:
     Tree& tree(Text heading = {}) { return add<Tree>(std::move(heading)); }
     // What follows stands on a new tab page. Pages without captions have no tabs: show_page alone turns them.
     void page(Text caption = {});
-    void end_pages() { declaring_page_ = -1; }
 
     // Adds the action, or replaces the handler of the one of that name.
     Action& on(const Command& command, Handler handler);
@@ -162,7 +161,6 @@ protected:
     void validate_pending_fields(const Control* end = nullptr);
     // Puts the focus on `field` or, when it cannot take it, on the nearest control before it that can.
     void put_focus_near(const Field& field);
-    void refresh_screen();
     // The four record moves of the "Ver" menu, with no buttons and doing nothing.
     void add_idle_moves();
 

@@ -92,12 +92,6 @@ bool RowSet::read_first(void* row) const {
     return true;
 }
 
-bool RowSet::read_last(void* row) const {
-    Selection reversed = selection_;
-    reversed.backwards = !reversed.backwards;
-    return RowSet{*db_, std::move(reversed)}.read_first(row);
-}
-
 bool RowSet::any() const {
     Database::Session& session = db_->session();
     Statement statement = over(session.dialect(), selection_, "SELECT 1");

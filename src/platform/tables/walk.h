@@ -62,7 +62,6 @@ public:
 
     Cursor cursor() const { return {*db_, selection_}; }
     bool read_first(void* row) const;
-    bool read_last(void* row) const;
     bool any() const;
     std::int64_t count() const;
     Decimal sum(const Member& member) const;
