@@ -17,8 +17,12 @@ install_missing_packages() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -qq --no-install-recommends "${missing[@]}"
 }
 
+configure() {
+    [[ -f $root/build/build.ninja ]] || cmake -S "$root" --preset default
+}
+
 # build [TARGET...]
 build() {
-    [[ -f $root/build/build.ninja ]] || cmake -S "$root" --preset default
+    configure
     cmake --build "$root/build" --parallel "$(nproc)" --target "${@:-all}"
 }
