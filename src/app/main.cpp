@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     const QApplication application{argc, argv};
+    QApplication::setDesktopFileName("qev");
     qev::Desktop desktop;
     desktop.show("QEV 2002");
     return qev::attempt(desktop, [&] { qev::work_at(desktop); }) ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -1,8 +1,10 @@
 // The command-line tools, run as a person would run them.
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 
+#include "schema/menus.h"
 #include "support/outside_tool.h"
 #include "support/test_station.h"
 
@@ -14,10 +16,11 @@ struct Outcome {
     Text errors;
 };
 
+// `tool` is one of those built beside the tests, or a whole path.
 Outcome run_in(const TestFolder& folder, const Text& tool, const QStringList& arguments = {}) {
     QProcess process;
     process.setWorkingDirectory(folder.path());
-    process.start(QCoreApplication::applicationDirPath() + '/' + tool, arguments);
+    process.start(QDir{QCoreApplication::applicationDirPath()}.filePath(tool), arguments);
     EXPECT_TRUE(process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit);
     return {process.exitCode(), process.readAllStandardError()};
 }
@@ -40,6 +43,18 @@ TEST(Setup, CreatesEveryTableAndAddsNothingTheSecondTime) {
     const std::vector<Text> before = row_counts(folder);
     EXPECT_EQ(run_in(folder, "qev-setup", {"--sample"}).status, 0);
     EXPECT_EQ(row_counts(folder), before);
+}
+
+TEST(Setup, OnceInstalledReadsTheInstalledMenu) {
+    TestFolder folder{TestFolder::Tables::none};
+    output_of_tool("cmake", {"--install", QEV_BUILD_FOLDER, "--prefix", folder.path_of("usr")});
+    const QDir resources{resource_file({})};
+    EXPECT_EQ(QDir{folder.path_of("usr/share/qev")}.entryList(), resources.entryList());
+    EXPECT_EQ(QDir{folder.path_of("usr/bin")}.entryList(QDir::Files), (QStringList{"qev", "qev-setup"}));
+
+    folder.write("usr/share/qev/menu.qev", "1 Principal 1 Sectores Ayuda tsector");
+    ASSERT_EQ(run_in(folder, folder.path_of("usr/bin/qev-setup")).status, 0);
+    EXPECT_EQ(TestStation{folder}.db.rows(opcion).count(), 1);
 }
 
 TEST(Call, WritesAReportToTheFileGiven) {

@@ -15,7 +15,7 @@ struct Chapter {
     int number = 0;
     std::optional<Text> name;
     bool has_balance = false;
-    Statement rows;                 // below its title
+    Statement rows;                // below its title
     std::optional<Amounts> total;  // of its sub-headings, when any is shown
 };
 

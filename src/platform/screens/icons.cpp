@@ -30,7 +30,8 @@ const std::map<Text, Text>& icon_names() {
 
 QIcon icon_for(const Text& picture) {
     const auto found = icon_names().find(picture.section('.', 0, 0).trimmed().toLower());
-    return QIcon::fromTheme(found == icon_names().end() ? "system-run" : found->second);
+    const Text name = found == icon_names().end() ? "system-run" : found->second;
+    return name.endsWith(".svg") ? QIcon{resource_file(name)} : QIcon::fromTheme(name);
 }
 
 }  // namespace qev
