@@ -41,3 +41,11 @@ int main(int argc, char** argv) {
     const QApplication application{argc, argv};
     return RUN_ALL_TESTS();
 }
+
+// Read by the sanitizers, in a build that has them. Every fault ends in an abort, whose stack is printed.
+extern "C" const char* __asan_default_options() {
+    return "handle_abort=1";
+}
+extern "C" const char* __ubsan_default_options() {
+    return "abort_on_error=1";
+}

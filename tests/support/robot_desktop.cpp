@@ -63,6 +63,7 @@ void RobotDesktop::idle() {
     // Whatever the last step posted (layouts, menu choices) happens before the test looks.
     const std::size_t open = windows().size();
     QApplication::sendPostedEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (windows().size() != open || !is_listening()) return;
     if (!step_) fiber_.yield();
     std::exchange(step_, nullptr)();

@@ -54,13 +54,26 @@ bool testing_on_postgresql() {
 
 TestFolder::TestFolder(Tables tables) : folder_{folder_pattern()} {
     require(folder_.isValid(), folder_.errorString());
-    if (testing_on_postgresql()) {
-        server_database_ =
-            std::make_unique<ServerDatabase>(tables == Tables::none ? "template0" : model().server_database_->name);
-        write("qev.ini", server_database_->settings());
-    } else if (tables == Tables::all_declared) {
-        write("qev.sqlite", model().read("qev.sqlite"));
+    if (tables == Tables::all_declared) {
+        copy_tables(model());
+    } else if (testing_on_postgresql()) {
+        create_server_database("template0");
     }
+}
+
+TestFolder::TestFolder(const TestFolder& original) : folder_{folder_pattern()} {
+    require(folder_.isValid(), folder_.errorString());
+    copy_tables(original);
+}
+
+void TestFolder::copy_tables(const TestFolder& original) {
+    if (original.server_database_) return create_server_database(original.server_database_->name);
+    write("qev.sqlite", original.read("qev.sqlite"));
+}
+
+void TestFolder::create_server_database(const Text& original) {
+    server_database_ = std::make_unique<ServerDatabase>(original);
+    write("qev.ini", server_database_->settings());
 }
 
 TestFolder::~TestFolder() = default;

@@ -19,6 +19,8 @@ public:
 
     // The tables are empty.
     explicit TestFolder(Tables tables = Tables::all_declared);
+    // With a copy of the tables, which nobody may have open.
+    explicit TestFolder(const TestFolder& original);
     ~TestFolder();
 
     Text path() const { return folder_.path(); }
@@ -34,6 +36,8 @@ private:
 
     static const TestFolder& model();
     void create_tables() const;
+    void copy_tables(const TestFolder& original);
+    void create_server_database(const Text& original);
 
     QTemporaryDir folder_;
     std::unique_ptr<ServerDatabase> server_database_;
