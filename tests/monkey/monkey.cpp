@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "monkey/breach.h"
 #include "platform/screens/desktop.h"
 #include "platform/screens/screen.h"
 #include "platform/screens/view.h"
@@ -23,10 +24,6 @@ constexpr int tries_to_close = 60;
 
 // The forms whose very purpose is to write a balance or a line as it is typed.
 const QStringList raw_editors{"TSAMECO", "TIASIEN"};
-
-void insist(bool holds, const Text& breach) {
-    if (!holds) throw std::runtime_error{breach.toStdString()};
-}
 
 template <class Widget, class Test>
 std::vector<Widget*> within_reach(const QWidget& window, Test wanted) {
@@ -52,25 +49,31 @@ bool answers_the_mouse(const QWidget& widget) {
 }  // namespace
 
 Monkey::Monkey(TestFolder& folder, const Vocabulary& vocabulary, Dice dice, std::string& diary)
-    : vocabulary_{vocabulary}, dice_{dice}, diary_{diary}, clerk_{folder, "PUESTO1"} {
+    : vocabulary_{vocabulary}, dice_{dice}, diary_{diary}, rival_{folder}, clerk_{folder, "PUESTO1"} {
     clerk_.db.before_write = [this] { wrote_ = true; };
     clerk_.ui.on_escape_poll = [this] { return dice_.one_in(2000); };
+    clerk_.ui.on_wait = [this] {
+        if (dice_.one_in(2)) throw Cancelled{};
+        send_rival_away();
+    };
 }
 
 void Monkey::visit(const Text& program, int steps) {
     while (steps-- > 0) {
         supply_files();
+        if (dice_.one_in(12)) send_rival_away();
         if (clerk_.active_window() || clerk_.box()) {
             step();
         } else {
-            check_locks();
+            rival_.check_no_lock_is_held();
             note("launch " + program);
             clerk_.launch(program);
         }
         check();
     }
+    send_rival_away();
     close_everything();
-    check_locks();
+    rival_.check_no_lock_is_held();
 }
 
 void Monkey::step() {
@@ -81,8 +84,9 @@ void Monkey::step() {
     if (roll < 44) return type_nonsense();
     if (roll < 70) return press_key();
     if (roll < 82) return press_button();
-    if (roll < 95) return click_somewhere();
-    if (roll < 98) return choose_menu_entry();
+    if (roll < 94) return click_somewhere();
+    if (roll < 97) return choose_menu_entry();
+    if (roll < 99) return let_rival_meddle();
     let_time_pass();
 }
 
@@ -178,6 +182,17 @@ void Monkey::let_time_pass() {
     clerk_.wait(std::chrono::minutes{1});
 }
 
+void Monkey::let_rival_meddle() {
+    const Control* const focus = screen() ? screen()->focus() : nullptr;
+    if (focus && dice_.one_in(3)) return note("rival empties " + rival_.empty_table_with(focus->look.help_topic, dice_));
+    note("rival takes every lock");
+    rival_.take_free_tables();
+}
+
+void Monkey::send_rival_away() {
+    if (rival_.let_go()) note("rival lets go");
+}
+
 // Typing stops at a box.
 void Monkey::type(const Text& text) {
     note("type " + text);
@@ -243,8 +258,10 @@ void Monkey::check() {
         if (raw_editors.contains(shown->options().id, Qt::CaseInsensitive)) books_edited_by_hand_ = true;
         if (!QApplication::activePopupWidget()) check_focus(*shown);
     }
-    if (std::exchange(wrote_, false) && !books_edited_by_hand_) check_books();
     clerk_.printer.printouts.clear();
+    if (!std::exchange(wrote_, false)) return;
+    rival_.check_held_rows_are_intact();
+    if (!books_edited_by_hand_) check_books();
 }
 
 void Monkey::check_focus(const Screen& shown) const {
@@ -259,14 +276,6 @@ void Monkey::check_focus(const Screen& shown) const {
 void Monkey::check_books() {
     const std::vector<Text> found = disagreements(clerk_.db);
     if (!found.empty()) insist(false, "the books disagree: " + found.front());
-}
-
-void Monkey::check_locks() {
-    TestStation other{clerk_.folder, "OTRO"};
-    for (const TableSchema* table : declared_tables()) {
-        other.ui.on_wait = [table] { insist(false, Text{"a lock is left on "} + table->name()); };
-        other.db.lock_all_records(*table);
-    }
 }
 
 }  // namespace qev

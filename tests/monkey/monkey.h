@@ -1,7 +1,8 @@
 // A clerk who does not know what he is doing. After each of his steps, and when he has closed everything, what must
-// always hold is checked; a breach is thrown as a std::runtime_error.
+// always hold is checked.
 #pragma once
 
+#include "monkey/rival.h"
 #include "monkey/vocabulary.h"
 #include "support/clerk.h"
 
@@ -28,6 +29,8 @@ private:
     void click_somewhere();
     void choose_menu_entry();
     void let_time_pass();
+    void let_rival_meddle();
+    void send_rival_away();
 
     void type(const Text& text);
     void key(const Text& name);
@@ -39,11 +42,11 @@ private:
     void check();
     void check_focus(const Screen& shown) const;
     void check_books();
-    void check_locks();
 
     const Vocabulary& vocabulary_;
     Dice dice_;
     std::string& diary_;
+    Rival rival_;
     Clerk clerk_;
     std::size_t files_supplied_ = 0;
     bool wrote_ = false;

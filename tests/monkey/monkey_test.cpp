@@ -1,7 +1,7 @@
 // Lets the monkey loose on every program of the standard menu, each time on a fresh copy of the sample company.
 //
 // QEV_MONKEY_SEED and QEV_MONKEY_STEPS choose the run; QEV_MONKEY_PROGRAM narrows it to one program, whose steps are
-// the same as in the whole run.
+// the same as in the whole run. The steps are printed after a failure, and always with QEV_MONKEY_VERBOSE.
 #include "monkey/monkey.h"
 
 #include <csignal>
@@ -71,6 +71,7 @@ void visit(const TestFolder& sample, const Vocabulary& vocabulary, const Text& p
     Monkey monkey{folder, vocabulary, Dice{sequence}, diary};
     try {
         monkey.visit(program, steps);
+        if (qEnvironmentVariableIsSet("QEV_MONKEY_VERBOSE")) print_diary();
     } catch (const std::exception& breach) {
         ADD_FAILURE() << diary << "BREACH in " << name << ", seed " << seed << ": " << breach.what();
     }

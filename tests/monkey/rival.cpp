@@ -1,0 +1,68 @@
+#include "monkey/rival.h"
+
+#include "monkey/breach.h"
+#include "support/books.h"
+
+namespace qev {
+namespace {
+
+// Emptying one of these would itself make the books disagree.
+const QStringList books{"cabast", "linast", "pieast", "cosame"};
+
+}  // namespace
+
+Rival::Rival(TestFolder& folder) : station_{folder, "RIVAL"} {
+    station_.ui.on_wait = [] { throw Cancelled{}; };
+}
+
+RecordLock Rival::try_lock(const TableSchema& table) {
+    try {
+        return station_.db.lock_all_records(table);
+    } catch (const Cancelled&) {
+        return {};
+    }
+}
+
+std::vector<Text> Rival::sorted_rows(const TableSchema& table) {
+    std::vector<Text> rows = contents(station_.db, {&table});
+    std::ranges::sort(rows);
+    return rows;
+}
+
+void Rival::take_free_tables() {
+    for (const TableSchema* table : declared_tables()) {
+        if (RecordLock lock = try_lock(*table)) held_[table] = {std::move(lock), sorted_rows(*table)};
+    }
+}
+
+bool Rival::let_go() {
+    return !std::exchange(held_, {}).empty();
+}
+
+Text Rival::empty_table_with(int help_topic, Dice& dice) {
+    std::vector<const TableSchema*> tables = declared_tables();
+    std::erase_if(tables, [&](const TableSchema* table) {
+        return books.contains(table->name()) || !std::ranges::count(table->columns(), help_topic, &Column::help_topic);
+    });
+    if (help_topic == 0 || tables.empty()) return {};
+    const TableSchema& table = *dice.among(tables);
+    const RecordLock lock = try_lock(table);
+    if (!lock) return {};
+    held_.erase(&table);
+    station_.db.rows(table).remove_all();
+    return table.name();
+}
+
+void Rival::check_held_rows_are_intact() {
+    for (const auto& [table, held] : held_) {
+        insist(std::ranges::includes(sorted_rows(*table), held.rows),
+               Text{"a row was changed without its lock in "} + table->name());
+    }
+}
+
+void Rival::check_no_lock_is_held() {
+    for (const TableSchema* table : declared_tables())
+        insist(static_cast<bool>(try_lock(*table)), Text{"a lock is left on "} + table->name());
+}
+
+}  // namespace qev
