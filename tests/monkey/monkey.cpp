@@ -79,6 +79,7 @@ void Monkey::visit(const Text& program, int steps) {
 void Monkey::step() {
     if (clerk_.box()) return answer_box();
     if (QWidget* popup = QApplication::activePopupWidget()) return use_popup(*popup);
+    if (!screen() && dice_.one_in(2)) return key("Esc");  // there is little to break in the help
     const int roll = dice_.below(100);
     if (roll < 40) return fill_field();
     if (roll < 44) return type_nonsense();
@@ -134,7 +135,7 @@ void Monkey::fill_field() {
         }
         const int roll = dice_.below(10);
         if (roll < 5) type(vocabulary_.likely(*field, dice_));
-        if (roll == 5 || roll == 6) type(Vocabulary::made_up(field->form().type, dice_));
+        if (roll == 5) type(Vocabulary::made_up(field->form().type, dice_));
         key(dice_.one_in(2) ? "Tab" : "Return");
     }
 }
@@ -260,6 +261,7 @@ void Monkey::check() {
     }
     clerk_.printer.printouts.clear();
     if (!std::exchange(wrote_, false)) return;
+    note("(something was written)");
     rival_.check_held_rows_are_intact();
     if (!books_edited_by_hand_) check_books();
 }

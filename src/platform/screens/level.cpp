@@ -173,7 +173,8 @@ void LevelFrame::show_first() {
 
 bool LevelFrame::has_edits() const {
     if (unedited_.empty()) return false;  // below a single row that has not been read yet
-    for (std::size_t i = key_end_; i < fields_.size(); ++i) {
+    // A level that has shown nothing yet has nothing to compare.
+    for (std::size_t i = key_end_; i < unedited_.size(); ++i) {
         if (fields_[i]->takes_focus() && (fields_[i]->value() != unedited_[i] || fields_[i]->unreadable())) return true;
     }
     return false;
