@@ -68,7 +68,13 @@ int LevelFrame::line_of(const Values& key) const {
 void LevelFrame::touch(const Field& field) {
     if (first_touched_) return;
     first_touched_ = &field;
-    validate_up_to(index_of(field));
+    try {
+        validate_up_to(index_of(field));
+    } catch (...) {
+        // A row that could not be had is as unchanged as before, and the arrows may leave it.
+        if (!key_accepted_) first_touched_ = nullptr;
+        throw;
+    }
 }
 
 void LevelFrame::accept_line_key() {

@@ -87,6 +87,8 @@ void TransactionForm::opened() {
 }
 
 void TransactionForm::settle() {
+    // A move between levels may have failed half way, and what was typed in the level left would never be written.
+    if (cursor_field() && &level_of(*cursor_field()) != current_) put_focus_in(*current_);
     if (LevelFrame* level = std::exchange(to_reopen_, nullptr)) {
         // The row that came first is locked and shown now, unless its maker still holds it.
         const bool held = !ws_.db.try_lock(level->table_, level->shown_key_);

@@ -157,6 +157,8 @@ TEST_F(Panel, PopupsFillTheField) {
     EXPECT_EQ(from, day("17/03/2026"));
     clerk.fill("Importe", "100").key("Alt+Down").type("/3\n");
     EXPECT_EQ(clerk.value("Importe"), "33.33");
+    clerk.key("Alt+Down").type("*999999999=").expect_error("El resultado no cabe en el campo");
+    EXPECT_EQ(clerk.value("Importe"), "33.33");
 }
 
 TEST_F(Panel, HelpOpensOverTheScreen) {

@@ -260,6 +260,12 @@ TEST_F(GridForm, MeetsWhatOtherWorkstationsDid) {
     EXPECT_EQ(stored(), "1CC=3.00 1IC=10.00");
 }
 
+TEST_F(GridForm, TheArrowsLeaveARowHeldElsewhere) {
+    const RecordLock lock = other.db.try_lock(ivas2, {1, "IC"});
+    clerk.click_cell(0, 1).type("5").expect_error(held).key("Down");
+    EXPECT_EQ(clerk.current_row(), 1);
+}
+
 TEST_F(GridForm, DeletesTheStoredRowAndCascadesAllOrNothing) {
     clerk.click_cell(1, 0).type("ic").press("Eliminar").expect_question(really_delete).yes();
     EXPECT_EQ(stored(), "1IC=10.00");
@@ -274,6 +280,24 @@ TEST_F(GridForm, DeletesTheStoredRowAndCascadesAllOrNothing) {
     EXPECT_EQ(stored(), "");
     EXPECT_FALSE(clerk.db.exists(ivas, 1));
     EXPECT_EQ(clerk.mode(), "Insertar");
+}
+
+TEST(NestedLevels, TheFocusFollowsAMoveThatFailsHalfWay) {
+    Clerk clerk;
+    clerk.run([&] {
+        TransactionForm form{clerk.ws, {.id = "T", .caption = "IVA"}};
+        auto& top = form.level(ivas);
+        top.key(&Ivas::cod_iva, "Código");
+        top.field(&Ivas::des_res_iv, "Detalle");
+        auto& item = form.level(ivas2, &top);
+        item.key(&Ivas2::itemiva, "Item");
+        item.before_write([] { refuse("No se graba"); });
+        form.level(ivahis, &item).key(&Ivahis::ivafchvig, "Vigencia");
+        form.after_transaction([] { refuse("No se avisa"); });
+        form.run();
+    });
+    EXPECT_EQ(clerk.type("1\tuno").click("Vigencia").expect_error("No se graba").focus(), "Item");
+    EXPECT_EQ(clerk.click("Detalle").expect_error("No se avisa").focus(), "Código");
 }
 
 }  // namespace

@@ -131,19 +131,25 @@ private:
         if (!is_editable() || type.kind == ValueKind::text) return false;
         if (type.kind == ValueKind::date) {
             const Date shown = field_.value().is_blank() ? screen_.workstation().today() : field_.value().date();
-            new CalendarPopup{*this, shown, [this](Date chosen) { put(chosen); }};
-            return true;
+            popup_ = std::make_unique<CalendarPopup>(*this, shown, [this](Date chosen) { put(chosen); });
+        } else {
+            popup_ = std::make_unique<CalculatorPopup>(*this, field_.value().number(),
+                                                       [this](Decimal result) { put_result(result); });
         }
-        new CalculatorPopup{*this, field_.value().number(), [this, type](Decimal result) {
-                                screen_.event([&] {
-                                    const Value rounded = result.rounded(type.decimals, Rounding::half_away_from_zero);
-                                    require(rounded.fits(type), "El resultado no cabe en el campo");
-                                    screen_.edit(field_, [&] { field_.set(rounded); });
-                                });
-                            }};
         return true;
     }
 
+    void put_result(Decimal result) {
+        screen_.event([&] {
+            const FieldType type = field_.form().type;
+            const Value rounded = result.rounded(type.decimals, Rounding::half_away_from_zero);
+            require(rounded.fits(type), "El resultado no cabe en el campo");
+            screen_.edit(field_, [&] { field_.set(rounded); });
+        });
+    }
+
+    // Kept once closed: its choice may open a box, whose event loop would delete it under its own feet.
+    std::unique_ptr<QWidget> popup_;
     FieldValidator validator_;
     bool was_focused_ = false;
 };

@@ -138,7 +138,8 @@ protected:
         });
     }
     void mouseDoubleClickEvent(QMouseEvent* event) override {
-        if (indexAt(event->pos()).isValid()) screen_.event([this] { grid_.activate(); });
+        // The first click may have gone to another window, or reloaded the list, and chosen no row.
+        if (indexAt(event->pos()).row() == grid_.current_row()) screen_.event([this] { grid_.activate(); });
     }
     void mouseMoveEvent(QMouseEvent*) override {}
     void mouseReleaseEvent(QMouseEvent*) override {}

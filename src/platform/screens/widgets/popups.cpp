@@ -15,7 +15,6 @@ constexpr int working_decimals = 6;
 
 void pop_up(QWidget& popup, QWidget& field) {
     popup.setWindowFlags(Qt::Popup);
-    popup.setAttribute(Qt::WA_DeleteOnClose);
     popup.adjustSize();
     // Under the field or, without room there, over it.
     const QRect room = field.screen()->availableGeometry();
