@@ -95,6 +95,9 @@ TEST(Prompt, ReturnsTheRowChosenOrLeavesTheKey) {
     EXPECT_EQ(branch, 1);
     clerk.run(prompt).fill("Nombre : :", "sal").confirm();
     EXPECT_EQ(branch, 2);
+    // The first click reloads the list, so the second would choose a row that was not the one clicked.
+    clerk.run(prompt).fill("Nombre : :", "t").double_click_row(1).esc();
+    EXPECT_EQ(branch, 2);
     clerk.run(prompt).fill("Código >=", "3").tab(2).enter();
     EXPECT_EQ(branch, 0);
 }

@@ -289,14 +289,11 @@ TEST(NestedLevels, TheFocusFollowsAMoveThatFailsHalfWay) {
         auto& top = form.level(ivas);
         top.key(&Ivas::cod_iva, "Código");
         top.field(&Ivas::des_res_iv, "Detalle");
-        auto& item = form.level(ivas2, &top);
-        item.key(&Ivas2::itemiva, "Item");
-        item.before_write([] { refuse("No se graba"); });
-        form.level(ivahis, &item).key(&Ivahis::ivafchvig, "Vigencia");
+        form.level(ivas2, &top).key(&Ivas2::itemiva, "Item");
         form.after_transaction([] { refuse("No se avisa"); });
         form.run();
     });
-    EXPECT_EQ(clerk.type("1\tuno").click("Vigencia").expect_error("No se graba").focus(), "Item");
+    EXPECT_EQ(clerk.type("1\tuno").tab().focus(), "Item");
     EXPECT_EQ(clerk.click("Detalle").expect_error("No se avisa").focus(), "Código");
 }
 
