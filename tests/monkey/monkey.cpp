@@ -146,9 +146,10 @@ void Monkey::type_nonsense() {
 
 void Monkey::press_key() {
     static const QStringList keys =
-        Text{"Tab Tab Return Return Shift+Backtab Shift+Backtab Up Up Down Down Down Left Right Home End PgUp PgDown "
-             "Del Backspace Space Esc Esc F1 F2 F3 F4 F4 F5 F6 F7 F8 F9 Alt+C Alt+C Alt+C Alt+Down Ctrl+A Ctrl+Z "
-             "Ctrl+Del Ctrl+Return Ctrl+Tab Ctrl+F6 Ctrl+Home Ctrl+End Ctrl+PgUp Ctrl+PgDown Menu"}
+        Text{
+            "Tab Tab Return Return Shift+Backtab Shift+Backtab Up Up Down Down Down Left Right Home End PgUp PgDown "
+            "Del Backspace Space Esc Esc F1 F2 F3 F4 F4 F5 F6 F7 F8 F9 Alt+C Alt+C Alt+C Alt+Down Ctrl+A Ctrl+Z "
+            "Ctrl+Del Ctrl+Return Ctrl+Tab Ctrl+F6 Ctrl+Home Ctrl+End Ctrl+PgUp Ctrl+PgDown Menu"}
             .split(' ');
     key(dice_.among(keys));
 }
@@ -185,7 +186,8 @@ void Monkey::let_time_pass() {
 
 void Monkey::let_rival_meddle() {
     const Control* const focus = screen() ? screen()->focus() : nullptr;
-    if (focus && dice_.one_in(3)) return note("rival empties " + rival_.empty_table_with(focus->look.help_topic, dice_));
+    if (focus && dice_.one_in(3))
+        return note("rival empties " + rival_.empty_table_with(focus->look.help_topic, dice_));
     note("rival takes every lock");
     rival_.take_free_tables();
 }
