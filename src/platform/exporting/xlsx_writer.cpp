@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <xlsxwriter.h>
 
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include "platform/core/failure.h"
@@ -142,6 +143,8 @@ private:
     void put_text(lxw_col_t column, const Text& words, lxw_format* format) {
         if (is_blank(words)) return;
         QByteArray bytes = without_trailing_blanks(words).toUtf8();
+        // A spreadsheet reads _x0041_ as the character of that code, unless its underscore is itself written so.
+        if (bytes.contains("_x")) bytes = Text::fromUtf8(bytes).replace(character_code_, "_x005F_").toUtf8();
         // The library copies a text of this form into the sheet as markup.
         if (bytes.startsWith("<r>") && bytes.endsWith("</r>")) bytes += ' ';
         check(worksheet_write_string(sheet_, next_row_, column, bytes.constData(), format));
@@ -151,6 +154,7 @@ private:
     const RowSetLayout layout_;
     const int rows_per_sheet_;
     const Date day_zero_ = date_from_ymd(1899, 12, 30);
+    const QRegularExpression character_code_{"_(?=x[[:xdigit:]]{4}_)"};
     QTemporaryFile scratch_;  // the library writes only to a path
     std::unique_ptr<lxw_workbook, decltype(&workbook_close)> book_{nullptr, workbook_close};
     std::vector<lxw_worksheet*> sheets_;

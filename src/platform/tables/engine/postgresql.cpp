@@ -17,6 +17,9 @@ constexpr std::pair<const char*, const char*> session_settings[] = {
     {"work_mem", "32MB"},          {"jit", "off"},
 };
 
+// The driver quotes the settings back, however long they are.
+constexpr int longest_detail = 400;
+
 Text quoted_exactly(Text name) {
     return u'"' + name.replace(u'"', "\"\"") + u'"';
 }
@@ -139,7 +142,7 @@ void address_server(QSqlDatabase& database, const Settings& settings) {
     database.setHostName(settings.value("server/host"));
     database.setUserName(settings.value("server/user"));
     if (const Text port = settings.value("server/port"); !is_blank(port)) {
-        require(port.toUShort() > 0, "El puerto del servidor en qev.ini no es válido: " + port);
+        require(port.toUShort() > 0, "El puerto del servidor en qev.ini no es válido: " + cut(port, 30));
         database.setPort(port.toUShort());
     }
     database.setConnectOptions(connect_options);
@@ -156,7 +159,7 @@ Backend open_postgresql(Ui& ui, const Settings& settings) {
     PostgresqlDialect& dialect = *owned_dialect;
     auto connection = std::make_unique<Connection>(ui, "QPSQL", std::move(owned_dialect));
     const QSqlError error = connection->open([&](QSqlDatabase& database) { address_server(database, settings); });
-    require(!error.isValid(), "No se pudo conectar con el servidor de la base de datos.\n" + error.databaseText());
+    require(!error.isValid(), "No se pudo conectar con el servidor de la base de datos.\n" + cut(error.databaseText(), longest_detail));
 
     for (const auto& [name, value] : session_settings) set_option(*connection, name, value);
     set_option(*connection, "lock_timeout", Text::number(silent_wait_ms));
