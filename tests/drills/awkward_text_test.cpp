@@ -1,0 +1,165 @@
+// Quotes, wildcards, backslashes, markup, emoji and over-long text, in every field and filter.
+#include <gmock/gmock.h>
+
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QValidator>
+
+#include "menu_tour.h"
+#include "platform/printing/listing.h"
+#include "platform/printing/print_jobs.h"
+#include "programs/premises.h"
+#include "schema/premises.h"
+#include "support/outside_tool.h"
+#include "support/small_books.h"
+
+namespace qev {
+namespace {
+
+using testing::IsEmpty;
+
+const Text awkward = "😀'\"%_\\?&<b>Ñ;--";
+
+Text awkward_of(int width) {
+    return cut(awkward.repeated(1 + width / 10), width);
+}
+
+TEST(AwkwardText, EveryTextFieldKeepsItToItsLastCharacterAndRefusesOneMore) {
+    TestStation here;
+    for (const TableSchema* table : declared_tables()) {
+        const std::shared_ptr<void> row = table->blank_row(), stored = table->blank_row();
+        Values values = table->values_of(row.get());
+        for (std::size_t at = 0; at < values.size(); ++at) {
+            const Column& column = table->columns()[at];
+            if (column.type.kind != ValueKind::text) continue;
+            const int width = column.type.width;
+            values[at] = awkward_of(width > 0 ? width + 1 : 100'000);
+            if (width == 0) continue;
+            table->assign(row.get(), values);
+            EXPECT_EQ(failure_of([&] { here.db.insert_rows(*table, {row.get()}); }),
+                      Text{"El valor no cabe en el campo "} + column.name);
+            values[at] = awkward_of(width);
+        }
+        table->assign(row.get(), values);
+        here.db.insert_rows(*table, {row.get()});
+        ASSERT_TRUE(here.db.rows(*table, table->key_of(row.get())).read_first(stored.get())) << table->name();
+        EXPECT_TRUE(table->values_of(stored.get()) == values) << table->name();
+    }
+}
+
+TEST(AwkwardText, IsTypedFoundPrintedAndExportedAsItIs) {
+    std::vector<Text> names{"O'HIGGINS",   "\"EL\", SOL",  "100%",       "A_B",          "C:\\N\\",
+                            "😀 Y 🧉", "<B>&AMP;</B>", "%1 ? $1 :A", "'); DELETE --"};
+    Clerk clerk;
+    clerk.launch("tsector");
+    for (int code = 0; const Text& name : names) clerk.type(Text::number(++code) + '\t' + name).enter();
+    clerk.type("99\t" + Text{"😀"}.repeated(25)).enter().esc();
+    EXPECT_EQ(clerk.db.find(sector, 99)->des_sector, Text{"😀"}.repeated(20));
+    clerk.db.remove(sector, 99);
+
+    int chosen = 0;
+    clerk.run([&] { wselsect(clerk.ws, chosen); });
+    for (const Text filter : {"'", "\"", "%", "_", "\\", "\\N", "🧉", "<B>", "?", "%1", "A%B", "1__", "' OR ''='"}) {
+        std::vector<Text> expected = names;
+        std::erase_if(expected, [&](const Text& name) { return !name.contains(filter); });
+        EXPECT_THAT(clerk.fill("Nombre ::", filter).key("F5").column(1), testing::UnorderedElementsAreArray(expected));
+    }
+    clerk.esc();
+
+    for (const Text name : {"_x0041_", "<r>a</r>"}) {
+        names.push_back(name);
+        clerk.db.insert(sector, {static_cast<int>(names.size()), name});
+    }
+    for (const Destination& destination : {Destination{Output::screen}, {"a.csv", "CSV"}, {"a.xlsx", "XLS"}}) {
+        clerk.run([&] {
+            Listing<Sector> listing{clerk.ws, "Sectores", destination};
+            listing.column("Nombre", &Sector::des_sector);
+            listing.run(clerk.db.walk(sector));
+        });
+    }
+    clerk.ui.will_choose(clerk.folder.path_of("a.pdf"));
+    save_as_pdf(clerk.ui, *clerk.printer.last().document);
+    const auto read_with = [&](const Text& script, const Text& file) {
+        return output_of_tool("/usr/bin/python3", {"-X", "utf8", "-c", script, clerk.folder.path_of(file)}).split('\n');
+    };
+    // A spreadsheet application reads _xHHHH_ as the character of that code.
+    const QStringList sheet = read_with(
+        "import sys, openpyxl, openpyxl.utils.escape as e\n"
+        "for row in openpyxl.load_workbook(sys.argv[1]).active.values: print(e.unescape(row[0] or '').strip())",
+        "a.xlsx");
+    const QStringList csv =
+        read_with("import sys, csv\nfor row in csv.reader(open(sys.argv[1])): print(*row)", "a.csv");
+    const Text pdf = output_of_tool("pdftotext", {"-raw", clerk.folder.path_of("a.pdf"), "-"});
+    for (const Text& name : names) {
+        EXPECT_EQ(clerk.printer.last().line_with(name), name);
+        EXPECT_THAT(sheet, testing::Contains(name));
+        EXPECT_THAT(csv, testing::Contains(name));
+        // Whether an emoji has a glyph depends on the fonts installed.
+        EXPECT_TRUE(width_of(name) < name.size() || pdf.contains(name)) << name.toStdString();
+    }
+}
+
+// Every name and description is as long as it can be.
+void spoil_names(Database& db) {
+    for (const TableSchema* table : declared_tables()) {
+        for (const Column& column : table->columns()) {
+            const bool is_unique = std::ranges::any_of(table->indexes(), [&](const Index& index) {
+                return index.unique && std::ranges::count(index.members, column.member) > 0;
+            });
+            if (column.type.kind == ValueKind::text && column.type.width >= 15 && !is_unique)
+                db.rows(*table).set_all(column.member, awkward_of(column.type.width));
+        }
+    }
+}
+
+// As much of the text as the field takes. A number or a date takes none, and is given a likely value if it has none.
+void paste_into_focus(Clerk& clerk) {
+    auto* const editor = qobject_cast<QLineEdit*>(clerk.active_window()->focusWidget());
+    if (!editor || editor->isReadOnly()) return;
+    clerk.act([editor] {
+        Text pasted = editor->text();
+        if (pasted.toDouble() == 0 && !pasted.contains('/'))
+            pasted = editor->placeholderText().isEmpty() ? "1" : "010126";
+        for (int width = 1, cursor = 0; width < 300; ++width) {
+            Text longer = awkward_of(width);
+            if (!editor->validator() || editor->validator()->validate(longer, cursor) == QValidator::Invalid) break;
+            pasted = longer;
+        }
+        editor->selectAll();
+        editor->insert(pasted);
+    });
+}
+
+TEST(AwkwardText, UpsetsNoScreenOfTheMenu) {
+    Clerk clerk;
+    store_small_books(clerk.db);
+    set_up(clerk.ws);
+    const std::set<Text> programs = programs_on_the_menu(clerk.db);
+    spoil_names(clerk.db);
+
+    for (const Text& program : programs) {
+        QStringList said;
+        const auto hear = [&](Clerk&) {
+            said << dismiss_boxes(clerk, Answer::no);
+            return !clerk.caption().isEmpty();
+        };
+        // As it opens; then with the text in every field, of the screen itself and of the one that adds a row.
+        if (hear(clerk.launch(program)) && hear(clerk.key("F5")) && hear(clerk.key("F3"))) hear(clerk.confirm());
+        said << leave_all_screens(clerk);
+        for (const char* opening : {"F5", "F6"}) {
+            if (!hear(clerk.launch(program)) || !hear(clerk.key(opening))) continue;
+            for (int field = 0; field < 12 && hear(clerk); ++field) {
+                paste_into_focus(clerk);
+                if (hear(clerk)) clerk.tab();
+            }
+            if (hear(clerk) && hear(clerk.key("F5"))) hear(clerk.confirm());
+            said << leave_all_screens(clerk);
+        }
+        EXPECT_THAT(said.filter(QRegularExpression{"Error interno|Error en la base|no cabe"}), IsEmpty())
+            << program.toStdString();
+    }
+    EXPECT_GT(clerk.printer.printouts.size(), 10u);
+}
+
+}  // namespace
+}  // namespace qev

@@ -1,0 +1,86 @@
+// Menu files and qev.ini after a careless editor or a bad copy: they work or they get a message.
+#include <gmock/gmock.h>
+#include <random>
+
+#include <QFile>
+
+#include "admin/menus/menu_file.h"
+#include "menu_tour.h"
+#include "programs/startup.h"
+
+namespace qev {
+namespace {
+
+QByteArray mutated(QByteArray bytes, std::mt19937& random) {
+    const QByteArray intruders[] = {"\"", "'",    "\\",           "#",       ",",       "=",          "[",
+                                    "]",  "\n",   "\r",           " ",       "-",       ".",          "%1",
+                                    "😀",  "\xFF", "\xEF\xBB\xBF", {1, '\0'}, {40, '9'}, {70'000, 'x'}};
+    for (int changes = 1 + random() % 3; changes > 0 && !bytes.isEmpty(); --changes) {
+        const qsizetype at = random() % bytes.size();
+        switch (random() % 8) {
+        case 0: bytes.truncate(at); break;
+        case 1: bytes.remove(at, 1 + random() % 20); break;
+        case 2: bytes[at] = static_cast<char>(random()); break;
+        default: bytes.insert(at, intruders[random() % std::size(intruders)]);
+        }
+    }
+    return bytes;
+}
+
+// One that fits on the screen.
+bool is_message(const Text& failure, const QStringList& beginnings) {
+    return failure.size() < 600 &&
+           std::ranges::any_of(beginnings, [&](const Text& beginning) { return failure.startsWith(beginning); });
+}
+
+TEST(MutatedFiles, AMenuIsLoadedUpToItsFirstBadGroupAndTheConsoleShowsIt) {
+    QFile standard{resource_file("menu.qev")};
+    ASSERT_TRUE(standard.open(QFile::ReadOnly));
+    QByteArrayList groups = standard.readAll().split('\n');
+    groups.removeIf([](const QByteArray& line) { return line.isEmpty() || line.startsWith('#'); });
+    const QByteArray sound = groups.first(12).join('\n');
+
+    Clerk clerk;
+    std::mt19937 random{3};
+    int refused = 0;
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(round);
+        for (const TableSchema* table : std::initializer_list<const TableSchema*>{&qevmen, &opcion, &rights})
+            clerk.db.rows(*table).remove_all();
+        clerk.folder.write("menu.qev", mutated(sound, random));
+        const Text failure = failure_of([&] { load_menu_file(clerk.db, clerk.folder.path_of("menu.qev")); });
+        refused += failure != "(no failure)";
+        EXPECT_TRUE(is_message(failure, {"(no failure)", "La carga se detuvo en el grupo"})) << failure.toStdString();
+        EXPECT_FALSE(failure.contains("base de datos") || failure.contains("no cabe")) << failure.toStdString();
+        EXPECT_EQ(clerk.db.rows(rights).count(), clerk.db.rows(opcion).count());
+        clerk.launch("wvqev").key("Right").key("Down").key("Right").key("End").esc();
+    }
+    EXPECT_GT(refused, 10);
+}
+
+TEST(MutatedFiles, SettingsOpenTheTablesOrSayWhyNot) {
+    const TestFolder server, folder{TestFolder::Tables::none};
+    const QByteArray sound = testing_on_postgresql()
+                                 ? server.read("qev.ini") + "schema=public\n"
+                                 : "; Sin servidor\n[server]\nport=5432\nschema=public\n[drives]\nC=/tmp\n";
+    ScriptedUi ui;
+    std::mt19937 random{5};
+    std::set<Text> outcomes;
+    for (int round = 0; round < 200; ++round) {
+        folder.write("qev.ini", mutated(sound, random));
+        const Text failure = failure_of([&] {
+            Settings settings{folder.path()};
+            // A mutated folder of sockets may read as the name of a machine, which a test must not look up.
+            if (!settings.value("server/host").startsWith('/')) settings.set("server/host", folder.path());
+            Database{ui}.connect(settings);
+        });
+        outcomes.insert(failure.left(10));
+        EXPECT_TRUE(is_message(failure, {"(no failure)", "No se entiende la línea", "No hay una base de datos",
+                                         "El puerto del servidor", "No se pudo conectar"}))
+            << round << ": " << failure.size() << failure.left(300).toStdString();
+    }
+    EXPECT_GE(outcomes.size(), 2u);
+}
+
+}  // namespace
+}  // namespace qev
