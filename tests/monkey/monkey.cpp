@@ -138,6 +138,7 @@ void Monkey::fill_field() {
         if (roll == 5) type(Vocabulary::made_up(field->form().type, dice_));
         key(dice_.one_in(2) ? "Tab" : "Return");
     }
+    if (dice_.one_in(5)) key("Alt+C");
 }
 
 void Monkey::type_nonsense() {

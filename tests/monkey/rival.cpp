@@ -36,7 +36,14 @@ void Rival::take_free_tables() {
 }
 
 bool Rival::let_go() {
-    return !std::exchange(held_, {}).empty();
+    if (held_.empty() && removed_.empty()) return false;
+    held_.clear();
+    // Or the rest of the visit would be spent on refusals.
+    station_.db.transaction([&] {
+        for (const auto& [table, row] : removed_) station_.db.insert_row_if_missing(*table, row.get());
+    });
+    removed_.clear();
+    return true;
 }
 
 Text Rival::empty_table_with(int help_topic, Dice& dice) {
@@ -49,6 +56,9 @@ Text Rival::empty_table_with(int help_topic, Dice& dice) {
     const RecordLock lock = try_lock(table);
     if (!lock) return {};
     held_.erase(&table);
+    Cursor cursor = station_.db.rows(table).cursor();
+    for (auto row = table.blank_row(); cursor.next(row.get()); row = table.blank_row())
+        removed_.emplace_back(&table, row);
     station_.db.rows(table).remove_all();
     return table.name();
 }

@@ -14,7 +14,7 @@ public:
 
     // Locks whole each table of which the monkey holds no row.
     void take_free_tables();
-    // Answers whether it held any.
+    // Releases its locks and puts back what it deleted. Answers whether there was anything to undo.
     bool let_go();
     // One of the tables that have the column of this help topic. Answers its name; blank when there was none to empty.
     Text empty_table_with(int help_topic, Dice& dice);
@@ -34,6 +34,7 @@ private:
 
     TestStation station_;
     std::map<const TableSchema*, Held> held_;
+    std::vector<std::pair<const TableSchema*, std::shared_ptr<void>>> removed_;
 };
 
 }  // namespace qev
