@@ -50,7 +50,10 @@ bool answers_the_mouse(const QWidget& widget) {
 
 Monkey::Monkey(TestFolder& folder, const Vocabulary& vocabulary, Dice dice, std::string& diary)
     : vocabulary_{vocabulary}, dice_{dice}, diary_{diary}, rival_{folder}, clerk_{folder, "PUESTO1"} {
-    clerk_.db.before_write = [this] { wrote_ = true; };
+    clerk_.db.before_write = [this] {
+        wrote_ = true;
+        require(!dice_.one_in(40), "Disco lleno");
+    };
     clerk_.ui.on_escape_poll = [this] { return dice_.one_in(2000); };
     clerk_.ui.on_wait = [this] {
         if (dice_.one_in(2)) throw Cancelled{};

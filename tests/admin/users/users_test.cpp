@@ -126,8 +126,7 @@ TEST_F(Users, Retirement) {
 }
 
 TEST_F(Users, CodesStillRunAfterAYesToTheCancelQuestion) {
-    bool pressed = true;
-    clerk.ui.on_escape_poll = [&] { return std::exchange(pressed, false); };
+    clerk.ui.on_escape_poll = [pressed = true]() mutable { return std::exchange(pressed, false); };
     clerk.launch("wusuario").expect_question("Cancela el programa (S/N)?").yes();
     EXPECT_EQ(clerk.column(2), (Row{"SUPERVISOR", "ANA", "JUAN"}));
     EXPECT_EQ(clerk.type("2\n").caption(), "Auditoría del Usuario");
