@@ -2,6 +2,7 @@
 #include "admin/users/user_directory.h"
 #include "platform/printing/listing.h"
 #include "schema/site.h"
+#include "suite/startup/credentials.h"
 
 namespace qev::suite {
 namespace {
@@ -10,8 +11,8 @@ namespace {
 Text trouble_with_password(const Usuari& user, Date today, int renewal_days) {
     if (is_blank(user.usuapwd)) return "Sin contraseña";
     if (user.usuapwdfec.is_empty()) return "Nunca modificada";
-    const int age = today - user.usuapwdfec;
-    return renewal_days > 0 && age > renewal_days ? Text{"Vencida: tiene %1 días"}.arg(age) : Text{};
+    if (!password_is_overdue(user, today, renewal_days)) return {};
+    return Text{"Vencida: tiene %1 días"}.arg(today - user.usuapwdfec);
 }
 
 }  // namespace

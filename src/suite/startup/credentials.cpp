@@ -26,7 +26,7 @@ Text reason_to_renew(Workstation& ws, const Usuari& user) {
     if (is_blank(user.usuapwd)) return "Elija su contraseña. Sin ella no podrá volver a ingresar.";
     if (user.usuapwdfec.is_empty()) return "Su contraseña es provisoria. Elija una propia.";
     const int days = ws.db.find_or_blank(implim, site_key).sisdiaspwd;
-    return days > 0 && ws.today() - user.usuapwdfec > days ? "Su contraseña ha vencido. Elija una nueva." : "";
+    return password_is_overdue(user, ws.today(), days) ? "Su contraseña ha vencido. Elija una nueva." : "";
 }
 
 }  // namespace
@@ -82,6 +82,10 @@ bool choose_password(Workstation& ws, const Usuari& user, const Text& reason, Ol
         store_password(ws, user, password);
     });
     return panel.ask();
+}
+
+bool password_is_overdue(const Usuari& user, Date today, int renewal_days) {
+    return renewal_days > 0 && today - user.usuapwdfec > renewal_days;
 }
 
 bool renew_password_if_due(Workstation& ws, const Usuari& user) {

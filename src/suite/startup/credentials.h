@@ -27,6 +27,9 @@ std::optional<Usuari> authenticate(Database& db, const Credentials& typed);
 enum class OldPassword { ask, known };
 bool choose_password(Workstation& ws, const Usuari& user, const Text& reason, OldPassword old);
 
+// With no `renewal_days`, passwords last for ever.
+bool password_is_overdue(const Usuari& user, Date today, int renewal_days);
+
 // Answers whether the user may go on: his password is his own and not overdue, or he has just chosen another.
 bool renew_password_if_due(Workstation& ws, const Usuari& user);
 

@@ -50,7 +50,7 @@ void wlogin(Workstation& ws, int& user, Text& user_name, const Text& folder, int
     ParameterPanel panel{ws, log_in_screen()};
     panel.without_menu();
     panel
-        .note(first ? "Primer ingreso: deje la contraseña en blanco\ny pulse Enter para elegir una."
+        .note(first ? "Primer ingreso: pulse Enter dos veces,\nsin contraseña, para elegir una."
                     : "Digite su usuario y su contraseña.")
         .picture("password");
     panel.choice(menus, "Menúes", {{int{log_in::console}, "Consola"}, {int{log_in::classic_menus}, "Clásicos"}});
