@@ -5,14 +5,16 @@
 #include "admin/users/supervisor_rules.h"
 #include "platform/screens/list_panel.h"
 #include "programs/startup.h"
+#include "startup/menu_options.h"
 #include "suite/admin/chosen_user.h"
 
 namespace qev::suite {
 namespace {
 
-// The favourites in their order, and then the rest.
+// The favourites in their order, and then the other options that run a program.
 std::vector<HeldOption> candidates(Database& db, int user) {
     std::vector<HeldOption> rows = options_held_by(db, user);
+    std::erase_if(rows, [](const HeldOption& row) { return option_kind(row.option.menuoptprg) != OptionKind::program; });
     std::ranges::stable_partition(rows, [](const HeldOption& row) { return row.favourite_position > 0; });
     return rows;
 }
