@@ -14,7 +14,8 @@ namespace {
 // The favourites in their order, and then the other options that run a program.
 std::vector<HeldOption> candidates(Database& db, int user) {
     std::vector<HeldOption> rows = options_held_by(db, user);
-    std::erase_if(rows, [](const HeldOption& row) { return option_kind(row.option.menuoptprg) != OptionKind::program; });
+    std::erase_if(rows,
+                  [](const HeldOption& row) { return option_kind(row.option.menuoptprg) != OptionKind::program; });
     std::ranges::stable_partition(rows, [](const HeldOption& row) { return row.favourite_position > 0; });
     return rows;
 }
