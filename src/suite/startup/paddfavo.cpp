@@ -6,6 +6,7 @@
 namespace qev::suite {
 
 void paddfavo(Workstation& ws, int menu, int option, int user, int position) {
+    const RecordLock lock = ws.db.lock_current_record(rights, {menu, option, user});
     ws.db.walk(rights).matching(menu, option, user).set_all(&Rights::menutag, position);
 }
 
