@@ -7,20 +7,11 @@
 #include "schema/currencies.h"
 #include "schema/menus.h"
 #include "schema/users.h"
-#include "support/clerk.h"
+#include "support/screen_words.h"
 #include "support/small_books.h"
 
 namespace qev {
 namespace {
-
-using Row = Clerk::Row;
-using Rows = std::vector<Row>;
-
-constexpr auto deletion_question = "Realmente desea eliminar estos datos? ";
-
-Text in_use(const Text& name) {
-    return "Eliminacion invalida, hay informacion en " + name + " ";
-}
 
 TEST(EmptyCompany, GetsAChartAndPreferencesByKeyboard) {
     Clerk clerk;
@@ -86,8 +77,8 @@ TEST_F(ChartTest, WhatIsInUseIsNotDeletedAndKeepsItsCurrency) {
     db.insert(conaut, {preferences_key, difference_slot, 103});
     clerk.launch("timputa").type("103\t").press("Eliminar").expect_error(in_use("Preferencia Contabilidad"));
     db.walk(conaut).remove_all();
-    clerk.press("Eliminar").expect_question(deletion_question).yes().esc();
-    clerk.launch("tplanct").type("110101003\t").press("Eliminar").expect_question(deletion_question).yes();
+    clerk.press("Eliminar").expect_question(really_delete).yes().esc();
+    clerk.launch("tplanct").type("110101003\t").press("Eliminar").expect_question(really_delete).yes();
     EXPECT_FALSE(db.exists(rubros, 110101003));
 }
 
@@ -194,7 +185,7 @@ TEST_F(ChartTest, RestrictionsAreNumberedEditedAndDeleted) {
     clerk.key("F6").type("\tba\t401\t").expect_error("No existe Rubro.").key("Ctrl+A").type("410101001\t1\t");
     clerk.key("F6").type("\tc\t510201001\t1\t").key("Down").press("Editar").fill("Sector", "2\t");
     EXPECT_EQ(clerk.rows().at(1), (Row{"2", "C", "5,1,02,01,001", "ALQUILERES", "2", "ADMINISTRACION"}));
-    clerk.fill("Tipo ::", "a").key("F5").press("Eliminar").expect_question(deletion_question).yes();
+    clerk.fill("Tipo ::", "a").key("F5").press("Eliminar").expect_question(really_delete).yes();
     EXPECT_FALSE(db.exists(restri, 1));
     EXPECT_TRUE(db.exists(restri, 2));
 }

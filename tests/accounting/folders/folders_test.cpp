@@ -3,16 +3,11 @@
 
 #include "programs/folders.h"
 #include "schema/journal.h"
-#include "support/clerk.h"
+#include "support/screen_words.h"
 #include "support/small_books.h"
 
 namespace qev {
 namespace {
-
-using Row = Clerk::Row;
-using Rows = std::vector<Row>;
-
-constexpr auto deletion_question = "Realmente desea eliminar estos datos? ";
 
 TEST(Classes, HaveDefaultsAndStayWhileAFolderHasThem) {
     Clerk clerk;
@@ -22,12 +17,12 @@ TEST(Classes, HaveDefaultsAndStayWhileAFolderHasThem) {
               "OBRASSCCS");
 
     clerk.db.insert(folder, {.carptipo = "OBRA", .carpnro = 1, .carpclase = 5});
-    clerk.type("5\t").press("Eliminar").expect_error("Eliminacion invalida, hay informacion en Carpeta ");
+    clerk.type("5\t").press("Eliminar").expect_error(in_use("Carpeta"));
 
     clerk.db.insert(clases, {6, "", "N", "T", "N", 0, "", ""});
     clerk.type("6\t").expect_error("Abre Tareas? fuera de rango").confirm();
     EXPECT_EQ(clerk.db.find(clases, 6)->clastskap, "S");
-    clerk.press("Eliminar").expect_question(deletion_question).yes();
+    clerk.press("Eliminar").expect_question(really_delete).yes();
     EXPECT_FALSE(clerk.db.exists(clases, 6));
 }
 
@@ -44,7 +39,7 @@ TEST(Folders, AreListedByExactTypeAndKeptFromTheList) {
 
     clerk.fill("Nro >=", "6\tobra\t").type("1\n").type("obra del puerto").confirm();
     EXPECT_EQ(clerk.rows(), (Rows{{"", "AB", "8", "OBRA DEL PUERTO"}}));
-    clerk.press("Editar").press("Eliminar").expect_question(deletion_question).yes();
+    clerk.press("Editar").press("Eliminar").expect_question(really_delete).yes();
     EXPECT_EQ(clerk.caption(), "Trabajar con Carpetas");
     EXPECT_TRUE(clerk.rows().empty());
 }
@@ -59,7 +54,7 @@ TEST(Folders, OneWithJournalLinesHasABalanceAndStays) {
     EXPECT_EQ(clerk.rows().at(0), (Row{"502.00  ALQUILERES", "2,500.50", "0.00", "2,500.50", "50.01"}));
     EXPECT_EQ(clerk.rows().size(), 2);
     clerk.esc().press("Editar").press("Eliminar");
-    clerk.expect_error("Eliminacion invalida, hay informacion en Renglón de Asiento ");
+    clerk.expect_error(in_use("Renglón de Asiento"));
 }
 
 TEST(FixedAssetView, DoesNotHoldUpItsCaller) {

@@ -3,11 +3,10 @@
 #include "schema/folders.h"
 #include "schema/premises.h"
 #include "schema/suite.h"
+#include "support/screen_words.h"
 
 namespace qev {
 namespace {
-
-using Row = Clerk::Row;
 
 constexpr auto console_caption = "Consola Contabilidad General";
 constexpr auto reversal_question = "¿Realmente desea extornar el asiento seleccionado?";

@@ -1,13 +1,12 @@
 // The forms of the numerator, the monthly balances and the bare rows of an entry.
 #include "journal_desk.h"
 #include "schema/suite.h"
+#include "support/screen_words.h"
 
 namespace qev {
 namespace {
 
 using JournalForms = JournalDesk;
-
-constexpr auto deletion_question = "Realmente desea eliminar estos datos? ";
 
 TEST_F(JournalForms, TheNumeratorFormWorksOnRowZeroAlone) {
     db.insert(numast, {3, 77, 0});
@@ -24,7 +23,7 @@ TEST_F(JournalForms, TheNumeratorFormWorksOnRowZeroAlone) {
     clerk.press("Siguiente").expect_question("Descarta modificaciones (S/N)").yes();
     EXPECT_EQ(clerk.value("Ultimo Número de Asiento"), "1500");
 
-    clerk.press("Eliminar").expect_question(deletion_question).yes();
+    clerk.press("Eliminar").expect_question(really_delete).yes();
     EXPECT_EQ(clerk.mode(), "Insertar");
     EXPECT_EQ(db.walk(numast).count(), 1);
 }
@@ -66,10 +65,10 @@ TEST_F(JournalForms, BareRowsAreDeletedUnderTheirGuardsWithoutTouchingTotals) {
     db.insert(artmov, {1, 2});
     db.insert(pieast, {1, 1, "PIE"});
     clerk.launch("tiasien").menu("Eliminar").expect_error("Eliminacion invalida, hay informacion en LinAsto ");
-    clerk.tab().menu("Eliminar").expect_question(deletion_question).yes();
+    clerk.tab().menu("Eliminar").expect_question(really_delete).yes();
     clerk.menu("Eliminar").expect_error("Eliminacion invalida, hay informacion en ArtMov ");
     db.walk(artmov, ARTMASIE).remove_all();
-    clerk.menu("Eliminar").expect_question(deletion_question).yes();
+    clerk.menu("Eliminar").expect_question(really_delete).yes();
     clerk.esc().menu("Eliminar").expect_error("Eliminacion invalida, hay informacion en PieAsto ");
     EXPECT_FALSE(db.walk(linast).any());
     EXPECT_EQ(db.find(cabast, 1)->tmn_debe, 100);

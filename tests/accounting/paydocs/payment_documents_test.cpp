@@ -4,14 +4,10 @@
 #include "schema/currencies.h"
 #include "schema/payment_documents.h"
 #include "schema/suite.h"
-#include "support/clerk.h"
+#include "support/screen_words.h"
 
 namespace qev {
 namespace {
-
-using Row = Clerk::Row;
-
-constexpr auto really_delete = "Realmente desea eliminar estos datos? ";
 
 class PaymentDocuments : public testing::Test {
 protected:
@@ -37,7 +33,7 @@ TEST_F(PaymentDocuments, AStatusKeepsAnAccountForEachTypeAndCurrency) {
 
     clerk.db.insert(ofmov, {1});
     clerk.esc().key("Ctrl+PgUp").press("Eliminar");
-    clerk.expect_error("Eliminacion invalida, hay informacion en Movimiento de Papel ");
+    clerk.expect_error(in_use("Movimiento de Papel"));
     clerk.db.walk(ofmov).remove_all();
     clerk.press("Eliminar").expect_question("Eliminar toda la informacion en  Status de Papel ?").yes();
     EXPECT_FALSE(clerk.db.walk(ofst).any() || clerk.db.walk(ofstim).any());
@@ -59,10 +55,8 @@ TEST_F(PaymentDocuments, ThePromptsAgregarOpensTheFormUnlessItWaitsUnderneath) {
 TEST_F(PaymentDocuments, ATypeInUseStays) {
     clerk.db.insert(opfi, {"CHD"});
     clerk.db.insert_all(ofstim, {{1, "CHD", 1, 1101}, {1, "VAL", 1, 1101}});
-    clerk.launch("toftipo").press("Eliminar").expect_error("Eliminacion invalida, hay informacion en Documentos ");
-    clerk.key("Ctrl+End")
-        .press("Eliminar")
-        .expect_error("Eliminacion invalida, hay informacion en Imputacion de Status ");
+    clerk.launch("toftipo").press("Eliminar").expect_error(in_use("Documentos"));
+    clerk.key("Ctrl+End").press("Eliminar").expect_error(in_use("Imputacion de Status"));
     clerk.type("\tpagaré\n").fill("Tipo de Papel de Pago", "let").type("\tletra\n");
     EXPECT_EQ(clerk.db.find(oftip, "VAL").value().opfidesc, "PAGARÉ");
 

@@ -5,14 +5,11 @@
 #include "schema/currencies.h"
 #include "schema/site.h"
 #include "schema/users.h"
-#include "support/clerk.h"
+#include "support/screen_words.h"
 #include "support/small_books.h"
 
 namespace qev {
 namespace {
-
-using Row = Clerk::Row;
-using Rows = std::vector<Row>;
 
 constexpr auto month = "Próximo Inicio Ejercicio, día 1º del Mes de";
 constexpr auto lock_date = "Fecha de Bloqueo de Ingreso de Datos";
@@ -123,7 +120,7 @@ TEST_F(PreferencesTest, ItemsAreKeptFromTheirPromptAndNotDeletedWhileASlotHasThe
     db.insert(conaut, {preferences_key, 12, 502});
     int item = 5;
     clerk.run([&] { wselcoit(clerk.ws, item); }).key("F12");
-    clerk.press("Eliminar").expect_error("Eliminacion invalida, hay informacion en Preferencia Contabilidad ");
+    clerk.press("Eliminar").expect_error(in_use("Preferencia Contabilidad"));
     clerk.key("Down", 2).type("0\t").expect_error("Campo Item fuera del rango");
 
     retype("30\tmío");

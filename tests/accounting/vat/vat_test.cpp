@@ -3,12 +3,10 @@
 #include "schema/accounting_preferences.h"
 #include "schema/chart.h"
 #include "schema/vat.h"
-#include "support/clerk.h"
+#include "support/screen_words.h"
 
 namespace qev {
 namespace {
-
-using Row = Clerk::Row;
 
 class Vat : public testing::Test {
 protected:
@@ -47,7 +45,7 @@ TEST_F(Vat, AuxiliaryAccountingHasTwoMoreColumnsAndABadFixedCodeCloses) {
     clerk.run([&] { tivas(clerk.ws, 21); }).expect_error("Campo Código IVA fuera del rango");
     clerk.run([&] { tivas(clerk.ws, 2); }).type("mínimo\tic\t2101\tab\tcta\t");
     EXPECT_EQ(clerk.db.find(ivas2, 2, "IC").value().ctaxog, "cta");
-    clerk.key("Up").press("Eliminar").expect_question("Realmente desea eliminar estos datos? ").yes();
+    clerk.key("Up").press("Eliminar").expect_question(really_delete).yes();
     EXPECT_FALSE(clerk.db.walk(ivas2).any());
 }
 

@@ -3,12 +3,10 @@
 
 #include "schema/menus.h"
 #include "schema/users.h"
-#include "support/clerk.h"
+#include "support/screen_words.h"
 
 namespace qev {
 namespace {
-
-using Row = Clerk::Row;
 
 class Menus : public testing::Test {
 protected:
@@ -48,10 +46,10 @@ TEST_F(Menus, TheFormWritesAMenuAnOptionAndItsUsers) {
 
 TEST_F(Menus, AnOptionGoesWithItsRightsAndAMenuOnlyOnceEmpty) {
     clerk.launch("tmenus").key("Ctrl+End").press("Eliminar");
-    clerk.expect_error("Eliminacion invalida, hay informacion en Opcion ");
+    clerk.expect_error(in_use("Opcion"));
     clerk.tab(2).press("Eliminar").expect_question("Eliminar toda la informacion en  Opcion ?").yes();
     EXPECT_EQ(rights_of(7), "1.1 2.1 2.2");
-    clerk.esc().press("Eliminar").expect_question("Realmente desea eliminar estos datos? ").yes();
+    clerk.esc().press("Eliminar").expect_question(really_delete).yes();
     EXPECT_FALSE(clerk.db.exists(qevmen, 3));
 }
 

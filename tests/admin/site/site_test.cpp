@@ -2,14 +2,11 @@
 
 #include "schema/company.h"
 #include "schema/site.h"
-#include "support/clerk.h"
+#include "support/screen_words.h"
 
 namespace qev {
 namespace {
 
-using Row = Clerk::Row;
-
-constexpr auto really_delete = "Realmente desea eliminar estos datos? ";
 constexpr auto days = "Cantidad de dias para renovar la contraseña";
 
 class Site : public testing::Test {
@@ -54,7 +51,7 @@ TEST_F(Site, EachLevelIsNavigatedChangedAndDeleted) {
     clerk.db.insert(impres, {2, "MATRIZ"});
     clerk.db.insert_all(sisimp, {{0, "CON", "N"}, {0, "VEN", "S"}});
     clerk.db.insert_all(sisuc, {{0, "CON", 1, 0, 1}, {0, "CON", 3, 0, 1}});
-    clerk.launch("tsisimp").press("Eliminar").expect_error("Eliminacion invalida, hay informacion en Circuito ");
+    clerk.launch("tsisimp").press("Eliminar").expect_error(in_use("Circuito"));
     clerk.tab().key("Ctrl+PgUp").tab().key("Ctrl+End").type("\t2\t");
     EXPECT_EQ(clerk.db.find(sisuc, 0, "CON", 3).value().imprcod, 2);
     clerk.press("Eliminar").expect_question(really_delete).yes();
@@ -87,7 +84,7 @@ TEST_F(Site, APrinterNeedsItsSystemName) {
 
     clerk.db.insert(sisuc, {0, "CON", 1, 0, 1});
     clerk.key("Ctrl+Home").type("\tcaja").confirm().press("Eliminar");
-    clerk.expect_error("Eliminacion invalida, hay informacion en Pref. Sucursal Circuito ");
+    clerk.expect_error(in_use("Pref. Sucursal Circuito"));
     clerk.press("Seleccionar").key("Down").enter().press("Eliminar").expect_question(really_delete).yes();
     EXPECT_EQ(clerk.db.walk(impres).last().value().imprnombre, "CAJA");
 }

@@ -3,12 +3,10 @@
 
 #include "programs/users.h"
 #include "schema/users.h"
-#include "support/clerk.h"
+#include "support/screen_words.h"
 
 namespace qev {
 namespace {
-
-using Row = Clerk::Row;
 
 constexpr auto not_for_deleting = "Sólo el Supervisor Puede Borrar la Auditoría";
 
@@ -83,7 +81,7 @@ TEST_F(Audit, TheRecordFormChecksItsRowAndDeletesOnlyForTheSupervisor) {
     clerk.launch("taudito").key("Ctrl+PgDown").tab(2).expect_error("No existe Usuario.");
     clerk.key("Ctrl+PgDown").tab(2).expect_error("No existe Puesto.");
     clerk.log_in_as(7).menu("Eliminar").expect_error(not_for_deleting);
-    clerk.log_in_as(supervisor).menu("Eliminar").expect_question("Realmente desea eliminar estos datos? ").yes();
+    clerk.log_in_as(supervisor).menu("Eliminar").expect_question(really_delete).yes();
     EXPECT_EQ(clerk.value("Hora"), "10:00:00:999");
     EXPECT_FALSE(clerk.db.exists(audito, day("16/03/2026"), "09:59:00:000"));
     EXPECT_EQ(clerk.menu_entries("Acciones"), Row{"Eliminar"});

@@ -10,12 +10,10 @@
 #include "schema/site.h"
 #include "schema/users.h"
 #include "startup/menu_options.h"
-#include "support/clerk.h"
+#include "support/screen_words.h"
 
 namespace qev {
 namespace {
-
-using Row = Clerk::Row;
 
 constexpr auto not_for_rights = "No está autorizado para modificar permisos de los usuarios";
 

@@ -7,16 +7,10 @@
 #include "schema/journal.h"
 #include "schema/payroll.h"
 #include "schema/site.h"
-#include "support/clerk.h"
+#include "support/screen_words.h"
 
 namespace qev {
 namespace {
-
-using Row = Clerk::Row;
-using Rows = std::vector<Row>;
-
-constexpr auto really_delete = "Realmente desea eliminar estos datos? ";
-const Text in_use = "Eliminacion invalida, hay informacion en";
 
 class CompanyForm : public testing::Test {
 protected:
@@ -59,7 +53,7 @@ TEST_F(CompanyForm, ClosesWhileAnotherWorkstationHasItOpen) {
 TEST_F(CompanyForm, IsDeletedOnlyWithoutWorkSheets) {
     clerk.db.insert_all(empres, {{.des_empres = "LA NUESTRA"}, {.cod_empres = 1, .des_empres = "AJENA"}});
     clerk.db.insert(platra, {.codpltra = 1});
-    clerk.launch("tempres").key("Ctrl+End").press("Eliminar").expect_error(in_use + " PlaTra ");
+    clerk.launch("tempres").key("Ctrl+End").press("Eliminar").expect_error(in_use("PlaTra"));
     clerk.db.remove(platra, 1);
     clerk.press("Eliminar").expect_question(really_delete).yes();
     EXPECT_EQ((Row{clerk.mode(), clerk.value("Nombre")}), (Row{"Insertar", ""}));
@@ -71,7 +65,7 @@ TEST(LegalNatures, AreAddedChangedAndDeletedInTheGrid) {
     clerk.db.insert(platra, {.codpltra = 1, .natjurid = 4});
     clerk.launch("tnatjur").type("4\tanónima").confirm().type("2\tsrl").confirm();
     clerk.click_cell(0, 1).type("s.a.").key("Down").press("Eliminar").expect_question(really_delete).yes();
-    clerk.press("Eliminar").expect_error(in_use + " PlaTra ").esc().launch("tnatjur");
+    clerk.press("Eliminar").expect_error(in_use("PlaTra")).esc().launch("tnatjur");
     EXPECT_EQ(clerk.rows(), (Rows{{"4", "S.A."}, {"", ""}}));
 }
 
@@ -95,7 +89,7 @@ TEST_F(Branches, AreAddedPrintedAndDeletedUnlessInUse) {
     EXPECT_EQ(clerk.printer.last().line_with("RIVERA"), "3 | RIVERA | SARANDÍ 1 | 462");
 
     clerk.click_cell(1, 0).type("6").key("Down").type("6\n");
-    clerk.expect_error(in_use + " LinAsto ").expect_question(really_delete).yes();
+    clerk.expect_error(in_use("LinAsto")).expect_question(really_delete).yes();
     EXPECT_EQ(clerk.column(1), (Row{"1", "2"}));
 
     clerk.fill("Código >=", "50").key("F5").press("Editar").expect_error("Debe indicar una sucursal");

@@ -3,15 +3,10 @@
 
 #include "programs/currencies.h"
 #include "schema/currencies.h"
-#include "support/clerk.h"
+#include "support/screen_words.h"
 
 namespace qev {
 namespace {
-
-using Row = Clerk::Row;
-using Rows = std::vector<Row>;
-
-constexpr auto really_delete = "Realmente desea eliminar estos datos? ";
 
 class Currencies : public testing::Test {
 protected:

@@ -3,16 +3,10 @@
 
 #include "schema/geography.h"
 #include "schema/premises.h"
-#include "support/clerk.h"
+#include "support/screen_words.h"
 
 namespace qev {
 namespace {
-
-using Row = Clerk::Row;
-using Rows = std::vector<Row>;
-
-constexpr auto really_delete = "Realmente desea eliminar estos datos? ";
-const Text in_use = "Eliminacion invalida, hay informacion en";
 
 TEST(Geography, CountriesAndLocalitiesAreAddedEditedAndPrinted) {
     for (const char* program : {"wpaises", "wlocalid"}) {
@@ -40,7 +34,7 @@ TEST(Geography, DepartmentsAreListedUpToThirtyAndDeletedUnlessInUse) {
 
     clerk.press("Editar").expect_error("Debe Seleccionar un Departamento");
     clerk.click_cell(0, 0).type("1").key("Down").type("6").key("Down").type("6\n").type("ninguno\t\n");
-    clerk.expect_error(in_use + " LOCALE ").expect_question(really_delete).yes();
+    clerk.expect_error(in_use("LOCALE")).expect_question(really_delete).yes();
     EXPECT_EQ(clerk.column(2), (Row{"NINGUNO", "USADO"}));
 
     // An unknown option is dropped in silence, and nothing is read again.

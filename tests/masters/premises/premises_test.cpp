@@ -11,16 +11,10 @@
 #include "schema/journal.h"
 #include "schema/payroll.h"
 #include "schema/premises.h"
-#include "support/clerk.h"
+#include "support/screen_words.h"
 
 namespace qev {
 namespace {
-
-using Row = Clerk::Row;
-using Rows = std::vector<Row>;
-
-constexpr auto really_delete = "Realmente desea eliminar estos datos? ";
-const Text in_use = "Eliminacion invalida, hay informacion en";
 
 class Premises : public testing::Test {
 protected:
@@ -51,9 +45,9 @@ TEST_F(Premises, APremisesIsABranchWithAnAddress) {
 TEST_F(Premises, AnUnknownStateIsReportedOnlyWhenTheRowIsToBeEdited) {
     clerk.db.insert(secloc, {3, 7});
     clerk.db.insert(platra, {.codpltra = 1, .cod_local = 3});
-    clerk.launch("tlocale").press("Eliminar").expect_error(in_use + " PlaTra ");
+    clerk.launch("tlocale").press("Eliminar").expect_error(in_use("PlaTra"));
     clerk.db.remove(platra, 1);
-    clerk.press("Eliminar").expect_error(in_use + " Sector en Local ").esc();
+    clerk.press("Eliminar").expect_error(in_use("Sector en Local")).esc();
 
     clerk.run([&] { tlocale(clerk.ws, 3); }).expect_error("LocaEstado fuera de rango");
     EXPECT_EQ(clerk.focus(), "Kilometro");
@@ -84,9 +78,9 @@ TEST_F(Premises, BothSectorFormsApplyTheGuardsInOrder) {
         clerk.db.insert(secloc, {3, 3});
         clerk.launch(program);
         const std::pair<const TableSchema*, const char*> guards[] = {
-            {&restri, " Restricción "}, {&seksec, " Sección en Sector "}, {&secloc, " Sector en Local "}};
+            {&restri, "Restricción"}, {&seksec, "Sección en Sector"}, {&secloc, "Sector en Local"}};
         for (const auto& [table, name] : guards) {
-            clerk.press("Eliminar").expect_error(in_use + name);
+            clerk.press("Eliminar").expect_error(in_use(name));
             clerk.db.rows(*table).remove_all();
         }
         clerk.press("Eliminar").expect_question(really_delete).no().esc();
@@ -95,7 +89,7 @@ TEST_F(Premises, BothSectorFormsApplyTheGuardsInOrder) {
 
 TEST_F(Premises, ATypedCodeDeletesTheNearestSectionAboveItIfThereIsOne) {
     clerk.db.insert(seksec, {7, 1});
-    clerk.launch("tseccio").press("Eliminar").expect_error(in_use + " Sección en Sector ");
+    clerk.launch("tseccio").press("Eliminar").expect_error(in_use("Sección en Sector"));
     clerk.fill("Codigo de Sección", "5").press("Eliminar");
     EXPECT_EQ(clerk.db.rows(seccio).count(), 3);
     clerk.fill("Codigo de Sección", "3").press("Eliminar").expect_question(really_delete);
@@ -118,9 +112,9 @@ TEST_F(Premises, SectionsJoinASectorAfterAQuestion) {
 
     clerk.db.insert(sekzls, {3, 20, 4});
     clerk.db.insert(linast, {.nro_asient = 1, .cod_sector = 20, .cod_seccio = 4});
-    clerk.click_cell(0, 0).press("Eliminar").expect_error(in_use + " LinAsto ");
+    clerk.click_cell(0, 0).press("Eliminar").expect_error(in_use("LinAsto"));
     clerk.db.rows(linast).remove_all();
-    clerk.press("Eliminar").expect_error(in_use + " Sección en Local/Sector ");
+    clerk.press("Eliminar").expect_error(in_use("Sección en Local/Sector"));
     clerk.click_cell(1, 0).press("Eliminar").expect_question(really_delete).yes();
     EXPECT_EQ(clerk.db.rows(seksec).count(), 1);
 }

@@ -1,6 +1,6 @@
 #include "platform/screens/document_form.h"
 
-#include "support/clerk.h"
+#include "support/screen_words.h"
 #include "support/testing.h"
 
 namespace qev {
@@ -17,8 +17,6 @@ struct Item {
 struct Remark {
     Text words;
 };
-
-using Rows = std::vector<Clerk::Row>;
 
 // An order: a customer, items and remarks. Only a wrapped item has boxes, and a quantity proposes a price.
 class DocumentFormTest : public testing::Test {

@@ -6,13 +6,12 @@
 #include "programs/company.h"
 #include "schema/company.h"
 #include "schema/users.h"
-#include "support/clerk.h"
+#include "support/screen_words.h"
 
 namespace qev {
 namespace {
 
 using namespace std::chrono_literals;
-using Row = Clerk::Row;
 
 class List : public testing::Test {
 protected:

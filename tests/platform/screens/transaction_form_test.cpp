@@ -3,16 +3,12 @@
 
 #include "schema/premises.h"
 #include "schema/vat.h"
-#include "support/clerk.h"
+#include "support/screen_words.h"
 
 namespace qev {
 namespace {
 
-using Row = Clerk::Row;
-using Rows = std::vector<Row>;
-
 constexpr auto discard = "Descarta modificaciones (S/N)";
-constexpr auto really_delete = "Realmente desea eliminar estos datos? ";
 constexpr auto held = "Registro  reservado por otro";
 
 class RecordForm : public testing::Test {
@@ -142,7 +138,7 @@ TEST_F(RecordForm, ARowHeldElsewhereIsNeitherEditedNorDeleted) {
 TEST_F(RecordForm, GuardsRunAgainInsideTheDeletion) {
     open().press("Eliminar").expect_question(really_delete);
     other.db.insert(seksec, {1, 1});
-    clerk.yes().expect_error("Eliminacion invalida, hay informacion en Sección ");
+    clerk.yes().expect_error(in_use("Sección"));
     EXPECT_EQ((Row{name_of(1), clerk.mode()}), (Row{"UNO", "Modificar"}));
 }
 
