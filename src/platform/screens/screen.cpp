@@ -327,7 +327,10 @@ void Screen::perform(Action& action) {
 
 void Screen::run_prompt() {
     Field* const field = cursor_field_;
-    if (field && field->has_prompt() && !is_read_only()) edit(*field, [field] { field->run_prompt(); });
+    if (!field || !field->has_prompt() || is_read_only()) return;
+    edit(*field, [field] { field->run_prompt(); });
+    // What was chosen may have disabled the very field.
+    if (focus_ == field && !field->takes_focus()) put_focus_near(*field);
 }
 
 void Screen::show_field_help() {

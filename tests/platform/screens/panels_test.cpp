@@ -184,6 +184,19 @@ TEST(Screens, AModelessScreenStaysUsableAndIsOpenedOnce) {
     EXPECT_EQ(clerk.esc().caption(), "Seleccionar Sucursal");
 }
 
+TEST(Screens, TheFocusLeavesAFieldThatItsPromptDisables) {
+    Text kind = "A", code;
+    Clerk clerk;
+    clerk.run([&] {
+        Screen screen{clerk.ws, {.id = "A", .caption = "Carpeta"}};
+        screen.field(kind, "Tipo", text(1));
+        screen.field(code, "Nro.", text(3)).enabled_if([&] { return !kind.isEmpty(); }).prompt([&] { kind.clear(); });
+        screen.on(command::choose, [&] { screen.run_prompt(); });
+        screen.run();
+    });
+    EXPECT_EQ(clerk.tab().key("F4").focus(), "Tipo");
+}
+
 TEST(Screens, ClosingTheMainWindowClosesEachScreenWithItsQuestion) {
     Clerk clerk;
     clerk.run([&] {
