@@ -1,6 +1,7 @@
 #include "monkey/rival.h"
 
 #include "monkey/breach.h"
+#include "schema/journal.h"
 #include "support/books.h"
 
 namespace qev {
@@ -33,6 +34,9 @@ void Rival::take_free_tables() {
     for (const TableSchema* table : declared_tables()) {
         if (RecordLock lock = try_lock(*table)) held_[table] = {std::move(lock), sorted_rows(*table)};
     }
+    // The lock on an entry's header covers its lines, its footers and what they add to the monthly balances.
+    if (held_.contains(&cabast)) return;
+    std::erase_if(held_, [](const auto& held) { return books.contains(held.first->name()); });
 }
 
 bool Rival::let_go() {
