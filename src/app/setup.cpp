@@ -29,14 +29,21 @@ void set_up(Workstation& ws) {
 }
 
 bool load_sample(Workstation& ws) {
-    bool empty = false;
+    bool loaded = false;
     ws.db.transaction([&] {
-        empty = !company_has_data(ws.db);
-        if (!empty) return;
-        for (const auto sample : {sample_startup, sample_masters, sample_chart, sample_journal, sample_site})
-            sample(ws);
+        loaded = false;
+        if (!company_has_data(ws.db)) {
+            for (const auto sample : {sample_startup, sample_masters, sample_chart, sample_journal, sample_site})
+                sample(ws);
+            loaded = true;
+        }
+        for (const PayrollSample& share : payroll_samples()) {
+            if (ws.db.rows(*share.sign).any()) continue;
+            share.load(ws);
+            loaded = true;
+        }
     });
-    return empty;
+    return loaded;
 }
 
 }  // namespace qev

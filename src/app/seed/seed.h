@@ -2,7 +2,10 @@
 // those that are there; a sample_ function adds the area's share of the sample company.
 #pragma once
 
+#include <span>
+
 #include "platform/core/workstation.h"
+#include "platform/tables/table.h"
 
 namespace qev {
 
@@ -20,5 +23,13 @@ void sample_journal(Workstation& ws);
 
 void seed_site(Workstation& ws);
 void sample_site(Workstation& ws);
+
+// A share of the payroll's sample, loaded while its sign of use, a table that it fills, is empty. Each share has its
+// own sign, so that a sample company made before a subsystem existed gets that subsystem's rows once.
+struct PayrollSample {
+    const TableSchema* sign;
+    void (*load)(Workstation& ws);
+};
+std::span<const PayrollSample> payroll_samples();
 
 }  // namespace qev
