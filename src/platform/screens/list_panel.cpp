@@ -23,7 +23,12 @@ public:
         list_.go_to(*this);
         if (list_.pending_ == Reload::no) list_.move_to(row);
     }
-    void sort_by(int column) override { list_.sort_by(column); }
+    // A click on a header enters the list, so a changed filter reloads first and the sort applies to the new rows.
+    void sort_by(int column) override {
+        list_.go_to(*this);
+        list_.settle();
+        list_.sort_by(column);
+    }
     void scrolled_to_end() override { list_.load(screenful); }
     void type(const Text& character) override {
         if (list_.has_options_ && !list_.is_empty()) list_.lines_[list_.current_].cells[0] = in_capitals(character);
@@ -42,7 +47,13 @@ ListFrame::ListFrame(Workstation& ws, ScreenOptions options) : Screen{ws, std::m
     action(command::exit).tooltip("Vuelve al Diálogo Anterior");
     action(command::help).tooltip("Ayuda sobre este Diálogo");
     on(command::confirm, [this] { run_options(); });
-    on(command::reload, [this] { go_to(grid()); }).tooltip("Refrescar Pantalla").then(Reload::from_top);
+    on(command::reload,
+       [this] {
+           go_to(grid());
+           reloaded_by_user_ = true;
+       })
+        .tooltip("Refrescar Pantalla")
+        .then(Reload::from_top);
     add_idle_moves();
     on(command::first, [this] { grid().go_to_row(0, nullptr); });
     on(command::previous, [this] { grid().go_to_row(current_ - 1, nullptr); });
@@ -110,6 +121,9 @@ void ListFrame::perform(Action& action) {
 
 void ListFrame::settle() {
     if (pending_ != Reload::no) load_again();
+    if (!std::exchange(reloaded_by_user_, false) || !lines_.empty() || focus() != grid_ || is_closed()) return;
+    Control* const target = focus_when_empty_ ? focus_when_empty_ : first_stop();
+    if (target && target != grid_ && target->takes_focus()) put_focus(*target);
 }
 
 void ListFrame::load_again() {

@@ -26,6 +26,9 @@ public:
 
     // The focus starts in the first filter, and nothing is read until it reaches the list or the user asks.
     void opens_empty() { opens_empty_ = true; }
+    // Where the focus goes from a list that a reload asked for by the user leaves empty, where no control would show
+    // it. At first, the first filter.
+    void focus_when_empty(Field& field) { focus_when_empty_ = &field; }
     void loads_whole() { loads_whole_ = true; }
     // Runs before each reload, which it can prevent by closing the screen.
     void on_reload(Handler handler) { on_reload_ = std::move(handler); }
@@ -89,6 +92,8 @@ private:
     Reload after_options_ = Reload::from_top;
     bool opens_empty_ = false;
     bool loads_whole_ = false;
+    Field* focus_when_empty_ = nullptr;
+    bool reloaded_by_user_ = false;
     Handler on_reload_, on_row_change_, on_right_click_;
 };
 

@@ -180,8 +180,8 @@ void Screen::run_event(const Handler& work, bool look_up) {
     if (busy_ || closed_) return;
     busy_ = true;
     view_->set_working(true);
-    attempt(ws_.ui, work);
-    if (!closed_ && look_up) attempt(ws_.ui, [this] { settle(); });
+    if (!attempt(ws_.ui, work)) ++refusals_;
+    if (!closed_ && look_up && !attempt(ws_.ui, [this] { settle(); })) ++refusals_;
     if (closed_) {
         attempt(ws_.ui, [this] { finish(); });
     } else if (look_up) {
@@ -242,6 +242,7 @@ Control* Screen::neighbour(int step, bool with_buttons) const {
 }
 
 void Screen::put_focus(Control& control) {
+    if (focus_ != &control) ++arrivals_;
     focus_ = &control;
     if (dynamic_cast<Action*>(&control)) return;
     cursor_field_ = dynamic_cast<Field*>(&control);

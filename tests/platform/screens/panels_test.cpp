@@ -72,6 +72,21 @@ TEST_F(List, AChangedFilterTakesEffectInTheList) {
     EXPECT_EQ(clerk.fill("Texto ::", "").tab().status(), "");
 }
 
+TEST_F(List, AHeaderClickAfterAFilterChangeSortsTheNewRows) {
+    open(4);
+    clerk.back_tab().type("imp").click_header("Número").click_header("Número");
+    EXPECT_EQ(clerk.column(1), (Row{"3", "1"}));
+    clerk.type("1").enter();
+    EXPECT_EQ(seen, (Row{"3"}));
+}
+
+TEST_F(List, AListLeftEmptyGivesTheFocusToTheFilter) {
+    open(4);
+    clerk.fill("Texto ::", "%").key("F5");
+    EXPECT_EQ(clerk.focus(), "Texto ::");
+    EXPECT_EQ(clerk.type("imp\t").column(1), (Row{"1", "3"}));
+}
+
 TEST_F(List, ButtonsAreReachedByKeyboardAndHiddenOnesKeepTheirKeys) {
     open(40);
     clerk.key("Down", 30).key("F6");

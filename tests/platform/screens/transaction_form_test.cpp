@@ -27,7 +27,11 @@ protected:
         TransactionForm form{clerk.ws, {.id = "T", .caption = "Sectores"}};
         auto& top = mode ? form.record(sector, *mode) : form.level(sector);
         top.key(&Sector::cod_sector, "Código").fixed_unless_zero(code).at_least(1, "Código fuera del rango");
-        top.field(&Sector::des_sector, "Nombre").capitals().rule([&] { ++name_checks; }).required("Falta el nombre");
+        top.field(&Sector::des_sector, "Nombre")
+            .capitals()
+            .rule([&] { ++name_checks; })
+            .required("Falta el nombre")
+            .rule([&] { require(top.row().des_sector != "NO", "Nombre reservado"); });
         top.refuse_deletion_while(seksec, {&Seksec::cod_sector}, " Sección ");
         top.select_with([&] { top.row().cod_sector = 5; });
         form.run();
@@ -79,6 +83,13 @@ TEST_F(RecordForm, RulesFireOnceGoingForwardAndNeverGoingBack) {
     EXPECT_EQ(name_checks, 1);
     EXPECT_EQ(clerk.focus(), "Nombre");
     EXPECT_EQ(name_of(9), "(none)");
+}
+
+TEST_F(RecordForm, ARefusedFieldIsTypedOver) {
+    open().type("4\tno\t").expect_error("Nombre reservado");
+    EXPECT_EQ(clerk.focus(), "Nombre");
+    clerk.type("si").confirm();
+    EXPECT_EQ(name_of(4), "SI");
 }
 
 TEST_F(RecordForm, NavigatesAndStopsAtTheEnds) {
@@ -177,7 +188,9 @@ protected:
             top.deletion_takes(ivas2);
             top.deletion_asks_for_all(" Ivas ");
             auto& items = form.grid(ivas2, &top);
-            items.key(&Ivas2::itemiva, "Item").capitals();
+            items.key(&Ivas2::itemiva, "Item").capitals().rule([&] {
+                require(items.row().itemiva != "ZZ", "Item reservado");
+            });
             items.field(&Ivas2::cod_imputa, "Cuenta").at_least(1, "Falta la cuenta").prompt([&] {
                 items.row().cod_imputa = 99;
             });
@@ -219,6 +232,14 @@ TEST_F(GridForm, WritesEachLevelAsTheUserGoes) {
     EXPECT_EQ((Row{clerk.value("Código"), clerk.focus(), clerk.mode()}), (Row{"0", "Código", "Insertar"}));
     EXPECT_TRUE(other.db.try_lock(ivas, {2}));
     EXPECT_EQ(transactions, 1);
+}
+
+TEST_F(GridForm, ARefusedCellIsTypedOver) {
+    // The item holds two letters: without its text selected, the retyped ones would be dropped.
+    clerk.type("2\tnuevo\tzz\t").expect_error("Item reservado");
+    EXPECT_EQ(clerk.focus(), "Item");
+    clerk.type("cv\t7").confirm();
+    EXPECT_EQ(stored(), "1IC=10.00 1IV=20.00 2CV=7.00");
 }
 
 TEST_F(GridForm, KeyCellsNavigateAndNeverRename) {
