@@ -19,9 +19,12 @@ public:
     int current_row() const override { return list_.current_; }
     Value cell(int row, int column) const override { return list_.lines_[row].cells[column]; }
 
-    void go_to_row(int row, Field*) override {
+    void go_to_row(int row, Field* clicked) override {
         list_.go_to(*this);
-        if (list_.pending_ == Reload::no) list_.move_to(row);
+        if (list_.pending_ != Reload::no) return;
+        list_.move_to(row);
+        const auto handler = list_.on_click_.find(clicked);
+        if (handler != list_.on_click_.end() && !list_.is_empty()) handler->second();
     }
     // A click on a header enters the list, so a changed filter reloads first and the sort applies to the new rows.
     void sort_by(int column) override {

@@ -34,6 +34,8 @@ public:
     void on_reload(Handler handler) { on_reload_ = std::move(handler); }
     void on_row_change(Handler handler) { on_row_change_ = std::move(handler); }
     void on_right_click(Handler handler) { on_right_click_ = std::move(handler); }
+    // A click on a cell of `column`, once its row is the current one.
+    void on_click(const Field& column, Handler handler) { on_click_[&column] = std::move(handler); }
     // Asks for a reload at the end of the event in hand, whatever becomes of it.
     void reload(Reload how = Reload::from_top);
 
@@ -95,6 +97,7 @@ private:
     Field* focus_when_empty_ = nullptr;
     bool reloaded_by_user_ = false;
     Handler on_reload_, on_row_change_, on_right_click_;
+    std::map<const Field*, Handler> on_click_;
 };
 
 template <class T>

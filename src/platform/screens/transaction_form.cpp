@@ -71,7 +71,8 @@ void TransactionForm::start() {
     }
     if (level.callers_mode_) {
         for (Action* button : buttons(Bar::top)) button->hidden();
-        action(command::remove).hidden();
+        // The caller's mode holds the top level alone: rows below it may still be deleted.
+        if (levels_.size() == 1) action(command::remove).hidden();
     }
     current_ = &level;
     level.show_first();
@@ -182,7 +183,10 @@ void TransactionForm::go_to_start_of(LevelFrame& level) {
     // Nothing to type here: on to the level below, if any.
     enter(level);
     level.validate_up_to(level.key_end_);
-    if (!is_closed() && !level.children_.empty()) go_to_start_of(*level.children_.front());
+    if (is_closed()) return;
+    if (!level.children_.empty()) return go_to_start_of(*level.children_.front());
+    // Nor below it: a lower level that only shows its rows is left at once, as by Esc, which ends the transaction.
+    if (level.parent_ && level.parent_->first_stop()) exit();
 }
 
 void TransactionForm::edit(Field& field, const Handler& change) {

@@ -35,6 +35,7 @@ protected:
             list.unknown_option_says("Opción Desconocida");
             list.on(command::add, note).hidden().then(Reload::keeping_row);
             list.on(command::edit, note);
+            list.on_click(list.column(&Audito::usuacod, "Usuario"), [&] { seen.push_back("clic"); });
             list.run();
         });
     }
@@ -78,6 +79,13 @@ TEST_F(List, AHeaderClickAfterAFilterChangeSortsTheNewRows) {
     EXPECT_EQ(clerk.column(1), (Row{"3", "1"}));
     clerk.type("1").enter();
     EXPECT_EQ(seen, (Row{"3"}));
+}
+
+TEST_F(List, AClickOnACellOfOneColumnRunsItsHandlerOnItsRow) {
+    open(4);
+    clerk.click_cell(2, 3).click_cell(1, 2).key("Down");
+    EXPECT_EQ(seen, (Row{"clic"}));
+    EXPECT_EQ(clerk.current_row(), 2);
 }
 
 TEST_F(List, AListLeftEmptyGivesTheFocusToTheFilter) {
@@ -210,6 +218,42 @@ TEST(Screens, TheFocusLeavesAFieldThatItsPromptDisables) {
         screen.run();
     });
     EXPECT_EQ(clerk.tab().key("F4").focus(), "Tipo");
+}
+
+TEST(Screens, ACheckBoxWritesItsOwnTwoValues) {
+    Text fixed = "V";
+    Clerk clerk;
+    clerk.run([&] {
+        Screen screen{clerk.ws, {.id = "A", .caption = "Feriado"}};
+        screen.field(fixed, "Fijo", text(1)).check_box("F", "V");
+        screen.run();
+    });
+    EXPECT_EQ(clerk.value("Fijo"), "N");
+    clerk.click("Fijo");
+    EXPECT_EQ((Row{fixed, clerk.value("Fijo")}), (Row{"F", "S"}));
+    clerk.click("Fijo");
+    EXPECT_EQ(fixed, "V");
+}
+
+TEST(Screens, ConditionsShowFieldsAndEnableButtonsAfterEveryEvent) {
+    Text kind = "A", note = "guardada";
+    int runs = 0;
+    Clerk clerk;
+    clerk.run([&] {
+        ParameterPanel panel{clerk.ws, {.id = "A", .caption = "Informe"}};
+        panel.choice(kind, "Tipo", {{"A", "Anual"}, {"M", "Mensual"}});
+        panel.field(note, "Nota", text(10)).shown_if([&] { return kind == "M"; });
+        panel.on(command::print, [&] { ++runs; }).enabled_if([&] { return kind == "A"; });
+        panel.run();
+    });
+    EXPECT_FALSE(clerk.sees("Nota"));
+    EXPECT_TRUE(clerk.can_press("Imprimir"));
+    clerk.choose("Tipo", "Mensual");
+    EXPECT_TRUE(clerk.sees("Nota"));
+    EXPECT_FALSE(clerk.can_press("Imprimir"));
+    clerk.choose("Tipo", "Anual").key("F3");
+    EXPECT_EQ((Row{note, Text::number(runs)}), (Row{"guardada", "1"}));
+    EXPECT_FALSE(clerk.sees("Nota"));
 }
 
 TEST(Screens, ClosingTheMainWindowClosesEachScreenWithItsQuestion) {

@@ -299,6 +299,48 @@ TEST_F(GridForm, DeletesTheStoredRowAndCascadesAllOrNothing) {
     EXPECT_EQ(clerk.mode(), "Insertar");
 }
 
+// A header over rows that are only shown, or edited under a caller's mode that holds the header alone.
+class ShownRows : public testing::Test {
+protected:
+    ShownRows() { clerk.db.insert_all(ivas2, {{1, "IC", 10}, {1, "IV", 20}}); }
+
+    Clerk& open(const Text& mode, int code) {
+        const bool shown_only = is_blank(mode);
+        return clerk.run([this, mode, code, shown_only] {
+            TransactionForm form{clerk.ws, {.id = "T", .caption = "IVA"}};
+            auto& top = form.level(ivas);
+            top.key(&Ivas::cod_iva, "Código").fixed_unless_zero(code);
+            top.field(&Ivas::des_res_iv, "Detalle");
+            auto& items = form.grid(ivas2, &top);
+            items.key(&Ivas2::itemiva, "Item").display_only();
+            Field& account = items.field(&Ivas2::cod_imputa, "Cuenta");
+            if (shown_only) account.display_only();
+            form.called_in(mode);
+            form.after_transaction([&] { ++transactions; });
+            form.run();
+        });
+    }
+
+    int transactions = 0;
+    Clerk clerk;
+};
+
+TEST_F(ShownRows, AHeaderOverRowsThatOnlyShowEndsItsTransaction) {
+    open({}, 0).type("2\tdos\t");
+    EXPECT_EQ(clerk.db.find(ivas, 2).value_or(Ivas{}).des_res_iv, "dos");
+    EXPECT_EQ((Row{clerk.value("Código"), clerk.focus(), clerk.mode()}), (Row{"0", "Código", "Insertar"}));
+    EXPECT_EQ(transactions, 1);
+}
+
+TEST_F(ShownRows, UnderACallersModeTheLowerLevelsKeepTheDeleteButton) {
+    clerk.db.insert(ivas, {1, "UNO"});
+    open("UPD", 1).press("Eliminar");
+    EXPECT_TRUE(clerk.db.exists(ivas, 1));
+    clerk.click_cell(1, 0).press("Eliminar").expect_question(really_delete).yes();
+    EXPECT_FALSE(clerk.db.exists(ivas2, 1, "IV"));
+    EXPECT_TRUE(clerk.db.exists(ivas, 1));
+}
+
 TEST(NestedLevels, TheFocusFollowsAMoveThatFailsHalfWay) {
     Clerk clerk;
     clerk.run([&] {

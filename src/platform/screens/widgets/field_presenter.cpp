@@ -198,11 +198,12 @@ protected:
 class ValueCheckBox final : public Editor<QCheckBox> {
 public:
     ValueCheckBox(Screen& screen, Field& field, QWidget& parent) : Editor{screen, field, parent} {
-        connect(this, &QCheckBox::clicked, this, [this](bool ticked) { put(ticked ? "S" : "N"); });
+        connect(this, &QCheckBox::clicked, this,
+                [this](bool ticked) { put(ticked ? field_.form().ticked : field_.form().clear); });
     }
 
     void refresh() override {
-        setChecked(field_.value() == Value{"S"});
+        setChecked(field_.value() == field_.form().ticked);
         setEnabled(field_.takes_focus());
     }
 };
