@@ -111,6 +111,8 @@ private:
     bool has_edits() const;
     bool has_typed_key() const;
     bool has_fixed_key() const;
+    // A fixed key field after the leading one narrows the level to the rows that hold its value.
+    bool has_fixed_leading_key() const;
     bool can_leave_record() const;
     void navigate(Move move);
     void select();

@@ -254,11 +254,11 @@ void TransactionForm::remove() {
     go_to_start_of(level);
 }
 
-// Navigation and the selection prompt: neither acts on a grid, nor under a key that the caller fixed.
+// Navigation and the selection prompt: neither acts on a grid, nor under a leading key that the caller fixed.
 void TransactionForm::move(const Handler& step) {
     LevelFrame& level = *current_;
     if (level.grid_) return;
-    if (level.has_typed_key() && !level.has_fixed_key() && !level.callers_mode_) {
+    if (level.has_typed_key() && !level.has_fixed_leading_key() && !level.callers_mode_) {
         go_to_start_of(level);
         step();
     } else if (!level.has_typed_key() && !level.callers_mode_) {

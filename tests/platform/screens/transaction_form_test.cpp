@@ -341,6 +341,35 @@ TEST_F(ShownRows, UnderACallersModeTheLowerLevelsKeepTheDeleteButton) {
     EXPECT_TRUE(clerk.db.exists(ivas, 1));
 }
 
+TEST(FixedKey, AFixedKeyAfterTheLeadingOneNarrowsTheRows) {
+    Clerk clerk;
+    clerk.db.insert_all(ivas2, {{1, "IC", 10}, {1, "IV", 20}, {2, "IC", 30}, {3, "IV", 40}, {4, "IC", 50}});
+    clerk.run([&] {
+        TransactionForm form{clerk.ws, {.id = "T", .caption = "Items"}};
+        auto& top = form.level(ivas2);
+        top.key(&Ivas2::cod_iva, "Código");
+        top.key(&Ivas2::itemiva, "Item").fixed("IC");
+        top.field(&Ivas2::cod_imputa, "Cuenta");
+        form.run();
+    });
+    const auto shown = [&] { return clerk.value("Código") + ' ' + clerk.value("Cuenta"); };
+    EXPECT_EQ(shown(), "1 10.00");
+    const std::pair<const char*, const char*> moves[] = {
+        {"Ctrl+PgDown", "2 30.00"}, {"Ctrl+End", "4 50.00"}, {"Ctrl+PgUp", "2 30.00"}, {"Ctrl+Home", "1 10.00"}};
+    for (const auto& [key, row] : moves) {
+        clerk.key(key);
+        EXPECT_EQ(shown(), row) << key;
+    }
+
+    clerk.key("Ctrl+PgDown").press("Eliminar").expect_question(really_delete).yes();
+    EXPECT_EQ(shown(), "4 50.00");
+    clerk.fill("Código", "3").tab();
+    EXPECT_EQ((Row{clerk.mode(), clerk.focus(), clerk.value("Item")}), (Row{"Insertar", "Cuenta", "IC"}));
+    clerk.type("9").confirm();
+    EXPECT_EQ(clerk.db.find(ivas2, 3, "IC").value_or(Ivas2{}).cod_imputa, 9);
+    EXPECT_TRUE(clerk.db.exists(ivas2, 3, "IV"));
+}
+
 TEST(NestedLevels, TheFocusFollowsAMoveThatFailsHalfWay) {
     Clerk clerk;
     clerk.run([&] {
