@@ -85,6 +85,11 @@ void LevelFrame::complete() {
 
 void LevelFrame::write() {
     if (before_write_) before_write_();
+    if (picks_only_) {
+        written_ = true;
+        form_.note_write();
+        return;
+    }
     const Values values = table_.values_of(row_.get());
     if (key() != shown_key_) throw std::logic_error{"a rule changed a key that had been accepted"};
 

@@ -188,11 +188,11 @@ void ListFrame::sort_by(int column) {
 }
 
 void ListFrame::run_options() {
-    if (!has_options_ || lines_.empty()) return;
+    if (!has_options_ || (lines_.empty() && !after_options_step_)) return;
     const int selected = current_;
     for (int row = 0; row < std::ssize(lines_) && !is_closed(); ++row) {
         const Value code = std::exchange(lines_[row].cells[0], Value{});
-        if (code.is_blank()) continue;
+        if (code.is_blank() || (current_row_only_ && row != selected)) continue;
         current_ = row;
         const auto known = options_.find(code.text());
         if (known != options_.end()) {
@@ -202,6 +202,7 @@ void ListFrame::run_options() {
         }
     }
     current_ = selected;
+    if (after_options_step_ && !is_closed()) after_options_step_();
     reload(after_options_);
 }
 

@@ -23,6 +23,10 @@ public:
     void unknown_option_says(Text message) { unknown_option_ = std::move(message); }
     // After the pass over the codes. At first, a reload from the top.
     void after_options(Reload how) { after_options_ = how; }
+    // Also after the pass, before that reload, whether any code was typed or the list is empty.
+    void after_options(Handler step) { after_options_step_ = std::move(step); }
+    // Only the current row's code is served; those typed in other rows are dropped.
+    void serves_current_row_only() { current_row_only_ = true; }
 
     // The focus starts in the first filter, and nothing is read until it reaches the list or the user asks.
     void opens_empty() { opens_empty_ = true; }
@@ -92,6 +96,8 @@ private:
     std::map<Text, Handler> options_;
     Text unknown_option_;
     Reload after_options_ = Reload::from_top;
+    Handler after_options_step_;
+    bool current_row_only_ = false;
     bool opens_empty_ = false;
     bool loads_whole_ = false;
     Field* focus_when_empty_ = nullptr;

@@ -73,6 +73,29 @@ TEST_F(List, AChangedFilterTakesEffectInTheList) {
     EXPECT_EQ(clerk.fill("Texto ::", "").tab().status(), "");
 }
 
+TEST(OneRowList, ServesTheCurrentRowAloneAndStepsOnAfterTheOptions) {
+    Clerk clerk;
+    clerk.db.insert_all(audito, {{.audihora = "1"}, {.audihora = "2"}, {.audihora = "3"}});
+    Row seen;
+    clerk.run([&] {
+        Text filter;
+        ListPanel<Audito> list{clerk.ws, {.id = "W", .caption = "Eventos"}};
+        list.field(filter, "Hora >=", text(5));
+        list.rows([&] { return clerk.db.walk(audito).where(&Audito::audihora, Is::at_least, filter); });
+        list.option_column();
+        list.column(&Audito::audihora, "Hora");
+        list.option('1', [&] { seen.push_back(list.current().audihora); });
+        list.serves_current_row_only();
+        list.after_options([&] { seen.push_back("después " + list.current().audihora); });
+        list.run();
+    });
+    clerk.type("1").key("Down").type("1").key("Down").type("1").key("Up").enter();
+    EXPECT_EQ(seen, (Row{"2", "después 2"}));
+    EXPECT_EQ(clerk.column(0), Row(3));
+    clerk.back_tab().type("9").tab().enter();
+    EXPECT_EQ(seen.back(), "después ");
+}
+
 TEST_F(List, AHeaderClickAfterAFilterChangeSortsTheNewRows) {
     open(4);
     clerk.back_tab().type("imp").click_header("Número").click_header("Número");

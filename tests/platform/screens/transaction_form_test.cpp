@@ -370,6 +370,33 @@ TEST(FixedKey, AFixedKeyAfterTheLeadingOneNarrowsTheRows) {
     EXPECT_TRUE(clerk.db.exists(ivas2, 3, "IV"));
 }
 
+TEST(PickedRow, IsLockedWhileItsLinesAreEditedAndNeverWritten) {
+    Clerk clerk;
+    TestStation other{clerk.folder, "OTRO"};
+    clerk.db.insert(ivas, {1, "UNO"});
+    int confirmations = 0, writes = 0;
+    clerk.run([&] {
+        TransactionForm form{clerk.ws, {.id = "T", .caption = "IVA"}};
+        auto& top = form.level(ivas);
+        top.key(&Ivas::cod_iva, "Código").rule([&] { require(!top.is_new(), "No existe el código"); });
+        top.field(&Ivas::des_res_iv, "Detalle").display_only();
+        top.picks_only();
+        top.before_write([&] { ++confirmations; });
+        top.on_write([&](const Ivas*) { ++writes; });
+        auto& items = form.grid(ivas2, &top);
+        items.key(&Ivas2::itemiva, "Item").capitals();
+        items.field(&Ivas2::cod_imputa, "Cuenta");
+        form.run();
+    });
+    clerk.type("7\t").expect_error("No existe el código");
+    clerk.fill("Código", "1").tab();
+    EXPECT_EQ(clerk.focus(), "Item");
+    EXPECT_FALSE(other.db.try_lock(ivas, {1}));
+    clerk.type("iv\t5\t").esc().tab();
+    EXPECT_EQ((Row{clerk.focus(), Text::number(confirmations), Text::number(writes)}), (Row{"Item", "2", "0"}));
+    EXPECT_TRUE(clerk.db.exists(ivas2, 1, "IV"));
+}
+
 TEST(NestedLevels, TheFocusFollowsAMoveThatFailsHalfWay) {
     Clerk clerk;
     clerk.run([&] {
