@@ -23,7 +23,7 @@ inline constexpr Program<void(int& position)> wselcarg{"wselcarg", ProgramKind::
 // The sectors of a premises.
 inline constexpr Program<void(int premises)> wtrasect{"wtrasect", ProgramKind::panel};
 // The reports of a range of premises.
-inline constexpr Program<void(int from, int& to, int, int)> wsueimp{"wsueimp", ProgramKind::panel};
+inline constexpr Program<void(int from, int to, int, int)> wsueimp{"wsueimp", ProgramKind::panel};
 
 // A schedule with its weekdays; 0 adds one.
 inline constexpr Program<void(int schedule)> thorari{"thorari", ProgramKind::form};
