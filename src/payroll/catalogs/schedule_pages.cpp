@@ -36,13 +36,13 @@ const Band<Horari> page_header{
     amount(&Horari::direxmes, "99.99", x(642, 680).y(72)),
 
     box(x(5, 760).y(98, 160)),
-    label("Primera", x(330, 450).y(106).aligned(Align::centre)),
-    label("Segunda", x(480, 600).y(106).aligned(Align::centre)),
+    label("Primera", x(330, 442).y(106).aligned(Align::centre)),
+    label("Segunda", x(480, 592).y(106).aligned(Align::centre)),
     label("Día de la Semana", x(14, 160).y(134)),
-    label("Entra", x(330, 380).y(134)),
-    label("Sale", x(400, 450).y(134)),
-    label("Entra", x(480, 530).y(134)),
-    label("Sale", x(550, 600).y(134)),
+    label("Entra", x(330, 372).y(134).aligned(Align::right)),
+    label("Sale", x(400, 442).y(134).aligned(Align::right)),
+    label("Entra", x(480, 522).y(134).aligned(Align::right)),
+    label("Sale", x(550, 592).y(134).aligned(Align::right)),
 };
 
 // The third and fourth shifts are kept, and never printed.
