@@ -115,5 +115,18 @@ TEST_F(Schedules, GoWithTheirDaysUnlessAnEmployeeHasOne) {
     EXPECT_EQ(week_of(clerk.db, 1), "");
 }
 
+TEST_F(Schedules, AreAddedAndPrintedFromTheirList) {
+    clerk.launch("wtrahora").key("F6").type("9\tnoche\t8\t40\t30\tS\t21\t22\t24").confirm().esc().esc();
+    EXPECT_EQ(clerk.column(2), (Row{"MAÑANA", "SIN DÍAS", "TARDE", "NOCHE"}));
+
+    clerk.key("Ctrl+End").type("2\n").enter();
+    const Printout one = clerk.printer.last();
+    EXPECT_EQ((std::pair{one.page_count(), one.line_with("LUNES")}),
+              (std::pair{1, Text{"1 | LUNES | 22.00 | 24.00 | 0.00 | 0.00"}}));
+
+    clerk.key("F3").enter();
+    EXPECT_EQ(clerk.printer.last().page_count(), 3);
+}
+
 }  // namespace
 }  // namespace qev
