@@ -12,8 +12,13 @@ void tpltra(Workstation& ws, int sheet) {
         ws, {.id = "TPlTra", .caption = "Planillas de Trabajo", .help_topic = 40184, .header = Header::company}};
     auto& top = named_record(form, platra, &Platra::codpltra, &Platra::despltra, {sheet, {}}, 1);
     top.field(&Platra::cod_empres, "Empresa").refers_to(empres, "No existe Empresa.");
-    top.field(&Platra::cod_local, "Local").prompt(wselloca).refers_to(locale, "No existe Local.");
-    top.field(&Platra::natjurid, "Naturaleza Jurídica").refers_to(natjur, "No existe Naturaleza Jurídica.");
+    top.field(&Platra::cod_local, "Local")
+        .prompt(wselloca)
+        .refers_to(locale, "No existe Local.")
+        .shows(sucu, &Sucu::sucunom);
+    top.field(&Platra::natjurid, "Naturaleza Jurídica")
+        .refers_to(natjur, "No existe Naturaleza Jurídica.")
+        .shows(natjur, &Natjur::natjurdsc);
     form.run();
 }
 
