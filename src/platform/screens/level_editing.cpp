@@ -127,6 +127,10 @@ void LevelFrame::write() {
     unedited_ = shown_values();
     form_.note_write();
     if (grid_) store_line();
+    // Rows that were written under a new one, by on_write, show in the levels below it.
+    if (inserted_) {
+        for (LevelFrame* child : children_) child->show_first();
+    }
 }
 
 // Another workstation stored the key first: shows its row, which is edited only after its key is accepted anew.

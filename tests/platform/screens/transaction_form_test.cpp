@@ -397,6 +397,25 @@ TEST(PickedRow, IsLockedWhileItsLinesAreEditedAndNeverWritten) {
     EXPECT_TRUE(clerk.db.exists(ivas2, 1, "IV"));
 }
 
+TEST(NestedLevels, ShowTheRowsWrittenWithANewRowAboveThem) {
+    Clerk clerk;
+    clerk.run([&] {
+        TransactionForm form{clerk.ws, {.id = "T", .caption = "IVA"}};
+        auto& top = form.level(ivas);
+        top.key(&Ivas::cod_iva, "Código");
+        top.field(&Ivas::des_res_iv, "Detalle");
+        top.on_write([&](const Ivas* before) {
+            if (!before) clerk.db.insert(ivas2, {top.row().cod_iva, "IC", 10});
+        });
+        auto& items = form.grid(ivas2, &top);
+        items.key(&Ivas2::itemiva, "Item").capitals();
+        items.field(&Ivas2::cod_imputa, "Cuenta");
+        form.run();
+    });
+    clerk.type("3\tnuevo\t");
+    EXPECT_EQ(clerk.rows(), (Rows{{"IC", "10.00"}, {"", ""}}));
+}
+
 TEST(NestedLevels, TheFocusFollowsAMoveThatFailsHalfWay) {
     Clerk clerk;
     clerk.run([&] {
