@@ -5,11 +5,12 @@
 
 namespace qev {
 
-// Creates the missing tables and indexes, and the rows without which nothing starts.
+// Creates the missing tables, columns and indexes, and the rows without which nothing starts; all of it or nothing.
 void set_up(Workstation& ws);
 
-// Loads the sample company: the accounting's share, all of it or nothing, into a company that has no data, and each share
-// of the payroll's whose sign of use is empty. Answers false, and changes nothing, when there was nothing to load.
+// Loads the sample company: the accounting's share, all of it or nothing, into a company that has no data, and each
+// share of the payroll's whose sign of use is empty. Answers false, and changes nothing, when there was nothing to
+// load.
 bool load_sample(Workstation& ws);
 
 }  // namespace qev

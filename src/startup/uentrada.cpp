@@ -83,6 +83,8 @@ void run_log_in_loop(Workstation& ws) {
 
 void uentrada(Workstation& ws) {
     if (!ws.db.open_local(ws.settings, moneda)) ConnectionScreen{ws}.run();
+    // A server without the tables is told how to get them at the log-in.
+    if (ws.db.is_open() && ws.db.has_table(moneda)) ws.db.require_current(declared_tables());
     require(!is_blank(ws.name), "Puesto de Trabajo no Identificado");
     const RecordLock claim = ws.db.is_open() ? claim_workstation_name(ws) : RecordLock{};
     run_log_in_loop(ws);

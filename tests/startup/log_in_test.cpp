@@ -136,6 +136,15 @@ TEST(Entry, WithoutTablesThePanelSaysSo) {
     EXPECT_EQ(clerk.esc().caption(), "");
 }
 
+TEST(Entry, RefusesACompanyWhoseTablesAreOlderThanTheProgram) {
+    Clerk clerk;
+    clerk.db.execute("ALTER TABLE usuari DROP COLUMN usuapwdfec");
+    start(clerk).expect_error("La estructura de las tablas es anterior a este programa. Ejecute qev-setup.");
+    EXPECT_EQ(clerk.caption(), "");
+    set_up(clerk.ws);
+    EXPECT_EQ(start(clerk).caption(), log_in_panel);
+}
+
 TEST(LogInContext, KeepsWhatWasPassedWhereARowIsMissingAndTitlesAuxiliaryBooksByBranch) {
     TestStation here;
     here.db.insert(usuari, {5, "CINCO"});

@@ -68,10 +68,15 @@ public:
     }
     Text position_function() const override { return "strpos"; }
     Text catalogue_query() const override {
-        return "SELECT item.relname, coalesce(owner.relname, item.relname) FROM pg_class item"
+        return "SELECT item.relname, coalesce(owner.relname, item.relname), '' FROM pg_class item"
                " JOIN pg_namespace space ON space.oid = item.relnamespace"
                " LEFT JOIN pg_index link ON link.indexrelid = item.oid"
-               " LEFT JOIN pg_class owner ON owner.oid = link.indrelid WHERE space.nspname = current_schema()";
+               " LEFT JOIN pg_class owner ON owner.oid = link.indrelid WHERE space.nspname = current_schema()"
+               " UNION ALL SELECT item.relname, item.relname, field.attname FROM pg_attribute field"
+               " JOIN pg_class item ON item.oid = field.attrelid JOIN pg_namespace space ON space.oid = "
+               "item.relnamespace"
+               " WHERE space.nspname = current_schema() AND item.relkind = 'r' AND field.attnum > 0"
+               " AND NOT field.attisdropped";
     }
     QStringList prepare_for_tables() const override {
         return schema_exists_ ? QStringList{} : QStringList{"CREATE SCHEMA IF NOT EXISTS " + quoted_exactly(schema_)};
