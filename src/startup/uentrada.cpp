@@ -27,11 +27,13 @@ private:
     void opened() override {
         ws_.ui.keep_alive();
         int status = 0;
-        xconnect(ws_, status);
+        Text reason;
+        xconnect(ws_, status, reason);
         if (status < 0) {
             ws_.ui.show_error_box(
                 "No se estableció la conexión con el servidor. No se podrán imprimir comprobantes de ventas desde este "
-                "puesto ni ejecutar consultas directas a la base de datos.");
+                "puesto ni ejecutar consultas directas a la base de datos.\n\n" +
+                reason);
         }
         close();
     }

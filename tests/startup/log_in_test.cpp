@@ -136,6 +136,29 @@ TEST(Entry, WithoutTablesThePanelSaysSo) {
     EXPECT_EQ(clerk.esc().caption(), "");
 }
 
+// The port is on this machine, and closed.
+TEST(Entry, AServerThatRefusesIsQuotedAndSetUpIsNotAdvised) {
+    Clerk clerk;
+    const QTemporaryDir empty;
+    Settings settings{empty.path()};
+    settings.set("server/host", "127.0.0.1");
+    settings.set("server/port", "1");
+    settings.set("server/database", "qev");
+    Database db{clerk.ws.ui};
+    Workstation ws{"PUESTO1", db, clerk.ws.ui, clerk.printer, clerk.clock, settings, clerk.programs};
+    ASSERT_TRUE(clerk.run([&] { wentrada(ws); }).box());
+    EXPECT_TRUE(clerk.box()->text.startsWith("No se estableció la conexión con el servidor."))
+        << clerk.box()->text.toStdString();
+    EXPECT_TRUE(clerk.box()->text.contains("El motivo, en sus propias palabras:\n")) << clerk.box()->text.toStdString();
+    EXPECT_TRUE(clerk.box()->text.contains("Connection refused")) << clerk.box()->text.toStdString();
+    clerk.answer("Aceptar");
+    EXPECT_TRUE(clerk.sees("No hay conexión con el servidor de la base de datos."));
+    EXPECT_TRUE(
+        clerk.sees("Revise la sección [server] de qev.ini (servidor, puerto, usuario) y la contraseña del "
+                   "usuario, y que el servidor esté en marcha."));
+    EXPECT_EQ(clerk.esc().caption(), "");
+}
+
 TEST(Entry, RefusesACompanyWhoseTablesAreOlderThanTheProgram) {
     Clerk clerk;
     clerk.db.execute("ALTER TABLE usuari DROP COLUMN usuapwdfec");

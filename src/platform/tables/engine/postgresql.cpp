@@ -165,7 +165,8 @@ Backend open_postgresql(Ui& ui, const Settings& settings) {
     auto connection = std::make_unique<Connection>(ui, "QPSQL", std::move(owned_dialect));
     const QSqlError error = connection->open([&](QSqlDatabase& database) { address_server(database, settings); });
     require(!error.isValid(),
-            "No se pudo conectar con el servidor de la base de datos.\n" + cut(error.databaseText(), longest_detail));
+            "No se pudo conectar con el servidor de la base de datos. El motivo, en sus propias palabras:\n" +
+                cut(error.databaseText().trimmed(), longest_detail));
 
     for (const auto& [name, value] : session_settings) set_option(*connection, name, value);
     set_option(*connection, "lock_timeout", Text::number(silent_wait_ms));
