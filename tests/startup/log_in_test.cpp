@@ -1,5 +1,10 @@
 // The entry program, the log-in panel, the log-in context and the audit writer.
+#include <filesystem>
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <QScopeGuard>
+#include <QUuid>
 
 #include "platform/core/password.h"
 #include "platform/core/services.h"
@@ -157,6 +162,39 @@ TEST(Entry, AServerThatRefusesIsQuotedAndSetUpIsNotAdvised) {
         clerk.sees("Revise la sección [server] de qev.ini (servidor, puerto, usuario) y la contraseña del "
                    "usuario, y que el servidor esté en marcha."));
     EXPECT_EQ(clerk.esc().caption(), "");
+}
+
+// On SQLite the file is not the user's to write; on the server the user may only select.
+TEST(Entry, ACompanyThatTheUserMayOnlyReadIsSaidToBeSoOnceAndTheProgramFails) {
+    using std::filesystem::perms;
+    Clerk clerk;
+    clerk.db.insert(usuari, {2, "LECTOR", hash_password("x"), "", {}, clerk.ws.today()});
+    clerk.log_in_as(0);
+    bool was_root = false;
+    const std::string folder = clerk.folder.path().toStdString();
+    if (testing_on_postgresql()) {
+        const Text reader = "lector_" + QUuid::createUuid().toString(QUuid::Id128);
+        clerk.db.execute(QByteArray{"CREATE ROLE " + reader.toUtf8() + " LOGIN"});
+        clerk.db.execute(QByteArray{"GRANT USAGE ON SCHEMA public TO " + reader.toUtf8()});
+        clerk.db.execute(QByteArray{"GRANT SELECT ON ALL TABLES IN SCHEMA public TO " + reader.toUtf8()});
+        clerk.settings.set("server/user", reader);
+    } else {
+        (void)clerk.db.try_lock(usuari, {1});  // so that the file of locks is there
+        std::filesystem::permissions(folder, perms{0755});
+        std::filesystem::permissions(folder + "/qev.sqlite", perms{0444});
+        std::filesystem::permissions(folder + "/qev.locks", perms{0666});
+        was_root = seteuid(65534) == 0;  // root may write anywhere
+    }
+    const auto restoring = qScopeGuard([&] {
+        EXPECT_TRUE(!was_root || seteuid(getuid()) == 0);
+        if (!testing_on_postgresql()) std::filesystem::permissions(folder + "/qev.sqlite", perms{0644});
+    });
+
+    clerk.run([&] { uentrada(clerk.ws); }).type("lector\nx\n");
+    clerk.expect_error(
+        "La empresa es de solo lectura para este usuario: no tiene permiso para modificar sus tablas, y QEV no puede "
+        "trabajar sin hacerlo. Pida ese permiso al administrador de la base de datos.");
+    EXPECT_EQ(clerk.caption(), "");
 }
 
 TEST(Entry, RefusesACompanyWhoseTablesAreOlderThanTheProgram) {

@@ -32,6 +32,12 @@ struct MissingColumn {
     const Column* column;
 };
 
+// The database, or the user, allows reading only.
+class ReadOnly : public Failure {
+public:
+    ReadOnly() : Failure{"No hay permiso para usar o modificar la base de datos. La operación no se realizó."} {}
+};
+
 class Database {
 public:
     explicit Database(Ui& ui);
