@@ -69,8 +69,7 @@ Text Rival::empty_table_with(int help_topic, Dice& dice) {
 
 void Rival::check_held_rows_are_intact() {
     for (const auto& [table, held] : held_) {
-        insist(std::ranges::includes(sorted_rows(*table), held.rows),
-               Text{"a row was changed without its lock in "} + table->name());
+        insist(sorted_rows(*table) == held.rows, Text{"a row was changed without its lock in "} + table->name());
     }
 }
 
