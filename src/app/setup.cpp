@@ -22,8 +22,8 @@ bool company_has_data(Database& db) {
 }  // namespace
 
 void set_up(Workstation& ws) {
-    ws.db.create_missing(declared_tables());
     ws.db.transaction([&] {
+        ws.db.create_missing(declared_tables());
         for (const auto seed : {seed_startup, seed_masters, seed_chart, seed_journal, seed_site}) seed(ws);
     });
 }

@@ -5,7 +5,7 @@
 
 namespace qev {
 
-// Creates the missing tables and indexes, and the rows without which nothing starts.
+// Creates the missing tables, columns and indexes, and the rows without which nothing starts; all of it or nothing.
 void set_up(Workstation& ws);
 
 // Loads the sample company: the accounting's share, all of it or nothing, into a company that has no data, and each

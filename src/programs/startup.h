@@ -21,7 +21,7 @@ inline constexpr Program<void()> wentrada{"wentrada", ProgramKind::procedure, fa
 inline constexpr Program<void()> uentrada{"uentrada", ProgramKind::panel, false};
 
 // Connects to the database server. The status is below 0 when it could not.
-inline constexpr Program<void(int& status)> xconnect{"xconnect", ProgramKind::procedure, false};
+inline constexpr Program<void(int& status, Text& reason)> xconnect{"xconnect", ProgramKind::procedure, false};
 
 namespace log_in {
 enum Result { failed = -1, quit = 0, console = 1, classic_menus = 2 };

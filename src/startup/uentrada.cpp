@@ -27,11 +27,13 @@ private:
     void opened() override {
         ws_.ui.keep_alive();
         int status = 0;
-        xconnect(ws_, status);
+        Text reason;
+        xconnect(ws_, status, reason);
         if (status < 0) {
             ws_.ui.show_error_box(
                 "No se estableció la conexión con el servidor. No se podrán imprimir comprobantes de ventas desde este "
-                "puesto ni ejecutar consultas directas a la base de datos.");
+                "puesto ni ejecutar consultas directas a la base de datos.\n\n" +
+                reason);
         }
         close();
     }
@@ -49,12 +51,25 @@ void run_classic_menus(Workstation& ws, int user, const Text& user_name) {
     }
 }
 
+// Nothing works without writing: a log-in, an audit line, a lock. So it is said once, and the program ends.
+[[noreturn]] void refuse_read_only() {
+    refuse(
+        "La empresa es de solo lectura para este usuario: no tiene permiso para modificar sus tablas, y QEV no puede "
+        "trabajar sin hacerlo. Pida ese permiso al administrador de la base de datos.");
+}
+
 // However the menus end, nobody stays logged in.
 void run_session(Workstation& ws, int user, const Handler& menus) {
+    bool read_only = false;
     const bool entered = attempt(ws.ui, [&] {
-        plogin(ws, user);
-        paudit(ws, user, "Entrada QEV");
+        try {
+            plogin(ws, user);
+            paudit(ws, user, "Entrada QEV");
+        } catch (const ReadOnly&) {
+            read_only = true;
+        }
     });
+    if (read_only) refuse_read_only();
     if (entered) {
         attempt(ws.ui, menus);
         attempt(ws.ui, [&] { paudit(ws, user, "Salida QEV"); });
@@ -83,8 +98,15 @@ void run_log_in_loop(Workstation& ws) {
 
 void uentrada(Workstation& ws) {
     if (!ws.db.open_local(ws.settings, moneda)) ConnectionScreen{ws}.run();
+    // A server without the tables is told how to get them at the log-in.
+    if (ws.db.is_open() && ws.db.has_table(moneda)) ws.db.require_current(declared_tables());
     require(!is_blank(ws.name), "Puesto de Trabajo no Identificado");
-    const RecordLock claim = ws.db.is_open() ? claim_workstation_name(ws) : RecordLock{};
+    RecordLock claim;
+    try {
+        if (ws.db.is_open()) claim = claim_workstation_name(ws);
+    } catch (const ReadOnly&) {
+        refuse_read_only();
+    }
     run_log_in_loop(ws);
 }
 

@@ -55,7 +55,7 @@ struct FailingDisk : SmallBooks {
 };
 
 TEST_F(FailingDisk, AChangeThatDoesNotFitLeavesTheBooksAsTheyWere) {
-    if (testing_on_postgresql()) return;
+    if (testing_on_postgresql()) GTEST_SKIP() << "The server writes its own files, out of this process's limits";
     for (const std::function<void()>& change : {std::function{[&] { post(); }}, {[&] { prenast(ws); }}}) {
         const std::vector<Text> before = books();
         // First the rollback journal does not fit, and then the database is written only in part.
@@ -70,7 +70,7 @@ TEST_F(FailingDisk, AChangeThatDoesNotFitLeavesTheBooksAsTheyWere) {
 }
 
 TEST_F(FailingDisk, TheServersOwnTroublesAreToldInSpanishEvenAtTheCommit) {
-    if (!testing_on_postgresql()) return;
+    if (!testing_on_postgresql()) GTEST_SKIP() << "The troubles are raised by the server's triggers";
     const std::vector<Text> before = books();
     const std::pair<QByteArray, Text> troubles[] = {{"disk_full", "No queda espacio"},
                                                     {"io_error", "No se pudo leer o escribir"},
@@ -134,7 +134,7 @@ TEST_F(FailingDisk, NoFileIsWrittenInAReadOnlyFolder) {
 }
 
 TEST_F(FailingDisk, ADamagedFileGivesMessagesAndNothingWorse) {
-    if (testing_on_postgresql()) return;
+    if (testing_on_postgresql()) GTEST_SKIP() << "The server's files are not this process's to damage";
     constexpr int page = 4096;
     const QByteArray sound = here.folder.read("qev.sqlite");
     const QByteArray empty = TestFolder{}.read("qev.sqlite");
@@ -166,7 +166,12 @@ TEST_F(FailingDisk, ADamagedFileGivesMessagesAndNothingWorse) {
             [&] { presaco(other, day("01/01/2026")); },
             [&] { prenast(other); },
         };
-        for (const auto& step : work) told += failure_of(step).contains("dañada");
+        // Either it worked, or it says what is wrong, or it is refused as it would be on sound tables.
+        for (const auto& step : work) {
+            const Text outcome = failure_of(step);
+            told += outcome.contains("dañada");
+            ASSERT_FALSE(outcome.startsWith("Error en la base de datos")) << round << ": " << outcome.toStdString();
+        }
     }
     EXPECT_GT(told, 50);
 }

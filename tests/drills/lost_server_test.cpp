@@ -33,7 +33,7 @@ struct LostServer : testing::Test {
 };
 
 TEST_F(LostServer, ARunThatIsCutAtAnyWriteLeavesNothing) {
-    if (!testing_on_postgresql()) return;
+    if (!testing_on_postgresql()) GTEST_SKIP() << "A database of one machine has no server to lose";
     store_small_books(clerk.db);
     delete_entry(clerk.db, 2);
     reverse_entry(clerk.db, 5, 1);
@@ -56,7 +56,7 @@ TEST_F(LostServer, ARunThatIsCutAtAnyWriteLeavesNothing) {
 }
 
 TEST_F(LostServer, AFormDoesNotWriteTheRowThatItNoLongerHolds) {
-    if (!testing_on_postgresql()) return;
+    if (!testing_on_postgresql()) GTEST_SKIP() << "A database of one machine has no server to lose";
     there.db.insert(sector, {5, "VENTAS"});
     clerk.launch("tsector").type("5\tcompras");
     ASSERT_FALSE(there.db.try_lock(sector, {5}));
@@ -68,7 +68,7 @@ TEST_F(LostServer, AFormDoesNotWriteTheRowThatItNoLongerHolds) {
 }
 
 TEST_F(LostServer, EveryScreenSaysSoAndCanBeLeft) {
-    if (!testing_on_postgresql()) return;
+    if (!testing_on_postgresql()) GTEST_SKIP() << "A database of one machine has no server to lose";
     set_up(clerk.ws);
     load_sample(clerk.ws);
     std::set<Text> programs = programs_on_the_menu(clerk.db);
@@ -90,7 +90,7 @@ TEST_F(LostServer, EveryScreenSaysSoAndCanBeLeft) {
 }
 
 TEST_F(LostServer, TheSessionCanBeEnded) {
-    if (!testing_on_postgresql()) return;
+    if (!testing_on_postgresql()) GTEST_SKIP() << "A database of one machine has no server to lose";
     set_up(clerk.ws);
     clerk.log_in_as(0).run([&] { uentrada(clerk.ws); }).type("\n\nclave\nclave\n");
     ASSERT_EQ(clerk.caption(), "Sistema de Menús QEV");

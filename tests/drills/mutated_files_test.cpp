@@ -7,6 +7,7 @@
 #include "admin/menus/menu_file.h"
 #include "menu_tour.h"
 #include "programs/startup.h"
+#include "schema/currencies.h"
 
 namespace qev {
 namespace {
@@ -58,28 +59,33 @@ TEST(MutatedFiles, AMenuIsLoadedUpToItsFirstBadGroupAndTheConsoleShowsIt) {
     EXPECT_GT(refused, 10);
 }
 
+// On SQLite the folder has its database, and qev.ini names no server, as in a company of one machine.
 TEST(MutatedFiles, SettingsOpenTheTablesOrSayWhyNot) {
-    const TestFolder server, folder{TestFolder::Tables::none};
+    const TestFolder folder;
     const QByteArray sound = testing_on_postgresql()
-                                 ? server.read("qev.ini") + "schema=public\n"
+                                 ? folder.read("qev.ini") + "schema=public\n"
                                  : "; Sin servidor\n[server]\nport=5432\nschema=public\n[drives]\nC=/tmp\n";
     ScriptedUi ui;
     std::mt19937 random{5};
-    std::set<Text> outcomes;
+    int opened = 0;
     for (int round = 0; round < 200; ++round) {
         folder.write("qev.ini", mutated(sound, random));
+        Database db{ui};
         const Text failure = failure_of([&] {
             Settings settings{folder.path()};
             // A mutated folder of sockets may read as the name of a machine, which a test must not look up.
             if (!settings.value("server/host").startsWith('/')) settings.set("server/host", folder.path());
-            Database{ui}.connect(settings);
+            if (!db.open_local(settings, moneda)) db.connect(settings);
+            db.require_current(declared_tables());
         });
-        outcomes.insert(failure.left(10));
-        EXPECT_TRUE(is_message(failure, {"(no failure)", "No se entiende la línea", "No hay una base de datos",
-                                         "El puerto del servidor", "No se pudo conectar"}))
+        opened += db.is_open() && failure == "(no failure)";
+        EXPECT_TRUE(is_message(
+            failure, {"(no failure)", "No se entiende la línea", "No hay una base de datos", "El puerto del servidor",
+                      "No se pudo conectar", "La estructura de las tablas es anterior"}))
             << round << ": " << failure.size() << failure.left(300).toStdString();
     }
-    EXPECT_GE(outcomes.size(), 2u);
+    EXPECT_GT(opened, 10);
+    EXPECT_LT(opened, 200);
 }
 
 }  // namespace

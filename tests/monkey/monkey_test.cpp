@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QScopeGuard>
 
+#include "schema/premises.h"
 #include "startup/menu_options.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -74,6 +75,28 @@ void visit(const TestFolder& sample, const Vocabulary& vocabulary, const Text& p
         if (qEnvironmentVariableIsSet("QEV_MONKEY_VERBOSE")) print_diary();
     } catch (const std::exception& breach) {
         ADD_FAILURE() << diary << "BREACH in " << name << ", seed " << seed << ": " << breach.what();
+    }
+}
+
+// What the rival guards must stay as it was: a row added without its lock is a breach too.
+TEST(Rival, SeesARowThatWasAddedChangedOrDeletedWithoutItsLock) {
+    TestFolder folder;
+    TestStation careless{folder, "OTRO"};
+    careless.db.insert(sector, {5, "VENTAS"});
+    const std::function<void()> breaches[] = {
+        [&] {
+            careless.db.insert(sector, {6, "COMPRAS"});
+        },
+        [&] { careless.db.execute("UPDATE sector SET des_sector = 'OTRO'"); },
+        [&] { careless.db.remove(sector, 5); },
+    };
+    for (const auto& breach : breaches) {
+        Rival rival{folder};
+        rival.take_free_tables();
+        EXPECT_NO_THROW(rival.check_held_rows_are_intact());
+        breach();
+        EXPECT_THROW(rival.check_held_rows_are_intact(), std::runtime_error);
+        rival.let_go();
     }
 }
 

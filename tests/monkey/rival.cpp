@@ -9,6 +9,8 @@ namespace {
 
 // Emptying one of these would itself make the books disagree.
 const QStringList books{"cabast", "linast", "pieast", "cosame"};
+// The audit trail grows without locks, each line at a moment of its own: only what was there must stay.
+const QStringList append_only{"audito"};
 
 }  // namespace
 
@@ -69,8 +71,10 @@ Text Rival::empty_table_with(int help_topic, Dice& dice) {
 
 void Rival::check_held_rows_are_intact() {
     for (const auto& [table, held] : held_) {
-        insist(std::ranges::includes(sorted_rows(*table), held.rows),
-               Text{"a row was changed without its lock in "} + table->name());
+        const std::vector<Text> rows = sorted_rows(*table);
+        const bool intact =
+            append_only.contains(table->name()) ? std::ranges::includes(rows, held.rows) : rows == held.rows;
+        insist(intact, Text{"a row was changed without its lock in "} + table->name());
     }
 }
 

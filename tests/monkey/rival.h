@@ -19,7 +19,7 @@ public:
     // One of the tables that have the column of this help topic. Answers its name; blank when there was none to empty.
     Text empty_table_with(int help_topic, Dice& dice);
 
-    // Others may add rows meanwhile, but neither change nor delete those that were there.
+    // Nobody may add, change or delete a row meanwhile; the audit trail may only grow.
     void check_held_rows_are_intact();
     void check_no_lock_is_held();
 

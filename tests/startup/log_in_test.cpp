@@ -1,5 +1,10 @@
 // The entry program, the log-in panel, the log-in context and the audit writer.
+#include <filesystem>
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <QScopeGuard>
+#include <QUuid>
 
 #include "platform/core/password.h"
 #include "platform/core/services.h"
@@ -134,6 +139,71 @@ TEST(Entry, WithoutTablesThePanelSaysSo) {
     EXPECT_TRUE(clerk.box()->text.startsWith("No se estableció la conexión con el servidor."));
     EXPECT_TRUE(clerk.answer("Aceptar").sees("No se encontraron las tablas de la empresa."));
     EXPECT_EQ(clerk.esc().caption(), "");
+}
+
+// The port is on this machine, and closed.
+TEST(Entry, AServerThatRefusesIsQuotedAndSetUpIsNotAdvised) {
+    Clerk clerk;
+    const QTemporaryDir empty;
+    Settings settings{empty.path()};
+    settings.set("server/host", "127.0.0.1");
+    settings.set("server/port", "1");
+    settings.set("server/database", "qev");
+    Database db{clerk.ws.ui};
+    Workstation ws{"PUESTO1", db, clerk.ws.ui, clerk.printer, clerk.clock, settings, clerk.programs};
+    ASSERT_TRUE(clerk.run([&] { wentrada(ws); }).box());
+    EXPECT_TRUE(clerk.box()->text.startsWith("No se estableció la conexión con el servidor."))
+        << clerk.box()->text.toStdString();
+    EXPECT_TRUE(clerk.box()->text.contains("El motivo, en sus propias palabras:\n")) << clerk.box()->text.toStdString();
+    EXPECT_TRUE(clerk.box()->text.contains("Connection refused")) << clerk.box()->text.toStdString();
+    clerk.answer("Aceptar");
+    EXPECT_TRUE(clerk.sees("No hay conexión con el servidor de la base de datos."));
+    EXPECT_TRUE(
+        clerk.sees("Revise la sección [server] de qev.ini (servidor, puerto, usuario) y la contraseña del "
+                   "usuario, y que el servidor esté en marcha."));
+    EXPECT_EQ(clerk.esc().caption(), "");
+}
+
+// On SQLite the file is not the user's to write; on the server the user may only select.
+TEST(Entry, ACompanyThatTheUserMayOnlyReadIsSaidToBeSoOnceAndTheProgramFails) {
+    using std::filesystem::perms;
+    Clerk clerk;
+    clerk.db.insert(usuari, {2, "LECTOR", hash_password("x"), "", {}, clerk.ws.today()});
+    clerk.log_in_as(0);
+    bool was_root = false;
+    const std::string folder = clerk.folder.path().toStdString();
+    if (testing_on_postgresql()) {
+        const Text reader = "lector_" + QUuid::createUuid().toString(QUuid::Id128);
+        clerk.db.execute(QByteArray{"CREATE ROLE " + reader.toUtf8() + " LOGIN"});
+        clerk.db.execute(QByteArray{"GRANT USAGE ON SCHEMA public TO " + reader.toUtf8()});
+        clerk.db.execute(QByteArray{"GRANT SELECT ON ALL TABLES IN SCHEMA public TO " + reader.toUtf8()});
+        clerk.settings.set("server/user", reader);
+    } else {
+        (void)clerk.db.try_lock(usuari, {1});  // so that the file of locks is there
+        std::filesystem::permissions(folder, perms{0755});
+        std::filesystem::permissions(folder + "/qev.sqlite", perms{0444});
+        std::filesystem::permissions(folder + "/qev.locks", perms{0666});
+        was_root = seteuid(65534) == 0;  // root may write anywhere
+    }
+    const auto restoring = qScopeGuard([&] {
+        EXPECT_TRUE(!was_root || seteuid(getuid()) == 0);
+        if (!testing_on_postgresql()) std::filesystem::permissions(folder + "/qev.sqlite", perms{0644});
+    });
+
+    clerk.run([&] { uentrada(clerk.ws); }).type("lector\nx\n");
+    clerk.expect_error(
+        "La empresa es de solo lectura para este usuario: no tiene permiso para modificar sus tablas, y QEV no puede "
+        "trabajar sin hacerlo. Pida ese permiso al administrador de la base de datos.");
+    EXPECT_EQ(clerk.caption(), "");
+}
+
+TEST(Entry, RefusesACompanyWhoseTablesAreOlderThanTheProgram) {
+    Clerk clerk;
+    clerk.db.execute("ALTER TABLE usuari DROP COLUMN usuapwdfec");
+    start(clerk).expect_error("La estructura de las tablas es anterior a este programa. Ejecute qev-setup.");
+    EXPECT_EQ(clerk.caption(), "");
+    set_up(clerk.ws);
+    EXPECT_EQ(start(clerk).caption(), log_in_panel);
 }
 
 TEST(LogInContext, KeepsWhatWasPassedWhereARowIsMissingAndTitlesAuxiliaryBooksByBranch) {

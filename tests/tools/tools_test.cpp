@@ -67,6 +67,29 @@ TEST(Call, WritesAReportToTheFileGiven) {
         output_of_tool("pdftotext", {folder.path_of("monedas.pdf"), "-"}).contains("PESOS", Qt::CaseInsensitive));
 }
 
+// As a program older than this one left the folder: currencies without two of their columns.
+TEST(Tools, RefuseAFolderOlderThanTheProgramUntilSetUpAddsWhatItLacks) {
+    const char* const behind = "La estructura de las tablas es anterior a este programa. Ejecute qev-setup.";
+    TestFolder folder{TestFolder::Tables::none};
+    ASSERT_EQ(run_in(folder, "qev-setup", {"--sample"}).status, 0);
+    TestStation{folder}.db.execute("ALTER TABLE moneda DROP COLUMN listaprere");
+    TestStation{folder}.db.execute("ALTER TABLE moneda DROP COLUMN ymonecod");
+    const std::vector<Text> rows = row_counts(folder);
+
+    const Outcome refused = run_in(folder, "qev-call", {"--out", "monedas.pdf", "rmonedas", "FIL"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.errors.endsWith(Text{behind} + u'\n')) << refused.errors.toStdString();
+    EXPECT_FALSE(QFile::exists(folder.path_of("monedas.pdf")));
+
+    for (int again = 0; again < 2; ++again) {
+        const Outcome set_up = run_in(folder, "qev-setup");
+        ASSERT_EQ(set_up.status, 0) << set_up.errors.toStdString();
+        EXPECT_EQ(row_counts(folder), rows);
+        EXPECT_FALSE(TestStation{folder}.db.lacks_any(declared_tables()));
+    }
+    EXPECT_EQ(run_in(folder, "qev-call", {"--out", "monedas.pdf", "rmonedas", "FIL"}).status, 0);
+}
+
 TEST(Gallery, SavesScreensAndReports) {
     const TestFolder folder{TestFolder::Tables::none};
     EXPECT_EQ(run_in(folder, "qev-gallery", {".", "wabout", "wvqev", "rmonedas"}).status, 0);

@@ -1,4 +1,5 @@
 // The rights console: for the option chosen in the tree, the users who hold it and those who do not.
+#include "admin/users/supervisor_rules.h"
 #include "admin/users/user_directory.h"
 #include "programs/menus.h"
 #include "startup/menu_console.h"
@@ -83,7 +84,12 @@ void wvqev2(Workstation& ws) {
     allowed.entries.on_activate = [&] { change_selected(allowed, revoke); };
 
     allowed.entries.on_right_click = [&] {
-        if (const auto user = allowed.selected()) offer_as_favourite(ws, menu, option, *user);
+        const std::optional<int> user = allowed.selected();
+        if (!user) return;
+        attempt(ws.ui, [&] {
+            require_may_change_favourites(actor, *user);
+            offer_as_favourite(ws, menu, option, *user);
+        });
     };
     console.on(command::toggle_favourite, [&] {
         if (allowed.selected() && option != 0) offer_as_favourite(ws, menu, option, actor);

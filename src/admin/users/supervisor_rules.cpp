@@ -43,6 +43,10 @@ void require_may_see_favourites(int actor, int user) {
     require(actor == supervisor || actor == user, "No está Autorizado a ver los Favoritos de Otros Usuarios");
 }
 
+void require_may_change_favourites(int actor, int user) {
+    require(actor == supervisor || actor == user, "No está Autorizado a modificar los Favoritos de Otros Usuarios");
+}
+
 void require_may_delete_trail(int actor) {
     require(actor == supervisor, "Sólo el Supervisor Puede Borrar la Auditoría");
 }

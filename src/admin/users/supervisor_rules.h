@@ -18,6 +18,7 @@ void require_may_retire(Database& db, int actor, int user);
 void require_may_change_rights(int actor);
 void require_may_see_trail(int actor, int user);
 void require_may_see_favourites(int actor, int user);
+void require_may_change_favourites(int actor, int user);
 void require_may_delete_trail(int actor);
 
 }  // namespace qev

@@ -1,12 +1,26 @@
 #include "platform/exporting/output_file.h"
 
+#include <sys/stat.h>
+
 #include <QFileInfo>
 
 #include "platform/core/failure.h"
 
 namespace qev {
 
+namespace {
+
+// The file goes in under a new name at the end, and a device or a pipe would be replaced by a plain file.
+bool is_special(const Text& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode);
+}
+
+}  // namespace
+
 OutputFile::OutputFile(const Text& path) : file_{path} {
+    require(!is_special(path),
+            "No se puede escribir en " + path + ": no es un archivo común. Elija un nombre nuevo o el de un archivo.");
     if (!file_.open(QIODevice::WriteOnly)) fail("Verifique la carpeta y sus permisos.");
 }
 

@@ -62,6 +62,27 @@ bool Database::has_table(const TableSchema& table) {
     return session().has_table(table);
 }
 
+bool Database::lacks_any(const std::vector<const TableSchema*>& tables) {
+    bool lacks = false;
+    session().transactions.read([&] { lacks = !Catalogue{*session().connection}.complete(tables).isEmpty(); });
+    return lacks;
+}
+
+void Database::require_current(const std::vector<const TableSchema*>& tables) {
+    require(!lacks_any(tables), "La estructura de las tablas es anterior a este programa. Ejecute qev-setup.");
+}
+
+std::vector<MissingColumn> Database::missing_columns(const std::vector<const TableSchema*>& tables) {
+    std::vector<MissingColumn> missing;
+    session().transactions.read([&] {
+        missing.clear();
+        const Catalogue catalogue{*session().connection};
+        for (const TableSchema* table : tables)
+            for (const Column* column : catalogue.missing_columns(*table)) missing.push_back({table, column});
+    });
+    return missing;
+}
+
 void Database::create_missing(const std::vector<const TableSchema*>& tables) {
     transaction([&] {
         for (const Text& sql : Catalogue{*session().connection}.complete(tables))

@@ -26,6 +26,18 @@ public:
     MissingRow() : Failure{"No se encontro el registro"} {}
 };
 
+// A declared column that its stored table lacks.
+struct MissingColumn {
+    const TableSchema* table;
+    const Column* column;
+};
+
+// The database, or the user, allows reading only.
+class ReadOnly : public Failure {
+public:
+    ReadOnly() : Failure{"No hay permiso para usar o modificar la base de datos. La operación no se realizó."} {}
+};
+
 class Database {
 public:
     explicit Database(Ui& ui);
@@ -40,7 +52,18 @@ public:
     void connect(const Settings& settings);
     bool is_open() const;
     bool has_table(const TableSchema& table);
-    // Adds the tables and indexes that are missing.
+
+    // The stored tables against their declarations, in one look at the database's catalogue. What the stored tables
+    // have and no declaration names is left alone: a newer program may have added it.
+
+    // Whether some table, column or index of `tables` is missing.
+    bool lacks_any(const std::vector<const TableSchema*>& tables);
+    // Refuses a company whose tables are older than this program.
+    void require_current(const std::vector<const TableSchema*>& tables);
+    // Of the tables that exist.
+    std::vector<MissingColumn> missing_columns(const std::vector<const TableSchema*>& tables);
+    // Adds the tables, columns and indexes that are missing, in the transaction that is open if there is one. An added
+    // column is blank in the stored rows, and checked for width as if it had been there from the start.
     void create_missing(const std::vector<const TableSchema*>& tables);
 
     // Reading.

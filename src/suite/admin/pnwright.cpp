@@ -7,6 +7,7 @@
 namespace qev::suite {
 
 void pnwright(Workstation& ws, int menu, int option, int user) {
+    const RecordLock lock = ws.db.lock_current_record(rights, {menu, option, user});
     ws.db.transaction([&] {
         require(ws.db.exists(opcion, menu, option), "No existe Opción.");
         require(ws.db.exists(usuari, user), "No existe Usuario.");

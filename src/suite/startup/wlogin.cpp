@@ -14,13 +14,21 @@ ScreenOptions log_in_screen() {
             .banner = "QEV 2002 - Sueldos y Contabilidad"};
 }
 
+// Creating tables would not mend a server that did not answer, and the box before this panel said why it did not.
 void explain_missing_tables(Workstation& ws, const Text& folder) {
+    const bool server_silent = !ws.db.is_open() && !is_blank(ws.settings.value("server/database"));
     Screen panel{ws, log_in_screen()};
-    panel.note("No se encontraron las tablas de la empresa.").heading().picture("exclamation");
+    panel
+        .note(server_silent ? "No hay conexión con el servidor de la base de datos."
+                            : "No se encontraron las tablas de la empresa.")
+        .heading()
+        .picture("exclamation");
     panel.note("Carpeta: " + folder);
-    panel.note(
-        "Para crearlas, ejecute qev-setup en esa carpeta (qev-setup --sample agrega una empresa de ejemplo). Si "
-        "están en un servidor, revise la sección [server] de qev.ini.");
+    panel.note(server_silent
+                   ? "Revise la sección [server] de qev.ini (servidor, puerto, usuario) y la contraseña del usuario, y "
+                     "que el servidor esté en marcha."
+                   : "Para crearlas, ejecute qev-setup en esa carpeta (qev-setup --sample agrega una empresa de "
+                     "ejemplo). Si están en un servidor, revise la sección [server] de qev.ini.");
     panel.without_menu();
     panel.on_start([&] { panel.put_focus(panel.action(command::exit)); });
     panel.run();

@@ -1,6 +1,7 @@
 // Menus, options and the rights on them.
 #include "programs/menus.h"
 
+#include "programs/startup.h"
 #include "schema/menus.h"
 #include "schema/users.h"
 #include "support/screen_words.h"
@@ -102,6 +103,15 @@ TEST_F(Menus, TheConsoleGrantsAndRevokesOneLevelDeep) {
 TEST_F(Menus, InTheConsoleOthersOnlyLook) {
     clerk.log_in_as(7).launch("wvqev2").click_node("Tablas").double_click_node("JUAN", 2).double_click_node("ANA", 1);
     EXPECT_EQ(clerk.db.walk(rights).count(), 5);
+    clerk.right_click_node("ANA", 1).expect_question("Agregar a Favoritos?").yes();
+    EXPECT_EQ(clerk.db.find(rights, 1, 1, 7)->menutag, new_favourite_position);
+
+    clerk.db.insert(rights, {2, 1, 8});
+    clerk.click_node("Sectores").right_click_node("JUAN", 1);
+    clerk.expect_error("No está Autorizado a modificar los Favoritos de Otros Usuarios");
+    EXPECT_EQ(clerk.db.find(rights, 2, 1, 8)->menutag, not_a_favourite);
+    EXPECT_EQ(failure_of([&] { paddfavo(clerk.ws, 2, 1, 8, 3); }),
+              "No está Autorizado a modificar los Favoritos de Otros Usuarios");
     clerk.key("F8").expect_error("Solo el supervisor puede modificar los menúes desde aquí");
 }
 

@@ -1,5 +1,7 @@
 #include "platform/exporting/export.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 
 #include "platform/exporting/output_file.h"
@@ -88,6 +90,26 @@ TEST_F(Exports, ACancelledOneKeepsItsRowsAndAFailedOneTheFormerFile) {
     }
     EXPECT_TRUE(failure_of([&] { run({"no/a.csv", "CSV"}); }).startsWith("No se pudo escribir el archivo"));
     EXPECT_EQ(failure_of([&] { run({"a.dbf", "DBF"}); }), "Formato de exportación desconocido: DBF");
+}
+
+TEST_F(Exports, OnlyANewNameOrAPlainFileIsWrittenOver) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(here.folder.path_of("pipe")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir{here.folder.path()}.mkdir("folder"));
+    for (const char* name : {"pipe", "folder"}) {
+        for (const char* format : {"CSV", "XLS"}) {
+            EXPECT_EQ(failure_of([&] {
+                          run({name, format});
+                      }),
+                      "No se puede escribir en " + here.folder.path_of(name) +
+                          ": no es un archivo común. Elija un nombre nuevo o el de un archivo.");
+        }
+    }
+    EXPECT_FALSE(QFileInfo{here.folder.path_of("pipe")}.isFile());
+    EXPECT_TRUE(QFileInfo{here.folder.path_of("folder")}.isDir());
+    EXPECT_EQ(QDir{here.folder.path()}.entryList({"pipe*", "folder*"}, QDir::AllEntries | QDir::System).size(), 2);
+    run({"pipe.csv", "CSV"});
+    run({"pipe.csv", "CSV"});
+    EXPECT_EQ(here.folder.read("pipe.csv").count('\n'), 4);
 }
 
 TEST_F(Exports, RowsPastTheLimitGoOnInAFurtherSheet) {

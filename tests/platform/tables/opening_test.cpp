@@ -101,7 +101,7 @@ TEST_F(Opening, AFullDiskLeavesNothingEvenIfItsFailureIsSwallowed) {
 }
 
 TEST_F(Opening, AWorkstationThatLostItsServerWritesNoMore) {
-    if (!testing_on_postgresql()) return;
+    if (!testing_on_postgresql()) GTEST_SKIP() << "A database of one machine has no server to lose";
     Desk here{folder}, there{folder};
     const RecordLock lock = here.db.try_lock(item, {1, 1});
     const auto interrupted = [&] {
@@ -119,7 +119,7 @@ TEST_F(Opening, AWorkstationThatLostItsServerWritesNoMore) {
 }
 
 TEST_F(Opening, EachSchemaOfAServerHasItsOwnRowsAndLocks) {
-    if (!testing_on_postgresql()) return;
+    if (!testing_on_postgresql()) GTEST_SKIP() << "Schemas are the server's";
     Desk there{folder};
     settings.set("server/schema", "Otra \"empresa\", public");
     db.connect(settings);
@@ -134,7 +134,7 @@ TEST_F(Opening, EachSchemaOfAServerHasItsOwnRowsAndLocks) {
 }
 
 TEST_F(Opening, ASettingCannotAddConnectionOptions) {
-    if (!testing_on_postgresql()) return;
+    if (!testing_on_postgresql()) GTEST_SKIP() << "Connection options are the server's";
     for (const char* name : {"none dbname=postgres", "none' dbname='postgres", "dbname=postgres"}) {
         settings.set("server/database", name);
         EXPECT_THROW(db.connect(settings), Failure) << name;

@@ -49,6 +49,11 @@ Text table_definition(const Dialect& dialect, const TableSchema& table) {
     return "CREATE TABLE " + quoted(table.name()) + " (\n  " + columns.join(u",\n  ") + u')';
 }
 
+// Stored rows get the blank value, which the width check accepts.
+Text column_addition(const Dialect& dialect, const TableSchema& table, const Column& column) {
+    return "ALTER TABLE " + quoted(table.name()) + " ADD COLUMN " + column_definition(dialect, column);
+}
+
 Text index_definition(const Text& name, const TableSchema& table, const Index& index) {
     QStringList columns;
     for (const OrderColumn& column : total_order(table, index)) columns << quoted(column.name);
@@ -63,20 +68,39 @@ bool names_a_table(const Text& name) {
 }  // namespace
 
 Catalogue::Catalogue(Connection& connection) : dialect_{connection.dialect()} {
-    const QVariantList cells = connection.fetch({dialect_.catalogue_query()}, 2);
-    for (qsizetype at = 0; at < cells.size(); at += 2)
-        table_of_[cells[at].toString().toLower()] = cells[at + 1].toString().toLower();
+    constexpr int per_row = 3;
+    const QVariantList cells = connection.fetch({dialect_.catalogue_query()}, per_row);
+    for (qsizetype at = 0; at < cells.size(); at += per_row) {
+        const Text owner = cells[at + 1].toString().toLower();
+        if (const Text column = cells[at + 2].toString().toLower(); !column.isEmpty()) {
+            columns_of_[owner].insert(column);
+        } else {
+            table_of_[cells[at].toString().toLower()] = owner;
+        }
+    }
 }
 
 bool Catalogue::has(const TableSchema& table) const {
     return belongs(folded(table.name()), table);
 }
 
+std::vector<const Column*> Catalogue::missing_columns(const TableSchema& table) const {
+    std::vector<const Column*> missing;
+    if (!has(table)) return missing;
+    const auto found = columns_of_.find(folded(table.name()));
+    for (const Column& column : table.columns())
+        if (found == columns_of_.end() || !found->second.contains(folded(column.name))) missing.push_back(&column);
+    return missing;
+}
+
 QStringList Catalogue::complete(const std::vector<const TableSchema*>& tables) {
     QStringList statements;
     for (const TableSchema* table : tables) {
+        const Text name = folded(table->name());
         if (!has(*table)) statements << table_definition(dialect_, *table);
-        table_of_[folded(table->name())] = folded(table->name());
+        for (const Column* column : missing_columns(*table)) statements << column_addition(dialect_, *table, *column);
+        table_of_[name] = name;
+        for (const Column& column : table->columns()) columns_of_[name].insert(folded(column.name));
         for (const Index& index : table->indexes()) add_index(*table, index, statements);
     }
     return statements.isEmpty() ? statements : dialect_.prepare_for_tables() + statements;

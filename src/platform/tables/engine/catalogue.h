@@ -1,7 +1,9 @@
-// The tables and indexes that a database has, and the statements that add those that it lacks.
+// The tables, columns and indexes that a database has, and the statements that add those that it lacks. A column or
+// an index that no declaration has is left alone.
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "platform/tables/engine/connection.h"
 
@@ -12,6 +14,8 @@ public:
     explicit Catalogue(Connection& connection);
 
     bool has(const TableSchema& table) const;
+    // None when the table itself is missing.
+    std::vector<const Column*> missing_columns(const TableSchema& table) const;
     // From here on the catalogue counts on these statements being run.
     QStringList complete(const std::vector<const TableSchema*>& tables);
 
@@ -21,6 +25,7 @@ private:
 
     const Dialect& dialect_;
     std::map<Text, Text> table_of_;  // by the name of a table or an index; all in lower case
+    std::map<Text, std::set<Text>> columns_of_;
 };
 
 }  // namespace qev::engine

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <QScopeGuard>
+#include <QSqlDriver>
 #include <QUuid>
 
 #include "platform/tables/engine/row_spool.h"
@@ -31,6 +32,10 @@ QSqlError Connection::open(const std::function<void(QSqlDatabase&)>& configure) 
     configure(database_);
     database_.setNumericalPrecisionPolicy(QSql::HighPrecision);
     return database_.open() ? QSqlError{} : database_.lastError();
+}
+
+QVariant Connection::native_handle() const {
+    return database_.driver()->handle();
 }
 
 std::int64_t Connection::run(const Statement& statement, Pace pace) {

@@ -30,6 +30,8 @@ public:
     // Answers what went wrong, if anything.
     QSqlError open(const std::function<void(QSqlDatabase&)>& configure);
     const Dialect& dialect() const { return *dialect_; }
+    // The driver's own handle of the open connection, for the settings that Qt does not reach.
+    QVariant native_handle() const;
 
     // Answers the number of rows written.
     std::int64_t run(const Statement& statement, Pace pace = Pace::quick);

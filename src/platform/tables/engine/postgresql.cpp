@@ -68,10 +68,15 @@ public:
     }
     Text position_function() const override { return "strpos"; }
     Text catalogue_query() const override {
-        return "SELECT item.relname, coalesce(owner.relname, item.relname) FROM pg_class item"
+        return "SELECT item.relname, coalesce(owner.relname, item.relname), '' FROM pg_class item"
                " JOIN pg_namespace space ON space.oid = item.relnamespace"
                " LEFT JOIN pg_index link ON link.indexrelid = item.oid"
-               " LEFT JOIN pg_class owner ON owner.oid = link.indrelid WHERE space.nspname = current_schema()";
+               " LEFT JOIN pg_class owner ON owner.oid = link.indrelid WHERE space.nspname = current_schema()"
+               " UNION ALL SELECT item.relname, item.relname, field.attname FROM pg_attribute field"
+               " JOIN pg_class item ON item.oid = field.attrelid JOIN pg_namespace space ON space.oid = "
+               "item.relnamespace"
+               " WHERE space.nspname = current_schema() AND item.relkind = 'r' AND field.attnum > 0"
+               " AND NOT field.attisdropped";
     }
     QStringList prepare_for_tables() const override {
         return schema_exists_ ? QStringList{} : QStringList{"CREATE SCHEMA IF NOT EXISTS " + quoted_exactly(schema_)};
@@ -160,7 +165,8 @@ Backend open_postgresql(Ui& ui, const Settings& settings) {
     auto connection = std::make_unique<Connection>(ui, "QPSQL", std::move(owned_dialect));
     const QSqlError error = connection->open([&](QSqlDatabase& database) { address_server(database, settings); });
     require(!error.isValid(),
-            "No se pudo conectar con el servidor de la base de datos.\n" + cut(error.databaseText(), longest_detail));
+            "No se pudo conectar con el servidor de la base de datos. El motivo, en sus propias palabras:\n" +
+                cut(error.databaseText().trimmed(), longest_detail));
 
     for (const auto& [name, value] : session_settings) set_option(*connection, name, value);
     set_option(*connection, "lock_timeout", Text::number(silent_wait_ms));

@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <cmath>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -47,7 +48,10 @@ public:
 
     Text placeholder(const Value&, FieldType) const override { return QStringLiteral("?"); }
     Text position_function() const override { return "instr"; }
-    Text catalogue_query() const override { return "SELECT name, tbl_name FROM sqlite_master"; }
+    Text catalogue_query() const override {
+        return "SELECT name, tbl_name, '' FROM sqlite_master UNION ALL SELECT item.name, item.name, field.name"
+               " FROM sqlite_master item, pragma_table_info(item.name) field WHERE item.type = 'table'";
+    }
     QStringList prepare_for_tables() const override { return {}; }
 
     QStringList begin_writing() const override { return {"BEGIN IMMEDIATE"}; }
@@ -100,6 +104,19 @@ private:
     int descriptor_ = -1;
 };
 
+// Else a double-quoted name that matches no column would be read as a text, and a missing column would go unnoticed.
+void forbid_quoted_texts(const Connection& connection) {
+    const QVariant handle = connection.native_handle();
+    sqlite3* const native = handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
+                                ? *static_cast<sqlite3* const*>(handle.constData())
+                                : nullptr;
+    const auto forbid = [&](int option) {
+        return native && sqlite3_db_config(native, option, 0, nullptr) == SQLITE_OK;
+    };
+    require(forbid(SQLITE_DBCONFIG_DQS_DML) && forbid(SQLITE_DBCONFIG_DQS_DDL),
+            "La biblioteca de SQLite no permite configurar la conexión.");
+}
+
 }  // namespace
 
 bool has_sqlite_file(const Settings& settings) {
@@ -115,6 +132,7 @@ Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing) {
         database.setConnectOptions(Text{"QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1"}.arg(silent_wait_ms));
     });
     require(!error.isValid(), "No se pudo abrir la base de datos " + path + ". Verifique la carpeta y sus permisos.");
+    forbid_quoted_texts(*connection);
     retry_while_busy(ui, [&] {
         connection->run({"PRAGMA synchronous = FULL"});
         connection->run({"PRAGMA cache_size = -32768"});  // in kilobytes

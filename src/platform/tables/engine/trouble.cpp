@@ -30,8 +30,7 @@ void raise(Trouble trouble, const Text& detail) {
         break;
     case Trouble::overflow: refuse("El resultado de un cálculo es demasiado grande. La operación no se realizó.");
     case Trouble::disk_full: refuse("No queda espacio en el disco. La operación no se realizó.");
-    case Trouble::read_only:
-        refuse("No hay permiso para usar o modificar la base de datos. La operación no se realizó.");
+    case Trouble::read_only: throw ReadOnly{};
     case Trouble::damaged: refuse("La base de datos está dañada. Es necesario restaurar un respaldo.");
     case Trouble::input_output: refuse("No se pudo leer o escribir en el disco. La operación no se realizó.");
     case Trouble::lost:
