@@ -24,6 +24,8 @@ Registry all_programs() {
     suite::bind_site(registry);
     own::bind_printing(registry);
     suite::bind_printing(registry);
+    own::bind_employees(registry);
+    suite::bind_employees(registry);
     return registry;
 }
 

@@ -32,6 +32,7 @@ void bind_reports(Registry& registry);
 void bind_statements(Registry& registry);
 void bind_site(Registry& registry);
 void bind_printing(Registry& registry);
+void bind_employees(Registry& registry);
 
 }  // namespace own
 
@@ -49,6 +50,7 @@ void bind_reports(Registry& registry);
 void bind_statements(Registry& registry);
 void bind_site(Registry& registry);
 void bind_printing(Registry& registry);
+void bind_employees(Registry& registry);
 
 }  // namespace suite
 

@@ -5,8 +5,10 @@
 
 namespace qev {
 
+extern const PayrollSample employees_sample;
+
 std::span<const PayrollSample> payroll_samples() {
-    static const std::array<PayrollSample, 0> samples{};
+    static const std::array samples{employees_sample};
     return samples;
 }
 
