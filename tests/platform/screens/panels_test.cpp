@@ -1,4 +1,6 @@
 // The list, prompt and parameter frames, and what every screen shares.
+#include <QToolButton>
+
 #include "platform/core/services.h"
 #include "platform/screens/icons.h"
 #include "platform/screens/list_panel.h"
@@ -35,6 +37,7 @@ protected:
             list.unknown_option_says("Opción Desconocida");
             list.on(command::add, note).hidden().then(Reload::keeping_row);
             list.on(command::edit, note);
+            list.on({.name = "Imagen", .bar = Bar::top, .face = "Imagen"}, note);
             list.run();
         });
     }
@@ -51,6 +54,16 @@ TEST_F(List, LoadsAScreenfulAtATimeUpToTheLimit) {
     clerk.key("Ctrl+End").expect_error("Numero de lineas excedio el limite de 9999");
     EXPECT_EQ(clerk.current_row(), 9998);
     EXPECT_EQ(clerk.key("Down").key("Ctrl+Home").current_row(), 0);
+}
+
+TEST_F(List, AButtonOfAWordIsAsWideAsTheWord) {
+    open(1);
+    clerk.press("Imagen");
+    EXPECT_EQ(seen, Row{"1"});
+    const auto buttons = clerk.active_window()->findChildren<QToolButton*>();
+    const auto face = std::ranges::find(buttons, Text{"Imagen"}, &QToolButton::text);
+    ASSERT_NE(face, buttons.end());
+    EXPECT_GT((*face)->width(), (*face)->fontMetrics().horizontalAdvance("Imagen"));
 }
 
 TEST_F(List, RunsTheCodesInTheOrderShownAndGoesOnAfterARefusal) {
