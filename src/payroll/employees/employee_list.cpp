@@ -9,16 +9,6 @@ struct Filters {
     int cause{};
 };
 
-// Each part by itself, letter case and leading blanks as they stand: a piece that runs across two parts is no match.
-bool name_holds(const Person& employee, const Text& piece) {
-    const Text sought = without_trailing_blanks(piece);
-    if (sought.isEmpty()) return true;
-    for (const Text* part : {&employee.prinom_per, &employee.segnom_per, &employee.priape_per, &employee.segape_per}) {
-        if (part->contains(sought)) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 void filter_employees(ListPanel<Person>& list, Database& db) {
@@ -26,8 +16,14 @@ void filter_employees(ListPanel<Person>& list, Database& db) {
     list.field(filter.lowest, "Código >=", &Person::cod_per);
     list.field(filter.name, "Nombre ::", text(16)).capitals().same_line();
     list.field(filter.cause, "Egreso =", &Person::causaleg).same_line();
-    list.rows([&db, &filter] { return db.walk(person).from(filter.lowest).where(&Person::causaleg, filter.cause); });
-    list.only([&filter](const Person& employee) { return name_holds(employee, filter.name); });
+    // Each part by itself, letter case and leading blanks as they stand: a piece that runs across two parts matches
+    // neither. The test is the table's, lest a search that finds nobody read every employee.
+    list.rows([&db, &filter] {
+        const auto employees = db.walk(person).from(filter.lowest).where(&Person::causaleg, filter.cause);
+        if (is_blank(filter.name)) return employees;
+        return employees.where_any({&Person::prinom_per, &Person::segnom_per, &Person::priape_per, &Person::segape_per},
+                                   Is::containing, filter.name);
+    });
 }
 
 void show_employees(ListPanel<Person>& list) {

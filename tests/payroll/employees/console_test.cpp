@@ -78,9 +78,10 @@ TEST_F(Console, ListsByCodeLeavingCauseAndAPieceOfOneNamePart) {
     EXPECT_EQ(clerk.column(3)[0], "1,234,567");
 
     const std::pair<std::array<const char*, 3>, Row> cases[] = {
-        {{"0", "ar", "0"}, {"5", "7"}},  // MARIA and ARIAS alike
-        {{"0", " AR", "0"}, {}},         // a leading blank is looked for
-        {{"0", "ZVI", "0"}, {}},         // across two parts
+        {{"0", "ar", "0"}, {"5", "7"}},        // MARIA and ARIAS alike
+        {{"0", " AR", "0"}, {}},               // a leading blank is looked for
+        {{"0", "SAVI", "0"}, {}},              // across SOSA and VIERA
+        {{"0", "GOMEZGOMEZGOMEZG", "0"}, {}},  // wider than three of the parts
         {{"6", "", "0"}, {"7", "11", "13"}},
         {{"0", "", "5"}, {"9"}},
         {{"14", "", "0"}, {}},
