@@ -27,10 +27,11 @@ constexpr Command former_jobs{.name = "Antecedentes", .picture = "Antecede.bmp",
 
 // Whether hiring goes through the applicants: it does while one of them counts.
 bool has_applicants(Workstation& ws) {
-    for (const Pacont& applicant : ws.db.walk(pacont).after(0)) {
-        if (applicant.cod_loc != no_locality && applicant.cod_cargo != no_position) return true;
-    }
-    return false;
+    return ws.db.walk(pacont)
+        .after(0)
+        .where(&Pacont::cod_loc, Is::different, no_locality)
+        .where(&Pacont::cod_cargo, Is::different, no_position)
+        .any();
 }
 
 }  // namespace
