@@ -104,6 +104,21 @@ TEST_F(EmployeeForm, AnApplicantHiredCarriesHisDataAndLeavingWithoutOneOpensABla
     EXPECT_TRUE(clerk.db.exists(pacont, 3'456'789));
 }
 
+TEST_F(Panels, TheEmployeePromptHasTheConsolesFilters) {
+    clerk.db.insert_all(person, {{.cod_per = 4, .prinom_per = "ANA", .priape_per = "SOSA"},
+                                 {.cod_per = 8, .prinom_per = "LUIS", .priape_per = "PAZ"},
+                                 {.cod_per = 9, .prinom_per = "EVA", .priape_per = "RIOS", .causaleg = 2}});
+    int employee = 5;
+    clerk.run([&] { wselpers(clerk.ws, employee); }).esc();
+    EXPECT_EQ(employee, 5);
+    clerk.run([&] { wselpers(clerk.ws, employee); }).fill("Nombre ::", "pa").tab(2);
+    EXPECT_EQ(clerk.column(1), Row{"PAZ , LUIS"});
+    clerk.enter();
+    EXPECT_EQ(employee, 8);
+    clerk.run([&] { wselpers(clerk.ws, employee); }).fill("Egreso =", "2").tab().enter();
+    EXPECT_EQ(employee, 9);
+}
+
 TEST_F(Panels, ThePolicyPanelFiltersByCodeAndByTheTextsAsStored) {
     clerk.db.insert_all(poliza, {{5, "AT-100", "c-1"}, {7, "AT-200", "C-2"}, {12, "BT-300", "c-3"}});
     record(tpoliza, rpolizas);
