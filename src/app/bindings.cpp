@@ -26,6 +26,8 @@ Registry all_programs() {
     suite::bind_printing(registry);
     own::bind_work_catalogs(registry);
     suite::bind_work_catalogs(registry);
+    own::bind_employees(registry);
+    suite::bind_employees(registry);
     return registry;
 }
 

@@ -2,29 +2,25 @@
 
 namespace qev {
 
-const Table<Person> person{
-    "person",
-    53,
-    {
-        field(&Person::cod_per, "cod_per", number(6)),
-        field(&Person::cod_local, "cod_local", number(3), 242),
-        field(&Person::cod_sector, "cod_sector", number(3), 243),
-        field(&Person::cod_seccio, "cod_seccio", number(3), 244),
-        field(&Person::cod_loc, "cod_loc", number(3), 56),
-        field(&Person::cod_horari, "cod_horari", number(6), 186),
-        field(&Person::cod_cargo, "cod_cargo", number(5), 151),
-        field(&Person::cod_mutual, "cod_mutual", number(3), 283),
-    },
-    {key(PERS, {&Person::cod_per})},
-};
-
 const Table<Pacont> pacont{
     "pacont",
     83,
     {
-        field(&Pacont::pacnrci, "pacnrci", number(7), 310),
-        field(&Pacont::cod_loc, "cod_loc", number(3), 56),
-        field(&Pacont::cod_cargo, "cod_cargo", number(5), 151),
+        field(&Pacont::pacnrci, "pacnrci", number(7), 310),     field(&Pacont::pacpnom, "pacpnom", text(15), 314),
+        field(&Pacont::pacsnom, "pacsnom", text(15), 315),      field(&Pacont::pacpape, "pacpape", text(16), 316),
+        field(&Pacont::pacseap, "pacseap", text(15), 317),      field(&Pacont::pacfeen, "pacfeen", date(), 318),
+        field(&Pacont::cod_cargo, "cod_cargo", number(5), 151), field(&Pacont::cod_loc, "cod_loc", number(3), 56),
+        field(&Pacont::pacdgc, "pacdgc", number(1), 311),       field(&Pacont::pacdec, "pacdec", number(9), 312),
+        field(&Pacont::pacfen, "pacfen", date(), 319),          field(&Pacont::pacnac, "pacnac", number(3), 320),
+        field(&Pacont::pacec, "pacec", text(2), 321),           field(&Pacont::pacsex, "pacsex", text(1), 322),
+        field(&Pacont::pacdir, "pacdir", text(50), 323),        field(&Pacont::paccde, "paccde", number(3), 324),
+        field(&Pacont::paczon, "paczon", text(6), 326),         field(&Pacont::pacnte, "pacnte", text(15), 327),
+        field(&Pacont::pacpte, "pacpte", text(30), 328),        field(&Pacont::pacnrc, "pacnrc", number(9), 329),
+        field(&Pacont::pacfvc, "pacfvc", date(), 330),          field(&Pacont::paccss, "paccss", text(3), 331),
+        field(&Pacont::paccsn, "paccsn", number(9), 332),       field(&Pacont::paclcn, "paclcn", number(9), 333),
+        field(&Pacont::paclcc, "paclcc", text(2), 334),         field(&Pacont::paclcv, "paclcv", date(), 335),
+        field(&Pacont::pacsue, "pacsue", number(12, 2), 336),   field(&Pacont::pacult, "pacult", number(9), 442),
+        field(&Pacont::pacce, "pacce", text(15), 1028),
     },
     {key(PACONT1, {&Pacont::pacnrci})},
 };

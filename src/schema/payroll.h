@@ -5,25 +5,38 @@
 
 namespace qev {
 
-// An employee.
-struct Person {
-    int cod_per{};
-    int cod_local{};
-    int cod_sector{};
-    int cod_seccio{};
-    int cod_loc{};
-    int cod_horari{};
-    int cod_cargo{};
-    int cod_mutual{};
-};
-extern const Table<Person> person;
-inline constexpr Tag<Person> PERS{"PERS"};  // key: cod_per
-
 // A job applicant.
+// Its fields match an employee's, which a hiring copies.
 struct Pacont {
-    int pacnrci{};  // identity card
-    int cod_loc{};
-    int cod_cargo{};
+    int pacnrci{};    // identity card
+    Text pacpnom{};   // first given name
+    Text pacsnom{};   // second given name
+    Text pacpape{};   // first surname
+    Text pacseap{};   // second surname
+    Date pacfeen{};   // application presented
+    int cod_cargo{};  // job position applied for
+    int cod_loc{};    // locality
+    int pacdgc{};     // check digit
+    int pacdec{};
+    Date pacfen{};  // birth
+    int pacnac{};   // nationality
+    Text pacec{};   // civil status
+    Text pacsex{};
+    Text pacdir{};  // address
+    int paccde{};   // department
+    Text paczon{};  // zone
+    Text pacnte{};  // telephone
+    Text pacpte{};
+    int pacnrc{};      // health card
+    Date pacfvc{};     // its expiry
+    Text paccss{};     // credential: series
+    int paccsn{};      // and number
+    int paclcn{};      // a further document
+    Text paclcc{};     // its category
+    Date paclcv{};     // its expiry
+    Decimal pacsue{};  // salary
+    int pacult{};
+    Text pacce{};  // mobile telephone
 };
 extern const Table<Pacont> pacont;
 inline constexpr Tag<Pacont> PACONT1{"PACONT1"};  // key: pacnrci; an index cannot share the name of its table

@@ -10,6 +10,9 @@ namespace qev {
 OptionKind option_kind(const Text& program_field) {
     if (is_blank(program_field)) return OptionKind::undefined;
     const QChar letter = program_field.front().toUpper();
+    // A letter after it makes a program's name, such as the employee console's.
+    const Text rest = program_field.mid(1).trimmed();
+    if (!rest.isEmpty() && !rest.front().isDigit()) return OptionKind::program;
     return letter == u'M' ? OptionKind::menu : letter == u'Z' ? OptionKind::hidden_menu : OptionKind::program;
 }
 

@@ -7,10 +7,12 @@
 #include "schema/chart.h"
 #include "schema/company.h"
 #include "schema/currencies.h"
+#include "schema/employees.h"
 #include "schema/folders.h"
 #include "schema/geography.h"
 #include "schema/insurers.h"
 #include "schema/journal.h"
+#include "schema/liquidation.h"
 #include "schema/menus.h"
 #include "schema/payment_documents.h"
 #include "schema/payroll.h"
@@ -28,7 +30,7 @@ inline auto typed_tables() {
                     sector, seccio, seksec, secloc, sekzls, moneda, cammon, cotiza, rubros, imputa, restri, subtot,
                     agrcod, conpre, conaut, conite, cabast, linast, pieast, numast, cosame, ivas, ivas2, ivahis, ofst,
                     oftip, ofstim, clases, folder, implim, sisimp, sisuc, impres, deposi, qevdef, platra, person, obras,
-                    pacont, artmov, opfi, ofmov, cargos, horari, disem, mutual);
+                    pacont, artmov, opfi, ofmov, cargos, horari, disem, mutual, poliza, nucfam, estudi, sueuni);
 }
 
 }  // namespace qev

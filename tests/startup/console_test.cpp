@@ -47,6 +47,15 @@ TEST(ProgramField, NamesItsChildMenuInCharactersTwoToFive) {
     for (const auto& [field, menu] : cases) EXPECT_EQ(child_menu(field), menu) << field;
 }
 
+TEST(ProgramField, OpensAMenuOnlyWhenNoLetterFollowsItsFirst) {
+    const std::pair<const char*, OptionKind> cases[] = {{"Z1520", OptionKind::hidden_menu},
+                                                        {"M", OptionKind::menu},
+                                                        {"zorudud", OptionKind::program},
+                                                        {"mimenu", OptionKind::program},
+                                                        {"wsucurs", OptionKind::program}};
+    for (const auto& [field, kind] : cases) EXPECT_EQ(option_kind(field), kind) << field;
+}
+
 TEST_F(Menus, TheConsoleShowsWhatTheUserHoldsAndACycleGrowsALevelAtATime) {
     clerk.launch("wvqev").open_node("Libros");
     EXPECT_EQ(clerk.status(), "Ayuda de libros");

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "app/seed/seed.h"
+#include "schema/employees.h"
 #include "schema/work_catalogs.h"
 
 namespace qev {
@@ -9,6 +10,7 @@ namespace qev {
 std::span<const PayrollSample> payroll_samples() {
     static const std::array samples{
         PayrollSample{&cargos, sample_work_catalogs},
+        PayrollSample{&person, sample_employees},
     };
     return samples;
 }

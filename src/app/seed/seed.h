@@ -33,5 +33,6 @@ struct PayrollSample {
 std::span<const PayrollSample> payroll_samples();
 
 void sample_work_catalogs(Workstation& ws);
+void sample_employees(Workstation& ws);
 
 }  // namespace qev

@@ -4,6 +4,8 @@
 #include "platform/screens/transaction_form.h"
 #include "programs/premises.h"
 #include "schema/company.h"
+#include "schema/employees.h"
+#include "schema/payroll.h"
 #include "schema/premises.h"
 #include "schema/work_catalogs.h"
 
@@ -78,6 +80,7 @@ void tlocale(Workstation& ws, int premises) {
 
     top.refuse_deletion_while(platra, {&Platra::cod_local}, " PlaTra ");
     top.refuse_deletion_while(secloc, {&Secloc::cod_local}, " Sector en Local ");
+    top.refuse_deletion_while(person, {&Person::cod_local}, " Funcionarios ");
     form.run();
 }
 

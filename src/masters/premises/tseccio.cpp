@@ -1,6 +1,7 @@
 // Sections: a code and a name.
 #include "platform/screens/transaction_form.h"
 #include "programs/premises.h"
+#include "schema/employees.h"
 #include "schema/premises.h"
 
 namespace qev::own {
@@ -13,6 +14,7 @@ void tseccio(Workstation& ws, int code) {
     top.select_with(wselsecc);
     top.deletes_nearest_row();
     top.refuse_deletion_while(seksec, {&Seksec::cod_seccio}, " Sección en Sector ");
+    top.refuse_deletion_while(person, {&Person::cod_seccio}, " Funcionarios ");
     form.run();
 }
 

@@ -30,6 +30,7 @@ struct Selection {
         Member member;
         Is test;
         Value value;
+        std::vector<Member> or_members{};  // the row also passes when one of these passes the same test
     };
 
     const TableSchema* table;
@@ -94,6 +95,13 @@ public:
         return narrowed;
     }
     Walk where(MemberOf<Row> member, Value value) const { return where(member, Is::equal, std::move(value)); }
+    // Passes the rows in which at least one of `members` passes the test.
+    Walk where_any(std::initializer_list<std::type_identity_t<MemberOf<Row>>> members, Is test, Value value) const {
+        Walk narrowed = *this;
+        const std::vector<Member> all{members.begin(), members.end()};
+        narrowed.selection_.conditions.push_back({all.front(), test, std::move(value), {all.begin() + 1, all.end()}});
+        return narrowed;
+    }
 
     // The same rows, last first.
     Walk backwards() const {

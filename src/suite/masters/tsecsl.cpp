@@ -1,6 +1,7 @@
 // Adds a section to a sector of a premises, which it asks for. Given no sector, it is an ordinary form, which also
 // edits and deletes.
 #include "platform/screens/transaction_form.h"
+#include "schema/employees.h"
 #include "suite/masters/premises_keys.h"
 
 namespace qev::suite {
@@ -26,6 +27,7 @@ void tsecsl(Workstation& ws, int current_sector, int& lowest_sector, int section
     });
     // So that the caller's list, which starts at that sector, shows the new row.
     top.on_write([&](const Sekzls*) { lowest_sector = std::min(lowest_sector, row.cod_sector); });
+    top.refuse_deletion_while(person, {&Person::cod_local, &Person::cod_sector, &Person::cod_seccio}, " Funcionarios ");
     form.action(command::select).hidden();
     form.run();
 }

@@ -1,5 +1,6 @@
 // Adds a sector to a premises, or edits one that it has. Given neither, it is an ordinary form, which also deletes.
 #include "platform/screens/transaction_form.h"
+#include "schema/employees.h"
 #include "suite/masters/premises_keys.h"
 
 namespace qev::suite {
@@ -16,6 +17,7 @@ void tsectlo(Workstation& ws, int& premises, int sector_code) {
     top.on_new([&] { top.row().cod_local = premises; });
     top.on_write([&](const Secloc*) { premises = top.row().cod_local; });
     top.refuse_deletion_while(sekzls, {&Sekzls::cod_local, &Sekzls::cod_sector}, " Sección en Local/Sector ");
+    top.refuse_deletion_while(person, {&Person::cod_local, &Person::cod_sector}, " Funcionarios ");
     form.action(command::select).hidden();
     form.run();
 }

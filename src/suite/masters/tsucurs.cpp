@@ -1,7 +1,7 @@
 // Adds, edits or deletes a branch.
 #include "schema/company.h"
+#include "schema/employees.h"
 #include "schema/journal.h"
-#include "schema/payroll.h"
 #include "schema/premises.h"
 #include "suite/masters/named_record.h"
 

@@ -7,6 +7,7 @@
 #include "masters/premises/pictures.h"
 #include "schema/chart.h"
 #include "schema/company.h"
+#include "schema/employees.h"
 #include "schema/geography.h"
 #include "schema/journal.h"
 #include "schema/premises.h"
@@ -76,15 +77,24 @@ TEST_F(Premises, BothSectorFormsApplyTheGuardsInOrder) {
         clerk.db.insert(restri, {.restlin = 1, .cod_sector = 3});
         clerk.db.insert(seksec, {3, 1});
         clerk.db.insert(secloc, {3, 3});
+        clerk.db.insert(person, {.cod_per = 1, .cod_sector = 3});
         clerk.launch(program);
-        const std::pair<const TableSchema*, const char*> guards[] = {
-            {&restri, "Restricción"}, {&seksec, "Sección en Sector"}, {&secloc, "Sector en Local"}};
+        const std::pair<const TableSchema*, const char*> guards[] = {{&restri, "Restricción"},
+                                                                     {&seksec, "Sección en Sector"},
+                                                                     {&secloc, "Sector en Local"},
+                                                                     {&person, "Funcionarios"}};
         for (const auto& [table, name] : guards) {
             clerk.press("Eliminar").expect_error(in_use(name));
             clerk.db.rows(*table).remove_all();
         }
         clerk.press("Eliminar").expect_question(really_delete).no().esc();
     }
+}
+
+TEST_F(Premises, AreKeptWhileAnEmployeeWorksThere) {
+    clerk.db.insert(person, {.cod_per = 1, .cod_local = 3, .cod_sector = 7, .cod_seccio = 1});
+    clerk.launch("tlocale").press("Eliminar").expect_error(in_use("Funcionarios")).esc();
+    clerk.launch("tseccio").press("Eliminar").expect_error(in_use("Funcionarios")).esc();
 }
 
 TEST_F(Premises, ATypedCodeDeletesTheNearestSectionAboveItIfThereIsOne) {

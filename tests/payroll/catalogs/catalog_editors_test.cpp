@@ -1,6 +1,7 @@
 // The editors behind the catalog lists.
 #include "programs/work_catalogs.h"
 #include "schema/company.h"
+#include "schema/employees.h"
 #include "schema/payroll.h"
 #include "schema/premises.h"
 #include "schema/work_catalogs.h"

@@ -2,6 +2,7 @@
 #include "schema/insurers.h"
 
 #include "schema/geography.h"
+#include "schema/employees.h"
 #include "schema/payroll.h"
 #include "support/screen_words.h"
 

@@ -1,4 +1,6 @@
 // The list, prompt and parameter frames, and what every screen shares.
+#include <QToolButton>
+
 #include "platform/core/services.h"
 #include "platform/screens/icons.h"
 #include "platform/screens/list_panel.h"
@@ -36,6 +38,7 @@ protected:
             list.on(command::add, note).hidden().then(Reload::keeping_row);
             list.on(command::edit, note);
             list.on_click(list.column(&Audito::usuacod, "Usuario"), [&] { seen.push_back("clic"); });
+            list.on({.name = "Imagen", .bar = Bar::top, .face = "Imagen"}, note);
             list.run();
         });
     }
@@ -52,6 +55,16 @@ TEST_F(List, LoadsAScreenfulAtATimeUpToTheLimit) {
     clerk.key("Ctrl+End").expect_error("Numero de lineas excedio el limite de 9999");
     EXPECT_EQ(clerk.current_row(), 9998);
     EXPECT_EQ(clerk.key("Down").key("Ctrl+Home").current_row(), 0);
+}
+
+TEST_F(List, AButtonOfAWordIsAsWideAsTheWord) {
+    open(1);
+    clerk.press("Imagen");
+    EXPECT_EQ(seen, Row{"1"});
+    const auto buttons = clerk.active_window()->findChildren<QToolButton*>();
+    const auto face = std::ranges::find(buttons, Text{"Imagen"}, &QToolButton::text);
+    ASSERT_NE(face, buttons.end());
+    EXPECT_GT((*face)->width(), (*face)->fontMetrics().horizontalAdvance("Imagen"));
 }
 
 TEST_F(List, RunsTheCodesInTheOrderShownAndGoesOnAfterARefusal) {

@@ -87,6 +87,16 @@ TEST_F(Walks, ContainingIsLiteralAndMindsCase) {
     EXPECT_THAT(containing(" "), ElementsAre(1, 2, 3));
 }
 
+TEST_F(Walks, AConditionOnAnyOfSeveralColumnsPinsNoneOfThem) {
+    stock(300);
+    db.insert_all(item, {{2, 1, "n1"}, {2, 400, "n1"}});
+    // Read in batches, so that a walk that took the shelf as fixed would lose rows.
+    const auto twos = db.walk(item).where_any({&Item::shelf, &Item::code}, Is::equal, 2);
+    EXPECT_THAT(codes(twos), ElementsAre(2, 1, 400));
+    EXPECT_EQ(twos.count(), 3);
+    EXPECT_THAT(codes(db.walk(item).from(1, 290).where_any({&Item::name}, Is::containing, "5")), ElementsAre(292, 299));
+}
+
 TEST_F(Walks, SurviveTheDeletionOfTheCurrentRowAndBlockNobody) {
     stock(300);
     Desk there{folder};

@@ -1,5 +1,7 @@
 #include "platform/screens/widgets/screen_window.h"
 
+#include <algorithm>
+
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -59,7 +61,10 @@ QBoxLayout* ScreenWindow::make_bar(Bar bar) {
         button->setText(action->command.face);
         if (*action->command.picture) button->setIcon(icon_for(action->command.picture));
         button->setIconSize(bar == Bar::top ? QSize{16, 16} : QSize{22, 22});
-        button->setFixedSize(bar == Bar::top ? QSize{34, 26} : QSize{44, 32});
+        const QSize size = bar == Bar::top ? QSize{34, 26} : QSize{44, 32};
+        button->setFixedSize(size);
+        // A face of a word, such as "Imagen", is as wide as the word.
+        if (!*action->command.picture) button->setFixedWidth(std::max(size.width(), button->sizeHint().width()));
         connect(button, &QToolButton::clicked, this, [this, action] { perform(*action); });
         buttons_[action] = button;
         row->addWidget(button);

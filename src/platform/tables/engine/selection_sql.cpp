@@ -77,16 +77,22 @@ private:
     }
 
     void add_condition(const Selection::Condition& condition) {
-        const Column& column = selection_.table->column(condition.member);
-        const Text mark = statement_.bind(dialect_, condition.value, column.type);
-        if (condition.test == Is::containing)
-            terms_ << dialect_.position_function() + u'(' + quoted(column.name) + u',' + mark + ")>0";
-        else
-            terms_ << quoted(column.name) + operator_of(condition.test) + mark;
+        QStringList alternatives{test_of(condition.member, condition)};
+        for (const Member& member : condition.or_members) alternatives << test_of(member, condition);
+        terms_ << (alternatives.size() == 1 ? alternatives.front() : u'(' + alternatives.join(u" OR ") + u')');
     }
 
+    Text test_of(const Member& member, const Selection::Condition& condition) {
+        const Column& column = selection_.table->column(member);
+        const Text mark = statement_.bind(dialect_, condition.value, column.type);
+        if (condition.test == Is::containing)
+            return dialect_.position_function() + u'(' + quoted(column.name) + u',' + mark + ")>0";
+        return quoted(column.name) + operator_of(condition.test) + mark;
+    }
+
+    // One of several columns says nothing of any of them.
     bool concerns(const Selection::Condition& condition, const OrderColumn& column) const {
-        return selection_.table->column(condition.member).name == column.name;
+        return condition.or_members.empty() && selection_.table->column(condition.member).name == column.name;
     }
 
     bool is_pinned(const OrderColumn& column) const {

@@ -1,0 +1,145 @@
+#include "suite/employees/employee_form.h"
+
+#include "platform/screens/transaction_form.h"
+#include "programs/geography.h"
+#include "programs/premises.h"
+#include "programs/users.h"
+#include "programs/work_catalogs.h"
+#include "schema/company.h"
+#include "schema/employees.h"
+#include "schema/geography.h"
+#include "schema/premises.h"
+#include "schema/work_catalogs.h"
+
+namespace qev::suite {
+namespace {
+
+constexpr int form_topic = 53;
+
+void hire_from(Person& employee, const Pacont& applicant) {
+    employee.cedula_per = applicant.pacnrci;
+    employee.prinom_per = applicant.pacpnom;
+    employee.segnom_per = applicant.pacsnom;
+    employee.priape_per = applicant.pacpape;
+    employee.segape_per = applicant.pacseap;
+    employee.cod_cargo = applicant.cod_cargo;
+    employee.cod_loc = applicant.cod_loc;
+    employee.digcedula_ = applicant.pacdgc;
+    employee.depced_per = applicant.pacdec;
+    employee.fecnac_per = applicant.pacfen;
+    employee.naci_per = applicant.pacnac;
+    employee.civil_per = applicant.pacec;
+    employee.sexo_per = applicant.pacsex;
+    employee.dir_per = applicant.pacdir;
+    employee.cod_dep_pe = applicant.paccde;
+    employee.tel_per = applicant.pacnte;
+    employee.carnet_sal = applicant.pacnrc;
+    employee.vto_carnet = applicant.pacfvc;
+    employee.creserir = applicant.paccss;
+    employee.crenumero = applicant.paccsn;
+    employee.perlcn = applicant.paclcn;
+    employee.perlcc = applicant.paclcc;
+    employee.perlcv = applicant.paclcv;
+    employee.perultline = applicant.pacult;
+    employee.cel_per = applicant.pacce;
+}
+
+void declare_personal_data(Level<Person>& top) {
+    top.field(&Person::priape_per, "Primer Apellido").capitals().required("Debe indicar el apellido");
+    top.field(&Person::segape_per, "Segundo Apellido").capitals();
+    top.field(&Person::prinom_per, "Primer Nombre").capitals().required("Debe indicar el nombre");
+    top.field(&Person::segnom_per, "Segundo Nombre").capitals();
+    top.field(&Person::cedula_per, "Cédula").mask("9,999,999");
+    top.field(&Person::digcedula_, "Dígito").same_line();
+    top.field(&Person::fecnac_per, "Fecha de Nacimiento");
+    top.field(&Person::sexo_per, "Sexo").choices({{"M", "Masculino"}, {"F", "Femenino"}}).same_line();
+    top.field(&Person::civil_per, "Estado Civil")
+        .choices({{"S", "Soltero"}, {"C", "Casado"}, {"D", "Divorciado"}, {"V", "Viudo"}});
+    top.field(&Person::naci_per, "Nacionalidad").prompt(wselpais).refers_unless_blank(paises, "No existe Pais.");
+    top.field(&Person::dir_per, "Dirección");
+    top.field(&Person::cod_dep_pe, "Departamento")
+        .prompt(wseldpto)
+        .refers_unless_blank(depart, "No existe Departamento.");
+    top.field(&Person::cod_loc, "Localidad").prompt(wselloc).refers_unless_blank(locali, "No existe Localidad.");
+    top.field(&Person::percpostal, "Código Postal").same_line();
+    top.field(&Person::tel_per, "Teléfono");
+    top.field(&Person::cel_per, "Celular").same_line();
+    top.field(&Person::email_per, "E-mail");
+    top.field(&Person::creserir, "Credencial").capitals();
+    top.field(&Person::crenumero, {}).same_line();
+}
+
+void declare_employment(Workstation& ws, Level<Person>& top) {
+    Person& row = top.row();
+    top.field(&Person::fecing_per, "Fecha de Ingreso").required("Debe indicar la fecha de ingreso");
+    top.field(&Person::fecegr_per, "Fecha de Egreso");
+    // A former employee has both, and one employed neither: the console and the listings tell them apart by either.
+    top.field(&Person::causaleg, "Causal de Egreso").same_line().rule([&row] {
+        require(row.fecegr_per.is_empty() == (row.causaleg == 0), "Debe indicar fecha y causal de egreso");
+    });
+    top.field(&Person::cod_local, "Local")
+        .prompt([&ws, &row] { wselsl(ws, row.cod_local, row.cod_sector); })
+        .refers_to(sucu, "No existe Sucursal.");
+    top.field(&Person::cod_sector, "Sector")
+        .prompt([&ws, &row] { wselsl(ws, row.cod_local, row.cod_sector); })
+        .refers_to(sector, "No existe Sector.")
+        .rule([&ws, &row] {
+            require(ws.db.exists(secloc, row.cod_local, row.cod_sector), "No existe Sector en Local.");
+        });
+    top.field(&Person::cod_seccio, "Sección")
+        .prompt([&ws, &row] { wselss(ws, row.cod_local, row.cod_sector, row.cod_seccio); })
+        .refers_to(seccio, "No existe Sección.");
+    top.field(&Person::cod_horari, "Horario").refers_to(horari, "No existe Horario Laboral.");
+    top.field(&Person::cod_cargo, "Cargo").prompt(wselcarg);
+    top.field(&Person::perinacom, "No ingresa sus tarjetas").prompt(wselusua);
+}
+
+void declare_health(Level<Person>& top) {
+    top.field(&Person::cod_mutual, "Mutualista");
+    top.field(&Person::segsalud, "Seguro de Salud");
+    top.field(&Person::segsaldias, "Días").same_line();
+    top.field(&Person::carnet_sal, "Carné de Salud");
+    top.field(&Person::vto_carnet, "Vencimiento").same_line();
+}
+
+void declare_cash_machine(Level<Person>& top) {
+    top.field(&Person::perbcsuc, "Suc.");
+    top.field(&Person::perbctct, "Cta.").same_line();
+    top.field(&Person::perbcmat, "Card").same_line();
+    top.field(&Person::perbcma2, "Tarjeta");
+    top.field(&Person::perbcbco, "Banco");
+    top.field(&Person::perbcdes, "Destino");
+    top.field(&Person::perclavere, "Pasaporte");
+}
+
+}  // namespace
+
+void edit_employee(Workstation& ws, int employee, const Text& mode, const std::optional<Pacont>& applicant) {
+    TransactionForm form{
+        ws, {.id = "TDatPer", .caption = "Datos del Personal", .help_topic = form_topic, .header = Header::company}};
+    auto& top = form.record(person, mode);
+    top.key(&Person::cod_per, "Código")
+        .fixed_unless_zero(employee)
+        .between(1, highest_employee_code, "Campo Código de Personal fuera del rango");
+    if (applicant) top.on_new([&top, &applicant] { hire_from(top.row(), *applicant); });
+    form.page("Datos Personales");
+    declare_personal_data(top);
+    form.page("Empleo");
+    declare_employment(ws, top);
+    form.page("Salud");
+    declare_health(top);
+    form.page("Cajero");
+    declare_cash_machine(top);
+    form.action(command::select).hidden();
+    form.run();
+}
+
+void tdatper(Workstation& ws, int employee) {
+    edit_employee(ws, employee, employee == 0 ? "INS" : "UPD");
+}
+
+void wverdper(Workstation& ws, int employee, int /*card*/) {
+    edit_employee(ws, employee, "DSP");
+}
+
+}  // namespace qev::suite

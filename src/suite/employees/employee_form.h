@@ -1,0 +1,14 @@
+// The employee's data on tab pages, shared by the form, its view and the hiring of an applicant.
+#pragma once
+
+#include <optional>
+
+#include "platform/core/workstation.h"
+#include "schema/payroll.h"
+
+namespace qev::suite {
+
+// `mode` as a record editor takes it. A new employee starts from what `applicant` holds of him, if given.
+void edit_employee(Workstation& ws, int employee, const Text& mode, const std::optional<Pacont>& applicant = {});
+
+}  // namespace qev::suite

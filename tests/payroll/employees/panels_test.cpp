@@ -1,0 +1,199 @@
+// The employee form and its prompts, the code panels and the two report panels.
+#include <gmock/gmock.h>
+
+#include "programs/employees.h"
+#include "programs/work_catalogs.h"
+#include "schema/company.h"
+#include "schema/employees.h"
+#include "schema/menus.h"
+#include "schema/payroll.h"
+#include "schema/premises.h"
+#include "schema/work_catalogs.h"
+#include "support/clerk.h"
+
+namespace qev {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Row = Clerk::Row;
+
+Text argument_text(int value) {
+    return Text::number(value);
+}
+Text argument_text(const Text& value) {
+    return value;
+}
+Text argument_text(Date value) {
+    return Value{value}.plain_text();
+}
+Text argument_text(Output output) {
+    return output == Output::screen ? "SCR" : output == Output::printer ? "PRN" : "FIL";
+}
+Text argument_text(const std::array<int, 9>& formulas) {
+    Text text;
+    for (const int formula : formulas) text += (text.isEmpty() ? "" : " ") + Text::number(formula);
+    return text;
+}
+
+struct Panels : testing::Test {
+    Clerk clerk;
+    std::vector<Text> calls;
+
+    void record(const auto&... programs) {
+        const auto recorder = [this](const char* name) {
+            return [this, name](Workstation&, const auto&... arguments) {
+                calls.push_back((Text{name} + ... + Text{',' + argument_text(arguments)}));
+            };
+        };
+        (clerk.stand_in(programs, recorder(programs.name)), ...);
+    }
+};
+
+struct EmployeeForm : Panels {
+    EmployeeForm() {
+        clerk.db.insert_all(sucu, {{1, "CENTRAL"}, {2, "SALTO"}});
+        clerk.db.insert_all(sector, {{1, "VENTAS"}, {2, "DEPÓSITO"}});
+        clerk.db.insert(seccio, {4, "CAJA"});
+        clerk.db.insert_all(secloc, {{1, 1}, {2, 2}});
+        clerk.db.insert(horari, {.cod_horari = 8, .deshorario = "DE 9 A 18"});
+    }
+
+    Clerk& at_employment() { return clerk.click_tab("Empleo"); }
+};
+
+TEST_F(EmployeeForm, HiresAnEmployeeWhosePlaceOfWorkExists) {
+    clerk.run([&] { tdatper(clerk.ws, 0); }).fill("Código", "0").tab();
+    clerk.expect_error("Campo Código de Personal fuera del rango");
+    clerk.fill("Código", "42").tab().type("pérez\tarias\tjuan\t\t1234567\t8\t");
+    at_employment().fill("Fecha de Ingreso", "01/03/2026").fill("Fecha de Egreso", "").tab();
+    clerk.fill("Causal de Egreso", "3").tab().expect_error("Debe indicar fecha y causal de egreso");
+    clerk.fill("Causal de Egreso", "0").fill("Local", "3").tab().expect_error("No existe Sucursal.");
+    clerk.fill("Local", "1").fill("Sector", "2").tab().expect_error("No existe Sector en Local.");
+    clerk.fill("Sector", "1").fill("Sección", "5").tab().expect_error("No existe Sección.");
+    clerk.fill("Sección", "4").fill("Horario", "9").tab().expect_error("No existe Horario Laboral.");
+    clerk.fill("Horario", "8").confirm();
+
+    const Person hired = clerk.db.find_or_blank(person, 42);
+    EXPECT_EQ(display_name(hired), "PÉREZ ARIAS, JUAN ");
+    EXPECT_EQ((std::array{hired.cedula_per, hired.digcedula_, hired.cod_local, hired.cod_sector, hired.cod_seccio,
+                          hired.cod_horari, hired.causaleg}),
+              (std::array{1'234'567, 8, 1, 1, 4, 8, 0}));
+}
+
+TEST_F(EmployeeForm, TheHealthFormsTouchOnlyTheirFields) {
+    clerk.db.insert(person, {.cod_per = 5, .priape_per = "SOSA", .cedula_per = 77, .perbcdes = "NÓMINA"});
+    clerk.run([&] { tpsegsa(clerk.ws, 5); }).fill("Mutualista", "12").confirm();
+    clerk.run([&] { tpercsa(clerk.ws, 5); }).fill("Carné de Salud", "4321").confirm();
+    const Person stored = clerk.db.find_or_blank(person, 5);
+    EXPECT_EQ((std::array{stored.cod_mutual, stored.carnet_sal, stored.cedula_per}), (std::array{12, 4321, 77}));
+    EXPECT_EQ(stored.perbcdes, "NÓMINA");
+}
+
+TEST_F(EmployeeForm, AnApplicantHiredCarriesHisDataAndLeavingWithoutOneOpensABlankForm) {
+    clerk.db.insert(
+        pacont,
+        {.pacnrci = 3'456'789, .pacpnom = "LUCÍA", .pacpape = "SILVA", .cod_cargo = 7, .pacdgc = 2, .pacsex = "F"});
+    clerk.run([&] { wnewpers(clerk.ws, 0); }).enter();
+    EXPECT_EQ(clerk.caption(), "Datos del Personal");
+    EXPECT_EQ(clerk.value("Primer Apellido"), "SILVA");
+    EXPECT_EQ(clerk.value("Cédula"), "3,456,789");
+    clerk.esc();
+    clerk.run([&] { wnewpers(clerk.ws, 0); }).esc();
+    EXPECT_EQ(clerk.value("Primer Apellido"), "");
+    EXPECT_TRUE(clerk.db.exists(pacont, 3'456'789));
+}
+
+TEST_F(Panels, TheEmployeePromptHasTheConsolesFilters) {
+    clerk.db.insert_all(person, {{.cod_per = 4, .prinom_per = "ANA", .priape_per = "SOSA"},
+                                 {.cod_per = 8, .prinom_per = "LUIS", .priape_per = "PAZ"},
+                                 {.cod_per = 9, .prinom_per = "EVA", .priape_per = "RIOS", .causaleg = 2}});
+    int employee = 5;
+    clerk.run([&] { wselpers(clerk.ws, employee); }).esc();
+    EXPECT_EQ(employee, 5);
+    clerk.run([&] { wselpers(clerk.ws, employee); }).fill("Nombre ::", "pa").tab(2);
+    EXPECT_EQ(clerk.column(1), Row{"PAZ , LUIS"});
+    clerk.enter();
+    EXPECT_EQ(employee, 8);
+    clerk.run([&] { wselpers(clerk.ws, employee); }).fill("Egreso =", "2").tab().enter();
+    EXPECT_EQ(employee, 9);
+}
+
+TEST_F(Panels, ThePolicyPanelFiltersByCodeAndByTheTextsAsStored) {
+    clerk.db.insert_all(poliza, {{5, "AT-100", "c-1"}, {7, "AT-200", "C-2"}, {12, "BT-300", "c-3"}});
+    record(tpoliza, rpolizas);
+    clerk.launch("wtrapol");
+    const std::pair<std::array<const char*, 3>, Row> cases[] = {
+        {{"7", "", ""}, {"7", "12"}},   {{"8", "", ""}, {"12"}},  {{"0", "at", ""}, {"5", "7"}},
+        {{"0", "", "c-"}, {"5", "12"}}, {{"0", "", "C-"}, {"7"}}, {{"0", " AT", ""}, {}},
+    };
+    for (const auto& [filters, codes] : cases) {
+        SCOPED_TRACE(filters[1]);
+        clerk.fill("Código >=", filters[0]).fill("Poliza    ::", filters[1]).fill("Carpeta ::", filters[2]).tab();
+        EXPECT_EQ(clerk.column(1), codes);
+    }
+    clerk.fill("Poliza    ::", "")
+        .fill("Carpeta ::", "")
+        .tab()
+        .click_cell(0, 0)
+        .type("1")
+        .key("Down")
+        .type("5")
+        .key("Down")
+        .type("1")
+        .enter();
+    clerk.expect_error("Verificar Opción");
+    clerk.press("Editar").key("F6").key("F3").choose("Emitir por", "Impresora").confirm();
+    EXPECT_THAT(calls, ElementsAre("tpoliza,5", "tpoliza,12", "tpoliza,5", "tpoliza,0", "rpolizas,PRN"));
+}
+
+TEST_F(Panels, TheFamilyPanelPrintsOnF2AndTheStudyPanelOnF3) {
+    clerk.db.insert_all(nucfam, {{1, "CÓNYUGE"}, {2, "HIJO"}});
+    clerk.db.insert_all(estudi, {{1, "PRIMARIA"}, {3, "TÉCNICO"}});
+    record(tnucfam, rnucfam, testudi, restudi);
+    clerk.launch("wtranufa").key("F3").key("F2").choose("Emitir por", "Pantalla").confirm();
+    clerk.key("F2").esc().expect_error("Debe Seleccionar Medio de Emisión").esc();
+    clerk.launch("wtraestu").fill("Nombre ::", "ni").tab().type("1\n").key("F3").confirm();
+    EXPECT_THAT(calls, ElementsAre("rnucfam,SCR", "testudi,3", "restudi,SCR"));
+}
+
+TEST_F(Panels, TheStudiesReportChecksTheRangeFirstAndOffersNoParameters) {
+    record(prepest);
+    clerk.launch("wrepest").fill("Estudios", "5").fill("-", "3").click(" Funcionarios").confirm();
+    clerk.expect_error("Verificar Rango de Estudios");
+    clerk.fill("Estudios", "3").fill("-", "5").confirm().expect_error("Se deben incluir Funcionarios y/o Aspirantes");
+    clerk.click(" Aspirantes").press("Impresora").press("Excel");
+    clerk.fill("Estudios", "10").choose("Reporte", "Por Rango").tab();
+    EXPECT_EQ(clerk.value("Estudios"), "10");
+    clerk.choose("Reporte", "Por Parámetros").tab();
+    EXPECT_EQ(clerk.value("Estudios"), "0");
+    clerk.press("Archivo").expect_error("Reporte por Parámetros no disponible");
+    EXPECT_THAT(calls, ElementsAre("prepest,3,5,N,S,,,PRN", "prepest,3,5,N,S,,MSE,FIL"));
+}
+
+TEST_F(Panels, TheLifeInsurancePacksTheFormulasInUse) {
+    record(psegvida);
+    clerk.clock.set(day("15/03/2026"));
+    clerk.launch("wsegvida").press("Pantalla").expect_error("Se debe ingresar alguna formula de liquidación");
+    clerk.fill("Formulas", "0").tab().type("15\t0\t7\t0\t");
+    clerk.fill("Formulas", "10").tab().type("10\t0\t0\t3").press("Excel");
+    clerk.click("Formulas").key("F4").expect_error("Programa no instalado: wselfor");
+    EXPECT_THAT(calls, ElementsAre("psegvida,15/03/2026,15 7 0 0 0 0 0 0 0,2,,,SCR",
+                                   "psegvida,15/03/2026,10 10 3 0 0 0 0 0 0,3,,MSE,FIL"));
+}
+
+TEST_F(Panels, TheReportsMenuOffersOnlyWhatTheUserHolds) {
+    clerk.db.insert_all(opcion, {{1520, 2, "Cédulas y Credenciales"}, {1520, 6, "Por Cargos y Fechas de Ingreso"}});
+    clerk.db.insert(rights, {1520, 6, 2});
+    int entry = 99, user = 2;
+    Text name = "ANA";
+    clerk.run([&] { wrpemenu(clerk.ws, 1520, entry, user, name); });
+    EXPECT_EQ(clerk.column(0), Row{"6"});
+    clerk.enter();
+    EXPECT_EQ((std::tuple{entry, user, name}), (std::tuple{6, 2, Text{"ANA"}}));
+    clerk.run([&] { wrpemenu(clerk.ws, 1520, entry, user, name); }).esc();
+    EXPECT_EQ(entry, 0);
+}
+
+}  // namespace
+}  // namespace qev
