@@ -1,6 +1,8 @@
 // Replays a recorded page: the same drawing for the preview, the printer and the PDF.
 #pragma once
 
+#include <memory>
+
 #include <QRectF>
 
 #include "platform/printing/document.h"
@@ -12,7 +14,23 @@ namespace qev {
 // The printable area of the sheet, in print units.
 QRectF printable_area(Paper paper);
 
-// The painter counts in print units. The page goes at the top of `area`, reduced if it would not fit: never clipped.
+// Paints pages one after another. It keeps what it learns of the fonts, which a document has only a handful of, so
+// that a long job measures each once.
+class PageReplay {
+public:
+    PageReplay();
+    ~PageReplay();
+
+    // The painter counts in print units. The page goes at the top of `area`, reduced if it would not fit: never
+    // clipped.
+    void paint(QPainter& painter, const Document& document, const std::vector<Mark>& page, const QRectF& area);
+
+private:
+    struct Fonts;
+    std::unique_ptr<Fonts> fonts_;
+};
+
+// One page alone.
 void paint_page(QPainter& painter, const Document& document, const std::vector<Mark>& page, const QRectF& area);
 
 }  // namespace qev

@@ -1,6 +1,7 @@
 #include "platform/printing/print_jobs.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -15,6 +16,9 @@
 
 namespace qev {
 namespace {
+
+// Often enough to see the pages go by, and seldom enough to cost nothing.
+constexpr std::chrono::milliseconds progress_period{200};
 
 void set_paper(QPagedPaintDevice& device, Paper paper) {
     const QSizeF inches = QSizeF(paper.sheet_width, paper.sheet_height) / print_units_per_inch;
@@ -36,6 +40,8 @@ QRectF reachable_area(const QPagedPaintDevice& device) {
 bool paint_pages(Ui& ui, const Document& document, QPagedPaintDevice& device, QPainter& painter) {
     const auto clear_status = qScopeGuard([&] { ui.show_status_message({}); });
     ui.show_status_message("Imprimiendo...");
+    PageReplay replay;
+    QElapsedTimer told;
     const double scale = static_cast<double>(device.logicalDpiX()) / print_units_per_inch;
     painter.scale(scale, scale);
     const QPageRanges wanted = device.pageRanges();
@@ -44,7 +50,11 @@ bool paint_pages(Ui& ui, const Document& document, QPagedPaintDevice& device, QP
         if (!wanted.isEmpty() && !wanted.contains(page)) continue;
         if (ui.check_user_cancel(cancelled)) return false;
         require(std::exchange(first, false) || device.newPage(), "No se pudo continuar la impresión");
-        paint_page(painter, document, document.page(page), reachable_area(device));
+        if (!told.isValid() || told.hasExpired(progress_period.count())) {
+            told.start();
+            ui.show_status_message(Text{"Página %1 de %2"}.arg(page).arg(document.page_count()));
+        }
+        replay.paint(painter, document, document.page(page), reachable_area(device));
     }
     return true;
 }
