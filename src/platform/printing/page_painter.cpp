@@ -9,25 +9,8 @@
 namespace qev {
 namespace {
 
-// Every text is set in one large size and scaled down, so that no device rounds its metrics in a way of its own.
-constexpr int master_size = 100;
-// A text may pass its box by so many units. Beyond that it is condensed, as far as it stays legible.
-constexpr double overhang = 3;
-constexpr double most_condensed = 0.6;
 // Of a font's measured texts, kept for labels and other repeated texts. Beyond this the memory is cleared.
 constexpr qsizetype most_widths_kept = 4096;
-
-QFont master_font(Font font) {
-    const bool fixed_pitch = font.face == Font::Face::courier;
-    QFont master{fixed_pitch ? "Liberation Mono" : "Liberation Sans"};
-    master.setStyleHint(fixed_pitch ? QFont::Monospace : QFont::SansSerif);
-    master.setPixelSize(master_size);
-    master.setBold(font.bold);
-    master.setHintingPreference(QFont::PreferNoHinting);
-    // Ligatures would keep a search of the PDF from finding their letters.
-    master.setStyleStrategy(QFont::StyleStrategy(QFont::PreferNoShaping | QFont::NoSubpixelAntialias));
-    return master;
-}
 
 double left_edge(const Mark& mark, double width) {
     switch (mark.align) {
@@ -58,6 +41,18 @@ struct MeasuredFont {
 };
 
 }  // namespace
+
+QFont master_font(Font font) {
+    const bool fixed_pitch = font.face == Font::Face::courier;
+    QFont master{fixed_pitch ? "Liberation Mono" : "Liberation Sans"};
+    master.setStyleHint(fixed_pitch ? QFont::Monospace : QFont::SansSerif);
+    master.setPixelSize(master_size);
+    master.setBold(font.bold);
+    master.setHintingPreference(QFont::PreferNoHinting);
+    // Ligatures would keep a search of the PDF from finding their letters.
+    master.setStyleStrategy(QFont::StyleStrategy(QFont::PreferNoShaping | QFont::NoSubpixelAntialias));
+    return master;
+}
 
 struct PageReplay::Fonts {
     std::vector<std::pair<Font, std::unique_ptr<MeasuredFont>>> known;

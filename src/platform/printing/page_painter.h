@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include <QFont>
 #include <QRectF>
 
 #include "platform/printing/document.h"
@@ -10,6 +11,14 @@
 class QPainter;
 
 namespace qev {
+
+// How the replay sets a text. Every text is set in one large size and scaled down, so that no device rounds its
+// metrics in a way of its own. A text may pass its box by `overhang` units; beyond that it is condensed, as far as it
+// stays legible.
+inline constexpr int master_size = 100;
+inline constexpr double overhang = 3;
+inline constexpr double most_condensed = 0.6;
+QFont master_font(Font font);
 
 // The printable area of the sheet, in print units.
 QRectF printable_area(Paper paper);
