@@ -9,9 +9,9 @@
 namespace qev {
 namespace {
 
-// Few enough that a chunk is read in a few milliseconds, so that Esc is soon heard, and many enough that the
-// statements cost little beside the rows.
-constexpr int entries_per_chunk = 400;
+// Few enough that a chunk's first row comes within milliseconds, which is as long as Esc waits, and many enough that
+// the statements cost little beside the rows. A whole period at once would be sorted before its first row came.
+constexpr int entries_per_chunk = 1000;
 
 // The names that the book prints beside the codes: a few thousand at most, read once rather than joined to every line.
 struct Names {
