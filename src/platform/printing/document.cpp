@@ -36,6 +36,11 @@ int western_code(char16_t character) {
     return -1;
 }
 
+char16_t western_character(int code) {
+    if (code >= 0x80 && code < 0xA0) return western_specials[code - 0x80];
+    return code >= 0x20 && code <= 0xFF && code != 0x7F ? static_cast<char16_t>(code) : 0;
+}
+
 Document::Document(Text title, Paper paper) : title_{std::move(title)}, paper_{paper}, width_{paper.width()} {}
 
 Document::~Document() = default;

@@ -64,8 +64,10 @@ struct Mark : Shape {
     Text text;
 };
 
-// A character's code in the western encoding of the PDF fonts (Windows-1252), or -1 where it has none.
+// A character's code in the western encoding of the PDF fonts (Windows-1252), or -1 where it has none; and back, with
+// 0 for a code that stands for nothing.
 int western_code(char16_t character);
+char16_t western_character(int code);
 
 class Document {
 public:

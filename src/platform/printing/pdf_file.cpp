@@ -64,12 +64,6 @@ QByteArray pdf_text(const Text& text) {
     return hex + '>';
 }
 
-char16_t character_of(int code) {
-    for (char16_t character = 0x20; character < 0x2200; ++character)
-        if (western_code(character) == code) return character;
-    return 0;
-}
-
 // A font that the replay uses, as the file carries it.
 struct EmbeddedFont {
     EmbeddedFont(Font font, int resource) : resource{resource}, fixed_pitch{font.face == Font::Face::courier} {
@@ -77,7 +71,7 @@ struct EmbeddedFont {
         const QFontMetricsF metrics{master};
         digit = metrics.horizontalAdvance('0');
         for (int code = first_code; code < 256; ++code) {
-            const char16_t character = character_of(code);
+            const char16_t character = western_character(code);
             advances[code - first_code] = character ? metrics.horizontalAdvance(QChar{character}) : 0;
         }
         raw = QRawFont::fromFont(master);
