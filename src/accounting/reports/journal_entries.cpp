@@ -1,5 +1,6 @@
 #include "accounting/reports/journal_entries.h"
 
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -32,15 +33,21 @@ struct Names {
     }
 };
 
-// The next chunk of the selected entries after a date and number, with their lines and concepts, as one statement:
-// each entry's header (part 0) comes before its lines (1), debits first, and its concepts (2).
+// Where a chunk of the period's entries ends, when there are so many after the last one: the entries of every journal
+// and branch count, so that the index of dates alone answers.
+constexpr char chunk_end_sql[] = R"(
+    SELECT fecha_asie, nro_asient FROM cabast
+    WHERE (fecha_asie, nro_asient) > (?, ?) AND fecha_asie <= ?
+    ORDER BY fecha_asie, nro_asient
+    LIMIT 1 OFFSET ?)";
+
+// The selected entries of a chunk, with their lines and concepts: each entry's header (part 0) comes before its lines
+// (1), debits first, and its concepts (2). Bounded on both sides, it reads only the chunk whatever the plan.
 constexpr char chunk_sql[] = R"(
     WITH e AS (SELECT c.fecha_asie, c.nro_asient, c.tipo_diari, c.csucucod
                FROM cabast c
-               WHERE (c.fecha_asie, c.nro_asient) > (?, ?) AND c.fecha_asie <= ?
-                 AND c.tipo_diari BETWEEN ? AND ? AND c.csucucod BETWEEN ? AND ?
-               ORDER BY c.fecha_asie, c.nro_asient
-               LIMIT ?)
+               WHERE (c.fecha_asie, c.nro_asient) > (?, ?) AND (c.fecha_asie, c.nro_asient) <= (?, ?)
+                 AND c.tipo_diari BETWEEN ? AND ? AND c.csucucod BETWEEN ? AND ?)
     SELECT e.fecha_asie, e.nro_asient, 0, '', 0, e.tipo_diari, e.csucucod, 0, 0, 0, '', ''
     FROM e
     UNION ALL
@@ -52,6 +59,12 @@ constexpr char chunk_sql[] = R"(
     FROM e JOIN pieast p ON p.nro_asient = e.nro_asient
     ORDER BY 1, 2, 3, 4, 5)";
 
+// A date and number: where a chunk starts or ends.
+struct Key {
+    Date day;
+    int number;
+};
+
 enum Part { header_part = 0, line_part = 1 };
 
 }  // namespace
@@ -60,10 +73,6 @@ void for_each_book_entry(Database& db, const BookSelection& selection,
                          const std::function<bool(const BookEntry&)>& each) {
     const Names names{db};
     const ReportScope& scope = selection.scope;
-    // Where the next chunk starts: just before the period's first entry.
-    Date after_day = scope.from;
-    int after_number = -1;
-
     std::optional<BookEntry> entry;
     bool going = true;
     // Whole entries only: one is handed on when the next one starts, or when its chunk ends.
@@ -72,33 +81,41 @@ void for_each_book_entry(Database& db, const BookSelection& selection,
         entry.reset();
         return going;
     };
-    for (int read = entries_per_chunk; going && read == entries_per_chunk;) {
-        read = 0;
-        db.select_while(chunk_sql,
-                        {after_day, after_number, scope.to, selection.from_journal, selection.to_journal,
-                         scope.from_branch, scope.to_branch, entries_per_chunk},
-                        [&](const SqlRow& row) {
-                            switch (row.integer(2)) {
-                            case header_part:
-                                if (!hand_on()) return false;
-                                ++read;
-                                after_day = row.date(0);
-                                after_number = row.integer(1);
-                                entry = {after_number, after_day, row.integer(5), row.integer(6),
-                                         Names::of(names.of_branch, row.integer(6))};
-                                break;
-                            case line_part: {
-                                const Decimal code = row.decimal(7);
-                                entry->lines.push_back({row.integer(4), code, Names::of(names.of_posting_code, code),
-                                                        row.text(3) == debit_side, row.decimal(8), row.decimal(9),
-                                                        row.text(10), row.text(11), row.integer(6)});
-                                break;
-                            }
-                            default: entry->footers.push_back(row.text(11));
-                            }
-                            return true;
-                        });
+    // Just before the period's first entry.
+    Key after{scope.from, -1};
+    for (bool last = false; going && !last;) {
+        std::optional<Key> end;
+        db.select_planned_while(chunk_end_sql, {after.day, after.number, scope.to, entries_per_chunk - 1},
+                                [&](const SqlRow& row) {
+                                    end = {row.date(0), row.integer(1)};
+                                    return false;
+                                });
+        last = !end;
+        if (last) end = {scope.to, std::numeric_limits<int>::max()};
+        db.select_planned_while(
+            chunk_sql,
+            {after.day, after.number, end->day, end->number, selection.from_journal, selection.to_journal,
+             scope.from_branch, scope.to_branch},
+            [&](const SqlRow& row) {
+                switch (row.integer(2)) {
+                case header_part:
+                    if (!hand_on()) return false;
+                    entry = {row.integer(1), row.date(0), row.integer(5), row.integer(6),
+                             Names::of(names.of_branch, row.integer(6))};
+                    break;
+                case line_part: {
+                    const Decimal code = row.decimal(7);
+                    entry->lines.push_back({row.integer(4), code, Names::of(names.of_posting_code, code),
+                                            row.text(3) == debit_side, row.decimal(8), row.decimal(9), row.text(10),
+                                            row.text(11), row.integer(6)});
+                    break;
+                }
+                default: entry->footers.push_back(row.text(11));
+                }
+                return true;
+            });
         if (going) hand_on();
+        after = *end;
     }
 }
 

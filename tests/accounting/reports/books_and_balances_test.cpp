@@ -101,9 +101,9 @@ TEST_F(JournalBooks, ZeroTotalsAreCarriedForwardButNeitherBroughtForwardNorPrint
     EXPECT_THAT(here.printer.last().lines_below(151, 2), ElementsAre("Concepto | NOTA"));
 }
 
-// The book is read a few hundred entries at a time, and entries are often typed a day late.
+// The book is read a thousand entries at a time, and entries are often typed a day late.
 TEST_F(JournalBooks, ALongBookIsWholeAndInOrderOfDateAndNumber) {
-    std::vector<Entry> entries(900, {.header = {.tipo_diari = 1, .csucucod = 1}});
+    std::vector<Entry> entries(1'100, {.header = {.tipo_diari = 1, .csucucod = 1}});
     for (int index = 0; Entry & entry : entries) {
         entry.header.fecha_asie = june - index++ % 2;
         for (const char* side : {"D", "H"}) entry.lines.push_back({.cod_imputa = 101, .imp_mn = 1, .debe_haber = side});
@@ -119,11 +119,11 @@ TEST_F(JournalBooks, ALongBookIsWholeAndInOrderOfDateAndNumber) {
         if (cells.front() == "Número Asiento :") printed.emplace_back(cells.at(3), cells.at(1).toInt());
         if (cells.front() == "Concepto") ++concepts;
     }
-    EXPECT_EQ(printed.size(), 900);
-    EXPECT_EQ(concepts, 900);
+    EXPECT_EQ(printed.size(), 1'100);
+    EXPECT_EQ(concepts, 1'100);
     EXPECT_TRUE(std::ranges::is_sorted(printed));
     EXPECT_EQ(std::ranges::adjacent_find(printed), printed.end());
-    EXPECT_EQ(body(151).back(), "Total | 900.00 | 900.00");
+    EXPECT_EQ(body(151).back(), "Total | 1,100.00 | 1,100.00");
 }
 
 TEST_F(JournalBooks, NothingToPrintAndCancelling) {
