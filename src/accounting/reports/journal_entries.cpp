@@ -42,12 +42,13 @@ constexpr char chunk_end_sql[] = R"(
     LIMIT 1 OFFSET ?)";
 
 // The selected entries of a chunk, with their lines and concepts: each entry's header (part 0) comes before its lines
-// (1), debits first, and its concepts (2). Bounded on both sides, it reads only the chunk whatever the plan.
+// (1), debits first, and its concepts (2). Bounded on both sides, it reads only the chunk whatever the plan. The
+// bounds of its days, which the keys imply, let a server see how few entries these are, and read their lines by index.
 constexpr char chunk_sql[] = R"(
     WITH e AS (SELECT c.fecha_asie, c.nro_asient, c.tipo_diari, c.csucucod
                FROM cabast c
                WHERE (c.fecha_asie, c.nro_asient) > (?, ?) AND (c.fecha_asie, c.nro_asient) <= (?, ?)
-                 AND c.tipo_diari BETWEEN ? AND ? AND c.csucucod BETWEEN ? AND ?)
+                 AND c.fecha_asie BETWEEN ? AND ? AND c.tipo_diari BETWEEN ? AND ? AND c.csucucod BETWEEN ? AND ?)
     SELECT e.fecha_asie, e.nro_asient, 0, '', 0, e.tipo_diari, e.csucucod, 0, 0, 0, '', ''
     FROM e
     UNION ALL
@@ -94,8 +95,8 @@ void for_each_book_entry(Database& db, const BookSelection& selection,
         if (last) end = {scope.to, std::numeric_limits<int>::max()};
         db.select_planned_while(
             chunk_sql,
-            {after.day, after.number, end->day, end->number, selection.from_journal, selection.to_journal,
-             scope.from_branch, scope.to_branch},
+            {after.day, after.number, end->day, end->number, after.day, end->day, selection.from_journal,
+             selection.to_journal, scope.from_branch, scope.to_branch},
             [&](const SqlRow& row) {
                 switch (row.integer(2)) {
                 case header_part:
