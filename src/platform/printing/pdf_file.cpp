@@ -271,7 +271,7 @@ private:
         const QByteArray head = font.raw.fontTable("head");
         const double per_unit = head.size() >= 44 ? 1000.0 / qFromBigEndian<quint16>(head.constData() + 18) : 0;
         const auto bound = [&](int at) {
-            return number_text(qFromBigEndian<qint16>(head.constData() + at) * per_unit);
+            return per_unit > 0 ? number_text(qFromBigEndian<qint16>(head.constData() + at) * per_unit) : "0";
         };
         const double per_pixel = 1000.0 / master_size;
         begin_object(descriptor);
