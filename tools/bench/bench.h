@@ -6,7 +6,7 @@
 //       .floor = [](Trial& trial) { return trial.plain_sql("SELECT ... FROM cosame GROUP BY cod_imputa;"); },
 //   }};
 //
-// `run` and `floor` each get a process of their own, so that the peak of memory is the case's alone.
+// `run` and `floor` (or `peer`) each get a process of their own, so that the peak of memory is the case's alone.
 #pragma once
 
 #include <chrono>
@@ -57,8 +57,10 @@ struct Case {
     // Adds what the large book lacks, in a process apart.
     std::function<void(Trial&)> prepare;
     std::function<Seconds(Trial&)> run;
-    // Optional: the least that the same work can cost.
+    // Optional, one or the other: the least that the same work can cost, which is the plain SQL that fetches or
+    // writes exactly what the run does; or another program that does like work in a way of its own.
     std::function<Seconds(Trial&)> floor;
+    std::function<Seconds(Trial&)> peer;
 };
 
 struct Cases {

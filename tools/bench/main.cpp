@@ -44,6 +44,8 @@ void perform(const Text& step, const Text& case_name, Engine engine, double scal
         time = case_named(case_name).run(trial);
     } else if (step == "floor") {
         time = case_named(case_name).floor(trial);
+    } else if (step == "peer") {
+        time = case_named(case_name).peer(trial);
     } else {
         step == "book" ? large_book::build(trial) : case_named(case_name).prepare(trial);
         trial.plain_sql(engine == Engine::sqlite ? "ANALYZE" : "VACUUM (FREEZE, ANALYZE)");
@@ -80,11 +82,13 @@ private:
         };
         const Measure own = measure("run");
         QStringList cells{Text::number(own.seconds, 'f', 4), Text::number(own.peak_megabytes, 'f', 0)};
-        if (!each.floor)
+        if (!each.floor && !each.peer)
             return cells << "-"
+                         << "-"
                          << "-";
-        const double floor = measure("floor").seconds;
-        return cells << Text::number(floor, 'f', 4) << Text::number(own.seconds / floor, 'f', 2);
+        const double other = measure(each.floor ? "floor" : "peer").seconds;
+        return cells << (each.floor ? "floor" : "peer") << Text::number(other, 'f', 4)
+                     << Text::number(own.seconds / other, 'f', 2);
     }
 
     const Workplace& original() {
@@ -123,7 +127,7 @@ std::vector<Case> cases_matching(const QStringList& names) {
 }
 
 bool print_table(const std::vector<Case>& cases, const QStringList& engine_names, double scale) {
-    std::cout << "case\tengine\tseconds\tpeak MB\tfloor seconds\tratio" << std::endl;
+    std::cout << "case\tengine\tseconds\tpeak MB\tbeside\tits seconds\tratio" << std::endl;
     bool all_ran = true;
     for (const Text& engine : engine_names) {
         Book whole{engine, scale}, tenth{engine, scale / 10};
@@ -140,7 +144,7 @@ bool run(const QApplication& application) {
     QCommandLineOption step{"step", "", "step"};
     step.setFlags(QCommandLineOption::HiddenFromHelp);
     line.addHelpOption();
-    line.addOptions({{"scale", "The size of the book; 1 is 250,000 entries.", "fraction", "1"},
+    line.addOptions({{"scale", "The size of the book; 1 is 250,000 entries, and 3.99 the most.", "fraction", "1"},
                      {"engine", "Only sqlite, or only postgresql.", "engine"},
                      step});
     line.addPositionalArgument("name", "Only the cases whose names contain one of these.", "[name...]");
@@ -148,6 +152,10 @@ bool run(const QApplication& application) {
 
     const double scale = line.value("scale").toDouble();
     require(scale > 0, "The scale must be a positive number");
+    // Checked now rather than once the book is half built.
+    require(scale <= 3.99,
+            "The scale can be at most 3.99: entry numbers have six digits, and four times the book "
+            "would need a million of them");
     const QStringList chosen = line.isSet("engine") ? line.values("engine") : QStringList{"sqlite", "postgresql"};
     for (const Text& engine : chosen) require(engines.contains(engine), "No engine is named " + engine);
 

@@ -1,6 +1,7 @@
 #include "station.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMainWindow>
 
 #include "app/bindings.h"
@@ -27,6 +28,11 @@ bool UnattendedDesktop::escape_pressed() {
         deafness_ = std::max<Seconds>(deafness_, std::chrono::milliseconds{since_heard_.restart()});
     }
     return Desktop::escape_pressed();
+}
+
+Text UnattendedDesktop::choose_file(const FileRequest& request) {
+    require(!file_.isEmpty(), "Unexpected question for a file: " + request.caption);
+    return QDir::current().absoluteFilePath(file_);
 }
 
 void UnattendedDesktop::idle() {

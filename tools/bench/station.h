@@ -17,6 +17,9 @@ public:
     Seconds longest_deafness(const std::function<void()>& work);
 
     bool escape_pressed() override;
+    // The answer to any question for a file, which is otherwise a Failure.
+    void answer_files_with(const Text& path) { file_ = path; }
+    Text choose_file(const FileRequest& request) override;
     Answer show_message_box(const MessageBox& box) override { refuse("Unexpected box: " + box.text); }
 
 private:
@@ -25,6 +28,7 @@ private:
     std::optional<std::chrono::steady_clock::time_point> shown_;
     QElapsedTimer since_heard_;
     Seconds deafness_{};
+    Text file_;
 };
 
 class NoPrinter final : public Printer {

@@ -31,24 +31,32 @@ AccountBalance* find_account(Accounts& accounts, Decimal code) {
     return found != accounts.end() && found->cod_imputa == code ? &*found : nullptr;
 }
 
-// The months that end from `first` to the end of the period go into `part` of the figures.
-void sum_months(Database& db, const ReportScope& scope, Date first, Turnover AccountFigures::*part,
-                Accounts& accounts) {
+// The months that end in the period, and apart those from `month_start` on, in one pass over the balances.
+void sum_months(Database& db, const ReportScope& scope, Date month_start, Accounts& accounts) {
     db.select(R"(SELECT cod_imputa,
-                        SUM(rubmnd), SUM(rubmnc), COUNT(CASE WHEN rubmnd <> 0 OR rubmnc <> 0 THEN 1 END),
-                        SUM(rubmed), SUM(rubmec), COUNT(CASE WHEN rubmed <> 0 OR rubmec <> 0 THEN 1 END),
-                        SUM(rubdad), SUM(rubdac), COUNT(CASE WHEN rubdad <> 0 OR rubdac <> 0 THEN 1 END)
+                        SUM(rubmnd), SUM(rubmnc), SUM(CASE WHEN rubfecha >= ? THEN rubmnd ELSE 0 END),
+                        SUM(CASE WHEN rubfecha >= ? THEN rubmnc ELSE 0 END),
+                        COUNT(CASE WHEN rubmnd <> 0 OR rubmnc <> 0 THEN 1 END),
+                        SUM(rubmed), SUM(rubmec), SUM(CASE WHEN rubfecha >= ? THEN rubmed ELSE 0 END),
+                        SUM(CASE WHEN rubfecha >= ? THEN rubmec ELSE 0 END),
+                        COUNT(CASE WHEN rubmed <> 0 OR rubmec <> 0 THEN 1 END),
+                        SUM(rubdad), SUM(rubdac), SUM(CASE WHEN rubfecha >= ? THEN rubdad ELSE 0 END),
+                        SUM(CASE WHEN rubfecha >= ? THEN rubdac ELSE 0 END),
+                        COUNT(CASE WHEN rubdad <> 0 OR rubdac <> 0 THEN 1 END)
                  FROM cosame
                  WHERE rubfecha BETWEEN ? AND ? AND sucucod BETWEEN ? AND ?
                  GROUP BY cod_imputa)",
-              {first, scope.to, scope.from_branch, scope.to_branch}, [&](const SqlRow& row) {
+              {month_start, month_start, month_start, month_start, month_start, month_start, scope.from, scope.to,
+               scope.from_branch, scope.to_branch},
+              [&](const SqlRow& row) {
                   AccountBalance* const account = find_account(accounts, row.decimal(0));
                   if (!account) return;
                   for (int column = 1; const auto currency : currencies) {
                       AccountFigures& figures = account->*currency;
-                      figures.*part = {row.decimal(column), row.decimal(column + 1)};
-                      figures.moved |= row.integer(column + 2) > 0;
-                      column += 3;
+                      figures.period = {row.decimal(column), row.decimal(column + 1)};
+                      figures.month = {row.decimal(column + 2), row.decimal(column + 3)};
+                      figures.moved = row.integer(column + 4) > 0;
+                      column += 5;
                   }
               });
 }
@@ -97,8 +105,7 @@ std::vector<AccountBalance> account_balances(Database& db, const ReportScope& sc
     Accounts accounts;
     db.snapshot([&] {
         accounts = chart_accounts(db);
-        sum_months(db, scope, scope.from, &AccountFigures::period, accounts);
-        sum_months(db, scope, std::max(scope.from, start_of_month(scope.to)), &AccountFigures::month, accounts);
+        sum_months(db, scope, std::max(scope.from, start_of_month(scope.to)), accounts);
         if (closing == ClosingEntries::left_out) take_out_closing_entries(db, scope, accounts);
     });
     return accounts;

@@ -1,6 +1,8 @@
 #include "accounting/reports/journal_entries.h"
 
+#include <limits>
 #include <map>
+#include <optional>
 
 #include "platform/tables/database.h"
 #include "schema/journal.h"
@@ -8,80 +10,113 @@
 namespace qev {
 namespace {
 
-std::vector<Date> days_with_entries(Database& db, const ReportScope& scope) {
-    std::vector<Date> days;
-    db.select("SELECT DISTINCT fecha_asie FROM cabast WHERE fecha_asie BETWEEN ? AND ? ORDER BY fecha_asie",
-              {scope.from, scope.to}, [&](const SqlRow& row) { days.push_back(row.date(0)); });
-    return days;
-}
+// Few enough that a chunk's first row comes within milliseconds, which is as long as Esc waits, and many enough that
+// the statements cost little beside the rows. A whole period at once would be sorted before its first row came.
+constexpr int entries_per_chunk = 1000;
 
-// The selected entries of one day, by number.
-class DayOfEntries {
-public:
-    DayOfEntries(Database& db, const BookSelection& selection, Date day)
-        : db_{db},
-          bounds_{day, selection.from_journal, selection.to_journal, selection.scope.from_branch,
-                  selection.scope.to_branch} {
-        db.snapshot([this] {
-            read_headers();
-            read_lines();
-            read_footers();
-        });
+// The names that the book prints beside the codes: a few thousand at most, read once rather than joined to every line.
+struct Names {
+    std::map<Decimal, Text> of_posting_code;
+    std::map<int, Text> of_branch;
+
+    explicit Names(Database& db) {
+        db.select("SELECT i.cod_imputa, r.nom_rubro FROM imputa i JOIN rubros r ON r.cod_rubro = i.cod_rubro", {},
+                  [&](const SqlRow& row) { of_posting_code.emplace(row.decimal(0), row.text(1)); });
+        db.select("SELECT sucucod, sucunom FROM sucu", {},
+                  [&](const SqlRow& row) { of_branch.emplace(row.integer(0), row.text(1)); });
     }
 
-    std::map<int, BookEntry> entries;
-
-private:
-    // `source` calls the headers c.
-    void select(const std::string& source, const char* order, const std::function<void(const SqlRow&)>& each) {
-        const std::string sql = source +
-                                " WHERE c.fecha_asie = ? AND c.tipo_diari BETWEEN ? AND ?"
-                                " AND c.csucucod BETWEEN ? AND ? ORDER BY " +
-                                order;
-        db_.select(sql.c_str(), bounds_, each);
+    template <class Code>
+    static Text of(const std::map<Code, Text>& names, const Code& code) {
+        const auto found = names.find(code);
+        return found == names.end() ? Text{} : found->second;
     }
-
-    void read_headers() {
-        select(R"(SELECT c.nro_asient, c.fecha_asie, c.tipo_diari, c.csucucod, s.sucunom
-                  FROM cabast c LEFT JOIN sucu s ON s.sucucod = c.csucucod)",
-               "c.nro_asient", [this](const SqlRow& row) {
-                   entries[row.integer(0)] = {row.integer(0), row.date(1), row.integer(2), row.integer(3), row.text(4)};
-               });
-    }
-
-    void read_lines() {
-        select(R"(SELECT c.nro_asient, l.nro_renglo, l.cod_imputa, r.nom_rubro, l.debe_haber, l.imp_mn, l.dol_ajusta,
-                         l.asto_compr, l.line_conce, l.rengsucu
-                  FROM cabast c
-                  JOIN linast l ON l.nro_asient = c.nro_asient
-                  LEFT JOIN imputa i ON i.cod_imputa = l.cod_imputa
-                  LEFT JOIN rubros r ON r.cod_rubro = i.cod_rubro)",
-               "c.nro_asient, l.debe_haber, l.nro_renglo", [this](const SqlRow& row) {
-                   entries.at(row.integer(0))
-                       .lines.push_back({row.integer(1), row.decimal(2), row.text(3), row.text(4) == debit_side,
-                                         row.decimal(5), row.decimal(6), row.text(7), row.text(8), row.integer(9)});
-               });
-    }
-
-    void read_footers() {
-        select("SELECT c.nro_asient, p.pie_concep FROM cabast c JOIN pieast p ON p.nro_asient = c.nro_asient",
-               "c.nro_asient, p.pie_asient",
-               [this](const SqlRow& row) { entries.at(row.integer(0)).footers.push_back(row.text(1)); });
-    }
-
-    Database& db_;
-    SqlValues bounds_;
 };
+
+// Where a chunk of the period's entries ends, when there are so many after the last one: the entries of every journal
+// and branch count, so that the index of dates alone answers.
+constexpr char chunk_end_sql[] = R"(
+    SELECT fecha_asie, nro_asient FROM cabast
+    WHERE (fecha_asie, nro_asient) > (?, ?) AND fecha_asie <= ?
+    ORDER BY fecha_asie, nro_asient
+    LIMIT 1 OFFSET ?)";
+
+// The selected entries of a chunk, with their lines and concepts: each entry's header (part 0) comes before its lines
+// (1), debits first, and its concepts (2). Bounded on both sides, it reads only the chunk whatever the plan. The
+// bounds of its days, which the keys imply, let a server see how few entries these are, and read their lines by index.
+constexpr char chunk_sql[] = R"(
+    WITH e AS (SELECT c.fecha_asie, c.nro_asient, c.tipo_diari, c.csucucod
+               FROM cabast c
+               WHERE (c.fecha_asie, c.nro_asient) > (?, ?) AND (c.fecha_asie, c.nro_asient) <= (?, ?)
+                 AND c.fecha_asie BETWEEN ? AND ? AND c.tipo_diari BETWEEN ? AND ? AND c.csucucod BETWEEN ? AND ?)
+    SELECT e.fecha_asie, e.nro_asient, 0, '', 0, e.tipo_diari, e.csucucod, 0, 0, 0, '', ''
+    FROM e
+    UNION ALL
+    SELECT e.fecha_asie, e.nro_asient, 1, l.debe_haber, l.nro_renglo, 0, l.rengsucu, l.cod_imputa, l.imp_mn,
+           l.dol_ajusta, l.asto_compr, l.line_conce
+    FROM e JOIN linast l ON l.nro_asient = e.nro_asient
+    UNION ALL
+    SELECT e.fecha_asie, e.nro_asient, 2, '', p.pie_asient, 0, 0, 0, 0, 0, '', p.pie_concep
+    FROM e JOIN pieast p ON p.nro_asient = e.nro_asient
+    ORDER BY 1, 2, 3, 4, 5)";
+
+// A date and number: where a chunk starts or ends.
+struct Key {
+    Date day;
+    int number;
+};
+
+enum Part { header_part = 0, line_part = 1 };
 
 }  // namespace
 
 void for_each_book_entry(Database& db, const BookSelection& selection,
                          const std::function<bool(const BookEntry&)>& each) {
-    for (const Date day : days_with_entries(db, selection.scope)) {
-        const DayOfEntries of_day{db, selection, day};
-        for (const auto& [number, entry] : of_day.entries) {
-            if (!each(entry)) return;
-        }
+    const Names names{db};
+    const ReportScope& scope = selection.scope;
+    std::optional<BookEntry> entry;
+    bool going = true;
+    // Whole entries only: one is handed on when the next one starts, or when its chunk ends.
+    const auto hand_on = [&] {
+        if (entry) going = each(*entry);
+        entry.reset();
+        return going;
+    };
+    // Just before the period's first entry.
+    Key after{scope.from, -1};
+    for (bool last = false; going && !last;) {
+        std::optional<Key> end;
+        db.select_planned_while(chunk_end_sql, {after.day, after.number, scope.to, entries_per_chunk - 1},
+                                [&](const SqlRow& row) {
+                                    end = {row.date(0), row.integer(1)};
+                                    return false;
+                                });
+        last = !end;
+        if (last) end = {scope.to, std::numeric_limits<int>::max()};
+        db.select_planned_while(
+            chunk_sql,
+            {after.day, after.number, end->day, end->number, after.day, end->day, selection.from_journal,
+             selection.to_journal, scope.from_branch, scope.to_branch},
+            [&](const SqlRow& row) {
+                switch (row.integer(2)) {
+                case header_part:
+                    if (!hand_on()) return false;
+                    entry = {row.integer(1), row.date(0), row.integer(5), row.integer(6),
+                             Names::of(names.of_branch, row.integer(6))};
+                    break;
+                case line_part: {
+                    const Decimal code = row.decimal(7);
+                    entry->lines.push_back({row.integer(4), code, Names::of(names.of_posting_code, code),
+                                            row.text(3) == debit_side, row.decimal(8), row.decimal(9), row.text(10),
+                                            row.text(11), row.integer(6)});
+                    break;
+                }
+                default: entry->footers.push_back(row.text(11));
+                }
+                return true;
+            });
+        if (going) hand_on();
+        after = *end;
     }
 }
 

@@ -40,7 +40,7 @@ struct BookSelection {
     int to_journal;
 };
 
-// Until `each` answers false. Only a day's entries are in memory at a time, and no lock is held while `each` runs.
+// Until `each` answers false. Only a few hundred entries are read at a time, and no lock is held while `each` runs.
 void for_each_book_entry(Database& db, const BookSelection& selection,
                          const std::function<bool(const BookEntry&)>& each);
 

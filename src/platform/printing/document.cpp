@@ -21,7 +21,25 @@ struct Record {
     std::uint16_t text_bytes;
 };
 
+// What stands at 0x80 to 0x9F; 0 where nothing does.
+constexpr char16_t western_specials[32]{0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                        0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
 }  // namespace
+
+int western_code(char16_t character) {
+    if ((character >= 0x20 && character < 0x7F) || (character >= 0xA0 && character <= 0xFF)) return character;
+    for (int at = 0; at < 32; ++at)
+        if (western_specials[at] != 0 && western_specials[at] == character) return 0x80 + at;
+    return -1;
+}
+
+char16_t western_character(int code) {
+    if (code >= 0x80 && code < 0xA0) return western_specials[code - 0x80];
+    return code >= 0x20 && code <= 0xFF && code != 0x7F ? static_cast<char16_t>(code) : 0;
+}
 
 Document::Document(Text title, Paper paper) : title_{std::move(title)}, paper_{paper}, width_{paper.width()} {}
 
@@ -40,6 +58,7 @@ void Document::add(const Shape& shape, const Text& text) {
         shape.kind,        shape.align,         shape.font,           narrow(shape.left),
         narrow(shape.top), narrow(shape.right), narrow(shape.bottom), static_cast<std::uint16_t>(bytes.size())};
     recent_.append(reinterpret_cast<const char*>(&record), sizeof record).append(bytes);
+    if (western_) western_ = std::ranges::all_of(text, [](QChar each) { return western_code(each.unicode()) >= 0; });
     width_ = std::max(width_, shape.right);
 }
 

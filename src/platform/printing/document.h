@@ -64,6 +64,11 @@ struct Mark : Shape {
     Text text;
 };
 
+// A character's code in the western encoding of the PDF fonts (Windows-1252), or -1 where it has none; and back, with
+// 0 for a code that stands for nothing.
+int western_code(char16_t character);
+char16_t western_character(int code);
+
 class Document {
 public:
     Document(Text title, Paper paper);
@@ -77,6 +82,8 @@ public:
     // The printable width, or more if some mark goes beyond it.
     int width() const { return width_; }
     int page_count() const { return static_cast<int>(page_starts_.size()); }
+    // Whether every text has a western code for each of its characters.
+    bool is_western() const { return western_; }
     // Pages count from 1.
     std::vector<Mark> page(int number) const;
 
@@ -87,6 +94,7 @@ private:
     Text title_;
     Paper paper_;
     int width_;
+    bool western_ = true;
     std::vector<qint64> page_starts_;
     std::unique_ptr<QTemporaryFile> spool_;  // the first `spooled_` bytes of the recording, in whole pages
     qint64 spooled_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/printing/print_jobs.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -12,9 +13,13 @@
 #include "platform/core/failure.h"
 #include "platform/exporting/output_file.h"
 #include "platform/printing/page_painter.h"
+#include "platform/printing/pdf_file.h"
 
 namespace qev {
 namespace {
+
+// Often enough to see the pages go by, and seldom enough to cost nothing.
+constexpr std::chrono::milliseconds progress_period{200};
 
 void set_paper(QPagedPaintDevice& device, Paper paper) {
     const QSizeF inches = QSizeF(paper.sheet_width, paper.sheet_height) / print_units_per_inch;
@@ -32,19 +37,40 @@ QRectF reachable_area(const QPagedPaintDevice& device) {
     return sheet.fullRectPixels(print_units_per_inch).marginsRemoved(own) & reach.paintRectPixels(print_units_per_inch);
 }
 
-// Answers false when the user abandons the job.
+// The status line and Esc while pages are written. Answers false when the user abandons the job.
+class Progress {
+public:
+    Progress(Ui& ui, int pages) : ui_{ui}, pages_{pages} { ui.show_status_message("Imprimiendo..."); }
+    ~Progress() { ui_.show_status_message({}); }
+
+    bool go_on(int page) {
+        if (ui_.check_user_cancel(cancelled_)) return false;
+        if (!told_.isValid() || told_.hasExpired(progress_period.count())) {
+            told_.start();
+            ui_.show_status_message(Text{"Página %1 de %2"}.arg(page).arg(pages_));
+        }
+        return true;
+    }
+
+private:
+    Ui& ui_;
+    int pages_;
+    bool cancelled_ = false;
+    QElapsedTimer told_;
+};
+
 bool paint_pages(Ui& ui, const Document& document, QPagedPaintDevice& device, QPainter& painter) {
-    const auto clear_status = qScopeGuard([&] { ui.show_status_message({}); });
-    ui.show_status_message("Imprimiendo...");
+    Progress progress{ui, document.page_count()};
+    PageReplay replay;
     const double scale = static_cast<double>(device.logicalDpiX()) / print_units_per_inch;
     painter.scale(scale, scale);
     const QPageRanges wanted = device.pageRanges();
-    bool first = true, cancelled = false;
+    bool first = true;
     for (int page = 1; page <= document.page_count(); ++page) {
         if (!wanted.isEmpty() && !wanted.contains(page)) continue;
-        if (ui.check_user_cancel(cancelled)) return false;
+        if (!progress.go_on(page)) return false;
         require(std::exchange(first, false) || device.newPage(), "No se pudo continuar la impresión");
-        paint_page(painter, document, document.page(page), reachable_area(device));
+        replay.paint(painter, document, document.page(page), reachable_area(device));
     }
     return true;
 }
@@ -90,6 +116,11 @@ void save_as_pdf(Ui& ui, const Document& document) {
     if (is_blank(path)) return;
 
     OutputFile file{path};
+    if (can_write_directly(document)) {
+        Progress progress{ui, document.page_count()};
+        if (write_pdf(document, file.device(), [&](int page) { return progress.go_on(page); })) file.commit();
+        return;
+    }
     QPdfWriter pdf{&file.device()};
     pdf.setTitle(document.title());
     pdf.setCreator("QEV");

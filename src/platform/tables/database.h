@@ -141,6 +141,10 @@ public:
     // Streams the rows, in constant memory, until `each` answers false. `each` may use the tables.
     void select_while(const char* sql, const SqlValues& values, const std::function<bool(const SqlRow&)>& each);
     void select(const char* sql, const SqlValues& values, const std::function<void(const SqlRow&)>& each);
+    // Like select_while, for a statement whose best plan hangs on its values, such as one for the rows that follow a
+    // key: it is planned for the values of each run. A server keeps a plan made for any values of others, which
+    // may read all that follows the key to sort it.
+    void select_planned_while(const char* sql, const SqlValues& values, const std::function<bool(const SqlRow&)>& each);
     // Answers the number of rows written.
     std::int64_t execute(const char* sql, const SqlValues& values = {});
 

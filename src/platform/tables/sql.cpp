@@ -39,6 +39,16 @@ void Database::select_while(const char* sql, const SqlValues& values, const std:
     });
 }
 
+void Database::select_planned_while(const char* sql, const SqlValues& values,
+                                    const std::function<bool(const SqlRow&)>& each) {
+    const Dialect& dialect = session().dialect();
+    Statement statement = hand_written(dialect, sql, values);
+    statement.planned_for_its_values = true;
+    session().transactions.read([&] {
+        session().connection->stream(statement, [&](const auto& cells) { return each(ResultRow{dialect, cells}); });
+    });
+}
+
 void Database::select(const char* sql, const SqlValues& values, const std::function<void(const SqlRow&)>& each) {
     select_while(sql, values, [&](const SqlRow& row) {
         each(row);

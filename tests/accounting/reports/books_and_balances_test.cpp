@@ -101,6 +101,31 @@ TEST_F(JournalBooks, ZeroTotalsAreCarriedForwardButNeitherBroughtForwardNorPrint
     EXPECT_THAT(here.printer.last().lines_below(151, 2), ElementsAre("Concepto | NOTA"));
 }
 
+// The book is read a thousand entries at a time, and entries are often typed a day late.
+TEST_F(JournalBooks, ALongBookIsWholeAndInOrderOfDateAndNumber) {
+    std::vector<Entry> entries(1'100, {.header = {.tipo_diari = 1, .csucucod = 1}});
+    for (int index = 0; Entry & entry : entries) {
+        entry.header.fecha_asie = june - index++ % 2;
+        for (const char* side : {"D", "H"}) entry.lines.push_back({.cod_imputa = 101, .imp_mn = 1, .debe_haber = side});
+        entry.footer = {{.pie_concep = "NOTA " + Text::number(index)}};
+    }
+    add_entries(here.db, entries);
+    rdiario(ws, june - 1, june, 1, 1, 999, "N", screen);
+
+    std::vector<std::pair<Text, int>> printed;
+    int concepts = 0;
+    for (const Text& line : body(151)) {
+        const QStringList cells = line.split(" | ");
+        if (cells.front() == "Número Asiento :") printed.emplace_back(cells.at(3), cells.at(1).toInt());
+        if (cells.front() == "Concepto") ++concepts;
+    }
+    EXPECT_EQ(printed.size(), 1'100);
+    EXPECT_EQ(concepts, 1'100);
+    EXPECT_TRUE(std::ranges::is_sorted(printed));
+    EXPECT_EQ(std::ranges::adjacent_find(printed), printed.end());
+    EXPECT_EQ(body(151).back(), "Total | 1,100.00 | 1,100.00");
+}
+
 TEST_F(JournalBooks, NothingToPrintAndCancelling) {
     here.ui.expect_box("No hay datos para imprimir");
     rdiario(ws, new_year, end_of_february, 4, 2, 999, "N", screen);

@@ -51,6 +51,17 @@ TEST_F(Pdf, TextsAreWholeSearchableAndInTheirBoxes) {
     EXPECT_TRUE(facts.contains("Pages: 2 ") && facts.contains("(A4)")) << facts.toStdString();
 }
 
+// Such texts take another way to the file, which places them alike.
+TEST_F(Pdf, TextsBeyondTheWesternLettersAreInTheirBoxesToo) {
+    document->add({.left = 78, .top = 10, .right = 182}, "Łódź_€_Ω");
+    document->add({.align = Align::right, .left = 300, .top = 40, .right = 380}, "123456,789.50");
+    save(folder.path_of("a.pdf"));
+
+    EXPECT_NEAR(span_of("Łódź_€_Ω").left, Paper::side_margin + 78, 1);
+    EXPECT_NEAR(span_of("123456,789.50").left, Paper::side_margin + 300, 4);
+    EXPECT_NEAR(span_of("123456,789.50").right, Paper::side_margin + 380, 1);
+}
+
 TEST_F(Pdf, APageTooWideIsReducedNotClipped) {
     document->add({.align = Align::right, .left = 900, .right = 1000}, "BORDE");
     save(folder.path_of("a.pdf"));

@@ -16,6 +16,28 @@ std::string message_of(const std::function<void()>& action) {
     return failure_of(action).toStdString();
 }
 
+// Its key completes its first tag to its second.
+struct Stamp {
+    int code{};
+    Date day;
+};
+inline constexpr Tag<Stamp> STAMP{"STAMP"};
+inline constexpr Tag<Stamp> STAMPDAY{"STAMPDAY"};
+inline constexpr Tag<Stamp> STAMPDAYCODE{"STAMPDAYCODE"};
+const Table<Stamp> stamp{
+    "stamp",
+    0,
+    {field(&Stamp::code, "code", number(6)), field(&Stamp::day, "day", date())},
+    {key(STAMP, {&Stamp::code}), tag(STAMPDAY, {&Stamp::day}), tag(STAMPDAYCODE, {&Stamp::day, &Stamp::code})}};
+
+std::vector<Text> index_names(Database& db) {
+    std::vector<Text> indexes;
+    db.select(testing_on_postgresql() ? "SELECT indexname FROM pg_indexes WHERE schemaname = 'public'"
+                                      : "SELECT name FROM sqlite_master WHERE type = 'index'",
+              {}, [&](const SqlRow& row) { indexes.push_back(row.text(0)); });
+    return indexes;
+}
+
 class Opening : public testing::Test {
 protected:
     void create_local_tables() {
@@ -51,12 +73,19 @@ TEST_F(Opening, AddsOnlyWhatIsMissingAndNamesIndexesAfterTheirTags) {
     db.execute("DROP INDEX bydate");
     for (int again = 0; again < 2; ++again) db.create_missing({&item, &remark});
 
-    std::vector<Text> indexes;
-    db.select(testing_on_postgresql() ? "SELECT indexname FROM pg_indexes WHERE schemaname = 'public'"
-                                      : "SELECT name FROM sqlite_master WHERE type = 'index'",
-              {}, [&](const SqlRow& row) { indexes.push_back(row.text(0)); });
-    EXPECT_THAT(indexes, UnorderedElementsAre("item_item", "byname", "bydate", "byprice", "remark_byname"));
+    EXPECT_THAT(index_names(db), UnorderedElementsAre("item_item", "byname", "bydate", "byprice", "remark_byname"));
     EXPECT_TRUE(db.exists(item, 1, 1));
+}
+
+TEST_F(Opening, TwoTagsThatOrderAlikeShareAnIndex) {
+    folder.open(db);
+    for (int again = 0; again < 2; ++again) db.create_missing({&stamp});
+    EXPECT_THAT(index_names(db), UnorderedElementsAre("stamp_stamp", "stampday"));
+
+    db.insert_all(stamp, {{3, day("02/01/2026")}, {1, day("02/01/2026")}, {2, day("01/01/2026")}});
+    std::vector<int> codes;
+    for (const Stamp& each : db.walk(stamp, STAMPDAYCODE)) codes.push_back(each.code);
+    EXPECT_THAT(codes, testing::ElementsAre(2, 1, 3));
 }
 
 TEST_F(Opening, ADamagedFileIsSaidToBe) {

@@ -61,6 +61,23 @@ Text index_definition(const Text& name, const TableSchema& table, const Index& i
                                                quoted(table.name()), columns.join(u", "));
 }
 
+QStringList ordered_columns(const TableSchema& table, const Index& index) {
+    QStringList columns;
+    for (const OrderColumn& column : total_order(table, index)) columns << column.name;
+    return columns;
+}
+
+// Whether an index that comes before this one in the table already orders the rows alike, as a tag of one field does
+// when the key completes it to another tag. One index serves both.
+bool is_served_before(const TableSchema& table, const Index& index) {
+    const QStringList columns = ordered_columns(table, index);
+    for (const Index& earlier : table.indexes()) {
+        if (&earlier == &index) return false;
+        if ((earlier.unique || !index.unique) && ordered_columns(table, earlier) == columns) return true;
+    }
+    return false;
+}
+
 bool names_a_table(const Text& name) {
     return std::ranges::any_of(declared_tables(), [&](const auto* table) { return folded(table->name()) == name; });
 }
@@ -101,7 +118,8 @@ QStringList Catalogue::complete(const std::vector<const TableSchema*>& tables) {
         for (const Column* column : missing_columns(*table)) statements << column_addition(dialect_, *table, *column);
         table_of_[name] = name;
         for (const Column& column : table->columns()) columns_of_[name].insert(folded(column.name));
-        for (const Index& index : table->indexes()) add_index(*table, index, statements);
+        for (const Index& index : table->indexes())
+            if (!is_served_before(*table, index)) add_index(*table, index, statements);
     }
     return statements.isEmpty() ? statements : dialect_.prepare_for_tables() + statements;
 }

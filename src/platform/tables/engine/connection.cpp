@@ -131,7 +131,12 @@ std::int64_t Connection::perform(const Statement& statement, const RowHandler& o
         if (!query.exec(statement.sql)) fail(query.lastError());
         return read_result(query, on_row);
     }
-    QSqlQuery& query = prepared(statement.sql);
+    QSqlQuery fresh;
+    if (statement.planned_for_its_values) {
+        fresh = new_query();
+        if (!fresh.prepare(statement.sql)) fail(fresh.lastError());
+    }
+    QSqlQuery& query = statement.planned_for_its_values ? fresh : prepared(statement.sql);
     for (int at = 0; at < statement.cells.size(); ++at) query.bindValue(at, statement.cells[at]);
     if (!query.exec()) fail(query.lastError());
     return read_result(query, on_row);

@@ -9,6 +9,8 @@ namespace qev::engine {
 struct Statement {
     Text sql;
     QVariantList cells;
+    // Planned anew for its values on every run rather than once for any values.
+    bool planned_for_its_values = false;
 
     // Adds the value, and answers what stands for it in the text. Values are bound in the order of the calls.
     Text bind(const Dialect& dialect, const Value& value, FieldType type);
