@@ -1,0 +1,24 @@
+// The salary items, their liquidation formulas, the liquidation types and the paid holidays.
+#pragma once
+
+#include "platform/tables/table.h"
+
+namespace qev {
+
+// A salary item: an earning or a deduction. The item form and the per-item files of the suite keep it.
+struct Habyde {
+    int cod_hade{};
+    Text des_hade{};
+    Text tmo_hade{};    // "HAB" an earning, "DES" a deduction
+    Text tli_hade{};    // liquidation type
+    Text fiovar_had{};  // "F" fixed, "V" variable, "A" contribution, "R" withholding
+    int form_hade{};    // liquidation formula
+    int pcal_hade{};
+    int pem_hade{};
+};
+extern const Table<Habyde> habyde;
+inline constexpr Tag<Habyde> HABY{"HABY"};          // key: cod_hade
+inline constexpr Tag<Habyde> HABYFORL{"HABYFORL"};  // form_hade
+inline constexpr Tag<Habyde> HABYTLI{"HABYTLI"};    // tli_hade
+
+}  // namespace qev
