@@ -5,6 +5,7 @@
 namespace qev::own {
 
 void bind_salary_items(Registry& registry) {
+    QEV_BIND(tdifepe);
     QEV_BIND(ttiliq);
     QEV_BIND(tsuform);
     QEV_BIND(wtrahyd);
@@ -17,6 +18,7 @@ namespace qev::suite {
 void bind_salary_items(Registry& registry) {
     QEV_BIND(rabhade);
     QEV_BIND(thabyde);
+    QEV_BIND(wdifepe);
     QEV_BIND(wselfor);
     QEV_BIND(wselhade);
     QEV_BIND(wtiliq);
