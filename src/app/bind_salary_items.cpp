@@ -5,6 +5,7 @@
 namespace qev::own {
 
 void bind_salary_items(Registry& registry) {
+    QEV_BIND(rsuform);
     QEV_BIND(tdifepe);
     QEV_BIND(ttiliq);
     QEV_BIND(tsuform);

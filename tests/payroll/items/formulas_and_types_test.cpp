@@ -86,3 +86,33 @@ TEST(LiquidationTypes, StayWhileAnyOfFourTablesNamesThemAndSayTheFirst) {
 
 }  // namespace
 }  // namespace qev
+
+namespace qev {
+namespace {
+
+TEST(FormulaPrintout, GivesEachFormulaItsTextInLinesOfSixtyAndGoesOnOverThePage) {
+    Clerk clerk;
+    const Text long_text = Text{"SUELDO BASE POR DIAS TRABAJADOS "}.repeated(31);
+    clerk.db.insert_all(forliq, {{8, "ANTIGUEDAD", "", "SUELDO * 0.01 * AÑOS"},
+                                 {80, "SIN TEXTO"},
+                                 {902, "FONASA", "", long_text},
+                                 {906, "IRPF", "", long_text},
+                                 {907, "OTRA", "", long_text}});
+    clerk.launch("rsuform");
+    const Printout preview = clerk.printer.last();
+    EXPECT_EQ((std::tuple{preview.output, preview.title(), preview.page_count()}),
+              (std::tuple{Output::screen, Text{"Emisión Formulas Liquidación"}, 2}));
+    EXPECT_EQ(preview.lines_below(131, 1).at(0), "8 | ANTIGUEDAD");
+    EXPECT_EQ(preview.lines_below(131, 1).at(1), "SUELDO * 0.01 * AÑOS");
+    EXPECT_EQ(preview.lines_below(131, 1).at(2), "80 | SIN TEXTO");
+    EXPECT_EQ(preview.lines_below(131, 1).at(3), "902 | FONASA");
+    for (const Text& line : preview.lines_below(131, 2)) EXPECT_LE(line.size(), 60);
+    EXPECT_TRUE(std::ranges::any_of(preview.lines(2), [](const Text& line) { return line.contains("Página:"); }));
+
+    clerk.db.rows(forliq).remove_all();
+    clerk.launch("rsuform").expect_error("No hay datos para imprimir");
+    EXPECT_EQ(clerk.printer.printouts.size(), 1U);
+}
+
+}  // namespace
+}  // namespace qev
