@@ -30,6 +30,8 @@ Registry all_programs() {
     suite::bind_employees(registry);
     own::bind_salary_items(registry);
     suite::bind_salary_items(registry);
+    own::bind_timecards(registry);
+    suite::bind_timecards(registry);
     return registry;
 }
 

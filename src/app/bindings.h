@@ -35,6 +35,7 @@ void bind_printing(Registry& registry);
 void bind_work_catalogs(Registry& registry);
 void bind_employees(Registry& registry);
 void bind_salary_items(Registry& registry);
+void bind_timecards(Registry& registry);
 
 }  // namespace own
 
@@ -55,6 +56,7 @@ void bind_printing(Registry& registry);
 void bind_work_catalogs(Registry& registry);
 void bind_employees(Registry& registry);
 void bind_salary_items(Registry& registry);
+void bind_timecards(Registry& registry);
 
 }  // namespace suite
 
