@@ -76,5 +76,91 @@ TEST_F(Cards, TakeTheEmployeesDefaultsAndClearWhatTheSituationDoesNotCarry) {
               (std::tuple{Text{""}, 0, std::int64_t{0}, Text{"sin comentario"}}));
 }
 
+TEST_F(Cards, BarTheUserWhoMayNotEnterTheCardAndNobodyAtAll) {
+    open(0, "", "INS").type("8\t").expect_error("Usuario no autorizado");
+    clerk.fill("Funcionario", "9").tab().expect_error("No existe Funcionario.");
+    clerk.esc();
+
+    clerk.db.insert(pfeces, {8, day("01/06/2026"), 4});
+    clerk.db.insert(phores, {.cod_per = 8, .feceos = day("01/06/2026"), .peos = "E", .phoras = 8});
+    open(8, "01/06/2026", "DLT").expect_error("Usuario no autorizado");
+    EXPECT_TRUE(clerk.db.exists(pfeces, 8, day("01/06/2026")));
+    EXPECT_EQ(marks_of(8, "01/06/2026").size(), 1U);
+
+    clerk.log_in_as(0);
+    open(7, "", "INS").expect_error("Usuario no autorizado");
+}
+
+TEST_F(Cards, RefuseAStoredCardToInsertAndAMissingOneToUpdate) {
+    clerk.db.insert(pfeces, {7, day("01/06/2026"), 0});
+    open(7, "", "INS").type("01/06/2026\t").expect_error("Ya existe el registro");
+    clerk.esc();
+    open(7, "02/06/2026", "UPD").expect_error("No se encontro el registro");
+    clerk.esc();
+
+    // A card found without a schedule takes the employee's when it is written.
+    open(7, "01/06/2026", "UPD").tab();
+    EXPECT_EQ(clerk.db.find_or_blank(pfeces, 7, day("01/06/2026")).hiscodhor, 4);
+}
+
+TEST_F(Cards, OfferTheFolderOnlyToACostCentreExitAndTheMotiveOnlyToAnErrand) {
+    clerk.stand_in(pcarpest, [](Workstation&, Text& type, int&, Date&, int& closed) { closed = type == "OBRA"; });
+    open(7, "", "INS").type("01/06/2026\t");
+    clerk.type("s\t10\t0\t")
+        .choose(" Situación ", "En comisión")
+        .tab()
+        .tab()
+        .expect_error("Tiene que indicar un motivo");
+    clerk.choose(" Motivo ", "Remesa").type("\t\t\t\tbanco\t");
+    clerk.type("s\t11\t0\t")
+        .choose(" Situación ", "Centro de costos")
+        .type("\t\t\t\tobra\t13\t")
+        .expect_error("No existe Carpeta.");
+    clerk.type("\b\b12\t\t\t\t\t\t\t").expect_error("No se puede indicar una carpeta cerrada");
+    EXPECT_EQ(marks_of(7, "01/06/2026").size(), 1U);
+    clerk.click_cell(1, 10).type("\b\b0\t\t\t\t\t\t\t");
+    clerk.type("e\t7\t0\t").choose(" Situación ", "En comisión").type("\t");
+    EXPECT_EQ(clerk.focus(), "Local");
+    clerk.type("\t\t\t");
+    EXPECT_EQ(clerk.focus(), "E/S");
+
+    const auto marks = marks_of(7, "01/06/2026");
+    ASSERT_EQ(marks.size(), 3U);
+    EXPECT_EQ((std::tuple{marks[1].maremotivo, marks[1].marememo}), (std::tuple{Text{"R"}, Text{"banco"}}));
+    EXPECT_EQ((std::tuple{marks[2].carptipo, marks[2].carpnro}), (std::tuple{Text{"OBRA"}, 0}));
+}
+
+TEST_F(Cards, LoseAMarkByTheButtonAndGoWholeOnceNoMarkIsHeldElsewhere) {
+    clerk.db.insert(pfeces, {7, day("01/06/2026"), 4});
+    clerk.db.insert_all(phores, {{.cod_per = 7, .feceos = day("01/06/2026"), .peos = "E", .phoras = 8},
+                                 {.cod_per = 7, .feceos = day("01/06/2026"), .peos = "S", .phoras = 12},
+                                 {.cod_per = 7, .feceos = day("01/06/2026"), .peos = "S", .phoras = 17}});
+    open(7, "01/06/2026", "UPD").tab();
+    EXPECT_EQ(clerk.column(0), (Row{"E", "S", "S", ""}));
+    clerk.click_cell(1, 1).press("Eliminar").expect_question(really_delete).yes();
+    EXPECT_EQ(marks_of(7, "01/06/2026").size(), 2U);
+    clerk.esc();
+
+    Clerk other{clerk.folder};
+    RecordLock held = other.db.try_lock(phores, {Value{7}, Value{day("01/06/2026")}, Value{"S"}, Value{17}, Value{0}});
+    open(7, "01/06/2026", "DLT").expect_question("Eliminar toda la informacion en  PFecES ?").yes();
+    clerk.expect_error("PHORES   reservado por otro");
+    EXPECT_EQ(marks_of(7, "01/06/2026").size(), 2U);
+    held.release();
+    clerk.expect_error("PHORES   reservado por otro");
+    EXPECT_TRUE(marks_of(7, "01/06/2026").empty());
+    EXPECT_FALSE(clerk.db.exists(pfeces, 7, day("01/06/2026")));
+    EXPECT_EQ(mode_, "DLT");
+}
+
+TEST_F(Cards, KeepAFixedEmployeeForTheNextCard) {
+    open(7, "", "INS").type("01/06/2026\t").type("e\t8\t0\t\t\t\t\t").esc();
+    EXPECT_EQ(clerk.focus(), "Fecha");
+    EXPECT_EQ(clerk.value("Funcionario"), "7");
+    clerk.type("02/06/2026\t").esc().esc();
+    EXPECT_TRUE(clerk.db.exists(pfeces, 7, day("02/06/2026")));
+    EXPECT_EQ(employee_, 7);
+}
+
 }  // namespace
 }  // namespace qev
