@@ -6,6 +6,7 @@ namespace qev::own {
 
 void bind_timecards(Registry& registry) {
     QEV_BIND(teysxfu);
+    QEV_BIND(weysxfe);
 }
 
 }  // namespace qev::own
@@ -14,6 +15,8 @@ namespace qev::suite {
 
 void bind_timecards(Registry& registry) {
     QEV_BIND(pcarpest);
+    QEV_BIND(teysxfe);
+    QEV_BIND(tkeysxfe);
     QEV_BIND(wselssl);
     QEV_BIND(wvercarp);
 }

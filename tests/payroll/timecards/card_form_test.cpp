@@ -164,3 +164,34 @@ TEST_F(Cards, KeepAFixedEmployeeForTheNextCard) {
 
 }  // namespace
 }  // namespace qev
+
+namespace qev {
+namespace {
+
+TEST(CardsByDate, RefuseAnEmptyOrALaterDateAndHandBackTheLastOneSeen) {
+    Clerk clerk;
+    clerk.clock.set(day("10/06/2026"));
+    std::vector<Text> opened;
+    clerk.stand_in(teysxfe, [&](Workstation&, Date& date) { opened.push_back("teysxfe " + date_to_text(date)); });
+    clerk.stand_in(tkeysxfe, [&](Workstation&, Date& date) {
+        opened.push_back("tkeysxfe " + date_to_text(date));
+        date = day("01/06/2026");
+    });
+    Date date = day("05/05/2026");
+    int clock = 0;
+    clerk.run([&] { weysxfe(clerk.ws, date, clock); });
+    clerk.fill("Fecha", "").confirm().expect_error("La fecha no puede ser nula");
+    clerk.fill("Fecha", "11/06/2026").confirm().expect_error("La feha debe ser menor o igual al dia");
+    clerk.fill("Fecha", "10/06/2026").confirm();
+    EXPECT_EQ(clerk.value("Fecha"), "01/06/2026");
+    clerk.esc();
+    EXPECT_EQ(date, day("01/06/2026"));
+
+    clock = 2;
+    clerk.run([&] { weysxfe(clerk.ws, date, clock); }).confirm().esc();
+    EXPECT_EQ(opened, (std::vector<Text>{"tkeysxfe 10/06/26", "teysxfe 10/06/26"}));
+    EXPECT_EQ(date, day("10/06/2026"));
+}
+
+}  // namespace
+}  // namespace qev
