@@ -80,7 +80,7 @@ void teysxfu(Workstation& ws, int& employee, Date& date, Text& mode) {
     card.display("Horario", type_of(&Horari::deshorario), [&] { return schedule().deshorario; }).capitals();
     card.display({}, type_of(&Horari::hxd_horari), [&] { return schedule().hxd_horari; }).mask("99.99").same_line();
     Field& day = card.key(&Pfeces::feceos, "Fecha").help(50185).rule(check_employee);
-    if (mode != "INS") day.fixed(date);
+    if (mode == "UPD" || mode == "DLT") day.fixed(date);
     card.display({}, text(9), [&] { return day_name(row.feceos); }).capitals().same_line();
     card.field(&Pfeces::hiscodhor, "").display_only().mask("999999").same_line();
     // A card follows the schedule of its employee when it is made, or when it is found without one.
