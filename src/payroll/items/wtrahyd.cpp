@@ -138,6 +138,8 @@ void wtrahyd(Workstation& ws) {
     panel.action(command::help).tooltip("Ayuda sobre este Dialogo");
     panel.action(command::exit).tooltip("Vuelve al Dialogo Anterior");
     panel.action(command::remove).hidden();
+    // Its buttons and keys are all it offers.
+    panel.without_menu();
     panel.run();
 }
 

@@ -72,5 +72,18 @@ TEST(PaidHolidays, TwoWorkstationsInsertingOneHolidayLeaveOneRow) {
     EXPECT_EQ(clerk.db.rows(difepe).count(), 1);
 }
 
+TEST(PaidHolidays, AreChosenFromTheFirstAtOrAfterWhatThePromptGives) {
+    Clerk clerk;
+    clerk.db.insert_all(difepe, {{1, 1, "F", "AÑO NUEVO"}, {7, 18, "F", "JURA"}, {8, 25, "F", "INDEPENDENCIA"}});
+    clerk.stand_in(wdifepe, [](Workstation&, int& month, int& day) {
+        month = 7;
+        day = day == 1 ? 18 : 19;
+    });
+    clerk.launch("tdifepe").press("Seleccionar");
+    EXPECT_EQ(clerk.value("Detalle"), "JURA");
+    clerk.press("Seleccionar");
+    EXPECT_EQ(clerk.value("Detalle"), "INDEPENDENCIA");
+}
+
 }  // namespace
 }  // namespace qev

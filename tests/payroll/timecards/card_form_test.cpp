@@ -65,6 +65,8 @@ TEST_F(Cards, TakeTheEmployeesDefaultsAndClearWhatTheSituationDoesNotCarry) {
         .type("\t\t\t\tobra\t12\t55\t2.5\t\t\t\tsin comentario\t");
     clerk.type("s\t12\t0\t").choose(" Situación ", "Horario").type("\t\t\t\t");
     clerk.type("s\t17\t61\t").expect_error("Campo Minutos de Entrada o Salida fuera del rango");
+    // The mark had its defaults before its minutes were refused.
+    EXPECT_EQ(clerk.rows().back().at(5), "2");
     clerk.esc();
 
     const auto marks = marks_of(7, "01/06/2026");
