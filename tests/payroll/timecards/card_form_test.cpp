@@ -155,6 +155,28 @@ TEST_F(Cards, LoseAMarkByTheButtonAndGoWholeOnceNoMarkIsHeldElsewhere) {
     EXPECT_EQ(mode_, "DLT");
 }
 
+TEST_F(Cards, GiveAnImportedMarkItsStatusAndBranchAndDropWhatItsSituationDoesNotCarryWhenWritten) {
+    clerk.db.insert(pfeces, {7, day("01/06/2026"), 4});
+    clerk.db.insert(phores, {.cod_per = 7,
+                             .feceos = day("01/06/2026"),
+                             .peos = "S",
+                             .phoras = 12,
+                             .pautoriza = 33,
+                             .maresituac = 1,
+                             .marelocal = 2,
+                             .maresector = 3,
+                             .mareseccio = 5,
+                             .carptipo = "OBRA",
+                             .carpnro = 12,
+                             .marememo = "DEL RELOJ"});
+    open(7, "01/06/2026", "UPD").tab();
+    clerk.click_cell(0, 7).type("\b6\t\t");
+    const Phores mark = marks_of(7, "01/06/2026").at(0);
+    EXPECT_EQ((std::tuple{mark.mareccstat, mark.maresucuco, mark.pautoriza, mark.mareseccio, mark.carptipo,
+                          mark.carpnro, mark.marememo}),
+              (std::tuple{1, 1, 33, 6, Text{""}, 0, Text{"DEL RELOJ"}}));
+}
+
 TEST_F(Cards, KeepAFixedEmployeeForTheNextCard) {
     open(7, "", "INS").type("01/06/2026\t").type("e\t8\t0\t\t\t\t\t").esc();
     EXPECT_EQ(clerk.focus(), "Fecha");
