@@ -9,7 +9,8 @@ namespace {
 
 void cards_of(Workstation& ws, Date& date, const char* id) {
     ListPanel<Pfeces> panel{
-        ws, {.id = id, .caption = "Tarjetas del " + date_to_long_text(date), .help_topic = 40087, .header = Header::login}};
+        ws,
+        {.id = id, .caption = "Tarjetas del " + date_to_long_text(date), .help_topic = 40087, .header = Header::login}};
     panel.rows([&ws, &date] { return ws.db.walk(pfeces).where(&Pfeces::feceos, date); });
     panel.option_column();
     panel.column(&Pfeces::cod_per, " Funcionario ");
