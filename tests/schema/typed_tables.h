@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "schema/accounting_preferences.h"
+#include "schema/applicants.h"
 #include "schema/chart.h"
 #include "schema/company.h"
 #include "schema/currencies.h"
@@ -15,8 +16,8 @@
 #include "schema/liquidation.h"
 #include "schema/menus.h"
 #include "schema/payment_documents.h"
-#include "schema/payroll.h"
 #include "schema/premises.h"
+#include "schema/salary_items.h"
 #include "schema/site.h"
 #include "schema/suite.h"
 #include "schema/users.h"
@@ -30,7 +31,7 @@ inline auto typed_tables() {
                     sector, seccio, seksec, secloc, sekzls, moneda, cammon, cotiza, rubros, imputa, restri, subtot,
                     agrcod, conpre, conaut, conite, cabast, linast, pieast, numast, cosame, ivas, ivas2, ivahis, ofst,
                     oftip, ofstim, clases, folder, implim, sisimp, sisuc, impres, deposi, qevdef, platra, person, obras,
-                    pacont, artmov, opfi, ofmov, cargos, horari, disem, mutual, poliza, nucfam, estudi, sueuni);
+                    pacont, artmov, opfi, ofmov, cargos, horari, disem, mutual, poliza, nucfam, estudi, sueuni, habyde);
 }
 
 }  // namespace qev

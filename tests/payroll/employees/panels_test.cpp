@@ -3,10 +3,10 @@
 
 #include "programs/employees.h"
 #include "programs/work_catalogs.h"
+#include "schema/applicants.h"
 #include "schema/company.h"
 #include "schema/employees.h"
 #include "schema/menus.h"
-#include "schema/payroll.h"
 #include "schema/premises.h"
 #include "schema/work_catalogs.h"
 #include "support/clerk.h"

@@ -1,4 +1,4 @@
-// Of the payroll's tables, the keys and the references that keep master data from being deleted.
+// The job applicants.
 #pragma once
 
 #include "platform/tables/table.h"

@@ -1,4 +1,4 @@
-#include "schema/payroll.h"
+#include "schema/applicants.h"
 
 namespace qev {
 
