@@ -28,6 +28,8 @@ Registry all_programs() {
     suite::bind_work_catalogs(registry);
     own::bind_employees(registry);
     suite::bind_employees(registry);
+    own::bind_applicants(registry);
+    suite::bind_applicants(registry);
     return registry;
 }
 

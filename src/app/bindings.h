@@ -34,6 +34,7 @@ void bind_site(Registry& registry);
 void bind_printing(Registry& registry);
 void bind_work_catalogs(Registry& registry);
 void bind_employees(Registry& registry);
+void bind_applicants(Registry& registry);
 
 }  // namespace own
 
@@ -53,6 +54,7 @@ void bind_site(Registry& registry);
 void bind_printing(Registry& registry);
 void bind_work_catalogs(Registry& registry);
 void bind_employees(Registry& registry);
+void bind_applicants(Registry& registry);
 
 }  // namespace suite
 

@@ -16,6 +16,7 @@
 #include "schema/liquidation.h"
 #include "schema/menus.h"
 #include "schema/payment_documents.h"
+#include "schema/payroll_preferences.h"
 #include "schema/premises.h"
 #include "schema/salary_items.h"
 #include "schema/site.h"
@@ -31,7 +32,8 @@ inline auto typed_tables() {
                     sector, seccio, seksec, secloc, sekzls, moneda, cammon, cotiza, rubros, imputa, restri, subtot,
                     agrcod, conpre, conaut, conite, cabast, linast, pieast, numast, cosame, ivas, ivas2, ivahis, ofst,
                     oftip, ofstim, clases, folder, implim, sisimp, sisuc, impres, deposi, qevdef, platra, person, obras,
-                    pacont, artmov, opfi, ofmov, cargos, horari, disem, mutual, poliza, nucfam, estudi, sueuni, habyde);
+                    pacont, artmov, opfi, ofmov, cargos, horari, disem, mutual, poliza, nucfam, estudi, sueuni, habyde,
+                    syjpre, hdpref);
 }
 
 }  // namespace qev
