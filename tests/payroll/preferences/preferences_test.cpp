@@ -45,8 +45,15 @@ TEST_F(PayrollPreferences, AnEmptyTableConfirmsIntoOneRowWithItsDefaults) {
 }
 
 TEST_F(PayrollPreferences, OneWorkstationAtATimeAndTheRowIsNeverDeleted) {
-    db.insert(syjpre, {.ajfred_pre = ">", .apred_pred = Decimal{50}, .recibo_pre = "A4", .procobras = "N",
-                       .mintoen = 7, .ctrdili = "S", .vacirp = "C", .hexlic = "M", .fictapper = 1.125_d});
+    db.insert(syjpre, {.ajfred_pre = ">",
+                       .apred_pred = Decimal{50},
+                       .recibo_pre = "A4",
+                       .procobras = "N",
+                       .mintoen = 7,
+                       .ctrdili = "S",
+                       .vacirp = "C",
+                       .hexlic = "M",
+                       .fictapper = 1.125_d});
     Clerk other{clerk.folder};
     clerk.launch("tprefer");
     EXPECT_EQ(clerk.mode(), "Modificar");
@@ -74,8 +81,14 @@ TEST_F(PayrollPreferences, OfTwoWorkstationsInsertingTheSecondFindsTheRowStored)
 }
 
 TEST_F(PayrollPreferences, AStoredValueOutsideItsListIsReportedAndReplaced) {
-    db.insert(syjpre, {.ajfred_pre = ">", .apred_pred = Decimal{30}, .recibo_pre = "G", .proctrarj = "X",
-                       .procobras = "S", .ctrdili = "S", .vacirp = "Z", .hexlic = "Q"});
+    db.insert(syjpre, {.ajfred_pre = ">",
+                       .apred_pred = Decimal{30},
+                       .recibo_pre = "G",
+                       .proctrarj = "X",
+                       .procobras = "S",
+                       .ctrdili = "S",
+                       .vacirp = "Z",
+                       .hexlic = "Q"});
     clerk.launch("tprefer")
         .expect_error("Reloj de Otro Proveedor fuera de rango")
         .expect_error("Horas Extras Licencia fuera de rango");
@@ -85,8 +98,14 @@ TEST_F(PayrollPreferences, AStoredValueOutsideItsListIsReportedAndReplaced) {
 }
 
 TEST_F(PayrollPreferences, ARoundingValueIsTestedWhenItChangesAndTheStoredOnePasses) {
-    db.insert(syjpre, {.ajred_pref = "ABC", .ajfred_pre = ">", .apred_pred = Decimal{30}, .recibo_pre = "G",
-                       .procobras = "S", .ctrdili = "S", .vacirp = "S", .hexlic = "N"});
+    db.insert(syjpre, {.ajred_pref = "ABC",
+                       .ajfred_pre = ">",
+                       .apred_pred = Decimal{30},
+                       .recibo_pre = "G",
+                       .procobras = "S",
+                       .ctrdili = "S",
+                       .vacirp = "S",
+                       .hexlic = "N"});
     clerk.launch("tprefer").confirm();
     EXPECT_EQ(clerk.focus(), "Código");
     clerk.esc().fill(rounding, "x1").confirm().expect_error("Verificar Redondeo Recibo");
@@ -113,7 +132,8 @@ TEST_F(PayrollPreferences, SlotsNameExistingItemsAndSlotNineteenNeedsTheWithhold
     clerk.back_tab().key("Down");
     EXPECT_EQ(clerk.current_row(), 2);
     clerk.type("0\t").expect_error("Campo Haber o Descuento Por Defecto fuera del rango");
-    clerk.key("Ctrl+A").type("19\t").expect_error("Para código 19 en sistemas implementados se debe incluir retenciones");
+    clerk.key("Ctrl+A").type("19\t").expect_error(
+        "Para código 19 en sistemas implementados se debe incluir retenciones");
     clerk.key("Ctrl+A").type("4\t99").confirm().expect_error("No existe Habyde.");
     EXPECT_TRUE(leave_calls.empty());
     clerk.key("Ctrl+A").type("20").confirm();
