@@ -2,6 +2,7 @@
 #include <array>
 
 #include "app/seed/seed.h"
+#include "schema/applicants.h"
 #include "schema/employees.h"
 #include "schema/work_catalogs.h"
 
@@ -11,6 +12,7 @@ std::span<const PayrollSample> payroll_samples() {
     static const std::array samples{
         PayrollSample{&cargos, sample_work_catalogs},
         PayrollSample{&person, sample_employees},
+        PayrollSample{&pacont, sample_applicants},
     };
     return samples;
 }
