@@ -7,6 +7,7 @@ namespace qev::own {
 
 void bind_applicants(Registry& registry) {
     QEV_BIND(wtrapaco);
+    QEV_BIND(rperbcm);
     QEV_BIND(tprefer);
 }
 
@@ -19,6 +20,7 @@ void bind_applicants(Registry& registry) {
     QEV_BIND(wverpaco);
     QEV_BIND(peliasp);
     QEV_BIND(raspira);
+    QEV_BIND(wperbcm);
     QEV_BIND(pctrlred);
 
     // No table keeps the comments, the studies of applicants, the banks or the contribution bases, and nothing says
