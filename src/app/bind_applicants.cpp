@@ -8,6 +8,9 @@ namespace qev::own {
 void bind_applicants(Registry& registry) {
     QEV_BIND(wtrapaco);
     QEV_BIND(rperbcm);
+    QEV_BIND(wtraaum);
+    QEV_BIND(wpercsa);
+    QEV_BIND(wnomlic);
     QEV_BIND(tprefer);
 }
 
@@ -21,6 +24,7 @@ void bind_applicants(Registry& registry) {
     QEV_BIND(peliasp);
     QEV_BIND(raspira);
     QEV_BIND(wperbcm);
+    QEV_BIND(rpercsa);
     QEV_BIND(pctrlred);
 
     // No table keeps the comments, the studies of applicants, the banks or the contribution bases, and nothing says
