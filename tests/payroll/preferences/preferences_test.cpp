@@ -150,5 +150,16 @@ TEST_F(PayrollPreferences, SlotsNameExistingItemsAndSlotNineteenNeedsTheWithhold
     EXPECT_EQ(slots(), (Rows{{"1", "10"}, {"5", "20"}, {"19", "30"}}));
 }
 
+TEST_F(PayrollPreferences, TheBasesAreReachedFromBothLevelsAndTheBankPromptOnlyFromItsField) {
+    clerk.launch("tprefer").key("F4");
+    clerk.key("F8").expect_error("Programa no instalado: wtrbbase");
+    clerk.click("Banco genérico donde se depositan  los haberes de los funcionarios ").key("F4");
+    clerk.expect_error("Programa no instalado: wselbco");
+    clerk.confirm().key("F8").expect_error("Programa no instalado: wtrbbase");
+    EXPECT_EQ(clerk.focus(), "Código");
+    clerk.type("4\t10").confirm().expect_error("Programa no instalado: tcallic");
+    EXPECT_EQ(slots(), (Rows{{"4", "10"}}));
+}
+
 }  // namespace
 }  // namespace qev
