@@ -3,6 +3,7 @@
 #include "platform/exporting/export.h"
 #include "platform/printing/report.h"
 #include "platform/tables/database.h"
+#include "platform/tables/sql.h"
 #include "programs/applicants.h"
 #include "programs/printing.h"
 #include "programs/startup.h"
@@ -14,9 +15,19 @@ namespace {
 
 constexpr auto document_title = "Reporte de Cuentas Cajeros Aut";
 
+// An employee's card and bank data.
 struct Account {
-    Person employee;
+    int cod_per = 0;
     Text name;
+    int cedula_per = 0;
+    int digcedula_ = 0;
+    int perbcbco = 0;
+    int perbcsuc = 0;
+    int perbctct = 0;
+    int perbcmat = 0;
+    std::int64_t perbcma2 = 0;
+    Text perbcdes;
+    Text perclavere;
     std::int64_t document = 0;  // the identity card with its check digit after it
 };
 
@@ -26,18 +37,28 @@ struct Closing {
     Text workstation;
 };
 
-bool has_card_data(const Person& employee) {
-    return !is_blank(employee.perbcdes) || employee.perbcmat != 0 || employee.perbcma2 != 0;
-}
-
-// Every employee in service with card data, as the walk reaches him, until `take` answers false.
+// Every employee in service with card data, by identity card, until `take` answers false. Only the columns needed
+// are read: an employee's row is long.
 void walk_accounts(Database& db, const std::function<bool(const Account&)>& take) {
-    for (const Person& employee : db.walk(person, CEDULA).where(&Person::fecegr_per, Date{})) {
-        if (!has_card_data(employee)) continue;
-        const Account account{employee, display_name(employee),
-                              std::int64_t{employee.cedula_per} * 10 + employee.digcedula_};
-        if (!take(account)) return;
-    }
+    db.select_while(
+        "SELECT cod_per, priape_per, segape_per, prinom_per, segnom_per, cedula_per, digcedula_, perbcbco, perbcsuc, "
+        "perbctct, perbcmat, perbcma2, perbcdes, perclavere FROM person "
+        "WHERE fecegr_per = ? AND (perbcdes <> '' OR perbcmat <> 0 OR perbcma2 <> 0) ORDER BY cedula_per",
+        {Date{}}, [&](const SqlRow& row) {
+            Account account{.cod_per = row.integer(0),
+                            .name = display_name(row.text(1), row.text(2), row.text(3), row.text(4)),
+                            .cedula_per = row.integer(5),
+                            .digcedula_ = row.integer(6),
+                            .perbcbco = row.integer(7),
+                            .perbcsuc = row.integer(8),
+                            .perbctct = row.integer(9),
+                            .perbcmat = row.integer(10),
+                            .perbcma2 = row.big_integer(11),
+                            .perbcdes = row.text(12),
+                            .perclavere = row.text(13)};
+            account.document = std::int64_t{account.cedula_per} * 10 + account.digcedula_;
+            return take(account);
+        });
 }
 
 using namespace layout;
@@ -64,12 +85,12 @@ const Band<> page_header{
 
 const Band<Account> detail_line{
     Height{20},
-    amount([](const Account& a) { return a.employee.cedula_per; }, "9,999,999", x(12, 74)),
-    amount([](const Account& a) { return a.employee.digcedula_; }, "9", x(79, 85)),
-    amount([](const Account& a) { return a.employee.perbcsuc; }, "999", x(93, 113)),
-    amount([](const Account& a) { return a.employee.perbctct; }, "99", x(127, 140)),
-    amount([](const Account& a) { return a.employee.perbcmat; }, "9999999", x(158, 206)),
-    amount([](const Account& a) { return a.employee.cod_per; }, "999999", x(223, 264)),
+    amount(&Account::cedula_per, "9,999,999", x(12, 74)),
+    amount(&Account::digcedula_, "9", x(79, 85)),
+    amount(&Account::perbcsuc, "999", x(93, 113)),
+    amount(&Account::perbctct, "99", x(127, 140)),
+    amount(&Account::perbcmat, "9999999", x(158, 206)),
+    amount(&Account::cod_per, "999999", x(223, 264)),
     text(&Account::name, x(274, 735)),
 };
 
@@ -88,7 +109,7 @@ const Band<Closing> closing_line{
 };
 
 void show_progress(Workstation& ws, const Account& account) {
-    ws.ui.show_status_message("Funcionario : " + Text::number(account.employee.cod_per).rightJustified(6) + "   " +
+    ws.ui.show_status_message("Funcionario : " + Text::number(account.cod_per).rightJustified(6) + "   " +
                               account.name);
 }
 
@@ -118,24 +139,16 @@ void export_accounts(Workstation& ws, const Destination& destination) {
                           {.header = issued_by(ws),
                            .title = "Listado Cuentas para Cajeros Automáticos ",
                            .comment = "Del " + period_text(ws, today, today)}};
-    sheet.column(
-        "Funcionario", [](const Account& a) { return a.employee.cod_per; }, number(6));
+    sheet.column("Funcionario", &Account::cod_per, number(6));
     sheet.column("Nombre", &Account::name, text(66));
-    sheet.column(
-        "BcoEntid", [](const Account& a) { return a.employee.perbcbco; }, number(3));
-    sheet.column(
-        "CardDest", [](const Account& a) { return a.employee.perbcdes; }, text(32));
-    sheet.column(
-        "Card7", [](const Account& a) { return a.employee.perbcmat; }, number(7));
-    sheet.column(
-        "Card11", [](const Account& a) { return a.employee.perbcma2; }, number(11));
-    sheet.column(
-        "Sucursal", [](const Account& a) { return a.employee.perbcsuc; }, number(3));
-    sheet.column(
-        "Tipo", [](const Account& a) { return a.employee.perbctct; }, number(2));
+    sheet.column("BcoEntid", &Account::perbcbco, number(3));
+    sheet.column("CardDest", &Account::perbcdes, text(32));
+    sheet.column("Card7", &Account::perbcmat, number(7));
+    sheet.column("Card11", &Account::perbcma2, number(11));
+    sheet.column("Sucursal", &Account::perbcsuc, number(3));
+    sheet.column("Tipo", &Account::perbctct, number(2));
     sheet.column("Documento", &Account::document, number(8));
-    sheet.column(
-        "Pasaporte", [](const Account& a) { return a.employee.perclavere; }, text(10));
+    sheet.column("Pasaporte", &Account::perclavere, text(10));
     walk_accounts(ws.db, [&](const Account& account) {
         show_progress(ws, account);
         return sheet.add(account);

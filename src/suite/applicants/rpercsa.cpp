@@ -1,8 +1,7 @@
 // The health cards that expire in a period, as the renewals panel counts them.
+#include "payroll/applicants/health_cards.h"
 #include "platform/printing/listing.h"
-#include "platform/tables/database.h"
 #include "programs/applicants.h"
-#include "schema/employees.h"
 
 namespace qev::suite {
 
@@ -12,10 +11,7 @@ void rpercsa(Workstation& ws, Date from, Date to, Output output) {
     listing.column(
         "Nombre", [](const Person& employee) { return display_name(employee); }, text(65));
     listing.column("Vencimiento", &Person::vto_carnet);
-    listing.run(ws.db.walk(person)
-                    .where(&Person::vto_carnet, Is::at_least, from)
-                    .where(&Person::vto_carnet, Is::at_most, to)
-                    .all());
+    listing.run(health_cards_expiring(ws.db, from, to).all());
 }
 
 }  // namespace qev::suite
