@@ -1,8 +1,9 @@
-// The sample company's applicants and payroll preferences, with a few slots.
+// The sample company's applicants and payroll preferences, with a few slots, and the cash-machine cards of some staff.
 #include "schema/applicants.h"
 
 #include "app/seed/seed.h"
 #include "platform/tables/database.h"
+#include "schema/employees.h"
 #include "schema/payroll_preferences.h"
 
 namespace qev {
@@ -49,6 +50,16 @@ void sample_applicants(Workstation& ws) {
                                   .ctrdili = "S",
                                   .vacirp = "S",
                                   .hexlic = "N"});
+    // Three of the staff are paid through a cash machine.
+    for (const auto& [employee, card] : {std::pair{1, 1'234'501}, {2, 1'234'502}, {5, 1'234'505}}) {
+        const auto row = db.walk(person).matching(employee);
+        row.set_all(&Person::perbcbco, 1);
+        row.set_all(&Person::perbcsuc, employee == 5 ? 15 : 1);
+        row.set_all(&Person::perbctct, 1);
+        row.set_all(&Person::perbcmat, card);
+        row.set_all(&Person::perbcdes, "HABERES");
+    }
+
     // The salary items are the payroll's own sample: a slot names one by its code alone.
     for (const auto& [slot, item] : {std::pair{1, 1}, {2, 2}, {5, 20}, {8, 50}})
         db.insert_if_missing(hdpref, {payroll_preferences_key, slot, item});

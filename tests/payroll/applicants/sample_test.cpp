@@ -1,12 +1,13 @@
 // The sample company's applicants and payroll preferences, as a clerk finds them.
 #include "app/setup.h"
+#include "programs/applicants.h"
 #include "schema/payroll_preferences.h"
 #include "support/screen_words.h"
 
 namespace qev {
 namespace {
 
-TEST(SampleApplicants, AreListedBesideStoredPreferencesAndTheirSlots) {
+TEST(SampleApplicants, AreListedBesideStoredPreferencesSlotsAndCashMachineCards) {
     Clerk clerk;
     set_up(clerk.ws);
     ASSERT_TRUE(load_sample(clerk.ws));
@@ -18,6 +19,8 @@ TEST(SampleApplicants, AreListedBesideStoredPreferencesAndTheirSlots) {
     EXPECT_EQ(clerk.value("Formulario de Recibo"), "A4 dos por Hoja");
     EXPECT_EQ(clerk.column(0), (Row{"1", "2", "5", "8", ""}));
     clerk.esc();
+    rperbcm(clerk.ws, "", "", Output::screen);
+    EXPECT_EQ(clerk.printer.last().lines_below(150).size(), 4U);
     EXPECT_FALSE(load_sample(clerk.ws));
     EXPECT_EQ(clerk.db.walk(hdpref).count(), 4);
 }
