@@ -74,6 +74,15 @@ TEST_F(PayrollPreferences, OfTwoWorkstationsInsertingTheSecondFindsTheRowStored)
     Clerk other{clerk.folder};
     clerk.launch("tprefer");
     other.launch("tprefer");
+    clerk.confirm();
+    other.confirm().expect_error("Ya existe el registro").expect_error("Registro  reservado por otro");
+    EXPECT_EQ(other.caption(), "");
+    EXPECT_EQ(db.walk(syjpre).count(), 1);
+
+    clerk.esc().esc();
+    db.walk(syjpre).remove_all();
+    other.launch("tprefer");
+    clerk.launch("tprefer");
     clerk.confirm().esc().esc();
     other.confirm().expect_error("Ya existe el registro");
     EXPECT_EQ(db.walk(syjpre).count(), 1);
