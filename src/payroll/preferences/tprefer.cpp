@@ -10,11 +10,12 @@ namespace {
 
 constexpr Command bases{.name = "Bases", .picture = "bases.bmp", .key = "F8", .rank = 30};
 
-// A rounding value is tested whenever it differs from the one last loaded or written, which passes as it stands.
+// A rounding value is tested whenever it differs from the one stored, which passes as it stands. The row is loaded
+// again after every write, before a setting can be typed into.
 void ask_receipt(Workstation& ws, TransactionForm& form, Level<Syjpre>& top) {
     Syjpre& row = top.row();
     Text& kept = form.variable<Text>();
-    top.on_write([&kept, &row](const Syjpre*) { kept = row.ajred_pref; });
+    top.on_load([&kept, &row] { kept = row.ajred_pref; });
     top.field(&Syjpre::ajred_pref, "Valor Redondeo Recibo").capitals().rule([&ws, &row, &kept] {
         if (row.ajred_pref == kept) return;
         int digit = 0;
@@ -29,8 +30,6 @@ void ask_receipt(Workstation& ws, TransactionForm& form, Level<Syjpre>& top) {
         .choices({{"G", "Impreso"}, {"GC", "Con Cabezal"}, {"FB", "Sin Impresión"}, {"A4", "A4 dos por Hoja"}})
         .listed("Formato de Impresión Recibo fuera de rango")
         .same_line();
-    const auto remember = [&kept, &row] { kept = row.ajred_pref; };
-    top.on_load(remember);
 }
 
 void ask_works_vouchers_and_clock(Level<Syjpre>& top) {
