@@ -1,4 +1,5 @@
 // An applicant's sheet: one page with what is kept on him.
+#include "platform/core/mask.h"
 #include "platform/printing/report.h"
 #include "platform/tables/database.h"
 #include "programs/applicants.h"
@@ -29,7 +30,7 @@ void raspira(Workstation& ws, int card, Output output) {
     const Pacont applicant = ws.db.find_or_blank(pacont, card);
     const auto number = [](auto value) { return value == 0 ? Text{} : Text::number(value); };
     const std::vector<Line> lines{
-        {"Cédula", Text{"%1-%2"}.arg(applicant.pacnrci).arg(applicant.pacdgc)},
+        {"Cédula", masked(applicant.pacnrci, "9,999,999").trimmed() + "-" + Text::number(applicant.pacdgc)},
         {"Nombre", applicant_name(applicant)},
         {"Presentación", shown(applicant.pacfeen)},
         {"Cargo", number(applicant.cod_cargo) + ' ' + ws.db.find_or_blank(cargos, applicant.cod_cargo).des_cargo},
