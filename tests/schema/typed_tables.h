@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "schema/accounting_preferences.h"
+#include "schema/applicants.h"
 #include "schema/chart.h"
 #include "schema/company.h"
 #include "schema/currencies.h"
@@ -15,7 +16,7 @@
 #include "schema/liquidation.h"
 #include "schema/menus.h"
 #include "schema/payment_documents.h"
-#include "schema/payroll.h"
+#include "schema/payroll_preferences.h"
 #include "schema/premises.h"
 #include "schema/salary_items.h"
 #include "schema/site.h"
@@ -33,7 +34,8 @@ inline auto typed_tables() {
                     agrcod, conpre, conaut, conite, cabast, linast, pieast, numast, cosame, ivas, ivas2, ivahis, ofst,
                     oftip, ofstim, clases, folder, implim, sisimp, sisuc, impres, deposi, qevdef, platra, person, obras,
                     pacont, artmov, opfi, ofmov, cargos, horari, disem, mutual, poliza, nucfam, estudi, sueuni, habyde,
-                    forliq, liqtip, difepe, fconfe, litife, revape, licenc, pfeces, phores);
+                    forliq, liqtip, difepe, fconfe, litife, revape, licenc, pfeces, phores,
+                    syjpre, hdpref);
 }
 
 }  // namespace qev

@@ -5,7 +5,6 @@
 #include "programs/premises.h"
 #include "schema/company.h"
 #include "schema/employees.h"
-#include "schema/payroll.h"
 #include "schema/premises.h"
 #include "schema/work_catalogs.h"
 

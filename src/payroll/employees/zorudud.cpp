@@ -5,8 +5,8 @@
 #include "platform/screens/list_panel.h"
 #include "programs/employees.h"
 #include "programs/startup.h"
+#include "schema/applicants.h"
 #include "schema/employees.h"
-#include "schema/payroll.h"
 
 namespace qev::own {
 namespace {

@@ -94,7 +94,13 @@ void TransactionForm::settle() {
         // The row that came first is locked and shown now, unless its maker still holds it.
         const bool held = !ws_.db.try_lock(level->table_, level->shown_key_);
         if (level->grid_ || level->callers_mode_ || (held && level->has_typed_key())) return;
-        level->validate_up_to(level->key_end_);
+        try {
+            level->validate_up_to(level->key_end_);
+        } catch (...) {
+            // A single row that another holds cannot be had by typing another key: the form closes, as at opening.
+            if (level->key_end_ == 0) close();
+            throw;
+        }
         const auto after_key = level->fields_.begin() + static_cast<std::ptrdiff_t>(level->key_end_);
         const auto stop = std::find_if(after_key, level->fields_.end(), [](Field* f) { return f->takes_focus(); });
         if (stop != level->fields_.end()) go_to(**stop);

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/core/workstation.h"
-#include "schema/payroll.h"
+#include "schema/applicants.h"
 
 namespace qev::suite {
 

@@ -1,8 +1,8 @@
 // The editors behind the catalog lists.
 #include "programs/work_catalogs.h"
+#include "schema/applicants.h"
 #include "schema/company.h"
 #include "schema/employees.h"
-#include "schema/payroll.h"
 #include "schema/premises.h"
 #include "schema/work_catalogs.h"
 #include "support/screen_words.h"

@@ -1,7 +1,6 @@
 // Schedules: their weekdays, their form and their report.
 #include "programs/work_catalogs.h"
 #include "schema/employees.h"
-#include "schema/payroll.h"
 #include "schema/work_catalogs.h"
 #include "support/screen_words.h"
 

@@ -4,9 +4,9 @@
 #include "platform/core/services.h"
 #include "programs/employees.h"
 #include "programs/startup.h"
+#include "schema/applicants.h"
 #include "schema/employees.h"
 #include "schema/liquidation.h"
-#include "schema/payroll.h"
 #include "schema/users.h"
 #include "support/clerk.h"
 

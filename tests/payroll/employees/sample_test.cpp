@@ -2,11 +2,11 @@
 #include <gmock/gmock.h>
 
 #include "app/setup.h"
+#include "schema/applicants.h"
 #include "schema/chart.h"
 #include "schema/employees.h"
 #include "schema/insurers.h"
 #include "schema/liquidation.h"
-#include "schema/payroll.h"
 #include "schema/users.h"
 #include "schema/work_catalogs.h"
 #include "support/clerk.h"
@@ -23,7 +23,8 @@ TEST(SampleStaff, IsHiredFoundOpenedDeletedAndReportedOn) {
     EXPECT_EQ(clerk.db.rows(person).count(), 12);
     EXPECT_EQ(clerk.db.walk(person).where(&Person::causaleg, 0).count(), 11);
 
-    clerk.launch("zorudud").key("F6").type("13\tgimenez\tzubiaurre\trosa\t\t4800100\t2\t");
+    // The sample has applicants: leaving their prompt hires someone else.
+    clerk.launch("zorudud").key("F6").esc().type("13\tgimenez\tzubiaurre\trosa\t\t4800100\t2\t");
     clerk.click_tab("Empleo").type("02/03/2026\t\t0\t1\t1\t1\t1\t").confirm();
     EXPECT_EQ(clerk.caption(), "Trabajar con Datos Personal");
 

@@ -3,7 +3,6 @@
 
 #include "schema/employees.h"
 #include "schema/geography.h"
-#include "schema/payroll.h"
 #include "support/screen_words.h"
 
 namespace qev {

@@ -1,6 +1,7 @@
 // The transaction form: a single record, and a record with two grids under it.
 #include "platform/screens/transaction_form.h"
 
+#include "schema/accounting_preferences.h"
 #include "schema/premises.h"
 #include "schema/vat.h"
 #include "support/screen_words.h"
@@ -395,6 +396,25 @@ TEST(PickedRow, IsLockedWhileItsLinesAreEditedAndNeverWritten) {
     clerk.type("iv\t5\t").esc().tab();
     EXPECT_EQ((Row{clerk.focus(), Text::number(confirmations), Text::number(writes)}), (Row{"Item", "2", "0"}));
     EXPECT_TRUE(clerk.db.exists(ivas2, 1, "IV"));
+}
+
+TEST(SingleRow, OfTwoInsertsTheSecondMeetsTheStoredRowAndClosesWhileItIsHeld) {
+    Clerk clerk;
+    Clerk other{clerk.folder};
+    const auto open = [](Clerk& at) {
+        at.run([&at] {
+            TransactionForm form{at.ws, {.id = "T", .caption = "Preferencias"}};
+            form.level(conpre).field(&Conpre::con_mes, "Mes");
+            form.run();
+        });
+    };
+    open(clerk);
+    open(other);
+    clerk.type("3").confirm();
+    other.type("4").confirm().expect_error("Ya existe el registro").expect_error(held);
+    EXPECT_EQ(other.caption(), "");
+    EXPECT_EQ(clerk.db.walk(conpre).count(), 1);
+    EXPECT_EQ(clerk.db.walk(conpre).first()->con_mes, 3);
 }
 
 TEST(NestedLevels, ShowTheRowsWrittenWithANewRowAboveThem) {

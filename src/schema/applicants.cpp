@@ -1,4 +1,6 @@
-#include "schema/payroll.h"
+#include "schema/applicants.h"
+
+#include "schema/employees.h"
 
 namespace qev {
 
@@ -24,5 +26,9 @@ const Table<Pacont> pacont{
     },
     {key(PACONT1, {&Pacont::pacnrci})},
 };
+
+Text applicant_name(const Pacont& applicant) {
+    return display_name(applicant.pacpape, applicant.pacseap, applicant.pacpnom, applicant.pacsnom).left(50);
+}
 
 }  // namespace qev

@@ -1,4 +1,4 @@
-// Of the payroll's tables, the keys and the references that keep master data from being deleted.
+// The job applicants.
 #pragma once
 
 #include "platform/tables/table.h"
@@ -39,6 +39,9 @@ struct Pacont {
     Text pacce{};  // mobile telephone
 };
 extern const Table<Pacont> pacont;
+// Surnames, a comma and the given names, as the applicant's files are given it: in 50 characters.
+Text applicant_name(const Pacont& applicant);
+
 inline constexpr Tag<Pacont> PACONT1{"PACONT1"};  // key: pacnrci; an index cannot share the name of its table
 
 }  // namespace qev
