@@ -24,6 +24,8 @@ Registry all_programs() {
     suite::bind_site(registry);
     own::bind_printing(registry);
     suite::bind_printing(registry);
+    own::bind_work_catalogs(registry);
+    suite::bind_work_catalogs(registry);
     return registry;
 }
 

@@ -32,6 +32,7 @@ void bind_reports(Registry& registry);
 void bind_statements(Registry& registry);
 void bind_site(Registry& registry);
 void bind_printing(Registry& registry);
+void bind_work_catalogs(Registry& registry);
 
 }  // namespace own
 
@@ -49,6 +50,7 @@ void bind_reports(Registry& registry);
 void bind_statements(Registry& registry);
 void bind_site(Registry& registry);
 void bind_printing(Registry& registry);
+void bind_work_catalogs(Registry& registry);
 
 }  // namespace suite
 

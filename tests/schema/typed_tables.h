@@ -9,6 +9,7 @@
 #include "schema/currencies.h"
 #include "schema/folders.h"
 #include "schema/geography.h"
+#include "schema/insurers.h"
 #include "schema/journal.h"
 #include "schema/menus.h"
 #include "schema/payment_documents.h"
@@ -18,6 +19,7 @@
 #include "schema/suite.h"
 #include "schema/users.h"
 #include "schema/vat.h"
+#include "schema/work_catalogs.h"
 
 namespace qev {
 
@@ -26,7 +28,7 @@ inline auto typed_tables() {
                     sector, seccio, seksec, secloc, sekzls, moneda, cammon, cotiza, rubros, imputa, restri, subtot,
                     agrcod, conpre, conaut, conite, cabast, linast, pieast, numast, cosame, ivas, ivas2, ivahis, ofst,
                     oftip, ofstim, clases, folder, implim, sisimp, sisuc, impres, deposi, qevdef, platra, person, obras,
-                    pacont, artmov, opfi, ofmov);
+                    pacont, artmov, opfi, ofmov, cargos, horari, disem, mutual);
 }
 
 }  // namespace qev

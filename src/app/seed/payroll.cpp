@@ -2,11 +2,14 @@
 #include <array>
 
 #include "app/seed/seed.h"
+#include "schema/work_catalogs.h"
 
 namespace qev {
 
 std::span<const PayrollSample> payroll_samples() {
-    static const std::array<PayrollSample, 0> samples{};
+    static const std::array samples{
+        PayrollSample{&cargos, sample_work_catalogs},
+    };
     return samples;
 }
 

@@ -32,4 +32,6 @@ struct PayrollSample {
 };
 std::span<const PayrollSample> payroll_samples();
 
+void sample_work_catalogs(Workstation& ws);
+
 }  // namespace qev

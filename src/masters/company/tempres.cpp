@@ -2,7 +2,7 @@
 #include "masters/geography/place_fields.h"
 #include "platform/screens/transaction_form.h"
 #include "schema/company.h"
-#include "schema/payroll.h"
+#include "schema/work_catalogs.h"
 
 namespace qev::own {
 namespace {

@@ -1,7 +1,7 @@
 // Legal natures: a code and a description.
 #include "platform/screens/transaction_form.h"
 #include "schema/company.h"
-#include "schema/payroll.h"
+#include "schema/work_catalogs.h"
 
 namespace qev::own {
 

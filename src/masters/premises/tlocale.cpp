@@ -4,8 +4,8 @@
 #include "platform/screens/transaction_form.h"
 #include "programs/premises.h"
 #include "schema/company.h"
-#include "schema/payroll.h"
 #include "schema/premises.h"
+#include "schema/work_catalogs.h"
 
 namespace qev::own {
 namespace {

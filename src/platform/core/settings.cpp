@@ -43,6 +43,10 @@ void Settings::set(const Text& key, const Text& value) {
     values_[key.toLower()] = value;
 }
 
+Text Settings::environment(const Text& name) const {
+    return value("environment/" + name, qEnvironmentVariable(name.toLatin1().constData()));
+}
+
 Text workstation_name() {
     const Text host = QSysInfo::machineHostName().section(u'.', 0, 0);
     return without_trailing_blanks(cut(in_capitals(qEnvironmentVariable("QEV_PUESTO", host).trimmed()), 10));

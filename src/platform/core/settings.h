@@ -19,6 +19,8 @@ public:
     // Keys are "section/name", in any case.
     Text value(const Text& key, const Text& fallback = {}) const;
     void set(const Text& key, const Text& value);
+    // An environment variable of the process, unless "environment/" and its name has been set, as a test does.
+    Text environment(const Text& name) const;
 
 private:
     Text folder_;

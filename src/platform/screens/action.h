@@ -63,6 +63,8 @@ public:
         return with(command.menu, pad);
     }
     Action& disabled(bool disable = true) { return with(enabled, !disable); }
+    // Asked after every event.
+    Action& enabled_if(std::function<bool()> condition) { return with(enabled_when, std::move(condition)); }
     // Unless the action was refused.
     Action& then(Reload how) { return with(reload, how); }
 
@@ -72,6 +74,7 @@ public:
     Command command;
     Handler handler;
     bool enabled = true;
+    std::function<bool()> enabled_when;
     Reload reload = Reload::no;
 };
 

@@ -30,6 +30,8 @@ public:
     virtual bool takes_focus() const { return false; }
 
     Look look;
+    // Asked after every event; a hidden field keeps its value.
+    std::function<bool()> shown_when;
 };
 
 // The options that all controls share, chaining as the control's own.
@@ -41,6 +43,7 @@ public:
     Self& tooltip(Text text) { return with(look.tooltip, std::move(text)); }
     Self& help(int topic) { return with(look.help_topic, topic); }
     Self& hidden(bool hide = true) { return with(look.visible, !hide); }
+    Self& shown_if(std::function<bool()> condition) { return with(shown_when, std::move(condition)); }
     // To the right of the control declared before it.
     Self& same_line() { return with(look.same_line, true); }
 

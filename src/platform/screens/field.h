@@ -28,6 +28,7 @@ public:
         bool capitals = false;
         int shown_width = 0;  // in characters; 0: the data's
         int lines = 1;
+        Value ticked = "S", clear = "N";  // what a check box writes
     };
 
     Field(Screen& screen, Slot slot, Text label, FieldType type);
@@ -43,7 +44,12 @@ public:
     Field& choices(std::vector<Choice> choices);
     // "S" and "N", as a list and as a box.
     Field& yes_or_no() { return choices({{"S", "Si"}, {"N", "No"}}); }
-    Field& check_box() { return with(form_.editor, Editor::check_box); }
+    // Writes `ticked` or `clear`; shows ticked only for the first.
+    Field& check_box(Value ticked = "S", Value clear = "N") {
+        form_.ticked = std::move(ticked);
+        form_.clear = std::move(clear);
+        return with(form_.editor, Editor::check_box);
+    }
     Field& secret() { return with(form_.editor, Editor::secret); }
     Field& memo(int lines);
 

@@ -111,6 +111,10 @@ std::optional<Values> LevelFrame::read(const Values& key) const {
 RowSet LevelFrame::rows_from(const Values& key, bool inclusive, bool backwards) const {
     Selection rows = ws_.db.rows(table_, group_prefix()).selection();
     if (!key.empty()) (backwards ? rows.upper : rows.lower) = {key, inclusive};
+    for (std::size_t at = 1; at < key_members_.size() && at < key_end_; ++at) {
+        if (const auto& fixed = fields_[at]->fixed_value())
+            rows.conditions.push_back({key_members_[at], Is::equal, *fixed});
+    }
     rows.backwards = backwards;
     return {ws_.db, std::move(rows)};
 }
@@ -164,7 +168,7 @@ void LevelFrame::show_first() {
         // A single row is read once, under its lock, when the form accepts its key.
         fill_inherited(row_.get());
         unedited_ = shown_values();
-    } else if (has_fixed_key() || callers_mode_ == Mode::insert) {
+    } else if (has_fixed_leading_key() || callers_mode_ == Mode::insert) {
         show(std::nullopt);
     } else {
         show(read(rows_from(start_key(), true)));
@@ -188,6 +192,10 @@ bool LevelFrame::has_typed_key() const {
 bool LevelFrame::has_fixed_key() const {
     return std::any_of(fields_.begin(), fields_.begin() + static_cast<std::ptrdiff_t>(key_end_),
                        [](const Field* field) { return field->fixed_value().has_value(); });
+}
+
+bool LevelFrame::has_fixed_leading_key() const {
+    return key_end_ > 0 && fields_.front()->fixed_value().has_value();
 }
 
 bool LevelFrame::can_leave_record() const {

@@ -46,6 +46,9 @@ public:
     void on_load(Handler handler) { on_load_ = std::move(handler); }
     // The last check, before the transaction: it may ask the user, and throw.
     void before_write(Handler handler) { before_write_ = std::move(handler); }
+    // A level that picks a stored row of a table that another program keeps: the row is read and locked as usual,
+    // and its confirmation, which runs `before_write`, writes nothing.
+    void picks_only() { picks_only_ = true; }
 
     // Before anything is locked: who may delete.
     void before_deletion(Handler check) { before_deletion_ = std::move(check); }
@@ -111,6 +114,8 @@ private:
     bool has_edits() const;
     bool has_typed_key() const;
     bool has_fixed_key() const;
+    // A fixed key field after the leading one narrows the level to the rows that hold its value.
+    bool has_fixed_leading_key() const;
     bool can_leave_record() const;
     void navigate(Move move);
     void select();
@@ -162,6 +167,7 @@ private:
     bool written_ = false;   // since the focus was last in the level
     bool inserted_ = false;  // by that write
     bool deleting_ = false;
+    bool picks_only_ = false;
 
     Rows* grid_ = nullptr;
     std::vector<Line> lines_;  // the insertion row comes after them

@@ -112,7 +112,7 @@ bool LevelFrame::remove() {
     if (grid_) {
         drop_line();
     } else {
-        show(has_fixed_key() ? std::nullopt : read(rows_from(shown_key_, false)));
+        show(has_fixed_leading_key() ? std::nullopt : read(rows_from(shown_key_, false)));
     }
     return true;
 }

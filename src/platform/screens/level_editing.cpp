@@ -85,6 +85,11 @@ void LevelFrame::complete() {
 
 void LevelFrame::write() {
     if (before_write_) before_write_();
+    if (picks_only_) {
+        written_ = true;
+        form_.note_write();
+        return;
+    }
     const Values values = table_.values_of(row_.get());
     if (key() != shown_key_) throw std::logic_error{"a rule changed a key that had been accepted"};
 
@@ -122,6 +127,10 @@ void LevelFrame::write() {
     unedited_ = shown_values();
     form_.note_write();
     if (grid_) store_line();
+    // Rows that were written under a new one, by on_write, show in the levels below it.
+    if (inserted_) {
+        for (LevelFrame* child : children_) child->show_first();
+    }
 }
 
 // Another workstation stored the key first: shows its row, which is edited only after its key is accepted anew.

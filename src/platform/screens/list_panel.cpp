@@ -19,11 +19,19 @@ public:
     int current_row() const override { return list_.current_; }
     Value cell(int row, int column) const override { return list_.lines_[row].cells[column]; }
 
-    void go_to_row(int row, Field*) override {
+    void go_to_row(int row, Field* clicked) override {
         list_.go_to(*this);
-        if (list_.pending_ == Reload::no) list_.move_to(row);
+        if (list_.pending_ != Reload::no) return;
+        list_.move_to(row);
+        const auto handler = list_.on_click_.find(clicked);
+        if (handler != list_.on_click_.end() && !list_.is_empty()) handler->second();
     }
-    void sort_by(int column) override { list_.sort_by(column); }
+    // A click on a header enters the list, so a changed filter reloads first and the sort applies to the new rows.
+    void sort_by(int column) override {
+        list_.go_to(*this);
+        list_.settle();
+        list_.sort_by(column);
+    }
     void scrolled_to_end() override { list_.load(screenful); }
     void type(const Text& character) override {
         if (list_.has_options_ && !list_.is_empty()) list_.lines_[list_.current_].cells[0] = in_capitals(character);
@@ -42,7 +50,13 @@ ListFrame::ListFrame(Workstation& ws, ScreenOptions options) : Screen{ws, std::m
     action(command::exit).tooltip("Vuelve al Diálogo Anterior");
     action(command::help).tooltip("Ayuda sobre este Diálogo");
     on(command::confirm, [this] { run_options(); });
-    on(command::reload, [this] { go_to(grid()); }).tooltip("Refrescar Pantalla").then(Reload::from_top);
+    on(command::reload,
+       [this] {
+           go_to(grid());
+           reloaded_by_user_ = true;
+       })
+        .tooltip("Refrescar Pantalla")
+        .then(Reload::from_top);
     add_idle_moves();
     on(command::first, [this] { grid().go_to_row(0, nullptr); });
     on(command::previous, [this] { grid().go_to_row(current_ - 1, nullptr); });
@@ -110,6 +124,9 @@ void ListFrame::perform(Action& action) {
 
 void ListFrame::settle() {
     if (pending_ != Reload::no) load_again();
+    if (!std::exchange(reloaded_by_user_, false) || !lines_.empty() || focus() != grid_ || is_closed()) return;
+    Control* const target = focus_when_empty_ ? focus_when_empty_ : first_stop();
+    if (target && target != grid_ && target->takes_focus()) put_focus(*target);
 }
 
 void ListFrame::load_again() {
@@ -171,11 +188,11 @@ void ListFrame::sort_by(int column) {
 }
 
 void ListFrame::run_options() {
-    if (!has_options_ || lines_.empty()) return;
+    if (!has_options_ || (lines_.empty() && !after_options_step_)) return;
     const int selected = current_;
     for (int row = 0; row < std::ssize(lines_) && !is_closed(); ++row) {
         const Value code = std::exchange(lines_[row].cells[0], Value{});
-        if (code.is_blank()) continue;
+        if (code.is_blank() || (current_row_only_ && row != selected)) continue;
         current_ = row;
         const auto known = options_.find(code.text());
         if (known != options_.end()) {
@@ -185,6 +202,7 @@ void ListFrame::run_options() {
         }
     }
     current_ = selected;
+    if (after_options_step_ && !is_closed()) after_options_step_();
     reload(after_options_);
 }
 

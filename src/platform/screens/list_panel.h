@@ -23,14 +23,23 @@ public:
     void unknown_option_says(Text message) { unknown_option_ = std::move(message); }
     // After the pass over the codes. At first, a reload from the top.
     void after_options(Reload how) { after_options_ = how; }
+    // Also after the pass, before that reload, whether any code was typed or the list is empty.
+    void after_options(Handler step) { after_options_step_ = std::move(step); }
+    // Only the current row's code is served; those typed in other rows are dropped.
+    void serves_current_row_only() { current_row_only_ = true; }
 
     // The focus starts in the first filter, and nothing is read until it reaches the list or the user asks.
     void opens_empty() { opens_empty_ = true; }
+    // Where the focus goes from a list that a reload asked for by the user leaves empty, where no control would show
+    // it. At first, the first filter.
+    void focus_when_empty(Field& field) { focus_when_empty_ = &field; }
     void loads_whole() { loads_whole_ = true; }
     // Runs before each reload, which it can prevent by closing the screen.
     void on_reload(Handler handler) { on_reload_ = std::move(handler); }
     void on_row_change(Handler handler) { on_row_change_ = std::move(handler); }
     void on_right_click(Handler handler) { on_right_click_ = std::move(handler); }
+    // A click on a cell of `column`, once its row is the current one.
+    void on_click(const Field& column, Handler handler) { on_click_[&column] = std::move(handler); }
     // Asks for a reload at the end of the event in hand, whatever becomes of it.
     void reload(Reload how = Reload::from_top);
 
@@ -87,9 +96,14 @@ private:
     std::map<Text, Handler> options_;
     Text unknown_option_;
     Reload after_options_ = Reload::from_top;
+    Handler after_options_step_;
+    bool current_row_only_ = false;
     bool opens_empty_ = false;
     bool loads_whole_ = false;
+    Field* focus_when_empty_ = nullptr;
+    bool reloaded_by_user_ = false;
     Handler on_reload_, on_row_change_, on_right_click_;
+    std::map<const Field*, Handler> on_click_;
 };
 
 template <class T>

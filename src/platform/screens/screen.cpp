@@ -180,8 +180,8 @@ void Screen::run_event(const Handler& work, bool look_up) {
     if (busy_ || closed_) return;
     busy_ = true;
     view_->set_working(true);
-    attempt(ws_.ui, work);
-    if (!closed_ && look_up) attempt(ws_.ui, [this] { settle(); });
+    if (!attempt(ws_.ui, work)) ++refusals_;
+    if (!closed_ && look_up && !attempt(ws_.ui, [this] { settle(); })) ++refusals_;
     if (closed_) {
         attempt(ws_.ui, [this] { finish(); });
     } else if (look_up) {
@@ -197,8 +197,24 @@ void Screen::run_event(const Handler& work, bool look_up) {
 }
 
 void Screen::recompute() {
+    bool changed = false;
+    const auto follow = [&changed](bool& state, const std::function<bool()>& condition) {
+        if (!condition) return;
+        const bool now = condition();
+        changed = changed || now != state;
+        state = now;
+    };
     for (const auto& control : controls_) {
+        follow(control->look.visible, control->shown_when);
         if (auto* field = dynamic_cast<Field*>(control.get())) field->recompute();
+    }
+    for (const auto& action : actions_) {
+        follow(action->look.visible, action->shown_when);
+        follow(action->enabled, action->enabled_when);
+    }
+    // A condition may have hidden the very control that has the focus.
+    if (changed && focus_ && !focus_->takes_focus()) {
+        if (Control* next = neighbour(1, true)) put_focus(*next);
     }
 }
 
@@ -242,6 +258,7 @@ Control* Screen::neighbour(int step, bool with_buttons) const {
 }
 
 void Screen::put_focus(Control& control) {
+    if (focus_ != &control) ++arrivals_;
     focus_ = &control;
     if (dynamic_cast<Action*>(&control)) return;
     cursor_field_ = dynamic_cast<Field*>(&control);

@@ -130,6 +130,10 @@ public:
     bool has_menu() const { return has_menu_; }
     bool shows_id() const { return shows_id_; }
     bool is_busy() const { return busy_; }
+    // Count the events that failed, and the moves of the focus from one control to another, so that a field can
+    // select its text again when the focus stays on it through a refusal, or leaves it and comes back in one event.
+    int refusals() const { return refusals_; }
+    int arrivals() const { return arrivals_; }
     bool is_closed() const { return closed_; }
     virtual bool is_read_only() const { return false; }
     // For the status bar's mode panel; blank turns the panel off.
@@ -188,6 +192,8 @@ private:
     Control* focus_ = nullptr;
     Field* cursor_field_ = nullptr;
     std::size_t validated_ = 0;
+    int refusals_ = 0;
+    int arrivals_ = 0;
     Handler on_start_;
     std::function<bool()> may_close_;
     std::vector<Alarm> alarms_;

@@ -71,7 +71,8 @@ void TransactionForm::start() {
     }
     if (level.callers_mode_) {
         for (Action* button : buttons(Bar::top)) button->hidden();
-        action(command::remove).hidden();
+        // The caller's mode holds the top level alone: rows below it may still be deleted.
+        if (levels_.size() == 1) action(command::remove).hidden();
     }
     current_ = &level;
     level.show_first();
@@ -182,7 +183,10 @@ void TransactionForm::go_to_start_of(LevelFrame& level) {
     // Nothing to type here: on to the level below, if any.
     enter(level);
     level.validate_up_to(level.key_end_);
-    if (!is_closed() && !level.children_.empty()) go_to_start_of(*level.children_.front());
+    if (is_closed()) return;
+    if (!level.children_.empty()) return go_to_start_of(*level.children_.front());
+    // Nor below it: a lower level that only shows its rows is left at once, as by Esc, which ends the transaction.
+    if (level.parent_ && level.parent_->first_stop()) exit();
 }
 
 void TransactionForm::edit(Field& field, const Handler& change) {
@@ -250,11 +254,11 @@ void TransactionForm::remove() {
     go_to_start_of(level);
 }
 
-// Navigation and the selection prompt: neither acts on a grid, nor under a key that the caller fixed.
+// Navigation and the selection prompt: neither acts on a grid, nor under a leading key that the caller fixed.
 void TransactionForm::move(const Handler& step) {
     LevelFrame& level = *current_;
     if (level.grid_) return;
-    if (level.has_typed_key() && !level.has_fixed_key() && !level.callers_mode_) {
+    if (level.has_typed_key() && !level.has_fixed_leading_key() && !level.callers_mode_) {
         go_to_start_of(level);
         step();
     } else if (!level.has_typed_key() && !level.callers_mode_) {

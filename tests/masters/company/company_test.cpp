@@ -5,8 +5,8 @@
 #include "schema/company.h"
 #include "schema/geography.h"
 #include "schema/journal.h"
-#include "schema/payroll.h"
 #include "schema/site.h"
+#include "schema/work_catalogs.h"
 #include "support/screen_words.h"
 
 namespace qev {

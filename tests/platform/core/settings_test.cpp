@@ -20,5 +20,16 @@ TEST(Settings, NamesTheLineThatItCannotRead) {
     EXPECT_EQ(failure_of([&] { Settings{folder.path()}; }), "No se entiende la línea 3 de qev.ini");
 }
 
+TEST(Settings, ReadTheEnvironmentUnlessAValueStandsInForIt) {
+    const TestFolder folder{TestFolder::Tables::none};
+    Settings settings{folder.path()};
+    qputenv("QEV_SETTINGS_TEST", "del proceso");
+    EXPECT_EQ(settings.environment("QEV_SETTINGS_TEST"), "del proceso");
+    settings.set("environment/QEV_SETTINGS_TEST", "de la prueba");
+    EXPECT_EQ(settings.environment("QEV_SETTINGS_TEST"), "de la prueba");
+    qunsetenv("QEV_SETTINGS_TEST");
+    EXPECT_EQ(settings.environment("QEV_SETTINGS_UNSET"), "");
+}
+
 }  // namespace
 }  // namespace qev

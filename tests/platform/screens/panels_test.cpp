@@ -35,6 +35,7 @@ protected:
             list.unknown_option_says("Opción Desconocida");
             list.on(command::add, note).hidden().then(Reload::keeping_row);
             list.on(command::edit, note);
+            list.on_click(list.column(&Audito::usuacod, "Usuario"), [&] { seen.push_back("clic"); });
             list.run();
         });
     }
@@ -70,6 +71,51 @@ TEST_F(List, AChangedFilterTakesEffectInTheList) {
     EXPECT_EQ(clerk.tab().column(1), (Row{"1", "3"}));
     EXPECT_EQ(clerk.fill("Texto ::", "%").key("F5").status(), "No hay registros que cumplan la condicion");
     EXPECT_EQ(clerk.fill("Texto ::", "").tab().status(), "");
+}
+
+TEST(OneRowList, ServesTheCurrentRowAloneAndStepsOnAfterTheOptions) {
+    Clerk clerk;
+    clerk.db.insert_all(audito, {{.audihora = "1"}, {.audihora = "2"}, {.audihora = "3"}});
+    Row seen;
+    clerk.run([&] {
+        Text filter;
+        ListPanel<Audito> list{clerk.ws, {.id = "W", .caption = "Eventos"}};
+        list.field(filter, "Hora >=", text(5));
+        list.rows([&] { return clerk.db.walk(audito).where(&Audito::audihora, Is::at_least, filter); });
+        list.option_column();
+        list.column(&Audito::audihora, "Hora");
+        list.option('1', [&] { seen.push_back(list.current().audihora); });
+        list.serves_current_row_only();
+        list.after_options([&] { seen.push_back("después " + list.current().audihora); });
+        list.run();
+    });
+    clerk.type("1").key("Down").type("1").key("Down").type("1").key("Up").enter();
+    EXPECT_EQ(seen, (Row{"2", "después 2"}));
+    EXPECT_EQ(clerk.column(0), Row(3));
+    clerk.back_tab().type("9").tab().enter();
+    EXPECT_EQ(seen.back(), "después ");
+}
+
+TEST_F(List, AHeaderClickAfterAFilterChangeSortsTheNewRows) {
+    open(4);
+    clerk.back_tab().type("imp").click_header("Número").click_header("Número");
+    EXPECT_EQ(clerk.column(1), (Row{"3", "1"}));
+    clerk.type("1").enter();
+    EXPECT_EQ(seen, (Row{"3"}));
+}
+
+TEST_F(List, AClickOnACellOfOneColumnRunsItsHandlerOnItsRow) {
+    open(4);
+    clerk.click_cell(2, 3).click_cell(1, 2).key("Down");
+    EXPECT_EQ(seen, (Row{"clic"}));
+    EXPECT_EQ(clerk.current_row(), 2);
+}
+
+TEST_F(List, AListLeftEmptyGivesTheFocusToTheFilter) {
+    open(4);
+    clerk.fill("Texto ::", "%").key("F5");
+    EXPECT_EQ(clerk.focus(), "Texto ::");
+    EXPECT_EQ(clerk.type("imp\t").column(1), (Row{"1", "3"}));
 }
 
 TEST_F(List, ButtonsAreReachedByKeyboardAndHiddenOnesKeepTheirKeys) {
@@ -195,6 +241,42 @@ TEST(Screens, TheFocusLeavesAFieldThatItsPromptDisables) {
         screen.run();
     });
     EXPECT_EQ(clerk.tab().key("F4").focus(), "Tipo");
+}
+
+TEST(Screens, ACheckBoxWritesItsOwnTwoValues) {
+    Text fixed = "V";
+    Clerk clerk;
+    clerk.run([&] {
+        Screen screen{clerk.ws, {.id = "A", .caption = "Feriado"}};
+        screen.field(fixed, "Fijo", text(1)).check_box("F", "V");
+        screen.run();
+    });
+    EXPECT_EQ(clerk.value("Fijo"), "N");
+    clerk.click("Fijo");
+    EXPECT_EQ((Row{fixed, clerk.value("Fijo")}), (Row{"F", "S"}));
+    clerk.click("Fijo");
+    EXPECT_EQ(fixed, "V");
+}
+
+TEST(Screens, ConditionsShowFieldsAndEnableButtonsAfterEveryEvent) {
+    Text kind = "A", note = "guardada";
+    int runs = 0;
+    Clerk clerk;
+    clerk.run([&] {
+        ParameterPanel panel{clerk.ws, {.id = "A", .caption = "Informe"}};
+        panel.choice(kind, "Tipo", {{"A", "Anual"}, {"M", "Mensual"}});
+        panel.field(note, "Nota", text(10)).shown_if([&] { return kind == "M"; });
+        panel.on(command::print, [&] { ++runs; }).enabled_if([&] { return kind == "A"; });
+        panel.run();
+    });
+    EXPECT_FALSE(clerk.sees("Nota"));
+    EXPECT_TRUE(clerk.can_press("Imprimir"));
+    clerk.choose("Tipo", "Mensual");
+    EXPECT_TRUE(clerk.sees("Nota"));
+    EXPECT_FALSE(clerk.can_press("Imprimir"));
+    clerk.choose("Tipo", "Anual").key("F3");
+    EXPECT_EQ((Row{note, Text::number(runs)}), (Row{"guardada", "1"}));
+    EXPECT_FALSE(clerk.sees("Nota"));
 }
 
 TEST(Screens, ClosingTheMainWindowClosesEachScreenWithItsQuestion) {

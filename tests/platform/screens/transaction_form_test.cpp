@@ -27,7 +27,11 @@ protected:
         TransactionForm form{clerk.ws, {.id = "T", .caption = "Sectores"}};
         auto& top = mode ? form.record(sector, *mode) : form.level(sector);
         top.key(&Sector::cod_sector, "Código").fixed_unless_zero(code).at_least(1, "Código fuera del rango");
-        top.field(&Sector::des_sector, "Nombre").capitals().rule([&] { ++name_checks; }).required("Falta el nombre");
+        top.field(&Sector::des_sector, "Nombre")
+            .capitals()
+            .rule([&] { ++name_checks; })
+            .required("Falta el nombre")
+            .rule([&] { require(top.row().des_sector != "NO", "Nombre reservado"); });
         top.refuse_deletion_while(seksec, {&Seksec::cod_sector}, " Sección ");
         top.select_with([&] { top.row().cod_sector = 5; });
         form.run();
@@ -79,6 +83,13 @@ TEST_F(RecordForm, RulesFireOnceGoingForwardAndNeverGoingBack) {
     EXPECT_EQ(name_checks, 1);
     EXPECT_EQ(clerk.focus(), "Nombre");
     EXPECT_EQ(name_of(9), "(none)");
+}
+
+TEST_F(RecordForm, ARefusedFieldIsTypedOver) {
+    open().type("4\tno\t").expect_error("Nombre reservado");
+    EXPECT_EQ(clerk.focus(), "Nombre");
+    clerk.type("si").confirm();
+    EXPECT_EQ(name_of(4), "SI");
 }
 
 TEST_F(RecordForm, NavigatesAndStopsAtTheEnds) {
@@ -177,7 +188,9 @@ protected:
             top.deletion_takes(ivas2);
             top.deletion_asks_for_all(" Ivas ");
             auto& items = form.grid(ivas2, &top);
-            items.key(&Ivas2::itemiva, "Item").capitals();
+            items.key(&Ivas2::itemiva, "Item").capitals().rule([&] {
+                require(items.row().itemiva != "ZZ", "Item reservado");
+            });
             items.field(&Ivas2::cod_imputa, "Cuenta").at_least(1, "Falta la cuenta").prompt([&] {
                 items.row().cod_imputa = 99;
             });
@@ -219,6 +232,14 @@ TEST_F(GridForm, WritesEachLevelAsTheUserGoes) {
     EXPECT_EQ((Row{clerk.value("Código"), clerk.focus(), clerk.mode()}), (Row{"0", "Código", "Insertar"}));
     EXPECT_TRUE(other.db.try_lock(ivas, {2}));
     EXPECT_EQ(transactions, 1);
+}
+
+TEST_F(GridForm, ARefusedCellIsTypedOver) {
+    // The item holds two letters: without its text selected, the retyped ones would be dropped.
+    clerk.type("2\tnuevo\tzz\t").expect_error("Item reservado");
+    EXPECT_EQ(clerk.focus(), "Item");
+    clerk.type("cv\t7").confirm();
+    EXPECT_EQ(stored(), "1IC=10.00 1IV=20.00 2CV=7.00");
 }
 
 TEST_F(GridForm, KeyCellsNavigateAndNeverRename) {
@@ -276,6 +297,123 @@ TEST_F(GridForm, DeletesTheStoredRowAndCascadesAllOrNothing) {
     EXPECT_EQ(stored(), "");
     EXPECT_FALSE(clerk.db.exists(ivas, 1));
     EXPECT_EQ(clerk.mode(), "Insertar");
+}
+
+// A header over rows that are only shown, or edited under a caller's mode that holds the header alone.
+class ShownRows : public testing::Test {
+protected:
+    ShownRows() { clerk.db.insert_all(ivas2, {{1, "IC", 10}, {1, "IV", 20}}); }
+
+    Clerk& open(const Text& mode, int code) {
+        const bool shown_only = is_blank(mode);
+        return clerk.run([this, mode, code, shown_only] {
+            TransactionForm form{clerk.ws, {.id = "T", .caption = "IVA"}};
+            auto& top = form.level(ivas);
+            top.key(&Ivas::cod_iva, "Código").fixed_unless_zero(code);
+            top.field(&Ivas::des_res_iv, "Detalle");
+            auto& items = form.grid(ivas2, &top);
+            items.key(&Ivas2::itemiva, "Item").display_only();
+            Field& account = items.field(&Ivas2::cod_imputa, "Cuenta");
+            if (shown_only) account.display_only();
+            form.called_in(mode);
+            form.after_transaction([&] { ++transactions; });
+            form.run();
+        });
+    }
+
+    int transactions = 0;
+    Clerk clerk;
+};
+
+TEST_F(ShownRows, AHeaderOverRowsThatOnlyShowEndsItsTransaction) {
+    open({}, 0).type("2\tdos\t");
+    EXPECT_EQ(clerk.db.find(ivas, 2).value_or(Ivas{}).des_res_iv, "dos");
+    EXPECT_EQ((Row{clerk.value("Código"), clerk.focus(), clerk.mode()}), (Row{"0", "Código", "Insertar"}));
+    EXPECT_EQ(transactions, 1);
+}
+
+TEST_F(ShownRows, UnderACallersModeTheLowerLevelsKeepTheDeleteButton) {
+    clerk.db.insert(ivas, {1, "UNO"});
+    open("UPD", 1).press("Eliminar");
+    EXPECT_TRUE(clerk.db.exists(ivas, 1));
+    clerk.click_cell(1, 0).press("Eliminar").expect_question(really_delete).yes();
+    EXPECT_FALSE(clerk.db.exists(ivas2, 1, "IV"));
+    EXPECT_TRUE(clerk.db.exists(ivas, 1));
+}
+
+TEST(FixedKey, AFixedKeyAfterTheLeadingOneNarrowsTheRows) {
+    Clerk clerk;
+    clerk.db.insert_all(ivas2, {{1, "IC", 10}, {1, "IV", 20}, {2, "IC", 30}, {3, "IV", 40}, {4, "IC", 50}});
+    clerk.run([&] {
+        TransactionForm form{clerk.ws, {.id = "T", .caption = "Items"}};
+        auto& top = form.level(ivas2);
+        top.key(&Ivas2::cod_iva, "Código");
+        top.key(&Ivas2::itemiva, "Item").fixed("IC");
+        top.field(&Ivas2::cod_imputa, "Cuenta");
+        form.run();
+    });
+    const auto shown = [&] { return clerk.value("Código") + ' ' + clerk.value("Cuenta"); };
+    EXPECT_EQ(shown(), "1 10.00");
+    const std::pair<const char*, const char*> moves[] = {
+        {"Ctrl+PgDown", "2 30.00"}, {"Ctrl+End", "4 50.00"}, {"Ctrl+PgUp", "2 30.00"}, {"Ctrl+Home", "1 10.00"}};
+    for (const auto& [key, row] : moves) {
+        clerk.key(key);
+        EXPECT_EQ(shown(), row) << key;
+    }
+
+    clerk.key("Ctrl+PgDown").press("Eliminar").expect_question(really_delete).yes();
+    EXPECT_EQ(shown(), "4 50.00");
+    clerk.fill("Código", "3").tab();
+    EXPECT_EQ((Row{clerk.mode(), clerk.focus(), clerk.value("Item")}), (Row{"Insertar", "Cuenta", "IC"}));
+    clerk.type("9").confirm();
+    EXPECT_EQ(clerk.db.find(ivas2, 3, "IC").value_or(Ivas2{}).cod_imputa, 9);
+    EXPECT_TRUE(clerk.db.exists(ivas2, 3, "IV"));
+}
+
+TEST(PickedRow, IsLockedWhileItsLinesAreEditedAndNeverWritten) {
+    Clerk clerk;
+    TestStation other{clerk.folder, "OTRO"};
+    clerk.db.insert(ivas, {1, "UNO"});
+    int confirmations = 0, writes = 0;
+    clerk.run([&] {
+        TransactionForm form{clerk.ws, {.id = "T", .caption = "IVA"}};
+        auto& top = form.level(ivas);
+        top.key(&Ivas::cod_iva, "Código").rule([&] { require(!top.is_new(), "No existe el código"); });
+        top.field(&Ivas::des_res_iv, "Detalle").display_only();
+        top.picks_only();
+        top.before_write([&] { ++confirmations; });
+        top.on_write([&](const Ivas*) { ++writes; });
+        auto& items = form.grid(ivas2, &top);
+        items.key(&Ivas2::itemiva, "Item").capitals();
+        items.field(&Ivas2::cod_imputa, "Cuenta");
+        form.run();
+    });
+    clerk.type("7\t").expect_error("No existe el código");
+    clerk.fill("Código", "1").tab();
+    EXPECT_EQ(clerk.focus(), "Item");
+    EXPECT_FALSE(other.db.try_lock(ivas, {1}));
+    clerk.type("iv\t5\t").esc().tab();
+    EXPECT_EQ((Row{clerk.focus(), Text::number(confirmations), Text::number(writes)}), (Row{"Item", "2", "0"}));
+    EXPECT_TRUE(clerk.db.exists(ivas2, 1, "IV"));
+}
+
+TEST(NestedLevels, ShowTheRowsWrittenWithANewRowAboveThem) {
+    Clerk clerk;
+    clerk.run([&] {
+        TransactionForm form{clerk.ws, {.id = "T", .caption = "IVA"}};
+        auto& top = form.level(ivas);
+        top.key(&Ivas::cod_iva, "Código");
+        top.field(&Ivas::des_res_iv, "Detalle");
+        top.on_write([&](const Ivas* before) {
+            if (!before) clerk.db.insert(ivas2, {top.row().cod_iva, "IC", 10});
+        });
+        auto& items = form.grid(ivas2, &top);
+        items.key(&Ivas2::itemiva, "Item").capitals();
+        items.field(&Ivas2::cod_imputa, "Cuenta");
+        form.run();
+    });
+    clerk.type("3\tnuevo\t");
+    EXPECT_EQ(clerk.rows(), (Rows{{"IC", "10.00"}, {"", ""}}));
 }
 
 TEST(NestedLevels, TheFocusFollowsAMoveThatFailsHalfWay) {

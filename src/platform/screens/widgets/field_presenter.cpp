@@ -32,6 +32,17 @@ public:
 protected:
     bool has_the_focus() const { return screen_.focus() == &field_; }
     bool is_editable() const { return field_.takes_focus() && !screen_.is_read_only(); }
+    // Whether the focus has just come to the field, or stayed on it through a refusal. Either way a line's text is
+    // selected, so that what the clerk types next replaces it.
+    enum class Arrival { none, came, refused };
+    Arrival arrival() {
+        Arrival now = Arrival::none;
+        if (has_the_focus() && refusals_seen_ != screen_.refusals()) now = Arrival::refused;
+        if (has_the_focus() && arrivals_seen_ != screen_.arrivals()) now = Arrival::came;
+        refusals_seen_ = screen_.refusals();
+        if (has_the_focus()) arrivals_seen_ = screen_.arrivals();
+        return now;
+    }
     bool claim_focus() {
         if (!has_the_focus()) screen_.event([this] { screen_.go_to(field_); });
         return has_the_focus();
@@ -46,6 +57,10 @@ protected:
 
     Screen& screen_;
     Field& field_;
+
+private:
+    int refusals_seen_ = 0;
+    int arrivals_seen_ = -1;
 };
 
 class FieldValidator final : public QValidator {
@@ -87,8 +102,7 @@ public:
     void refresh() override {
         setReadOnly(!is_editable());
         paint_state();
-        const bool arrived = has_the_focus() && !was_focused_;
-        was_focused_ = has_the_focus();
+        const bool arrived = arrival() != Arrival::none;
         // What is being typed stays, as long as it means what the field holds.
         const bool in_step =
             field_.unreadable() ? *field_.unreadable() == text() : field_.read(text()) == field_.value();
@@ -151,7 +165,6 @@ private:
     // Kept once closed: its choice may open a box, whose event loop would delete it under its own feet.
     std::unique_ptr<QWidget> popup_;
     FieldValidator validator_;
-    bool was_focused_ = false;
 };
 
 class ValueCombo final : public Editor<QComboBox> {
@@ -185,11 +198,12 @@ protected:
 class ValueCheckBox final : public Editor<QCheckBox> {
 public:
     ValueCheckBox(Screen& screen, Field& field, QWidget& parent) : Editor{screen, field, parent} {
-        connect(this, &QCheckBox::clicked, this, [this](bool ticked) { put(ticked ? "S" : "N"); });
+        connect(this, &QCheckBox::clicked, this,
+                [this](bool ticked) { put(ticked ? field_.form().ticked : field_.form().clear); });
     }
 
     void refresh() override {
-        setChecked(field_.value() == Value{"S"});
+        setChecked(field_.value() == field_.form().ticked);
         setEnabled(field_.takes_focus());
     }
 };
@@ -208,10 +222,14 @@ public:
 
     void refresh() override {
         setReadOnly(!is_editable());
-        if (field_.read(toPlainText()) == field_.value()) return;
-        const QSignalBlocker quiet{this};
-        setPlainText(field_.value().text());
-        moveCursor(QTextCursor::End);
+        const Arrival arrived = arrival();
+        if (field_.read(toPlainText()) != field_.value()) {
+            const QSignalBlocker quiet{this};
+            setPlainText(field_.value().text());
+            moveCursor(QTextCursor::End);
+        }
+        // A memo is entered to add to it, and selected whole only when refused.
+        if (arrived == Arrival::refused) selectAll();
     }
 };
 
