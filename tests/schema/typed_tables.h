@@ -11,10 +11,12 @@
 #include "schema/geography.h"
 #include "schema/insurers.h"
 #include "schema/journal.h"
+#include "schema/liquidation.h"
 #include "schema/menus.h"
 #include "schema/payment_documents.h"
 #include "schema/payroll.h"
 #include "schema/premises.h"
+#include "schema/salary_items.h"
 #include "schema/site.h"
 #include "schema/suite.h"
 #include "schema/users.h"
@@ -28,7 +30,7 @@ inline auto typed_tables() {
                     sector, seccio, seksec, secloc, sekzls, moneda, cammon, cotiza, rubros, imputa, restri, subtot,
                     agrcod, conpre, conaut, conite, cabast, linast, pieast, numast, cosame, ivas, ivas2, ivahis, ofst,
                     oftip, ofstim, clases, folder, implim, sisimp, sisuc, impres, deposi, qevdef, platra, person, obras,
-                    pacont, artmov, opfi, ofmov, cargos, horari, disem, mutual);
+                    pacont, artmov, opfi, ofmov, cargos, horari, disem, mutual, habyde, sueuni);
 }
 
 }  // namespace qev
