@@ -26,6 +26,8 @@ Registry all_programs() {
     suite::bind_printing(registry);
     own::bind_work_catalogs(registry);
     suite::bind_work_catalogs(registry);
+    own::bind_database_maintenance(registry);
+    suite::bind_database_maintenance(registry);
     return registry;
 }
 

@@ -33,6 +33,7 @@ void bind_statements(Registry& registry);
 void bind_site(Registry& registry);
 void bind_printing(Registry& registry);
 void bind_work_catalogs(Registry& registry);
+void bind_database_maintenance(Registry& registry);
 
 }  // namespace own
 
@@ -51,6 +52,7 @@ void bind_statements(Registry& registry);
 void bind_site(Registry& registry);
 void bind_printing(Registry& registry);
 void bind_work_catalogs(Registry& registry);
+void bind_database_maintenance(Registry& registry);
 
 }  // namespace suite
 

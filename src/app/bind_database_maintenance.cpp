@@ -1,0 +1,19 @@
+// The programs that look after the database.
+#include "app/bindings.h"
+#include "programs/database_maintenance.h"
+
+namespace qev::own {
+
+void bind_database_maintenance(Registry& registry) {
+    QEV_BIND(reload_item_redundancy);
+}
+
+}  // namespace qev::own
+
+namespace qev::suite {
+
+void bind_database_maintenance(Registry& registry) {
+    QEV_BIND(precarga);
+}
+
+}  // namespace qev::suite
