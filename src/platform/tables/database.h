@@ -66,6 +66,17 @@ public:
     // column is blank in the stored rows, and checked for width as if it had been there from the start.
     void create_missing(const std::vector<const TableSchema*>& tables);
 
+    // Upkeep.
+
+    // Whether the company is a file of this machine, rather than a server's.
+    bool is_file() const;
+    // Checks the stored data, rebuilds the indexes of `tables`, then adds those that they lack. Answers the problems
+    // found, in plain words; none when all was sound.
+    std::vector<Text> check_and_reindex(const std::vector<const TableSchema*>& tables);
+    // A copy of the whole company as of one moment, into the file `path`, which is then read back whole and must hold
+    // `tables`. A Failure says what went wrong, and leaves no copy.
+    void back_up(const Settings& settings, const Text& path, const std::vector<const TableSchema*>& tables);
+
     // Reading.
 
     template <class Row>

@@ -4,6 +4,7 @@
 #include "platform/core/settings.h"
 #include "platform/tables/engine/connection.h"
 #include "platform/tables/engine/locks.h"
+#include "platform/tables/table.h"
 
 namespace qev::engine {
 
@@ -20,5 +21,8 @@ enum class IfMissing { fail, create };
 bool has_sqlite_file(const Settings& settings);
 Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing);
 Backend open_postgresql(Ui& ui, const Settings& settings);
+
+// Of a copy of the SQLite database: whether it opens, is sound and holds every one of `tables`. Blank when it does.
+Text fault_of_sqlite_copy(const Text& path, const std::vector<const TableSchema*>& tables);
 
 }  // namespace qev::engine

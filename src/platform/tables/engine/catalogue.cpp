@@ -93,6 +93,14 @@ std::vector<const Column*> Catalogue::missing_columns(const TableSchema& table) 
     return missing;
 }
 
+std::vector<const Index*> Catalogue::missing_indexes(const TableSchema& table) const {
+    std::vector<const Index*> missing;
+    if (!has(table)) return missing;
+    for (const Index& index : table.indexes())
+        if (!has_index(table, index)) missing.push_back(&index);
+    return missing;
+}
+
 QStringList Catalogue::complete(const std::vector<const TableSchema*>& tables) {
     QStringList statements;
     for (const TableSchema* table : tables) {
@@ -107,11 +115,17 @@ QStringList Catalogue::complete(const std::vector<const TableSchema*>& tables) {
 }
 
 // Tables and indexes share one space of names, so a tag whose name is taken goes by "table_tag".
+bool Catalogue::has_index(const TableSchema& table, const Index& index) const {
+    const Text plain = folded(index.name);
+    const Text qualified = folded(table.name()) + u'_' + plain;
+    return belongs(qualified, table) || (!names_a_table(plain) && belongs(plain, table));
+}
+
 void Catalogue::add_index(const TableSchema& table, const Index& index, QStringList& statements) {
+    if (has_index(table, index)) return;
     const Text plain = folded(index.name);
     const Text qualified = folded(table.name()) + u'_' + plain;
     const bool is_reserved = names_a_table(plain);
-    if (belongs(qualified, table) || (!is_reserved && belongs(plain, table))) return;
     const Text name = is_reserved || table_of_.contains(plain) ? qualified : plain;
     statements << index_definition(name, table, index);
     table_of_[name] = folded(table.name());

@@ -16,11 +16,14 @@ public:
     bool has(const TableSchema& table) const;
     // None when the table itself is missing.
     std::vector<const Column*> missing_columns(const TableSchema& table) const;
+    // None when the table itself is missing.
+    std::vector<const Index*> missing_indexes(const TableSchema& table) const;
     // From here on the catalogue counts on these statements being run.
     QStringList complete(const std::vector<const TableSchema*>& tables);
 
 private:
     void add_index(const TableSchema& table, const Index& index, QStringList& statements);
+    bool has_index(const TableSchema& table, const Index& index) const;
     bool belongs(const Text& name, const TableSchema& table) const;
 
     const Dialect& dialect_;
