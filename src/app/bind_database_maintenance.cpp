@@ -9,6 +9,7 @@ void bind_database_maintenance(Registry& registry) {
     QEV_BIND(chkindx);
     QEV_BIND(pqevback);
     QEV_BIND(psueback);
+    QEV_BIND(dosshell);
 }
 
 }  // namespace qev::own
@@ -17,6 +18,7 @@ namespace qev::suite {
 
 void bind_database_maintenance(Registry& registry) {
     QEV_BIND(precarga);
+    QEV_BIND(isdbf);
 }
 
 }  // namespace qev::suite
