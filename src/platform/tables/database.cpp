@@ -64,7 +64,14 @@ bool Database::has_table(const TableSchema& table) {
 
 bool Database::lacks_any(const std::vector<const TableSchema*>& tables) {
     bool lacks = false;
-    session().transactions.read([&] { lacks = !Catalogue{*session().connection}.complete(tables).isEmpty(); });
+    session().transactions.read([&] {
+        Catalogue catalogue{*session().connection};
+        lacks = std::ranges::any_of(tables, [&](const TableSchema* table) {
+            const Reshaping reshaping = catalogue.reshaping(*table);
+            return reshaping.rebuild || !reshaping.refusals.empty();
+        });
+        lacks = lacks || !catalogue.complete(tables).isEmpty();
+    });
     return lacks;
 }
 

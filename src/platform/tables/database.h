@@ -65,6 +65,10 @@ public:
     // Adds the tables, columns and indexes that are missing, in the transaction that is open if there is one. An added
     // column is blank in the stored rows, and checked for width as if it had been there from the start.
     void create_missing(const std::vector<const TableSchema*>& tables);
+    // Like create_missing, and rebuilds in place, with every row, a stored table whose widths or checks differ from
+    // its declaration. Refuses, naming table and column, a narrower text, a changed kind, and a column that the
+    // declaration no longer has but that holds data: nothing is ever cut. Answers a line for each table changed.
+    std::vector<Text> upgrade(const std::vector<const TableSchema*>& tables);
 
     // Upkeep.
 

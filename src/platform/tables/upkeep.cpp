@@ -5,7 +5,9 @@
 #include "platform/core/settings.h"
 #include "platform/tables/database.h"
 #include "platform/tables/engine/catalogue.h"
+#include "platform/tables/engine/selection_sql.h"
 #include "platform/tables/engine/session.h"
+#include "platform/tables/engine/stored_form.h"
 
 namespace qev {
 
@@ -31,6 +33,67 @@ Text complaint(const Text& step, const OutsideRun& run) {
 }
 
 }  // namespace
+
+std::vector<Text> Database::upgrade(const std::vector<const TableSchema*>& tables) {
+    std::vector<Text> lines;
+    transaction([&] {
+        lines.clear();
+        Transactions& transactions = session().transactions;
+        const auto count = [&](const Text& sql) {
+            return session().connection->fetch({sql}, 1, Pace::slow).at(0).toLongLong();
+        };
+        const Catalogue catalogue{*session().connection};
+        std::vector<Text> refusals;
+        for (const TableSchema* table : tables) {
+            const Reshaping reshaping = catalogue.reshaping(*table);
+            refusals.insert(refusals.end(), reshaping.refusals.begin(), reshaping.refusals.end());
+        }
+        if (!refusals.empty()) refuse(QStringList{refusals.begin(), refusals.end()}.join(u'\n'));
+
+        for (const TableSchema* table : tables) {
+            const Reshaping reshaping = catalogue.reshaping(*table);
+            const Text name = quoted(table->name());
+            const std::vector<const Column*> added = catalogue.missing_columns(*table);
+            if (!reshaping.rebuild) {
+                QStringList names;
+                for (const Column* column : added) names << column->name;
+                if (!names.isEmpty()) lines.push_back(Text{table->name()} + ": se agregan " + names.join(", ") + ".");
+                continue;
+            }
+            for (std::size_t at = 0; at < reshaping.dropped_columns.size(); ++at) {
+                const Text column = quoted(reshaping.dropped_columns[at]);
+                require(count("SELECT count(*) FROM " + name + " WHERE " + column + " IS NOT NULL AND " + column +
+                              " <> " + reshaping.dropped_blanks[at]) == 0,
+                        Text{"La columna %1 de la tabla %2 tiene datos, y la tabla ya no la tiene."}.arg(
+                            reshaping.dropped_columns[at], table->name()));
+            }
+            const Text reorg = table->number() > 0 ? Text{"reorg%1"}.arg(table->number(), 4, 10, QChar{'0'})
+                                                   : "reorg_" + Text{table->name()};
+            QStringList columns;
+            for (const Text& column : reshaping.common_columns) columns << quoted(column);
+            QStringList order;
+            for (const OrderColumn& column : total_order(*table, table->key())) order << quoted(column.name);
+            transactions.write({"DROP TABLE IF EXISTS " + quoted(reorg)}, Pace::slow);
+            transactions.write({catalogue.definition(*table, reorg)}, Pace::slow);
+            transactions.write({"INSERT INTO " + quoted(reorg) + " (" + columns.join(", ") + ") SELECT " +
+                                columns.join(", ") + " FROM " + name + " ORDER BY " + order.join(", ")},
+                               Pace::slow);
+            const std::int64_t rows = count("SELECT count(*) FROM " + name);
+            require(count("SELECT count(*) FROM " + quoted(reorg)) == rows,
+                    "La tabla " + Text{table->name()} + " no se pudo copiar entera.");
+            transactions.write({"DROP TABLE " + name}, Pace::slow);
+            transactions.write({"ALTER TABLE " + quoted(reorg) + " RENAME TO " + name}, Pace::slow);
+            if (!has_key(*table) && !is_file())
+                transactions.write({Text{"SELECT setval(pg_get_serial_sequence('%1', '%2'), coalesce(max(%2), 0) + 1, "
+                                         "false) FROM %1"}
+                                        .arg(name, row_order)},
+                                   Pace::slow);
+            lines.push_back(Text{"%1: reconstruida, con sus %2 filas."}.arg(table->name()).arg(rows));
+        }
+        create_missing(tables);
+    });
+    return lines;
+}
 
 bool Database::is_file() const {
     return session().is_file;

@@ -9,6 +9,15 @@
 
 namespace qev::engine {
 
+// What a stored table needs beyond added columns and indexes.
+struct Reshaping {
+    bool rebuild = false;               // a column's width or check differs
+    std::vector<Text> refusals;         // why it cannot be done without losing data
+    std::vector<Text> common_columns;   // stored and declared
+    std::vector<Text> dropped_columns;  // stored, and declared no longer; with their blank values
+    std::vector<Text> dropped_blanks;
+};
+
 class Catalogue {
 public:
     explicit Catalogue(Connection& connection);
@@ -18,6 +27,9 @@ public:
     std::vector<const Column*> missing_columns(const TableSchema& table) const;
     // None when the table itself is missing.
     std::vector<const Index*> missing_indexes(const TableSchema& table) const;
+    Reshaping reshaping(const TableSchema& table) const;
+    // Makes an empty table with the layout of `table` under another name.
+    Text definition(const TableSchema& table, const Text& name) const;
     // From here on the catalogue counts on these statements being run.
     QStringList complete(const std::vector<const TableSchema*>& tables);
 
@@ -29,6 +41,7 @@ private:
     const Dialect& dialect_;
     std::map<Text, Text> table_of_;  // by the name of a table or an index; all in lower case
     std::map<Text, std::set<Text>> columns_of_;
+    std::map<Text, std::map<Text, Text>> forms_of_;  // by table and column: the stored type, and its width check
 };
 
 }  // namespace qev::engine

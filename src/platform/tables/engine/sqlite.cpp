@@ -52,7 +52,8 @@ public:
     Text placeholder(const Value&, FieldType) const override { return QStringLiteral("?"); }
     Text position_function() const override { return "instr"; }
     Text catalogue_query() const override {
-        return "SELECT name, tbl_name, '' FROM sqlite_master UNION ALL SELECT item.name, item.name, field.name"
+        return "SELECT name, tbl_name, '', coalesce(sql, '') FROM sqlite_master"
+               " UNION ALL SELECT item.name, item.name, field.name, field.type"
                " FROM sqlite_master item, pragma_table_info(item.name) field WHERE item.type = 'table'";
     }
     QStringList prepare_for_tables() const override { return {}; }
