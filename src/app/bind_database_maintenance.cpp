@@ -6,6 +6,7 @@ namespace qev::own {
 
 void bind_database_maintenance(Registry& registry) {
     QEV_BIND(reload_item_redundancy);
+    QEV_BIND(preorg);
     QEV_BIND(chkindx);
     QEV_BIND(pqevback);
     QEV_BIND(psueback);

@@ -52,6 +52,26 @@ TEST_F(Upkeep, TheCheckRebuildsTheIndexesAndReportsAndMendsAMissingOneWithTheCom
     EXPECT_THAT(failure_of([&] { chkindx(here.ws, false); }).toStdString(), StartsWith("QEV está abierto en PUESTO2."));
 }
 
+TEST_F(Upkeep, TheReorganisationWaitsForTheCompanyToItselfAndBacksUpFirst) {
+    here.ui.expect_box("Las tablas ya están al día.");
+    preorg(here.ws);
+    EXPECT_TRUE(only_copy().isEmpty());
+
+    db.execute("DROP INDEX sueuphyd");
+    TestStation there{here.folder, "PUESTO2"};
+    RecordLock running = claim_workstation_name(there.ws);
+    EXPECT_THAT(failure_of([&] { preorg(here.ws); }).toStdString(), StartsWith("QEV está abierto en PUESTO2."));
+    EXPECT_TRUE(db.lacks_any({&sueuni}));
+
+    running.release();
+    const Text copy =
+        here.ws.settings.path_of("copias") + "/qev-20261228-100000" + (db.is_file() ? ".sqlite" : ".dump");
+    here.ui.expect_box("Tablas reorganizadas.\nCopia de seguridad previa: " + copy);
+    preorg(here.ws);
+    EXPECT_EQ(only_copy(), copy);
+    EXPECT_FALSE(db.lacks_any({&sueuni}));
+}
+
 TEST_F(Upkeep, ABackupHoldsTheWholeCompanyAndRestoresWithItsRows) {
     pqevback(here.ws);
     const Text copy = only_copy();
