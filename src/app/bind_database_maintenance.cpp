@@ -11,6 +11,7 @@ void bind_database_maintenance(Registry& registry) {
     QEV_BIND(pqevback);
     QEV_BIND(psueback);
     QEV_BIND(dosshell);
+    QEV_BIND(wbrowse);
 }
 
 }  // namespace qev::own
@@ -20,6 +21,7 @@ namespace qev::suite {
 void bind_database_maintenance(Registry& registry) {
     QEV_BIND(precarga);
     QEV_BIND(isdbf);
+    QEV_BIND(xbrowse);
 }
 
 }  // namespace qev::suite
