@@ -38,6 +38,14 @@ public:
     ReadOnly() : Failure{"No hay permiso para usar o modificar la base de datos. La operación no se realizó."} {}
 };
 
+// What a statement typed by a person answered.
+struct TypedResult {
+    std::vector<Text> columns;
+    std::vector<FieldType> types;
+    std::vector<Values> rows;
+    std::int64_t written = 0;
+};
+
 class Database {
 public:
     explicit Database(Ui& ui);
@@ -80,6 +88,14 @@ public:
     // A copy of the whole company as of one moment, into the file `path`, which is then read back whole and must hold
     // `tables`. A Failure says what went wrong, and leaves no copy.
     void back_up(const Settings& settings, const Text& path, const std::vector<const TableSchema*>& tables);
+
+    // Statements typed by a person, on a server: each runs once and as it stands, with no placeholders, and must be a
+    // single statement ("Ingrese una sola sentencia"). The server's refusal is a Failure in its own words.
+
+    // On a connection of its own that can only read, for at most a minute, in a transaction that is then undone.
+    TypedResult select_typed(const Settings& settings, const Text& sql);
+    // In the write transaction that must be open.
+    TypedResult change_typed(const Text& sql);
 
     // Reading.
 

@@ -167,3 +167,20 @@ void Database::back_up(const Settings& settings, const Text& path, const std::ve
 }
 
 }  // namespace qev
+
+namespace qev {
+
+TypedResult Database::select_typed(const Settings& settings, const Text& sql) {
+    require(!is_file(), "La ejecución de sentencias de SQL está implementada en la versión C/S");
+    const Text schema = session().fetch({"SELECT current_schema()"}, 1, Pace::quick).at(0).toString();
+    return engine::select_typed_apart(settings, schema, sql);
+}
+
+TypedResult Database::change_typed(const Text& sql) {
+    require(!is_file(), "La ejecución de sentencias de SQL está implementada en la versión C/S");
+    require(in_transaction(), "Una modificación se ejecuta dentro de una transacción.");
+    if (before_write) before_write();
+    return engine::run_typed(*session().connection, sql);
+}
+
+}  // namespace qev
