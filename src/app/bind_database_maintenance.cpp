@@ -12,6 +12,7 @@ void bind_database_maintenance(Registry& registry) {
     QEV_BIND(psueback);
     QEV_BIND(dosshell);
     QEV_BIND(wbrowse);
+    QEV_BIND(wsql);
 }
 
 }  // namespace qev::own
