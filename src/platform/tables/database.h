@@ -76,7 +76,15 @@ public:
     // Like create_missing, and rebuilds in place, with every row, a stored table whose widths or checks differ from
     // its declaration. Refuses, naming table and column, a narrower text, a changed kind, and a column that the
     // declaration no longer has but that holds data: nothing is ever cut. Answers a line for each table changed.
-    std::vector<Text> upgrade(const std::vector<const TableSchema*>& tables);
+    // `copy` fills each new table, made empty with the declared layout under a name of its own, from the old one; by
+    // default with copy_rows.
+    using Copier = std::function<void(const TableSchema& table, const Text& into)>;
+    std::vector<Text> upgrade(const std::vector<const TableSchema*>& tables, const Copier& copy = {});
+    // Copies every row of `table`, in key order, into the stored table `into`: the columns that both have, and no
+    // others, which keep the blank value. Answers the rows copied.
+    std::int64_t copy_rows(const TableSchema& table, const Text& into);
+    // Makes an empty table, without indexes, with the declared layout of `table` under the name `name`.
+    void create_like(const TableSchema& table, const Text& name);
 
     // Upkeep.
 

@@ -34,7 +34,31 @@ Text complaint(const Text& step, const OutsideRun& run) {
 
 }  // namespace
 
-std::vector<Text> Database::upgrade(const std::vector<const TableSchema*>& tables) {
+void Database::create_like(const TableSchema& table, const Text& name) {
+    transaction(
+        [&] { session().transactions.write({Catalogue{*session().connection}.definition(table, name)}, Pace::slow); });
+}
+
+std::int64_t Database::copy_rows(const TableSchema& table, const Text& into) {
+    std::int64_t copied = 0;
+    transaction([&] {
+        const Catalogue catalogue{*session().connection};
+        const std::set<Text> there = catalogue.stored_columns(into);
+        require(!there.empty(), "No existe la tabla " + into + ".");
+        QStringList columns;
+        for (const Text& column : catalogue.stored_columns(table.name()))
+            if (there.contains(column)) columns << quoted(column);
+        QStringList order;
+        for (const OrderColumn& column : total_order(table, table.key())) order << quoted(column.name);
+        copied = session().transactions.write(
+            {"INSERT INTO " + quoted(into) + " (" + columns.join(", ") + ") SELECT " + columns.join(", ") + " FROM " +
+             quoted(table.name()) + " ORDER BY " + order.join(", ")},
+            Pace::slow);
+    });
+    return copied;
+}
+
+std::vector<Text> Database::upgrade(const std::vector<const TableSchema*>& tables, const Copier& copy) {
     std::vector<Text> lines;
     transaction([&] {
         lines.clear();
@@ -69,15 +93,13 @@ std::vector<Text> Database::upgrade(const std::vector<const TableSchema*>& table
             }
             const Text reorg = table->number() > 0 ? Text{"reorg%1"}.arg(table->number(), 4, 10, QChar{'0'})
                                                    : "reorg_" + Text{table->name()};
-            QStringList columns;
-            for (const Text& column : reshaping.common_columns) columns << quoted(column);
-            QStringList order;
-            for (const OrderColumn& column : total_order(*table, table->key())) order << quoted(column.name);
             transactions.write({"DROP TABLE IF EXISTS " + quoted(reorg)}, Pace::slow);
             transactions.write({catalogue.definition(*table, reorg)}, Pace::slow);
-            transactions.write({"INSERT INTO " + quoted(reorg) + " (" + columns.join(", ") + ") SELECT " +
-                                columns.join(", ") + " FROM " + name + " ORDER BY " + order.join(", ")},
-                               Pace::slow);
+            if (copy) {
+                copy(*table, reorg);
+            } else {
+                copy_rows(*table, reorg);
+            }
             const std::int64_t rows = count("SELECT count(*) FROM " + name);
             require(count("SELECT count(*) FROM " + quoted(reorg)) == rows,
                     "La tabla " + Text{table->name()} + " no se pudo copiar entera.");

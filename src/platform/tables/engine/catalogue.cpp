@@ -141,7 +141,6 @@ Reshaping Catalogue::reshaping(const TableSchema& table) const {
         declared.insert(field);
         const auto found = stored.find(field);
         if (found == stored.end()) continue;
-        reshaping.common_columns.push_back(field);
         const Text stored_check = found->second.section(u' ', 1);
         const Text wanted_check = width_test(dialect_, column);
         const auto naming = [&](const char* what) { return Text{what}.arg(column.name, table.name()); };
@@ -158,10 +157,7 @@ Reshaping Catalogue::reshaping(const TableSchema& table) const {
     }
     for (const auto& [field, form] : stored) {
         if (declared.contains(field)) continue;
-        if (field == row_order && !has_key(table)) {
-            reshaping.common_columns.push_back(field);
-            continue;
-        }
+        if (field == row_order && !has_key(table)) continue;
         const Text type = type_word(form);
         reshaping.dropped_columns.push_back(field);
         reshaping.dropped_blanks.push_back(type == "text"   ? "''"
@@ -169,6 +165,11 @@ Reshaping Catalogue::reshaping(const TableSchema& table) const {
                                                             : Text{"0"});
     }
     return reshaping;
+}
+
+std::set<Text> Catalogue::stored_columns(const Text& table) const {
+    const auto found = columns_of_.find(table.toLower());
+    return found == columns_of_.end() ? std::set<Text>{} : found->second;
 }
 
 Text Catalogue::definition(const TableSchema& table, const Text& name) const {

@@ -13,7 +13,6 @@ namespace qev::engine {
 struct Reshaping {
     bool rebuild = false;               // a column's width or check differs
     std::vector<Text> refusals;         // why it cannot be done without losing data
-    std::vector<Text> common_columns;   // stored and declared
     std::vector<Text> dropped_columns;  // stored, and declared no longer; with their blank values
     std::vector<Text> dropped_blanks;
 };
@@ -28,6 +27,8 @@ public:
     // None when the table itself is missing.
     std::vector<const Index*> missing_indexes(const TableSchema& table) const;
     Reshaping reshaping(const TableSchema& table) const;
+    // Of any stored table, in lower case; none when there is no such table.
+    std::set<Text> stored_columns(const Text& table) const;
     // Makes an empty table with the layout of `table` under another name.
     Text definition(const TableSchema& table, const Text& name) const;
     // From here on the catalogue counts on these statements being run.
