@@ -9,6 +9,22 @@ namespace qev {
 // Brings every stored table to its declaration, after a checked backup.
 inline constexpr Program<void()> preorg{"preorg", ProgramKind::procedure};
 
+// The conversions: each copies the rows of its table, in key order, into the table reorg and its number in four
+// digits, which the upgrade has made with the declared layout. A field of the same name carries over; an added one
+// stays blank. Run only by the upgrade.
+inline constexpr Program<void()> c1{"c1", ProgramKind::procedure, false};
+inline constexpr Program<void()> c2{"c2", ProgramKind::procedure, false};
+inline constexpr Program<void()> c3{"c3", ProgramKind::procedure, false};
+inline constexpr Program<void()> c6{"c6", ProgramKind::procedure, false};
+inline constexpr Program<void()> c26{"c26", ProgramKind::procedure, false};
+inline constexpr Program<void()> c28{"c28", ProgramKind::procedure, false};
+inline constexpr Program<void()> c34{"c34", ProgramKind::procedure, false};
+inline constexpr Program<void()> c53{"c53", ProgramKind::procedure, false};
+inline constexpr Program<void()> c94{"c94", ProgramKind::procedure, false};
+inline constexpr Program<void()> c122{"c122", ProgramKind::procedure, false};
+inline constexpr Program<void()> c137{"c137", ProgramKind::procedure, false};
+inline constexpr Program<void()> c141{"c141", ProgramKind::procedure, false};
+
 // Checks the database and rebuilds its indexes; the flag is handed on unread.
 inline constexpr Program<void(bool flag)> chkindx{"chkindx", ProgramKind::procedure};
 

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "schema/accounting_preferences.h"
+#include "schema/banks.h"
 #include "schema/chart.h"
 #include "schema/company.h"
 #include "schema/currencies.h"
@@ -30,7 +31,7 @@ inline auto typed_tables() {
                     sector, seccio, seksec, secloc, sekzls, moneda, cammon, cotiza, rubros, imputa, restri, subtot,
                     agrcod, conpre, conaut, conite, cabast, linast, pieast, numast, cosame, ivas, ivas2, ivahis, ofst,
                     oftip, ofstim, clases, folder, implim, sisimp, sisuc, impres, deposi, qevdef, platra, person, obras,
-                    pacont, artmov, opfi, ofmov, cargos, horari, disem, mutual, habyde, sueuni);
+                    pacont, artmov, opfi, ofmov, cargos, horari, disem, mutual, habyde, sueuni, dbbanc, bctas);
 }
 
 }  // namespace qev
