@@ -43,7 +43,7 @@ TEST_F(Upkeep, TheCheckRebuildsTheIndexesAndReportsAndMendsAMissingOneWithTheCom
     db.execute("DROP INDEX sueuphyd");
     here.ui.expect_box(
         "Se encontraron problemas en la base de datos:\n"
-        "Faltaba el índice SUEUPHYD de la tabla sueuni; se creó de nuevo.");
+        "El índice SUEUPHYD de la tabla sueuni faltaba o no era el declarado; se hizo de nuevo.");
     chkindx(here.ws, false);
     EXPECT_FALSE(db.lacks_any({&sueuni}));
 

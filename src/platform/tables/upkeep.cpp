@@ -144,7 +144,8 @@ std::vector<Text> Database::check_and_reindex(const std::vector<const TableSchem
         for (const TableSchema* table : tables)
             for (const Index* index : catalogue.missing_indexes(*table))
                 missing.push_back(
-                    Text{"Faltaba el índice %1 de la tabla %2; se creó de nuevo."}.arg(index->name, table->name()));
+                    Text{"El índice %1 de la tabla %2 faltaba o no era el declarado; se hizo de nuevo."}.arg(
+                        index->name, table->name()));
     });
     if (!missing.empty()) create_missing(tables);
     problems.insert(problems.end(), missing.begin(), missing.end());

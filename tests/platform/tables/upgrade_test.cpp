@@ -23,6 +23,17 @@ std::unique_ptr<Table<Item>> item_with(FieldType name, bool indexed_by_code = fa
         indexes);
 }
 
+// BYDATE orders by price as well.
+std::unique_ptr<Table<Item>> item_by_date_and_price() {
+    return std::make_unique<Table<Item>>(
+        "item", 0,
+        std::vector<Column>{field(&Item::shelf, "shelf", number(2)), field(&Item::code, "code", number(6)),
+                            field(&Item::name, "name", text(8)), field(&Item::since, "since", date()),
+                            field(&Item::price, "price", number(7, 2)), field(&Item::global, "global", number(18))},
+        std::vector<Index>{key(ITEM, {&Item::shelf, &Item::code}), tag(BYNAME, {&Item::name}),
+                           tag(BYDATE, {&Item::since, &Item::price}), tag(BYPRICE, {&Item::price})});
+}
+
 class Upgrade : public TablesTest {
 protected:
     Upgrade() { stock(3); }
@@ -48,6 +59,15 @@ TEST_F(Upgrade, WidensATextAndAddsAnIndexKeepingEveryRowAndThenChangesNothing) {
     db.insert(*wider, {1, 9, "doce letras."});
     EXPECT_THAT(failure_of([&] { db.insert(*wider, {1, 10, "trece letras."}); }).toStdString(), HasSubstr("name"));
     EXPECT_THAT(db.upgrade({wider.get()}), IsEmpty());
+}
+
+TEST_F(Upgrade, RemakesAnIndexWhoseColumnsChanged) {
+    const auto changed = item_by_date_and_price();
+    EXPECT_TRUE(db.lacks_any({changed.get()}));
+    EXPECT_THAT(db.upgrade({changed.get()}), IsEmpty());
+    EXPECT_FALSE(db.lacks_any({changed.get()}));
+    EXPECT_TRUE(db.lacks_any({&item}));
+    EXPECT_EQ(codes(db.walk(item)), (std::vector{1, 2, 3}));
 }
 
 TEST_F(Upgrade, RefusesANarrowerTextOrAChangedKindNamingTheColumnAndChangesNothing) {

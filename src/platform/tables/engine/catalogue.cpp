@@ -122,6 +122,7 @@ Catalogue::Catalogue(Connection& connection) : dialect_{connection.dialect()} {
             const Text name = cells[at].toString().toLower();
             table_of_[name] = owner;
             if (name == owner && !form.isEmpty()) kept_apart[owner] = width_checks_in(form);
+            if (name != owner) index_forms_[name] = form;
         }
     }
     for (auto& [table, columns] : forms_of_)
@@ -211,14 +212,40 @@ QStringList Catalogue::complete(const std::vector<const TableSchema*>& tables) {
 }
 
 // Tables and indexes share one space of names, so a tag whose name is taken goes by "table_tag".
-bool Catalogue::has_index(const TableSchema& table, const Index& index) const {
+std::optional<Text> Catalogue::stored_index(const TableSchema& table, const Index& index) const {
     const Text plain = folded(index.name);
     const Text qualified = folded(table.name()) + u'_' + plain;
-    return belongs(qualified, table) || (!names_a_table(plain) && belongs(plain, table));
+    if (belongs(qualified, table)) return qualified;
+    if (!names_a_table(plain) && belongs(plain, table)) return plain;
+    return std::nullopt;
+}
+
+// By its columns and whether it is unique; an index whose statement the database does not give is taken as it is.
+bool Catalogue::is_as_declared(const TableSchema& table, const Index& index, const Text& stored) const {
+    const auto found = index_forms_.find(stored);
+    if (found == index_forms_.end() || found->second.isEmpty()) return true;
+    const Text& form = found->second;
+    const qsizetype open = form.lastIndexOf(u'(');
+    QStringList columns;
+    for (Text column : form.mid(open + 1, form.lastIndexOf(u')') - open - 1).split(u','))
+        columns << column.remove(u'"').trimmed().toLower();
+    QStringList declared;
+    for (const OrderColumn& column : total_order(table, index)) declared << folded(column.name);
+    return columns == declared && form.contains("UNIQUE", Qt::CaseInsensitive) == index.unique;
+}
+
+bool Catalogue::has_index(const TableSchema& table, const Index& index) const {
+    const auto stored = stored_index(table, index);
+    return stored && is_as_declared(table, index, *stored);
 }
 
 void Catalogue::add_index(const TableSchema& table, const Index& index, QStringList& statements) {
     if (has_index(table, index)) return;
+    if (const auto stored = stored_index(table, index)) {
+        statements << "DROP INDEX " + quoted(*stored);
+        table_of_.erase(*stored);
+        index_forms_.erase(*stored);
+    }
     const Text plain = folded(index.name);
     const Text qualified = folded(table.name()) + u'_' + plain;
     const bool is_reserved = names_a_table(plain);

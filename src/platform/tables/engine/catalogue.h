@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 
 #include "platform/tables/engine/connection.h"
@@ -37,12 +38,17 @@ public:
 private:
     void add_index(const TableSchema& table, const Index& index, QStringList& statements);
     bool has_index(const TableSchema& table, const Index& index) const;
+    // The name under which the table has the index, declared or not as it is now.
+    std::optional<Text> stored_index(const TableSchema& table, const Index& index) const;
+    bool is_as_declared(const TableSchema& table, const Index& index, const Text& stored) const;
     bool belongs(const Text& name, const TableSchema& table) const;
 
     const Dialect& dialect_;
     std::map<Text, Text> table_of_;  // by the name of a table or an index; all in lower case
     std::map<Text, std::set<Text>> columns_of_;
-    std::map<Text, std::map<Text, Text>> forms_of_;  // by table and column: the stored type, and its width check
+    std::map<Text, std::map<Text, Text>> forms_of_;
+    std::map<Text, Text> index_forms_;  // the statement that made each index, when the database gives it  // by table
+                                        // and column: the stored type, and its width check
 };
 
 }  // namespace qev::engine

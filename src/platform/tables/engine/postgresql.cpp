@@ -68,7 +68,8 @@ public:
     }
     Text position_function() const override { return "strpos"; }
     Text catalogue_query() const override {
-        return "SELECT item.relname, coalesce(owner.relname, item.relname), '', '' FROM pg_class item"
+        return "SELECT item.relname, coalesce(owner.relname, item.relname), '',"
+               " coalesce(pg_get_indexdef(link.indexrelid), '') FROM pg_class item"
                " JOIN pg_namespace space ON space.oid = item.relnamespace"
                " LEFT JOIN pg_index link ON link.indexrelid = item.oid"
                " LEFT JOIN pg_class owner ON owner.oid = link.indrelid WHERE space.nspname = current_schema()"
