@@ -2,6 +2,7 @@
 #include "app/setup.h"
 
 #include "console.h"
+#include "maintenance/table_upgrade.h"
 #include "schema/currencies.h"
 
 namespace qev {
@@ -27,6 +28,8 @@ int setup_tool(std::vector<Text> arguments) {
 
     ConsoleStation station{workstation_name()};
     open_or_create(station.db, station.settings);
+    if (station.db.has_table(moneda))
+        for (const Text& line : upgrade_company(station.ws)) print_line(line);
     set_up(station.ws);
     if (sample && !load_sample(station.ws)) print_line("La empresa ya tiene datos: no se cargó el ejemplo.");
     return station.ui.showed_error ? EXIT_FAILURE : EXIT_SUCCESS;

@@ -1,17 +1,42 @@
 #include "startup/workstation_claim.h"
 
+#include <QStringList>
+
 #include "platform/tables/database.h"
 #include "schema/users.h"
 
 namespace qev {
 
+namespace {
+
+// A key too long for any row, so that the supervisor can still edit the workstation's own.
+Text claim_key(const Text& name) {
+    return padded_right(name, type_of(&Login::logiwkst).width) + '*';
+}
+
+}  // namespace
+
 RecordLock claim_workstation_name(Workstation& ws) {
-    // A key too long for any row, so that the supervisor can still edit the workstation's own.
-    const Text key = padded_right(ws.name, type_of(&Login::logiwkst).width) + '*';
-    RecordLock claim = ws.db.try_lock(login, {key});
+    RecordLock claim = ws.db.try_lock(login, {claim_key(ws.name)});
     require(bool{claim}, "QEV ya está abierto en el puesto " + ws.name +
                              ".\nCierre la otra copia, o dé otro nombre a este puesto con la variable QEV_PUESTO.");
     return claim;
+}
+
+std::vector<RecordLock> claim_every_workstation_name(Workstation& ws) {
+    std::vector<RecordLock> claims;
+    QStringList running;
+    for (const Login& station : ws.db.walk(login)) {
+        RecordLock claim = ws.db.try_lock(login, {claim_key(station.logiwkst)});
+        if (claim) {
+            claims.push_back(std::move(claim));
+        } else {
+            running << station.logiwkst;
+        }
+    }
+    require(running.isEmpty(),
+            "QEV está abierto en " + running.join(", ") + ". Ciérrelo en esos puestos y vuelva a intentarlo.");
+    return claims;
 }
 
 }  // namespace qev

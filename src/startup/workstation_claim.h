@@ -9,4 +9,8 @@ namespace qev {
 // Refused while another copy holds the name.
 [[nodiscard]] RecordLock claim_workstation_name(Workstation& ws);
 
+// The company to this workstation alone: refused, naming them, while QEV runs on any other; and no other can start
+// until the claims are released.
+[[nodiscard]] std::vector<RecordLock> claim_every_workstation_name(Workstation& ws);
+
 }  // namespace qev

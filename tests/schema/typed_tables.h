@@ -5,6 +5,7 @@
 
 #include "schema/accounting_preferences.h"
 #include "schema/applicants.h"
+#include "schema/banks.h"
 #include "schema/chart.h"
 #include "schema/company.h"
 #include "schema/currencies.h"
@@ -35,7 +36,7 @@ inline auto typed_tables() {
                     oftip, ofstim, clases, folder, implim, sisimp, sisuc, impres, deposi, qevdef, platra, person, obras,
                     pacont, artmov, opfi, ofmov, cargos, horari, disem, mutual, poliza, nucfam, estudi, sueuni, habyde,
                     forliq, liqtip, difepe, fconfe, litife, revape, licenc, pfeces, phores,
-                    syjpre, hdpref);
+                    syjpre, hdpref, dbbanc, bctas);
 }
 
 }  // namespace qev

@@ -5,6 +5,7 @@
 #include <QProcess>
 
 #include "schema/menus.h"
+#include "schema/users.h"
 #include "support/outside_tool.h"
 #include "support/test_station.h"
 
@@ -14,6 +15,7 @@ namespace {
 struct Outcome {
     int status;
     Text errors;
+    Text output;
 };
 
 // `tool` is one of those built beside the tests, or a whole path.
@@ -22,7 +24,7 @@ Outcome run_in(const TestFolder& folder, const Text& tool, const QStringList& ar
     process.setWorkingDirectory(folder.path());
     process.start(QDir{QCoreApplication::applicationDirPath()}.filePath(tool), arguments);
     EXPECT_TRUE(process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit);
-    return {process.exitCode(), process.readAllStandardError()};
+    return {process.exitCode(), process.readAllStandardError(), process.readAllStandardOutput()};
 }
 
 std::vector<Text> row_counts(TestFolder& folder) {
@@ -88,6 +90,51 @@ TEST(Tools, RefuseAFolderOlderThanTheProgramUntilSetUpAddsWhatItLacks) {
         EXPECT_FALSE(TestStation{folder}.db.lacks_any(declared_tables()));
     }
     EXPECT_EQ(run_in(folder, "qev-call", {"--out", "monedas.pdf", "rmonedas", "FIL"}).status, 0);
+}
+
+// As a program older than this one left it: the audit's text is narrower than it is now, and has no index.
+void narrow_the_audit_text(TestFolder& folder) {
+    TestStation station{folder};
+    Database& db = station.db;
+    if (testing_on_postgresql()) {
+        db.execute("ALTER TABLE audito DROP CONSTRAINT width_of_auditexto");
+        db.execute("ALTER TABLE audito ADD CONSTRAINT width_of_auditexto CHECK (length(auditexto) <= 60)");
+        db.execute("DROP INDEX audi");
+        return;
+    }
+    Text made;
+    db.select("SELECT sql FROM sqlite_master WHERE name = 'audito'", {},
+              [&](const SqlRow& row) { made = row.text(0); });
+    ASSERT_TRUE(made.contains("<= 80"));
+    db.execute("ALTER TABLE audito RENAME TO older");
+    db.execute(made.replace("<= 80", "<= 60").toUtf8().constData());
+    db.execute("INSERT INTO audito SELECT * FROM older");
+    db.execute("DROP TABLE older");
+}
+
+TEST(Tools, RefuseAFolderWhoseWidthsAreBehindUntilSetUpRebuildsItAfterACheckedBackup) {
+    TestFolder folder{TestFolder::Tables::none};
+    ASSERT_EQ(run_in(folder, "qev-setup", {"--sample"}).status, 0);
+    TestStation{folder}.db.insert(audito, {day("01/12/2026"), "100000000000", 1, "PUESTO1", "entrada"});
+    narrow_the_audit_text(folder);
+    const std::vector<Text> rows = row_counts(folder);
+    EXPECT_TRUE(run_in(folder, "qev-call", {"rmonedas", "FIL"}).errors.contains("Ejecute qev-setup"));
+
+    const Outcome upgraded = run_in(folder, "qev-setup");
+    ASSERT_EQ(upgraded.status, 0) << upgraded.errors.toStdString();
+    EXPECT_TRUE(upgraded.output.contains(
+        Text{"audito: reconstruida, con sus %1 filas."}.arg(TestStation{folder}.db.rows(audito).count())))
+        << upgraded.output.toStdString();
+    EXPECT_TRUE(upgraded.output.contains("Copia de seguridad previa: " + folder.path_of("copias/qev-")));
+    EXPECT_EQ(QDir{folder.path_of("copias")}.entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(row_counts(folder), rows);
+    EXPECT_FALSE(TestStation{folder}.db.lacks_any(declared_tables()));
+
+    const Outcome again = run_in(folder, "qev-setup");
+    EXPECT_EQ(again.status, 0);
+    EXPECT_FALSE(again.output.contains("reconstruida"));
+    EXPECT_EQ(QDir{folder.path_of("copias")}.entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(row_counts(folder), rows);
 }
 
 TEST(Gallery, SavesScreensAndReports) {

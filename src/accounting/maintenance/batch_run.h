@@ -5,11 +5,9 @@
 
 #include "accounting/journal/entry_set.h"
 #include "platform/core/workstation.h"
+#include "platform/tables/holding.h"
 
 namespace qev {
-
-// All of `work` or nothing, once no other workstation holds a row of `tables`. It leaves the status line clear.
-void run_holding(Workstation& ws, std::initializer_list<const TableSchema*> tables, const std::function<void()>& work);
 
 // What a period has of one month, from its first entry on.
 struct MonthSlice {

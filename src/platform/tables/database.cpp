@@ -40,18 +40,18 @@ void Database::adopt(std::unique_ptr<Session> opened) {
 
 bool Database::open_local(const Settings& settings, const TableSchema& witness) {
     if (!has_sqlite_file(settings)) return false;
-    auto opened = std::make_unique<Session>(*this, open_sqlite(ui_, settings, IfMissing::fail));
+    auto opened = std::make_unique<Session>(*this, open_sqlite(ui_, settings, IfMissing::fail), true);
     if (!opened->has_table(witness)) return false;
     adopt(std::move(opened));
     return true;
 }
 
 void Database::create_local(const Settings& settings) {
-    adopt(std::make_unique<Session>(*this, open_sqlite(ui_, settings, IfMissing::create)));
+    adopt(std::make_unique<Session>(*this, open_sqlite(ui_, settings, IfMissing::create), true));
 }
 
 void Database::connect(const Settings& settings) {
-    adopt(std::make_unique<Session>(*this, open_postgresql(ui_, settings)));
+    adopt(std::make_unique<Session>(*this, open_postgresql(ui_, settings), false));
 }
 
 bool Database::is_open() const {
@@ -64,7 +64,14 @@ bool Database::has_table(const TableSchema& table) {
 
 bool Database::lacks_any(const std::vector<const TableSchema*>& tables) {
     bool lacks = false;
-    session().transactions.read([&] { lacks = !Catalogue{*session().connection}.complete(tables).isEmpty(); });
+    session().transactions.read([&] {
+        Catalogue catalogue{*session().connection};
+        lacks = std::ranges::any_of(tables, [&](const TableSchema* table) {
+            const Reshaping reshaping = catalogue.reshaping(*table);
+            return reshaping.rebuild || !reshaping.refusals.empty();
+        });
+        lacks = lacks || !catalogue.complete(tables).isEmpty();
+    });
     return lacks;
 }
 

@@ -38,6 +38,14 @@ public:
     ReadOnly() : Failure{"No hay permiso para usar o modificar la base de datos. La operación no se realizó."} {}
 };
 
+// What a statement typed by a person answered.
+struct TypedResult {
+    std::vector<Text> columns;
+    std::vector<FieldType> types;
+    std::vector<Values> rows;
+    std::int64_t written = 0;
+};
+
 class Database {
 public:
     explicit Database(Ui& ui);
@@ -65,6 +73,37 @@ public:
     // Adds the tables, columns and indexes that are missing, in the transaction that is open if there is one. An added
     // column is blank in the stored rows, and checked for width as if it had been there from the start.
     void create_missing(const std::vector<const TableSchema*>& tables);
+    // Like create_missing, and rebuilds in place, with every row, a stored table whose widths or checks differ from
+    // its declaration. Refuses, naming table and column, a narrower text, a changed kind, and a column that the
+    // declaration no longer has but that holds data: nothing is ever cut. Answers a line for each table changed.
+    // `copy` fills each new table, made empty with the declared layout under a name of its own, from the old one; by
+    // default with copy_rows.
+    using Copier = std::function<void(const TableSchema& table, const Text& into)>;
+    std::vector<Text> upgrade(const std::vector<const TableSchema*>& tables, const Copier& copy = {});
+    // Copies every row of `table`, in key order, into the stored table `into`: the columns that both have, and no
+    // others, which keep the blank value. Answers the rows copied.
+    std::int64_t copy_rows(const TableSchema& table, const Text& into);
+    // Makes an empty table, without indexes, with the declared layout of `table` under the name `name`.
+    void create_like(const TableSchema& table, const Text& name);
+
+    // Upkeep.
+
+    // Whether the company is a file of this machine, rather than a server's.
+    bool is_file() const;
+    // Checks the stored data, rebuilds the indexes of `tables`, then adds those that they lack. Answers the problems
+    // found, in plain words; none when all was sound.
+    std::vector<Text> check_and_reindex(const std::vector<const TableSchema*>& tables);
+    // A copy of the whole company as of one moment, into the file `path`, which is then read back whole and must hold
+    // `tables`. A Failure says what went wrong, and leaves no copy.
+    void back_up(const Settings& settings, const Text& path, const std::vector<const TableSchema*>& tables);
+
+    // Statements typed by a person, on a server: each runs once and as it stands, with no placeholders, and must be a
+    // single statement ("Ingrese una sola sentencia"). The server's refusal is a Failure in its own words.
+
+    // On a connection of its own that can only read, for at most a minute, in a transaction that is then undone.
+    TypedResult select_typed(const Settings& settings, const Text& sql);
+    // In the write transaction that must be open.
+    TypedResult change_typed(const Text& sql);
 
     // Reading.
 

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "platform/core/settings.h"
+#include "platform/tables/database.h"
 #include "platform/tables/engine/connection.h"
 #include "platform/tables/engine/locks.h"
+#include "platform/tables/table.h"
 
 namespace qev::engine {
 
@@ -20,5 +22,12 @@ enum class IfMissing { fail, create };
 bool has_sqlite_file(const Settings& settings);
 Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing);
 Backend open_postgresql(Ui& ui, const Settings& settings);
+
+// Statements typed by a person, on the server's own connection or on one opened for them.
+TypedResult run_typed(const Connection& connection, const Text& sql);
+TypedResult select_typed_apart(const Settings& settings, const Text& schema, const Text& sql);
+
+// Of a copy of the SQLite database: whether it opens, is sound and holds every one of `tables`. Blank when it does.
+Text fault_of_sqlite_copy(const Text& path, const std::vector<const TableSchema*>& tables);
 
 }  // namespace qev::engine

@@ -27,8 +27,9 @@ public:
     virtual Text placeholder(const Value& value, FieldType type) const = 0;
     // The function that finds a text in another, literally.
     virtual Text position_function() const = 0;
-    // Selects the name of every table and index, with the name of the table to which it belongs and a blank; and the
-    // name of every table twice, with each of its columns.
+    // Selects the name of every table and index, with the name of the table to which it belongs, a blank and the
+    // statement that made it if the database keeps it; and the name of every table twice, with each of its columns
+    // and the column's stored type, followed by its width check if the database keeps that apart.
     virtual Text catalogue_query() const = 0;
     // Run before tables are created.
     virtual QStringList prepare_for_tables() const = 0;

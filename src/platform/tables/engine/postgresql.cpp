@@ -68,11 +68,15 @@ public:
     }
     Text position_function() const override { return "strpos"; }
     Text catalogue_query() const override {
-        return "SELECT item.relname, coalesce(owner.relname, item.relname), '' FROM pg_class item"
+        return "SELECT item.relname, coalesce(owner.relname, item.relname), '',"
+               " coalesce(pg_get_indexdef(link.indexrelid), '') FROM pg_class item"
                " JOIN pg_namespace space ON space.oid = item.relnamespace"
                " LEFT JOIN pg_index link ON link.indexrelid = item.oid"
                " LEFT JOIN pg_class owner ON owner.oid = link.indrelid WHERE space.nspname = current_schema()"
-               " UNION ALL SELECT item.relname, item.relname, field.attname FROM pg_attribute field"
+               " UNION ALL SELECT item.relname, item.relname, field.attname,"
+               " format_type(field.atttypid, field.atttypmod) || ' ' || coalesce((SELECT"
+               " string_agg(pg_get_constraintdef(rule.oid), ' ') FROM pg_constraint rule WHERE rule.conrelid ="
+               " item.oid AND rule.conname = 'width_of_' || field.attname), '') FROM pg_attribute field"
                " JOIN pg_class item ON item.oid = field.attrelid JOIN pg_namespace space ON space.oid = "
                "item.relnamespace"
                " WHERE space.nspname = current_schema() AND item.relkind = 'r' AND field.attnum > 0"

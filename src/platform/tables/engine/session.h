@@ -8,8 +8,9 @@
 namespace qev {
 
 struct Database::Session {
-    Session(Database& db, engine::Backend backend)
-        : connection{std::move(backend.connection)},
+    Session(Database& db, engine::Backend backend, bool is_file)
+        : is_file{is_file},
+          connection{std::move(backend.connection)},
           locks{std::make_shared<engine::Locks>(std::move(backend.lock_board))},
           transactions{db.ui_, *connection, *locks, db.before_write} {}
 
@@ -23,6 +24,7 @@ struct Database::Session {
 
     bool has_table(const TableSchema& table);
 
+    bool is_file;
     std::unique_ptr<engine::Connection> connection;
     std::shared_ptr<engine::Locks> locks;
     engine::Transactions transactions;

@@ -2,10 +2,13 @@
 #include <cerrno>
 #include <cmath>
 #include <fcntl.h>
+#include <set>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QUrl>
 
 #include "platform/core/failure.h"
@@ -49,7 +52,8 @@ public:
     Text placeholder(const Value&, FieldType) const override { return QStringLiteral("?"); }
     Text position_function() const override { return "instr"; }
     Text catalogue_query() const override {
-        return "SELECT name, tbl_name, '' FROM sqlite_master UNION ALL SELECT item.name, item.name, field.name"
+        return "SELECT name, tbl_name, '', coalesce(sql, '') FROM sqlite_master"
+               " UNION ALL SELECT item.name, item.name, field.name, field.type"
                " FROM sqlite_master item, pragma_table_info(item.name) field WHERE item.type = 'table'";
     }
     QStringList prepare_for_tables() const override { return {}; }
@@ -138,6 +142,41 @@ Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing) {
         connection->run({"PRAGMA cache_size = -32768"});  // in kilobytes
     });
     return {std::move(connection), std::make_unique<FileLockBoard>(settings.path_of(lock_file))};
+}
+
+}  // namespace qev::engine
+
+namespace qev::engine {
+
+Text fault_of_sqlite_copy(const Text& path, const std::vector<const TableSchema*>& tables) {
+    static int opened = 0;
+    const Text name = Text{"qev-copy-%1"}.arg(++opened);
+    Text fault;
+    {
+        QSqlDatabase copy = QSqlDatabase::addDatabase("QSQLITE", name);
+        copy.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + "?mode=ro");
+        copy.setConnectOptions("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY");
+        if (!QFile::exists(path) || !copy.open()) {
+            fault = "La copia no se puede abrir.";
+        } else {
+            QSqlQuery check{copy};
+            if (!check.exec("PRAGMA integrity_check") || !check.next()) {
+                fault = "La copia no se puede leer: " + check.lastError().databaseText();
+            } else if (const Text answer = check.value(0).toString(); answer != "ok") {
+                fault = "La copia está dañada: " + answer;
+            }
+            QSqlQuery names{copy};
+            names.exec("SELECT lower(name) FROM sqlite_master WHERE type = 'table'");
+            std::set<Text> held;
+            while (names.next()) held.insert(names.value(0).toString());
+            for (const TableSchema* table : tables)
+                if (fault.isEmpty() && !held.contains(Text{table->name()}.toLower()))
+                    fault = Text{"A la copia le falta la tabla %1."}.arg(table->name());
+        }
+        copy.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return fault;
 }
 
 }  // namespace qev::engine

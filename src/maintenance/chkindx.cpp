@@ -1,0 +1,24 @@
+// Checks the stored data and rebuilds every index, with the company to this workstation alone.
+#include <QStringList>
+
+#include "platform/tables/database.h"
+#include "programs/database_maintenance.h"
+#include "startup/workstation_claim.h"
+
+namespace qev::own {
+
+void chkindx(Workstation& ws, bool) {
+    const std::vector<RecordLock> claims = claim_every_workstation_name(ws);
+    ws.ui.show_status_message("Verificando la base de datos ...");
+    const std::vector<Text> problems = ws.db.check_and_reindex(declared_tables());
+    ws.ui.show_status_message({});
+    if (problems.empty()) {
+        ws.ui.show_message_box({.text = "Base de datos verificada"});
+        return;
+    }
+    QStringList lines;
+    for (const Text& problem : problems) lines << problem;
+    ws.ui.show_error_box("Se encontraron problemas en la base de datos:\n" + lines.join(u'\n'));
+}
+
+}  // namespace qev::own

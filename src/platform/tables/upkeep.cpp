@@ -1,0 +1,209 @@
+// The database's upkeep: its check, its indexes and its backups.
+#include <QFile>
+
+#include "platform/core/outside_program.h"
+#include "platform/core/settings.h"
+#include "platform/tables/database.h"
+#include "platform/tables/engine/catalogue.h"
+#include "platform/tables/engine/selection_sql.h"
+#include "platform/tables/engine/session.h"
+#include "platform/tables/engine/stored_form.h"
+
+namespace qev {
+
+using namespace engine;
+
+namespace {
+
+constexpr int longest_detail = 600;
+
+// The tools read the server's address from the environment, so that none of it passes through a command line.
+std::vector<std::pair<Text, Text>> server_address(const Settings& settings) {
+    std::vector<std::pair<Text, Text>> address;
+    for (const auto& [variable, key] : {std::pair{"PGHOST", "server/host"}, std::pair{"PGPORT", "server/port"},
+                                        std::pair{"PGUSER", "server/user"}, std::pair{"PGDATABASE", "server/database"}})
+        if (const Text value = settings.value(key); !is_blank(value)) address.emplace_back(variable, value);
+    return address;
+}
+
+Text complaint(const Text& step, const OutsideRun& run) {
+    if (!run.exit_status)
+        return step + " no se pudo ejecutar. Instale las herramientas del servidor (postgresql-client).";
+    return step + " terminó con error " + Text::number(*run.exit_status) + ":\n" + cut(run.errors, longest_detail);
+}
+
+}  // namespace
+
+void Database::create_like(const TableSchema& table, const Text& name) {
+    transaction(
+        [&] { session().transactions.write({Catalogue{*session().connection}.definition(table, name)}, Pace::slow); });
+}
+
+std::int64_t Database::copy_rows(const TableSchema& table, const Text& into) {
+    std::int64_t copied = 0;
+    transaction([&] {
+        const Catalogue catalogue{*session().connection};
+        const std::set<Text> there = catalogue.stored_columns(into);
+        require(!there.empty(), "No existe la tabla " + into + ".");
+        QStringList columns;
+        for (const Text& column : catalogue.stored_columns(table.name()))
+            if (there.contains(column)) columns << quoted(column);
+        QStringList order;
+        for (const OrderColumn& column : total_order(table, table.key())) order << quoted(column.name);
+        copied = session().transactions.write(
+            {"INSERT INTO " + quoted(into) + " (" + columns.join(", ") + ") SELECT " + columns.join(", ") + " FROM " +
+             quoted(table.name()) + " ORDER BY " + order.join(", ")},
+            Pace::slow);
+    });
+    return copied;
+}
+
+std::vector<Text> Database::upgrade(const std::vector<const TableSchema*>& tables, const Copier& copy) {
+    std::vector<Text> lines;
+    transaction([&] {
+        lines.clear();
+        Transactions& transactions = session().transactions;
+        const auto count = [&](const Text& sql) {
+            return session().connection->fetch({sql}, 1, Pace::slow).at(0).toLongLong();
+        };
+        const Catalogue catalogue{*session().connection};
+        std::vector<Text> refusals;
+        for (const TableSchema* table : tables) {
+            const Reshaping reshaping = catalogue.reshaping(*table);
+            refusals.insert(refusals.end(), reshaping.refusals.begin(), reshaping.refusals.end());
+        }
+        if (!refusals.empty()) refuse(QStringList{refusals.begin(), refusals.end()}.join(u'\n'));
+
+        for (const TableSchema* table : tables) {
+            const Reshaping reshaping = catalogue.reshaping(*table);
+            const Text name = quoted(table->name());
+            const std::vector<const Column*> added = catalogue.missing_columns(*table);
+            if (!reshaping.rebuild) {
+                QStringList names;
+                for (const Column* column : added) names << column->name;
+                if (!names.isEmpty()) lines.push_back(Text{table->name()} + ": se agregan " + names.join(", ") + ".");
+                continue;
+            }
+            for (std::size_t at = 0; at < reshaping.dropped_columns.size(); ++at) {
+                const Text column = quoted(reshaping.dropped_columns[at]);
+                require(count("SELECT count(*) FROM " + name + " WHERE " + column + " IS NOT NULL AND " + column +
+                              " <> " + reshaping.dropped_blanks[at]) == 0,
+                        Text{"La columna %1 de la tabla %2 tiene datos, y la tabla ya no la tiene."}.arg(
+                            reshaping.dropped_columns[at], table->name()));
+            }
+            const Text reorg = table->number() > 0 ? Text{"reorg%1"}.arg(table->number(), 4, 10, QChar{'0'})
+                                                   : "reorg_" + Text{table->name()};
+            transactions.write({"DROP TABLE IF EXISTS " + quoted(reorg)}, Pace::slow);
+            transactions.write({catalogue.definition(*table, reorg)}, Pace::slow);
+            if (copy) {
+                copy(*table, reorg);
+            } else {
+                copy_rows(*table, reorg);
+            }
+            const std::int64_t rows = count("SELECT count(*) FROM " + name);
+            require(count("SELECT count(*) FROM " + quoted(reorg)) == rows,
+                    "La tabla " + Text{table->name()} + " no se pudo copiar entera.");
+            transactions.write({"DROP TABLE " + name}, Pace::slow);
+            transactions.write({"ALTER TABLE " + quoted(reorg) + " RENAME TO " + name}, Pace::slow);
+            if (!has_key(*table) && !is_file())
+                transactions.write({Text{"SELECT setval(pg_get_serial_sequence('%1', '%2'), coalesce(max(%2), 0) + 1, "
+                                         "false) FROM %1"}
+                                        .arg(name, row_order)},
+                                   Pace::slow);
+            lines.push_back(Text{"%1: reconstruida, con sus %2 filas."}.arg(table->name()).arg(rows));
+        }
+        create_missing(tables);
+    });
+    return lines;
+}
+
+bool Database::is_file() const {
+    return session().is_file;
+}
+
+std::vector<Text> Database::check_and_reindex(const std::vector<const TableSchema*>& tables) {
+    std::vector<Text> problems;
+    if (is_file()) {
+        for (const QVariant& answer : session().fetch({"PRAGMA integrity_check"}, 1, Pace::slow))
+            if (answer.toString() != "ok") problems.push_back(answer.toString());
+    }
+    transaction([&] {
+        if (is_file()) {
+            session().transactions.write({"REINDEX"}, Pace::slow);
+            return;
+        }
+        const Catalogue catalogue{*session().connection};
+        for (const TableSchema* table : tables)
+            if (catalogue.has(*table))
+                session().transactions.write({"REINDEX TABLE " + quoted(table->name())}, Pace::slow);
+    });
+    std::vector<Text> missing;
+    session().transactions.read([&] {
+        missing.clear();
+        const Catalogue catalogue{*session().connection};
+        for (const TableSchema* table : tables)
+            for (const Index* index : catalogue.missing_indexes(*table))
+                missing.push_back(
+                    Text{"El índice %1 de la tabla %2 faltaba o no era el declarado; se hizo de nuevo."}.arg(
+                        index->name, table->name()));
+    });
+    if (!missing.empty()) create_missing(tables);
+    problems.insert(problems.end(), missing.begin(), missing.end());
+    return problems;
+}
+
+void Database::back_up(const Settings& settings, const Text& path, const std::vector<const TableSchema*>& tables) {
+    require(!in_transaction(), "La copia de seguridad no se puede hacer dentro de una transacción.");
+    require(!QFile::exists(path), "Ya existe la copia " + path + ".");
+    Text fault;
+    if (is_file()) {
+        // One statement, so the copy is of one moment even while others write.
+        retry_while_busy(ui_, [&] { session().connection->run({"VACUUM INTO ?", {path}}, Pace::slow); });
+        fault = fault_of_sqlite_copy(path, tables);
+    } else {
+        const Text schema = session().fetch({"SELECT current_schema()"}, 1, Pace::quick).at(0).toString();
+        const auto address = server_address(settings);
+        const OutsideRun dump = run_outside(
+            ui_, {"pg_dump",
+                  {"--format=custom", "--schema=\"" + Text{schema}.replace(u'"', "\"\"") + u'"', "--file=" + path},
+                  {},
+                  address});
+        if (!dump.succeeded()) {
+            fault = complaint("pg_dump", dump);
+        } else if (const OutsideRun list = run_outside(ui_, {"pg_restore", {"--list", path}, {}, address, true});
+                   !list.succeeded()) {
+            fault = complaint("pg_restore --list", list);
+        } else if (const OutsideRun whole =
+                       run_outside(ui_, {"pg_restore", {"--file=" + Text{"/dev/null"}, path}, {}, address});
+                   !whole.succeeded()) {
+            fault = complaint("pg_restore", whole);
+        } else {
+            const Text contents = Text::fromUtf8(list.output);
+            for (const TableSchema* table : tables)
+                if (fault.isEmpty() && !contents.contains(" TABLE " + schema + u' ' + table->name() + u' '))
+                    fault = Text{"A la copia le falta la tabla %1."}.arg(table->name());
+        }
+    }
+    if (fault.isEmpty()) return;
+    QFile::remove(path);
+    refuse("La copia de seguridad falló. " + fault);
+}
+
+}  // namespace qev
+
+namespace qev {
+
+TypedResult Database::select_typed(const Settings& settings, const Text& sql) {
+    require(!is_file(), "La ejecución de sentencias de SQL está implementada en la versión C/S");
+    const Text schema = session().fetch({"SELECT current_schema()"}, 1, Pace::quick).at(0).toString();
+    return engine::select_typed_apart(settings, schema, sql);
+}
+
+TypedResult Database::change_typed(const Text& sql) {
+    require(!is_file(), "La ejecución de sentencias de SQL está implementada en la versión C/S");
+    require(in_transaction(), "Una modificación se ejecuta dentro de una transacción.");
+    if (before_write) before_write();
+    return engine::run_typed(*session().connection, sql);
+}
+
+}  // namespace qev

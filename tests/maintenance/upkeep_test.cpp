@@ -1,0 +1,127 @@
+// The check of the database, its index rebuild and its backups.
+#include <gmock/gmock.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/core/outside_program.h"
+#include "platform/core/settings.h"
+#include "programs/database_maintenance.h"
+#include "schema/liquidation.h"
+#include "schema/users.h"
+#include "startup/workstation_claim.h"
+#include "support/test_station.h"
+
+namespace qev {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class Upkeep : public testing::Test {
+protected:
+    Upkeep() {
+        db.insert_all(login, {{.logiwkst = here.ws.name}, {.logiwkst = "PUESTO2"}});
+        db.insert_all(sueuni, {{"MEN", day("30/11/2026"), 1, 1}, {"MEN", day("30/11/2026"), 2, 1}});
+        here.clock.set(day("28/12/2026"));
+    }
+
+    Text only_copy() const {
+        const QStringList found = QDir{here.folder.path_of("copias")}.entryList(QDir::Files);
+        return found.size() == 1 ? here.folder.path_of("copias/" + found.front()) : Text{};
+    }
+
+    TestStation here;
+    Database& db = here.db;
+};
+
+TEST_F(Upkeep, TheCheckRebuildsTheIndexesAndReportsAndMendsAMissingOneWithTheCompanyToItself) {
+    here.ui.expect_box("Base de datos verificada");
+    chkindx(here.ws, false);
+
+    db.execute("DROP INDEX sueuphyd");
+    here.ui.expect_box(
+        "Se encontraron problemas en la base de datos:\n"
+        "El índice SUEUPHYD de la tabla sueuni faltaba o no era el declarado; se hizo de nuevo.");
+    chkindx(here.ws, false);
+    EXPECT_FALSE(db.lacks_any({&sueuni}));
+
+    TestStation there{here.folder, "PUESTO2"};
+    const RecordLock running = claim_workstation_name(there.ws);
+    EXPECT_THAT(failure_of([&] { chkindx(here.ws, false); }).toStdString(), StartsWith("QEV está abierto en PUESTO2."));
+}
+
+TEST_F(Upkeep, TheReorganisationWaitsForTheCompanyToItselfAndBacksUpFirst) {
+    here.ui.expect_box("Las tablas ya están al día.");
+    preorg(here.ws);
+    EXPECT_TRUE(only_copy().isEmpty());
+
+    db.execute("DROP INDEX sueuphyd");
+    TestStation there{here.folder, "PUESTO2"};
+    RecordLock running = claim_workstation_name(there.ws);
+    EXPECT_THAT(failure_of([&] { preorg(here.ws); }).toStdString(), StartsWith("QEV está abierto en PUESTO2."));
+    EXPECT_TRUE(db.lacks_any({&sueuni}));
+
+    running.release();
+    const Text copy =
+        here.ws.settings.path_of("copias") + "/qev-20261228-100000" + (db.is_file() ? ".sqlite" : ".dump");
+    here.ui.expect_box("Tablas reorganizadas.\nCopia de seguridad previa: " + copy);
+    preorg(here.ws);
+    EXPECT_EQ(only_copy(), copy);
+    EXPECT_FALSE(db.lacks_any({&sueuni}));
+}
+
+TEST_F(Upkeep, ABackupHoldsTheWholeCompanyAndRestoresWithItsRows) {
+    pqevback(here.ws);
+    const Text copy = only_copy();
+    ASSERT_FALSE(copy.isEmpty());
+    EXPECT_THAT(QFileInfo{copy}.fileName().toStdString(), StartsWith("qev-20261228-"));
+    EXPECT_EQ(here.ui.status_messages.back(), "Copia de seguridad: " + copy);
+
+    // As the administrators' notes say: the copy becomes the database of a company of its own.
+    TestFolder scratch{TestFolder::Tables::none};
+    if (db.is_file()) {
+        QFile::remove(scratch.path_of("qev.sqlite"));
+        ASSERT_TRUE(QFile::copy(copy, scratch.path_of("qev.sqlite")));
+    } else {
+        const Settings restored_settings{scratch.path()};
+        const OutsideRun restore = run_outside(
+            here.ui,
+            {"pg_restore", {"--clean", "--if-exists", "--dbname=" + restored_settings.value("server/database"), copy}});
+        ASSERT_TRUE(restore.succeeded()) << restore.errors.toStdString();
+    }
+    TestStation restored{scratch};
+    EXPECT_EQ(restored.db.walk(sueuni).all().size(), 2U);
+    EXPECT_EQ(restored.db.walk(login).all().size(), 2U);
+}
+
+TEST_F(Upkeep, AFailingSiteScriptIsReportedAndKeepsTheCopy) {
+    here.folder.write("despues", "#!/bin/sh\necho sin lugar >&2\nexit 3\n");
+    const Text script = here.folder.path_of("despues");
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::ExeOwner);
+    here.settings.set("backup/despues", script);
+    const std::string failure = failure_of([&] { psueback(here.ws); }).toStdString();
+    EXPECT_THAT(failure, HasSubstr("terminó con error 3"));
+    EXPECT_THAT(failure, HasSubstr("sin lugar"));
+    EXPECT_FALSE(only_copy().isEmpty());
+
+    here.settings.set("backup/despues", "despues");
+    EXPECT_THAT(failure_of([&] { psueback(here.ws); }).toStdString(), HasSubstr("ruta completa"));
+}
+
+TEST_F(Upkeep, AFailingDumpIsReportedAndLeavesNoCopy) {
+    if (db.is_file()) GTEST_SKIP() << "A file is copied by the database itself";
+    here.folder.write("pg_dump", "#!/bin/sh\necho sin permiso >&2\nexit 1\n");
+    QFile::setPermissions(here.folder.path_of("pg_dump"), QFile::ReadOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", here.folder.path().toUtf8() + ':' + path);
+    const std::string failure = failure_of([&] { pqevback(here.ws); }).toStdString();
+    qputenv("PATH", path);
+    EXPECT_THAT(failure, HasSubstr("pg_dump terminó con error 1"));
+    EXPECT_THAT(failure, HasSubstr("sin permiso"));
+    EXPECT_TRUE(only_copy().isEmpty());
+}
+
+}  // namespace
+}  // namespace qev
