@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFile>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include "schema/premises.h"
 #include "startup/menu_options.h"
@@ -100,8 +102,21 @@ TEST(Rival, SeesARowThatWasAddedChangedOrDeletedWithoutItsLock) {
     }
 }
 
+// The shell of the maintenance menu waits for the desktop's terminal: here one that ends at once, on any machine.
+void put_a_quick_terminal_on_the_path(const QDir& folder) {
+    const Text terminal = folder.filePath("x-terminal-emulator");
+    QFile script{terminal};
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nexit 0\n");
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("PATH", (folder.path() + ':' + qEnvironmentVariable("PATH")).toUtf8());
+}
+
 TEST(Monkey, BreaksNoScreenOfTheStandardMenu) {
     print_diary_at_death();
+    const QTemporaryDir tools;
+    put_a_quick_terminal_on_the_path(QDir{tools.path()});
     TestFolder sample;
     std::optional<TestStation> maker{std::in_place, sample};
     set_up(maker->ws);
