@@ -45,9 +45,8 @@ void bind_employees(Registry& registry) {
              &prepest,  &psegvida, &winffipe, &wlegper, &rhaydepe, &rhydpyc, &wfunxlss, &wcolecta,
              &whistfun, &wperls,   &wpersesa, &rrpehab, &rpertar,  &rperbas, &wrperbaj, &wrpercua})
         registry.absent(*absent);
-    // Until the absences and the salary items come.
+    // Until the absences come.
     registry.absent(wlicpen);
-    registry.absent(wselfor);
 }
 
 }  // namespace qev::suite

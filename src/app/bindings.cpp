@@ -28,6 +28,10 @@ Registry all_programs() {
     suite::bind_work_catalogs(registry);
     own::bind_employees(registry);
     suite::bind_employees(registry);
+    own::bind_salary_items(registry);
+    suite::bind_salary_items(registry);
+    own::bind_timecards(registry);
+    suite::bind_timecards(registry);
     return registry;
 }
 

@@ -34,6 +34,8 @@ void bind_site(Registry& registry);
 void bind_printing(Registry& registry);
 void bind_work_catalogs(Registry& registry);
 void bind_employees(Registry& registry);
+void bind_salary_items(Registry& registry);
+void bind_timecards(Registry& registry);
 
 }  // namespace own
 
@@ -53,6 +55,8 @@ void bind_site(Registry& registry);
 void bind_printing(Registry& registry);
 void bind_work_catalogs(Registry& registry);
 void bind_employees(Registry& registry);
+void bind_salary_items(Registry& registry);
+void bind_timecards(Registry& registry);
 
 }  // namespace suite
 

@@ -97,7 +97,5 @@ inline constexpr Program<void()> wsegvida{"wsegvida", ProgramKind::panel};
 inline constexpr Program<void(Date date, const std::array<int, 9>& formulas, int count, const Text& file,
                               const Text& format, Output output)>
     psegvida{"psegvida", ProgramKind::report};
-// Chooses a liquidation formula.
-inline constexpr Program<void(int& formula)> wselfor{"wselfor", ProgramKind::prompt};
 
 }  // namespace qev

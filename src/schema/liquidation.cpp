@@ -19,4 +19,46 @@ const Table<Sueuni> sueuni{
     },
 };
 
+const Table<Litife> litife{
+    "litife",
+    75,
+    {
+        field(&Litife::liq_tipo, "liq_tipo", text(3), 125),
+        field(&Litife::fech_liq, "fech_liq", date(), 267),
+        field(&Litife::fechapago, "fechapago", date(), 268),
+        field(&Litife::liqdetalle, "liqdetalle", text(50), 271),
+        field(&Litife::litifebloq, "litifebloq", date(), 1133),
+    },
+    {key(LITI, {&Litife::liq_tipo, &Litife::fech_liq})},
+};
+
+const Table<Revape> revape{
+    "revape",
+    170,
+    {
+        field(&Revape::vpfecha, "vpfecha", date(), 123),
+        field(&Revape::vpnro, "vpnro", number(6), 124),
+        field(&Revape::liq_tipo, "liq_tipo", text(3), 125),
+        field(&Revape::cod_hade, "cod_hade", number(3), 127),
+        field(&Revape::cod_moneda, "cod_moneda", number(2), 9),
+        field(&Revape::vptotal, "vptotal", number(12, 2), 129),
+        field(&Revape::vpstatus, "vpstatus", number(2), 130),
+    },
+    {
+        key(REVA, {&Revape::vpfecha, &Revape::vpnro}),
+        tag(REVALIQT, {&Revape::liq_tipo}),
+    },
+};
+
+const Table<Licenc> licenc{
+    "licenc",
+    58,
+    {
+        field(&Licenc::liq_tipo, "liq_tipo", text(3), 125),
+        field(&Licenc::fech_liq, "fech_liq", date(), 267),
+        field(&Licenc::cod_per, "cod_per", number(6), 131),
+    },
+    {key(LICE, {&Licenc::liq_tipo, &Licenc::fech_liq, &Licenc::cod_per})},
+};
+
 }  // namespace qev

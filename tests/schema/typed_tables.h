@@ -17,8 +17,10 @@
 #include "schema/payment_documents.h"
 #include "schema/payroll.h"
 #include "schema/premises.h"
+#include "schema/salary_items.h"
 #include "schema/site.h"
 #include "schema/suite.h"
+#include "schema/timecards.h"
 #include "schema/users.h"
 #include "schema/vat.h"
 #include "schema/work_catalogs.h"
@@ -30,7 +32,8 @@ inline auto typed_tables() {
                     sector, seccio, seksec, secloc, sekzls, moneda, cammon, cotiza, rubros, imputa, restri, subtot,
                     agrcod, conpre, conaut, conite, cabast, linast, pieast, numast, cosame, ivas, ivas2, ivahis, ofst,
                     oftip, ofstim, clases, folder, implim, sisimp, sisuc, impres, deposi, qevdef, platra, person, obras,
-                    pacont, artmov, opfi, ofmov, cargos, horari, disem, mutual, poliza, nucfam, estudi, sueuni);
+                    pacont, artmov, opfi, ofmov, cargos, horari, disem, mutual, poliza, nucfam, estudi, sueuni, habyde,
+                    forliq, liqtip, difepe, fconfe, litife, revape, licenc, pfeces, phores);
 }
 
 }  // namespace qev

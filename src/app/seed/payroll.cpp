@@ -3,6 +3,7 @@
 
 #include "app/seed/seed.h"
 #include "schema/employees.h"
+#include "schema/salary_items.h"
 #include "schema/work_catalogs.h"
 
 namespace qev {
@@ -11,6 +12,7 @@ std::span<const PayrollSample> payroll_samples() {
     static const std::array samples{
         PayrollSample{&cargos, sample_work_catalogs},
         PayrollSample{&person, sample_employees},
+        PayrollSample{&liqtip, sample_salary_items},
     };
     return samples;
 }

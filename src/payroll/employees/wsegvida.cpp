@@ -1,6 +1,7 @@
 // Asks for the life insurance, on a date, of up to five liquidation formulas.
 #include "platform/screens/parameter_panel.h"
 #include "programs/employees.h"
+#include "programs/salary_items.h"
 
 namespace qev::own {
 

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "programs/employees.h"
+#include "programs/salary_items.h"
 #include "programs/work_catalogs.h"
 #include "schema/company.h"
 #include "schema/employees.h"
@@ -177,7 +178,9 @@ TEST_F(Panels, TheLifeInsurancePacksTheFormulasInUse) {
     clerk.launch("wsegvida").press("Pantalla").expect_error("Se debe ingresar alguna formula de liquidación");
     clerk.fill("Formulas", "0").tab().type("15\t0\t7\t0\t");
     clerk.fill("Formulas", "10").tab().type("10\t0\t0\t3").press("Excel");
-    clerk.click("Formulas").key("F4").expect_error("Programa no instalado: wselfor");
+    clerk.stand_in(wselfor, [](Workstation&, int& formula) { formula = formula == 0 ? 902 : -1; });
+    clerk.click("Formulas").key("F4");
+    EXPECT_EQ(clerk.value("Formulas"), "902");
     EXPECT_THAT(calls, ElementsAre("psegvida,15/03/2026,15 7 0 0 0 0 0 0 0,2,,,SCR",
                                    "psegvida,15/03/2026,10 10 3 0 0 0 0 0 0,3,,MSE,FIL"));
 }

@@ -1,8 +1,8 @@
 // Health insurers and works, by keyboard from their lists.
 #include "schema/insurers.h"
 
-#include "schema/geography.h"
 #include "schema/employees.h"
+#include "schema/geography.h"
 #include "schema/payroll.h"
 #include "support/screen_words.h"
 

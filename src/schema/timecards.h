@@ -1,0 +1,47 @@
+// The time cards: one per employee and day, with the day's entry and exit marks.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/decimal.h"
+#include "platform/tables/table.h"
+
+namespace qev {
+
+struct Pfeces {
+    int cod_per{};
+    Date feceos{};
+    int hiscodhor{};  // the schedule that applies to the card
+};
+extern const Table<Pfeces> pfeces;
+inline constexpr Tag<Pfeces> PFEC{"PFEC"};  // key: cod_per, feceos
+
+// A mark of a card: an entry or an exit at an hour and minute. Hours run to 24 and minutes to 60.
+struct Phores {
+    int cod_per{};
+    Date feceos{};
+    Text peos{};  // "E" entry, "S" exit
+    int phoras{};
+    int pminut{};
+    int pautoriza{};   // the user who authorised it
+    int mareccstat{};  // 1 once written by the time-card form
+    int maresucuco{};  // the branch where it was recorded
+    int maresituac{};  // 1 on schedule, 2 mid-day break, 3 on an errand, 4 for a cost centre
+    int marelocal{};
+    int maresector{};
+    int mareseccio{};
+    Text maremotivo{};  // of an errand's exit
+    // The cost centre of an exit for one.
+    Text carptipo{};
+    int carpnro{};
+    std::int64_t marecodpro{};
+    Decimal marecantid{};
+    int marebultos{};
+    Text marepiezco{};
+    int mareactico{};
+    Text marememo{};
+};
+extern const Table<Phores> phores;
+inline constexpr Tag<Phores> PHOR{"PHOR"};  // key: cod_per, feceos, peos, phoras, pminut
+
+}  // namespace qev
