@@ -32,6 +32,8 @@ Registry all_programs() {
     suite::bind_salary_items(registry);
     own::bind_timecards(registry);
     suite::bind_timecards(registry);
+    own::bind_returns(registry);
+    suite::bind_returns(registry);
     return registry;
 }
 

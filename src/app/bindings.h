@@ -36,6 +36,7 @@ void bind_work_catalogs(Registry& registry);
 void bind_employees(Registry& registry);
 void bind_salary_items(Registry& registry);
 void bind_timecards(Registry& registry);
+void bind_returns(Registry& registry);
 
 }  // namespace own
 
@@ -57,6 +58,7 @@ void bind_work_catalogs(Registry& registry);
 void bind_employees(Registry& registry);
 void bind_salary_items(Registry& registry);
 void bind_timecards(Registry& registry);
+void bind_returns(Registry& registry);
 
 }  // namespace suite
 
