@@ -14,9 +14,9 @@ void teyccar(Workstation& ws, int& position) {
     top.key(&Cargos::cod_cargo, "Código").fixed(position);
     top.field(&Cargos::des_cargo, "Nombre").display_only();
     top.field(&Cargos::deimpo, "Desde Importe");
-    top.field(&Cargos::haimpo, "Hasta Importe").rule([&top] {
-        require(top.row().deimpo <= top.row().haimpo, "Verificar Rango de Importes");
-    });
+    top.field(&Cargos::haimpo, "Hasta Importe");
+    // On confirming, so that both ends can be moved past each other on the way.
+    top.before_write([&top] { require(top.row().deimpo <= top.row().haimpo, "Verificar Rango de Importes"); });
     form.run();
 }
 
