@@ -3,6 +3,7 @@
 
 #include "app/seed/seed.h"
 #include "schema/employees.h"
+#include "schema/returns.h"
 #include "schema/salary_items.h"
 #include "schema/work_catalogs.h"
 
@@ -13,6 +14,7 @@ std::span<const PayrollSample> payroll_samples() {
         PayrollSample{&cargos, sample_work_catalogs},
         PayrollSample{&person, sample_employees},
         PayrollSample{&liqtip, sample_salary_items},
+        PayrollSample{&esce, sample_returns},
     };
     return samples;
 }

@@ -35,5 +35,6 @@ std::span<const PayrollSample> payroll_samples();
 void sample_work_catalogs(Workstation& ws);
 void sample_employees(Workstation& ws);
 void sample_salary_items(Workstation& ws);
+void sample_returns(Workstation& ws);
 
 }  // namespace qev

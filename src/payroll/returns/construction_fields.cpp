@@ -10,8 +10,6 @@ WorksScope& ask_period_and_works(ParameterPanel& panel) {
     const Date last_month_end = start_of_month(panel.workstation().today()) - 1;
     scope.from = start_of_month(last_month_end);
     scope.to = end_of_month(scope.from);
-    panel.note("Desde");
-    panel.note("Hasta").same_line();
     panel.period(scope.from, scope.to);
     panel.range(scope.from_work, scope.to_work, "Obra", &Obras::obrcod, wselobr);
     panel.check_order(scope.from, scope.to, "Verificar Período");

@@ -10,7 +10,7 @@ struct WorksScope {
     int from_work = 1, to_work = 999999999;
 };
 
-// The previous month and every work, under "Desde" and "Hasta", with the checks of both in that order.
+// The previous month and every work, each as a range from and to, with the checks of both in that order.
 WorksScope& ask_period_and_works(ParameterPanel& panel);
 
 }  // namespace qev

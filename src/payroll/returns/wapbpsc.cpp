@@ -20,14 +20,15 @@ void wapbpsc(Workstation& ws) {
     panel.field(drive, "Unidad de Disco", text(1)).capitals();
     panel.choice(version, "Versión de ATYR", {{"2.0", "V2"}, {"3.0", "V3"}});
     panel.field(copies, "Vias", number(2));
-    // Stored text has no trailing blanks: "MQ" is the type "MQ ".
-    panel.check([&] { return type == "MQ" || type == "RMQ"; }, "Verificar tipo de liquidación");
+    // Text is kept without trailing blanks: "MQ" is the type "MQ ".
+    const auto is_type = [&](const char* kind) { return without_trailing_blanks(type) == kind; };
+    panel.check([&] { return is_type("MQ") || is_type("RMQ"); }, "Verificar tipo de liquidación");
 
     const Handler print = panel.checked([&] { rcoplhl(ws, from, to, from_work, to_work, type, copies); });
     const Handler make_file = panel.checked([&] {
         // Only a file for a "MQ " in version 2.0 is made in that version.
-        if (type == "RMQ") version = "3.0";
-        const ConstructionFile& generator = type == "RMQ" ? patyrcr3 : version == "2.0" ? patyrcv2 : patyrcv3;
+        if (is_type("RMQ")) version = "3.0";
+        const ConstructionFile& generator = is_type("RMQ") ? patyrcr3 : version == "2.0" ? patyrcv2 : patyrcv3;
         generator(ws, from, to, from_work, to_work, type, employees, version, drive);
         // Past a generator that failed, nothing opens: the failure has ended the event.
         open_validator_page(ws);
