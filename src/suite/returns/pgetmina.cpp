@@ -10,7 +10,9 @@ void pgetmina(Workstation& ws, Decimal& amount) {
         amount = Decimal::from_units(0, 2);
         return;
     }
-    const std::optional<Decimal> wage = Decimal::parse(setting);
+    // In cents, as every amount of the payroll.
+    std::optional<Decimal> wage = Decimal::parse(setting);
+    if (wage) wage = wage->exactly(2);
     require(wage && *wage >= 0, "Salario mínimo no válido en qev.ini: " + setting);
     amount = *wage;
 }

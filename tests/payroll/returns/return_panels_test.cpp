@@ -104,6 +104,16 @@ TEST_F(ReturnPanels, TheBseSheetChecksThePeriodAndRunsWhenTheLastBoxIsLeftByTab)
     EXPECT_THAT(calls, ElementsAre("rapbse,,29/02/2024,0.00,S,,,SCR"));
 }
 
+TEST_F(ReturnPanels, TheMinimumWageComesFromTheSettings) {
+    recorder.record(rapbse);
+    clerk.settings.set("remuneraciones/salario_minimo", "22268");
+    clerk.launch("wapbse").press("Emitir por Pantalla").esc();
+    clerk.settings.set("remuneraciones/salario_minimo", "22.268,00");
+    clerk.launch("wapbse").expect_error("Salario mínimo no válido en qev.ini: 22.268,00");
+    EXPECT_EQ(clerk.caption(), "");
+    EXPECT_THAT(calls, ElementsAre("rapbse,01/02/2024,29/02/2024,44536.00,S,,,SCR"));
+}
+
 TEST_F(ReturnPanels, AbsentReturnsSayTheyAreNotInstalled) {
     clerk.launch("wapbse").press("Emitir por Pantalla").expect_error("Programa no instalado: rapbse").esc();
     clerk.launch("wapbpsc").press("Emitir por Impresora").expect_error("Programa no instalado: rcoplhl");
