@@ -36,7 +36,7 @@ std::vector<Text> arguments_for(Workstation& ws, const Text& program) {
         const char* programs;
         std::vector<Text> arguments;
     } table[] = {
-        {"tppais tploc wpasuc wselss wselsl tsectlo waudito wrights wfavman", {"1"}},
+        {"tppais tploc wpasuc wselss wselsl tsectlo waudito wrights wfavman teyccar", {"1"}},
         {"wqev", {"10", "0", "1"}},
         {"tpmoned wcotizax tusuari wdelusua wcopperm", {"2"}},
         {"tmenus3 wrights2", {"10"}},
