@@ -36,7 +36,7 @@ std::vector<Text> arguments_for(Workstation& ws, const Text& program) {
         const char* programs;
         std::vector<Text> arguments;
     } table[] = {
-        {"tppais tploc wpasuc wselss wselsl tsectlo waudito wrights wfavman", {"1"}},
+        {"tppais tploc wpasuc wselss wselsl tsectlo waudito wrights wfavman teyccar", {"1"}},
         {"wqev", {"10", "0", "1"}},
         {"tpmoned wcotizax tusuari wdelusua wcopperm", {"2"}},
         {"tmenus3 wrights2", {"10"}},
@@ -95,10 +95,11 @@ class Gallery final : public Desktop, public Printer {
 public:
     explicit Gallery(const Text& folder) : folder_{folder} { main_window().show(); }
 
-    void visit(Workstation& ws, const Text& program) {
-        program_ = program;
+    void visit(Workstation& ws, const Registry::Entry& program) {
+        program_ = program.name;
+        kind_ = program.kind;
         printed_.clear();
-        attempt(*this, [&] { ws.programs.call(ws, program, arguments_for(ws, program)); });
+        attempt(*this, [&] { ws.programs.call(ws, program_, arguments_for(ws, program_)); });
         // A modeless screen is still open.
         if (active() && !active()->is_done()) idle();
     }
@@ -136,6 +137,10 @@ private:
         if (asks_for_medium) return press(*screen, command::confirm);
         window.grab().save(next_file(".png"));
         if (action_of(*screen, command::to_screen)) print_variants(*screen);
+        // A report that asks its question first prints with the answer that it proposes.
+        const bool asks_first =
+            kind_ == ProgramKind::report && Text{screen->options().id}.toUpper() == program_.toUpper();
+        if (asks_first && action_of(*screen, command::confirm)) return press(*screen, command::confirm);
         screen->event([screen] { screen->close(); });
     }
 
@@ -170,6 +175,7 @@ private:
 
     QDir folder_;
     Text program_;
+    ProgramKind kind_ = ProgramKind::form;
     std::map<Text, int> written_;
     std::set<Text> printed_;
 };
@@ -195,7 +201,7 @@ void visit_programs(Gallery& gallery, const std::set<Text>& only) {
     paudit(ws, supervisor, "Entrada QEV");
 
     for (const Registry::Entry& program : programs.entries()) {
-        if (can_be_shown(program) && (only.empty() || only.contains(program.name))) gallery.visit(ws, program.name);
+        if (can_be_shown(program) && (only.empty() || only.contains(program.name))) gallery.visit(ws, program);
     }
 }
 

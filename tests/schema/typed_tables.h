@@ -19,6 +19,7 @@
 #include "schema/payment_documents.h"
 #include "schema/payroll_preferences.h"
 #include "schema/premises.h"
+#include "schema/returns.h"
 #include "schema/salary_items.h"
 #include "schema/site.h"
 #include "schema/suite.h"
@@ -36,7 +37,7 @@ inline auto typed_tables() {
                     oftip, ofstim, clases, folder, implim, sisimp, sisuc, impres, deposi, qevdef, platra, person, obras,
                     pacont, artmov, opfi, ofmov, cargos, horari, disem, mutual, poliza, nucfam, estudi, sueuni, habyde,
                     forliq, liqtip, difepe, fconfe, litife, revape, licenc, pfeces, phores, syjpre, hdpref, dbbanc,
-                    bctas);
+                    bctas, esce);
 }
 
 }  // namespace qev
