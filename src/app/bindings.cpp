@@ -34,6 +34,8 @@ Registry all_programs() {
     suite::bind_timecards(registry);
     own::bind_applicants(registry);
     suite::bind_applicants(registry);
+    own::bind_liquidation(registry);
+    suite::bind_liquidation(registry);
     return registry;
 }
 

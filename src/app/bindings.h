@@ -37,6 +37,7 @@ void bind_employees(Registry& registry);
 void bind_salary_items(Registry& registry);
 void bind_timecards(Registry& registry);
 void bind_applicants(Registry& registry);
+void bind_liquidation(Registry& registry);
 
 }  // namespace own
 
@@ -59,6 +60,7 @@ void bind_employees(Registry& registry);
 void bind_salary_items(Registry& registry);
 void bind_timecards(Registry& registry);
 void bind_applicants(Registry& registry);
+void bind_liquidation(Registry& registry);
 
 }  // namespace suite
 
