@@ -1,4 +1,5 @@
 // The liquidation console: lists the liquidations, and launches every step and report of the one chosen.
+#include "payroll/liquidation/present.h"
 #include "platform/core/date.h"
 #include "platform/core/services.h"
 #include "platform/screens/list_panel.h"
@@ -44,7 +45,10 @@ public:
 
 private:
     void declare_list() {
-        field(type_filter_, "Tipo ::", &Litife::liq_tipo).capitals().prompt_from_zero(wtiliq);
+        // The first time it is left, even unchanged, the list fills.
+        field(type_filter_, "Tipo ::", &Litife::liq_tipo).capitals().prompt_from_zero(wtiliq).rule([this] {
+            if (!std::exchange(type_left_, true)) reload();
+        });
         field(date_filter_, "Fecha >=").same_line();
         choice(state_filter_, "Estado =", {{"N", "Sin Bloquear"}, {"S", "Bloqueadas"}, {"T", "Todas"}}).same_line();
         opens_empty();
@@ -189,15 +193,15 @@ private:
         Text& type = liquidation.type;
         Date& date = liquidation.date;
         if (type == "EG" || type == "REG") {
-            require_installed(ws_, pintapeg.name);
+            require_present(ws_, pintapeg);
             audit("Int.Ade. " + liquidation.named());
             return pintapeg(ws_, type, date);
         }
         int item = 0;
         pgethodd(ws_, rounding_slot, item);
         if (type == "LI" || type == "RLI") {
-            if (item > 0) require_installed(ws_, pinaplir.name);
-            require_installed(ws_, pintapli.name);
+            if (item > 0) require_present(ws_, pinaplir);
+            require_present(ws_, pintapli);
             if (item > 0) {
                 audit("Int.Ade.Redondeo " + liquidation.named());
                 pinaplir(ws_, type, date, item);
@@ -225,7 +229,7 @@ private:
         Date& date = liquidation.date;
         if (option <= 10 || option == 17) require(liquidation.is_selected(), "Debe Seleccionar Liquidación");
         const ProgramName* const report = report_of(option);
-        if (report) require_installed(ws_, report->name);
+        if (report) require_present(ws_, *report);
         audit("Reporte Liqu. " + liquidation.named() + " Op. " + Text::number(option));
         switch (option) {
         case 1: return wlmovxfu(ws_, type, date);
@@ -274,6 +278,7 @@ private:
     Text type_filter_;
     Date date_filter_;
     Text state_filter_ = "N";
+    bool type_left_ = false;
     Date block_date_;  // offered again at each block, for as long as the console is open
     Text export_file_, export_format_;
 };

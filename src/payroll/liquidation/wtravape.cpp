@@ -1,4 +1,5 @@
 // The console over the remittances of salary advances: entry, printout, deletion, reports, and the bank's files.
+#include "payroll/liquidation/present.h"
 #include "platform/core/date.h"
 #include "platform/screens/list_panel.h"
 #include "programs/liquidation.h"
@@ -136,7 +137,7 @@ private:
         if (report_option_ <= 2) require(has_current(), "Debe Seleccionar Remesa");
         if (report_option_ == 2) require(row.vpstatus != unconfirmed, "La Remesa No Fue Confirmada");
         const ProgramName* const reports[] = {&radpectr, &wadpeval, &wadpevp, &wctactvp, &wreadptc};
-        if (report_option_ <= std::ssize(reports)) require_installed(ws_, reports[report_option_ - 1]->name);
+        if (report_option_ <= std::ssize(reports)) require_present(ws_, *reports[report_option_ - 1]);
         paudit(ws_, context().user,
                "Reporte Adel. " + date_to_text(row.vpfecha) + ' ' + Text::number(row.vpnro) + " Op. " +
                    Text::number(report_option_));
