@@ -31,7 +31,10 @@ public:
 
 private:
     void declare_list() {
-        field(date_filter_, "Fecha >=");
+        // The first time it is left, even unchanged, the list fills.
+        field(date_filter_, "Fecha >=").rule([this] {
+            if (!std::exchange(date_left_, true)) reload();
+        });
         field(number_filter_, "Número >=", &Revape::vpnro).same_line();
         field(status_filter_, "Status >=", &Revape::vpstatus).same_line();
         opens_empty();
@@ -165,6 +168,7 @@ private:
     Date date_filter_ = ws_.today();
     int number_filter_ = 0;
     int status_filter_ = unconfirmed;
+    bool date_left_ = false;
     int report_option_ = 0;
     Date held_date_;  // the editor's, kept between its calls
     int held_number_ = 0;
