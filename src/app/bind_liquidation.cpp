@@ -8,6 +8,7 @@ namespace qev::own {
 void bind_liquidation(Registry& registry) {
     QEV_BIND(wtraliq);
     QEV_BIND(wtravape);
+    QEV_BIND(tsaghe);
     QEV_BIND(wpsaghe);
     QEV_BIND(wlicpen);
 }
