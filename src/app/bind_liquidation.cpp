@@ -9,6 +9,7 @@ void bind_liquidation(Registry& registry) {
     QEV_BIND(wtraliq);
     QEV_BIND(wtravape);
     QEV_BIND(tsaghe);
+    QEV_BIND(rsaghe);
     QEV_BIND(wpsaghe);
     QEV_BIND(wlicpen);
 }
