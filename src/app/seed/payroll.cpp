@@ -4,6 +4,7 @@
 #include "app/seed/seed.h"
 #include "schema/applicants.h"
 #include "schema/employees.h"
+#include "schema/liquidation.h"
 #include "schema/salary_items.h"
 #include "schema/work_catalogs.h"
 
@@ -15,6 +16,7 @@ std::span<const PayrollSample> payroll_samples() {
         PayrollSample{&person, sample_employees},
         PayrollSample{&liqtip, sample_salary_items},
         PayrollSample{&pacont, sample_applicants},
+        PayrollSample{&litife, sample_liquidation},
     };
     return samples;
 }
