@@ -1,8 +1,9 @@
 // The liquidations of the sample company, a remittance of advances, and the figures of an outside liquidation.
+#include "schema/liquidation.h"
+
 #include "app/seed/seed.h"
 #include "platform/core/date.h"
 #include "platform/tables/database.h"
-#include "schema/liquidation.h"
 
 namespace qev {
 

@@ -12,10 +12,8 @@ namespace qev {
 
 std::span<const PayrollSample> payroll_samples() {
     static const std::array samples{
-        PayrollSample{&cargos, sample_work_catalogs},
-        PayrollSample{&person, sample_employees},
-        PayrollSample{&liqtip, sample_salary_items},
-        PayrollSample{&pacont, sample_applicants},
+        PayrollSample{&cargos, sample_work_catalogs}, PayrollSample{&person, sample_employees},
+        PayrollSample{&liqtip, sample_salary_items},  PayrollSample{&pacont, sample_applicants},
         PayrollSample{&litife, sample_liquidation},
     };
     return samples;
