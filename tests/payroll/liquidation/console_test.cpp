@@ -8,6 +8,7 @@
 #include "programs/liquidation.h"
 #include "programs/startup.h"
 #include "schema/liquidation.h"
+#include "schema/salary_items.h"
 #include "support/clerk.h"
 
 namespace qev {
@@ -229,6 +230,28 @@ TEST_F(Console, ReportsAuditEachOptionAndAskTheMediumOfTheNetAmounts) {
     clerk.fill("Tipo ::", "XX").key("F5");
     EXPECT_THAT(visit("F12", {17, 11}, {"Debe Seleccionar Liquidación"}),
                 ElementsAre("paudit,1,Reporte Liqu.    /  /   Op. 11", "wplaliq"));
+}
+
+}  // namespace
+}  // namespace qev
+namespace qev {
+namespace {
+
+// The header of a liquidation goes only while no salary line hangs on it.
+TEST(LiquidationHeader, IsAddedWithItsKeyBackAndKeptWhileLiquidated) {
+    Clerk clerk;
+    clerk.db.insert_all(liqtip, {{.liq_tipo = "LI"}});
+    Text type;
+    Date date;
+    clerk.run([&] { tlitife(clerk.ws, type, date, 1); });
+    clerk.type("li\t31012002\t05022002\tlicencias").confirm().esc();
+    EXPECT_EQ((std::pair{type, date}), (std::pair{Text{"LI"}, day("31/01/2002")}));
+    EXPECT_EQ(clerk.db.find(litife, "LI", date)->liqdetalle, "LICENCIAS");
+
+    clerk.db.insert(sueuni, {"LI", date, 5, 1});
+    clerk.run([&] { tlitife(clerk.ws, type, date, 1); });
+    clerk.press("Eliminar").expect_error("Eliminacion invalida, hay informacion en SueUni ").esc();
+    EXPECT_TRUE(clerk.db.exists(litife, "LI", date));
 }
 
 }  // namespace
