@@ -232,11 +232,6 @@ TEST_F(Console, ReportsAuditEachOptionAndAskTheMediumOfTheNetAmounts) {
                 ElementsAre("paudit,1,Reporte Liqu.    /  /   Op. 11", "wplaliq"));
 }
 
-}  // namespace
-}  // namespace qev
-namespace qev {
-namespace {
-
 // The header of a liquidation goes only while no salary line hangs on it.
 TEST(LiquidationHeader, IsAddedWithItsKeyBackAndKeptWhileLiquidated) {
     Clerk clerk;
