@@ -6,6 +6,7 @@
 #include "platform/core/services.h"
 #include "programs/employees.h"
 #include "programs/liquidation.h"
+#include "programs/salary_items.h"
 #include "programs/startup.h"
 #include "schema/liquidation.h"
 #include "schema/salary_items.h"
@@ -128,6 +129,20 @@ TEST_F(Console, ServesTheCurrentRowOnlyAndTakesItsLiquidationForTheFilters) {
     clerk.key("F6");
     EXPECT_THAT(calls, ElementsAre("tlitife,,  /  /    ,1"));
     EXPECT_EQ(clerk.column(1), (Row{"EG", "LI", "ME", "REG", "RLI"}));
+}
+
+TEST_F(Console, ChoosesATypeOnlyForTheTypeFilter) {
+    clerk.stand_in(wtiliq, [this](Workstation&, Text& type) {
+        calls.push_back("wtiliq," + type);
+        type = "EG";
+    });
+    open().click("Fecha >=").key("F4");
+    EXPECT_THAT(calls, IsEmpty());
+    clerk.fill("Tipo ::", "LI").key("F4").tab();
+    EXPECT_THAT(calls, ElementsAre("wtiliq,"));
+    EXPECT_EQ(clerk.value("Tipo ::"), "EG");
+    clerk.click_cell(0, 0);
+    EXPECT_EQ(clerk.column(1), (Row{"EG", "REG"}));
 }
 
 TEST_F(Console, OperationsNeedALiquidationButTheExportAndTheBank) {
