@@ -9,6 +9,7 @@
 #include "programs/salary_items.h"
 #include "programs/startup.h"
 #include "schema/liquidation.h"
+#include "schema/payroll_preferences.h"
 #include "schema/salary_items.h"
 #include "support/clerk.h"
 
@@ -262,6 +263,17 @@ TEST(LiquidationHeader, IsAddedWithItsKeyBackAndKeptWhileLiquidated) {
     clerk.run([&] { tlitife(clerk.ws, type, date, 1); });
     clerk.press("Eliminar").expect_error("Eliminacion invalida, hay informacion en SueUni ").esc();
     EXPECT_TRUE(clerk.db.exists(litife, "LI", date));
+}
+
+TEST(PreferenceSlot, GivesItsItemOrNothing) {
+    Clerk clerk;
+    clerk.db.insert(hdpref, {.item_pref = 0, .prefhabyde = 14, .cod_hade = 77});
+    int rounding = -1, none = -1;
+    clerk.run([&] {
+        pgethodd(clerk.ws, 14, rounding);
+        pgethodd(clerk.ws, 15, none);
+    });
+    EXPECT_EQ((std::pair{rounding, none}), (std::pair{77, 0}));
 }
 
 }  // namespace
