@@ -46,9 +46,10 @@ public:
 private:
     void declare_list() {
         // The first time it is left, even unchanged, the list fills.
-        field(type_filter_, "Tipo ::", &Litife::liq_tipo).capitals().prompt_from_zero(wtiliq).rule([this] {
-            if (!std::exchange(type_left_, true)) reload();
-        });
+        type_field_ =
+            &field(type_filter_, "Tipo ::", &Litife::liq_tipo).capitals().prompt_from_zero(wtiliq).rule([this] {
+                if (!std::exchange(type_left_, true)) reload();
+            });
         field(date_filter_, "Fecha >=").same_line();
         choice(state_filter_, "Estado =", {{"N", "Sin Bloquear"}, {"S", "Bloqueadas"}, {"T", "Todas"}}).same_line();
         opens_empty();
@@ -92,7 +93,7 @@ private:
         on(operations, [this] { run_operations(); }).tooltip("Operaciones -> F3");
         on(command::choose,
            [this] {
-               if (cursor_field() == &controls_type_filter()) run_prompt();
+               if (cursor_field() == type_field_) run_prompt();
            })
             .picture("Selecci1.bmp")
             .tooltip("Seleccionar Tipo de Liquidación -> F4");
@@ -102,8 +103,6 @@ private:
         action(command::confirm).tooltip("Confirmar");
         action(command::help).tooltip("Ayuda sobre este Dialogo");
     }
-
-    Field& controls_type_filter() const { return static_cast<Field&>(*controls().front()); }
 
     Liquidation selected() const {
         const Litife row = current();
@@ -276,6 +275,7 @@ private:
     }
 
     Text type_filter_;
+    Field* type_field_ = nullptr;
     Date date_filter_;
     Text state_filter_ = "N";
     bool type_left_ = false;
