@@ -45,8 +45,6 @@ void bind_employees(Registry& registry) {
              &prepest,  &psegvida, &winffipe, &wlegper, &rhaydepe, &rhydpyc, &wfunxlss, &wcolecta,
              &whistfun, &wperls,   &wpersesa, &rrpehab, &rpertar,  &rperbas, &wrperbaj, &wrpercua})
         registry.absent(*absent);
-    // Until the absences come.
-    registry.absent(wlicpen);
 }
 
 }  // namespace qev::suite

@@ -38,6 +38,8 @@ Registry all_programs() {
     suite::bind_database_maintenance(registry);
     own::bind_returns(registry);
     suite::bind_returns(registry);
+    own::bind_liquidation(registry);
+    suite::bind_liquidation(registry);
     return registry;
 }
 

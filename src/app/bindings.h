@@ -39,6 +39,7 @@ void bind_timecards(Registry& registry);
 void bind_applicants(Registry& registry);
 void bind_database_maintenance(Registry& registry);
 void bind_returns(Registry& registry);
+void bind_liquidation(Registry& registry);
 
 }  // namespace own
 
@@ -63,6 +64,7 @@ void bind_timecards(Registry& registry);
 void bind_applicants(Registry& registry);
 void bind_database_maintenance(Registry& registry);
 void bind_returns(Registry& registry);
+void bind_liquidation(Registry& registry);
 
 }  // namespace suite
 

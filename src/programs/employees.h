@@ -64,7 +64,6 @@ inline constexpr Program<void()> wpersesa{"wpersesa", ProgramKind::panel};
 inline constexpr Program<void(Output output)> rrpehab{"rrpehab", ProgramKind::report};
 inline constexpr Program<void(Output output)> rpertar{"rpertar", ProgramKind::report};
 inline constexpr Program<void(Output output)> rperbas{"rperbas", ProgramKind::report};
-inline constexpr Program<void()> wlicpen{"wlicpen", ProgramKind::panel};
 inline constexpr Program<void()> wrperbaj{"wrperbaj", ProgramKind::panel};
 inline constexpr Program<void()> wrpercua{"wrpercua", ProgramKind::panel};
 inline constexpr Program<void(const Text& file, const Text& format, Output output)> ppersexo{"ppersexo",

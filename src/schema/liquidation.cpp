@@ -61,4 +61,25 @@ const Table<Licenc> licenc{
     {key(LICE, {&Licenc::liq_tipo, &Licenc::fech_liq, &Licenc::cod_per})},
 };
 
+const Table<Aghe> aghe{
+    "aghe",
+    98,
+    {
+        field(&Aghe::cod_per, "cod_per", number(6), 131),
+        field(&Aghe::aghefecha, "aghefecha", date(), 468),
+        field(&Aghe::aghehoras, "aghehoras", number(10, 2), 469),
+        field(&Aghe::agheaguin, "agheaguin", number(12, 2), 470),
+        field(&Aghe::agheagsa, "agheagsa", number(12, 2), 471),
+        field(&Aghe::licdige, "licdige", number(5, 2), 472),
+        field(&Aghe::licdigeotr, "licdigeotr", number(5, 2), 932),
+        field(&Aghe::aghora, "aghora", number(10, 2), 718),
+        field(&Aghe::agirp, "agirp", number(8, 4), 788),
+        field(&Aghe::agimfason, "agimfason", number(12, 2), 970),
+        field(&Aghe::agirpfanti, "agirpfanti", number(12, 2), 1042),
+        field(&Aghe::agirpfimpo, "agirpfimpo", number(12, 2), 1043),
+        field(&Aghe::agirpfdedu, "agirpfdedu", number(12, 2), 1044),
+    },
+    {key(AGHEPF, {&Aghe::cod_per, &Aghe::aghefecha})},
+};
+
 }  // namespace qev

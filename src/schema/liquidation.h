@@ -1,4 +1,5 @@
-// The liquidations, the remittances of salary advances, the leave days and the liquidated salary lines.
+// The liquidations, the remittances of salary advances, the leave days, the liquidated salary lines, and the figures
+// of liquidations made outside the system.
 #pragma once
 
 #include "platform/core/decimal.h"
@@ -54,5 +55,25 @@ struct Licenc {
 };
 extern const Table<Licenc> licenc;
 inline constexpr Tag<Licenc> LICE{"LICE"};  // key: liq_tipo, fech_liq, cod_per
+
+// The figures of one employee's liquidation made outside the system, on one date; the date may be empty.
+struct Aghe {
+    int cod_per{};
+    Date aghefecha{};
+    Decimal aghehoras{};   // overtime hours
+    Decimal agheaguin{};   // aguinaldo with contributions
+    Decimal agheagsa{};    // and without them
+    Decimal licdige{};     // leave days, never below 0
+    Decimal licdigeotr{};  // other leave days
+    Decimal aghora{};      // days worked
+    Decimal agirp{};       // IRP percentage
+    Decimal agimfason{};
+    Decimal agirpfanti{};  // IRPF advance
+    Decimal agirpfimpo{};  // IRPF taxable amount
+    Decimal agirpfdedu{};  // IRPF deductions
+};
+extern const Table<Aghe> aghe;
+// Not "AGHE": an index may not be named as a table.
+inline constexpr Tag<Aghe> AGHEPF{"AGHEPF"};  // key: cod_per, aghefecha
 
 }  // namespace qev

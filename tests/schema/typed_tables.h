@@ -37,7 +37,7 @@ inline auto typed_tables() {
                     oftip, ofstim, clases, folder, implim, sisimp, sisuc, impres, deposi, qevdef, platra, person, obras,
                     pacont, artmov, opfi, ofmov, cargos, horari, disem, mutual, poliza, nucfam, estudi, sueuni, habyde,
                     forliq, liqtip, difepe, fconfe, litife, revape, licenc, pfeces, phores, syjpre, hdpref, dbbanc,
-                    bctas, esce);
+                    bctas, esce, aghe);
 }
 
 }  // namespace qev

@@ -4,6 +4,7 @@
 #include "app/seed/seed.h"
 #include "schema/applicants.h"
 #include "schema/employees.h"
+#include "schema/liquidation.h"
 #include "schema/returns.h"
 #include "schema/salary_items.h"
 #include "schema/work_catalogs.h"
@@ -14,7 +15,7 @@ std::span<const PayrollSample> payroll_samples() {
     static const std::array samples{
         PayrollSample{&cargos, sample_work_catalogs}, PayrollSample{&person, sample_employees},
         PayrollSample{&liqtip, sample_salary_items},  PayrollSample{&pacont, sample_applicants},
-        PayrollSample{&esce, sample_returns},
+        PayrollSample{&esce, sample_returns},         PayrollSample{&litife, sample_liquidation},
     };
     return samples;
 }

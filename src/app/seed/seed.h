@@ -37,5 +37,6 @@ void sample_employees(Workstation& ws);
 void sample_salary_items(Workstation& ws);
 void sample_applicants(Workstation& ws);
 void sample_returns(Workstation& ws);
+void sample_liquidation(Workstation& ws);
 
 }  // namespace qev

@@ -1,5 +1,6 @@
 #include "payroll/employees/report_menu.h"
 
+#include "programs/absences.h"
 #include "programs/employees.h"
 
 namespace qev {
