@@ -23,4 +23,21 @@ inline constexpr Program<void(Text& type, int& number)> wvercarp{"wvercarp", Pro
 inline constexpr Program<void(Text& type, int& number, Date& date, int& closed)> pcarpest{
     "pcarpest", ProgramKind::procedure, false};
 
+// The raw marks of the time clock, one at a time.
+inline constexpr Program<void()> txreloj{"txreloj", ProgramKind::form};
+// Imports the clock's marks of a period through the provider of the payroll preferences.
+inline constexpr Program<void()> wrimport{"wrimport", ProgramKind::panel};
+// Makes a card and a punch of every raw mark not yet converted; each punch carries `branch`.
+inline constexpr Program<void(int& branch)> primport{"primport", ProgramKind::procedure, false};
+// Reads the clock's file of marks from the folder of `drive` into the raw marks, those of the period only.
+inline constexpr Program<void(Date& from, Date& to, Text& drive)> xrimport{"xrimport", ProgramKind::procedure, false};
+// The import of the other clock provider, which does all by itself.
+inline constexpr Program<void(int& branch, Date& from, Date& to)> prelaim{"prelaim", ProgramKind::procedure, false};
+
+// Deletes, for a period, the raw marks, the special schedules, or both.
+inline constexpr Program<void()> welmare{"welmare", ProgramKind::panel};
+// `marks` and `schedules` are "S" or "N".
+inline constexpr Program<void(Date& from, Date& to, Text& marks, Text& schedules)> pelmare{
+    "pelmare", ProgramKind::procedure, false};
+
 }  // namespace qev

@@ -34,7 +34,7 @@ inline auto typed_tables() {
                     agrcod, conpre, conaut, conite, cabast, linast, pieast, numast, cosame, ivas, ivas2, ivahis, ofst,
                     oftip, ofstim, clases, folder, implim, sisimp, sisuc, impres, deposi, qevdef, platra, person, obras,
                     pacont, artmov, opfi, ofmov, cargos, horari, disem, mutual, poliza, nucfam, estudi, sueuni, habyde,
-                    forliq, liqtip, difepe, fconfe, litife, revape, licenc, pfeces, phores,
+                    forliq, liqtip, difepe, fconfe, litife, revape, licenc, pfeces, phores, reloj,
                     syjpre, hdpref);
 }
 
