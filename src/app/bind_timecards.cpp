@@ -9,6 +9,7 @@ void bind_timecards(Registry& registry) {
     QEV_BIND(teysxfu);
     QEV_BIND(txreloj);
     QEV_BIND(welmare);
+    QEV_BIND(wemarrel);
     QEV_BIND(weysxfe);
     QEV_BIND(wrimport);
 }
@@ -20,6 +21,10 @@ namespace qev::suite {
 void bind_timecards(Registry& registry) {
     QEV_BIND(pcarpest);
     QEV_BIND(pelmare);
+    QEV_BIND(pmarrel);
+    QEV_BIND(pmarrelh);
+    QEV_BIND(ptarfun);
+    QEV_BIND(rtarrel);
     QEV_BIND(teysxfe);
     QEV_BIND(tkeysxfe);
     QEV_BIND(wselssl);
@@ -28,6 +33,10 @@ void bind_timecards(Registry& registry) {
 
     // The other clock provider's importer reads data that nothing here describes.
     registry.absent(prelaim);
+    // The hours to liquidate need the payroll calculation; nothing gives the valued hours' file or their value.
+    registry.absent(phsaliq);
+    registry.absent(xinthrl);
+    registry.absent(pexphrl);
 }
 
 }  // namespace qev::suite
