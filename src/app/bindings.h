@@ -36,6 +36,7 @@ void bind_work_catalogs(Registry& registry);
 void bind_employees(Registry& registry);
 void bind_salary_items(Registry& registry);
 void bind_timecards(Registry& registry);
+void bind_overtime(Registry& registry);
 void bind_applicants(Registry& registry);
 
 }  // namespace own
@@ -58,6 +59,7 @@ void bind_work_catalogs(Registry& registry);
 void bind_employees(Registry& registry);
 void bind_salary_items(Registry& registry);
 void bind_timecards(Registry& registry);
+void bind_overtime(Registry& registry);
 void bind_applicants(Registry& registry);
 
 }  // namespace suite
