@@ -4,6 +4,7 @@
 #include "app/seed/seed.h"
 #include "schema/applicants.h"
 #include "schema/employees.h"
+#include "schema/overtime.h"
 #include "schema/salary_items.h"
 #include "schema/work_catalogs.h"
 
@@ -11,10 +12,9 @@ namespace qev {
 
 std::span<const PayrollSample> payroll_samples() {
     static const std::array samples{
-        PayrollSample{&cargos, sample_work_catalogs},
-        PayrollSample{&person, sample_employees},
-        PayrollSample{&liqtip, sample_salary_items},
-        PayrollSample{&pacont, sample_applicants},
+        PayrollSample{&cargos, sample_work_catalogs}, PayrollSample{&person, sample_employees},
+        PayrollSample{&liqtip, sample_salary_items},  PayrollSample{&pacont, sample_applicants},
+        PayrollSample{&profec, sample_overtime},
     };
     return samples;
 }

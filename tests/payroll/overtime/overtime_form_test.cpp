@@ -123,6 +123,11 @@ TEST_F(Overtime, RefuseAFifthMarkButCorrectAnyOfFour) {
     clerk.click_cell(0, 4).type("\b7\t\t");
     EXPECT_EQ(marks_of(7, "03/06/2026").at(0).hoexsector, 7);
     EXPECT_EQ(marks_of(7, "03/06/2026").size(), 4u);
+    // A fourth stored by another workstation after the count is caught as the fifth goes in.
+    clerk.stand_in(phecama, [](Workstation&, int&, Date&, int& count) { count = 3; });
+    clerk.click_cell(4, 0).type("s\t19\t0\t\t\t\t").expect_error("No se permiten más de cuatro marcas");
+    EXPECT_EQ(marks_of(7, "03/06/2026").size(), 4u);
+    clerk.key("Up");
     clerk.click_cell(1, 0).press("Eliminar").expect_question(really_delete).yes();
     EXPECT_EQ(marks_of(7, "03/06/2026").size(), 3u);
 }
