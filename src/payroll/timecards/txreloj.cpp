@@ -19,7 +19,7 @@ void txreloj(Workstation& ws) {
         const auto first = ws.db.walk(reloj).matching(mark.xreldia).first();
         mark.xrelnro = first ? first->xrelnro : 1;
     });
-    top.key(&Reloj::xrelnro, "Orden").display_only();
+    top.key(&Reloj::xrelnro, "Orden").display_only().same_line();
     top.field(&Reloj::xreltecla, "Tecla de Autorización").capitals();
     top.field(&Reloj::xrelhora, "Hora");
     top.field(&Reloj::xrelpers, "Codigo de Funcionario");
