@@ -13,8 +13,8 @@
 namespace qev::own {
 namespace {
 
-// Marks a transaction: a cancel, or a crash, leaves none of them half converted.
-constexpr int marks_per_write = 2000;
+// Marks a transaction: a crash leaves none of them half converted.
+constexpr int marks_per_write = 20000;
 constexpr int rows_per_statement = 200;
 constexpr int on_schedule = 1;
 // A punch holds two digits of hours; a later raw mark cannot be one.
@@ -97,11 +97,9 @@ std::optional<RawKey> convert_next(Workstation& ws, const Staff& staff, int bran
                        11, punch_values);
         // The marks read are those of this key range that convert; no other workstation writes meanwhile.
         ws.db.execute(
-            "UPDATE reloj SET xrelconv = 'S' WHERE xrelconv <> 'S' AND xreltecla IN ('A', 'B', 'D', 'E') "
-            "AND xrelhora < ? AND (xreldia > ? OR (xreldia = ? AND xrelnro >= ?)) "
-            "AND (xreldia < ? OR (xreldia = ? AND xrelnro <= ?))",
-            {stored_as(&Reloj::xrelhora, past_the_last_hour), first->day, first->day, first->order, last->day,
-             last->day, last->order});
+            "UPDATE reloj SET xrelconv = 'S' WHERE (xreldia, xrelnro) >= (?, ?) AND (xreldia, xrelnro) <= (?, ?) "
+            "AND xrelconv <> 'S' AND xreltecla IN ('A', 'B', 'D', 'E') AND xrelhora < ?",
+            {first->day, first->order, last->day, last->order, stored_as(&Reloj::xrelhora, past_the_last_hour)});
     });
     return last;
 }
