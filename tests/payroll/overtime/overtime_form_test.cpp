@@ -148,6 +148,15 @@ TEST_F(Overtime, DeleteAHeaderWithItsMarksOnceNoneIsHeldElsewhere) {
 
     open(7, "09/06/2026", "DLT").expect_error("No se encontro el registro");
     EXPECT_EQ(clerk.caption(), "");
+
+    // A header held elsewhere is not deleted, and neither is a caller's employee who cannot have overtime kept.
+    header(7, "04/06/2026", Decimal{2}, "FP");
+    RecordLock header_held = other.db.try_lock(profec, {Value{7}, Value{day("04/06/2026")}});
+    open(7, "04/06/2026", "DLT").expect_error("Registro  reservado por otro");
+    EXPECT_EQ(clerk.caption(), "");
+    EXPECT_TRUE(clerk.db.exists(profec, 7, day("04/06/2026")));
+    open(8, "", "INS").expect_error("No existe Sección.");
+    EXPECT_EQ(clerk.caption(), "");
 }
 
 TEST_F(Overtime, TwoWorkstationsOnOneHeaderKeepOne) {
