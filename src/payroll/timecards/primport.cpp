@@ -1,118 +1,53 @@
 // Turns the raw marks of the time clock into time cards and punches. Each raw mark is converted once, in the
 // transaction that adds its card and punch, so that a punch deleted since stays deleted.
-#include <optional>
-#include <set>
-#include <string>
-#include <unordered_map>
-
 #include "platform/tables/database.h"
 #include "programs/timecards.h"
-#include "schema/employees.h"
 #include "schema/timecards.h"
 
 namespace qev::own {
 namespace {
 
-// Marks a transaction: a crash leaves none of them half converted.
-constexpr int marks_per_write = 20000;
-constexpr int rows_per_statement = 200;
-constexpr int on_schedule = 1;
-// A punch holds two digits of hours; a later raw mark cannot be one.
-const Decimal past_the_last_hour{100};
+// "A" and "D" are entries, "B" and "E" exits; a mark of any other key is never converted, and neither is one whose
+// hour a punch cannot hold. An employee who is not on the staff gives zeros.
+constexpr auto unconverted = R"(
+    FROM reloj r LEFT JOIN person p ON p.cod_per = r.xrelpers
+    WHERE r.xrelconv <> 'S' AND r.xreltecla IN ('A', 'B', 'D', 'E') AND r.xrelhora >= 0 AND r.xrelhora < ?)";
 
-struct Placing {
-    int cod_horari = 0, cod_local = 0, cod_sector = 0, cod_seccio = 0;
-};
-using Staff = std::unordered_map<int, Placing>;
+// The unique keys keep a card or a punch from being added twice, also by two workstations at once, and leave a
+// stored one as it is.
+constexpr auto add_cards = R"(
+    INSERT INTO pfeces (cod_per, feceos, hiscodhor)
+    SELECT DISTINCT r.xrelpers, r.xreldia, COALESCE(p.cod_horari, 0) %1
+    ON CONFLICT DO NOTHING)";
 
-struct RawKey {
-    Date day;
-    int order = 0;
-};
+// The minutes are the hundredths, exactly: 8.05 is 8:05, and 25.75 is 25 h 75 min. Dividing by a hundredth as it is
+// stored gives the hundredths on both engines.
+constexpr auto add_punches = R"(
+    INSERT INTO phores (cod_per, feceos, peos, phoras, pminut, pautoriza, maresucuco, maresituac, marelocal,
+                        maresector, mareseccio)
+    SELECT r.xrelpers, r.xreldia, CASE WHEN r.xreltecla IN ('A', 'D') THEN 'E' ELSE 'S' END,
+           CAST(r.xrelhora / ? AS integer) / 100, CAST(r.xrelhora / ? AS integer) % 100, r.xrelauto, ?, 1,
+           COALESCE(p.cod_local, 0), COALESCE(p.cod_sector, 0), COALESCE(p.cod_seccio, 0) %1
+    ON CONFLICT DO NOTHING)";
 
-// "A" and "D" are entries, "B" and "E" exits; any other key is never converted.
-Text direction_of(const Text& key) {
-    if (key == "A" || key == "D") return "E";
-    if (key == "B" || key == "E") return "S";
-    return {};
-}
-
-bool converts(const Reloj& mark) {
-    return !direction_of(mark.xreltecla).isEmpty() && mark.xrelhora < past_the_last_hour;
-}
-
-// Inserts the rows whose key is not stored yet, `columns` values to a row; a stored key is left alone.
-void insert_missing(Database& db, const char* head, int columns, const SqlValues& values) {
-    const std::size_t per_statement = static_cast<std::size_t>(rows_per_statement * columns);
-    std::string row = "(?";
-    for (int column = 1; column < columns; ++column) row += ",?";
-    row += ')';
-    for (std::size_t start = 0; start < values.size(); start += per_statement) {
-        const std::size_t end = std::min(values.size(), start + per_statement);
-        std::string sql = head;
-        for (std::size_t at = start; at < end; at += columns) sql += (at == start ? " VALUES " : ",") + row;
-        sql += " ON CONFLICT DO NOTHING";
-        db.execute(sql.c_str(), SqlValues{values.begin() + static_cast<std::ptrdiff_t>(start),
-                                          values.begin() + static_cast<std::ptrdiff_t>(end)});
-    }
-}
-
-// Converts the next marks after `after`, and answers the last one read; nothing when none was left.
-std::optional<RawKey> convert_next(Workstation& ws, const Staff& staff, int branch,
-                                   const std::optional<RawKey>& after) {
-    std::optional<RawKey> last;
-    ws.db.transaction([&] {
-        last.reset();
-        const RecordLock cards = ws.db.lock_all_records(pfeces);
-        const RecordLock punches = ws.db.lock_all_records(phores);
-        auto pending = ws.db.walk(reloj).where(&Reloj::xrelconv, Is::different, Text{"S"});
-        if (after) pending = pending.after(after->day, after->order);
-        std::optional<RawKey> first;
-        std::set<std::pair<int, Date>> carded;
-        SqlValues card_values, punch_values;
-        int read = 0;
-        for (const Reloj& mark : pending) {
-            if (!first) first = RawKey{mark.xreldia, mark.xrelnro};
-            last = RawKey{mark.xreldia, mark.xrelnro};
-            if (converts(mark)) {
-                const auto found = staff.find(mark.xrelpers);
-                const Placing place = found == staff.end() ? Placing{} : found->second;
-                if (carded.insert({mark.xrelpers, mark.xreldia}).second) {
-                    card_values.insert(card_values.end(), {mark.xrelpers, mark.xreldia, place.cod_horari});
-                }
-                // The minutes are the hundredths, exactly: 8.05 is 8:05 and 25.75 is 25 h 75 min.
-                const std::int64_t hundredths = mark.xrelhora.rounded(2, Rounding::half_away_from_zero).units();
-                punch_values.insert(
-                    punch_values.end(),
-                    {mark.xrelpers, mark.xreldia, direction_of(mark.xreltecla), hundredths / 100, hundredths % 100,
-                     mark.xrelauto, branch, on_schedule, place.cod_local, place.cod_sector, place.cod_seccio});
-            }
-            if (++read == marks_per_write) break;
-        }
-        if (!last) return;
-        insert_missing(ws.db, "INSERT INTO pfeces (cod_per, feceos, hiscodhor)", 3, card_values);
-        insert_missing(ws.db,
-                       "INSERT INTO phores (cod_per, feceos, peos, phoras, pminut, pautoriza, maresucuco, maresituac, "
-                       "marelocal, maresector, mareseccio)",
-                       11, punch_values);
-        // The marks read are those of this key range that convert; no other workstation writes meanwhile.
-        ws.db.execute(
-            "UPDATE reloj SET xrelconv = 'S' WHERE (xreldia, xrelnro) >= (?, ?) AND (xreldia, xrelnro) <= (?, ?) "
-            "AND xrelconv <> 'S' AND xreltecla IN ('A', 'B', 'D', 'E') AND xrelhora < ?",
-            {first->day, first->order, last->day, last->order, stored_as(&Reloj::xrelhora, past_the_last_hour)});
-    });
-    return last;
-}
+constexpr auto mark_converted = R"(
+    UPDATE reloj SET xrelconv = 'S'
+    WHERE xrelconv <> 'S' AND xreltecla IN ('A', 'B', 'D', 'E') AND xrelhora >= 0 AND xrelhora < ?)";
 
 }  // namespace
 
 void primport(Workstation& ws, int& branch) {
-    Staff staff;
-    for (const Person& employee : ws.db.walk(person)) {
-        staff[employee.cod_per] = {employee.cod_horari, employee.cod_local, employee.cod_sector, employee.cod_seccio};
-    }
-    std::optional<RawKey> after;
-    while (const auto last = convert_next(ws, staff, branch, after)) after = last;
+    const SqlValue past_the_last_hour = stored_as(&Reloj::xrelhora, Decimal{100});
+    const SqlValue hundredth = stored_as(&Reloj::xrelhora, Decimal::from_units(1, 2));
+    const std::string cards = Text{add_cards}.arg(unconverted).toStdString();
+    const std::string punches = Text{add_punches}.arg(unconverted).toStdString();
+    ws.db.transaction([&] {
+        const RecordLock held_cards = ws.db.lock_all_records(pfeces);
+        const RecordLock held_punches = ws.db.lock_all_records(phores);
+        ws.db.execute(cards.c_str(), {past_the_last_hour});
+        ws.db.execute(punches.c_str(), {hundredth, hundredth, branch, past_the_last_hour});
+        ws.db.execute(mark_converted, {past_the_last_hour});
+    });
 }
 
 }  // namespace qev::own
