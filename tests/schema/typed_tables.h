@@ -16,6 +16,7 @@
 #include "schema/journal.h"
 #include "schema/liquidation.h"
 #include "schema/menus.h"
+#include "schema/overtime.h"
 #include "schema/payment_documents.h"
 #include "schema/payroll_preferences.h"
 #include "schema/premises.h"
@@ -37,7 +38,7 @@ inline auto typed_tables() {
                     oftip, ofstim, clases, folder, implim, sisimp, sisuc, impres, deposi, qevdef, platra, person, obras,
                     pacont, artmov, opfi, ofmov, cargos, horari, disem, mutual, poliza, nucfam, estudi, sueuni, habyde,
                     forliq, liqtip, difepe, fconfe, litife, revape, licenc, pfeces, phores, syjpre, hdpref, dbbanc,
-                    bctas, esce, aghe);
+                    bctas, esce, aghe, reloj, profec, prohor);
 }
 
 }  // namespace qev

@@ -5,6 +5,7 @@
 #include "schema/applicants.h"
 #include "schema/employees.h"
 #include "schema/liquidation.h"
+#include "schema/overtime.h"
 #include "schema/returns.h"
 #include "schema/salary_items.h"
 #include "schema/work_catalogs.h"
@@ -16,6 +17,7 @@ std::span<const PayrollSample> payroll_samples() {
         PayrollSample{&cargos, sample_work_catalogs}, PayrollSample{&person, sample_employees},
         PayrollSample{&liqtip, sample_salary_items},  PayrollSample{&pacont, sample_applicants},
         PayrollSample{&esce, sample_returns},         PayrollSample{&litife, sample_liquidation},
+        PayrollSample{&profec, sample_overtime},
     };
     return samples;
 }

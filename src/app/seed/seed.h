@@ -38,5 +38,6 @@ void sample_salary_items(Workstation& ws);
 void sample_applicants(Workstation& ws);
 void sample_returns(Workstation& ws);
 void sample_liquidation(Workstation& ws);
+void sample_overtime(Workstation& ws);
 
 }  // namespace qev

@@ -1,0 +1,163 @@
+// A month of the time clock for 500 employees: its file read into raw marks, their conversion into cards and punches,
+// and their purge. Each floor is the plain SQL that writes the same rows.
+#include <QFile>
+
+#include "bench.h"
+#include "platform/core/settings.h"
+#include "programs/timecards.h"
+#include "schema/employees.h"
+#include "schema/timecards.h"
+
+namespace qev::bench {
+namespace {
+
+constexpr int employees = 500, marks_a_day = 13;
+const Date first_day = date_from_ymd(2026, 3, 1), last_day = date_from_ymd(2026, 3, 31);
+
+// 500 employees, 31 days and 13 marks a day: about 200,000, entries and exits in turn a few minutes apart.
+std::vector<Reloj> month_of_marks(const Trial& trial) {
+    std::vector<Reloj> marks;
+    for (Date day = first_day; day <= last_day; day = day + 1) {
+        int order = 0;
+        for (int employee = 1; employee <= trial.scaled(employees); ++employee) {
+            for (int mark = 0; mark < marks_a_day; ++mark) {
+                const int minutes = 7 * 60 + mark * 47 + employee % 13;
+                marks.push_back({day, mark % 2 == 0 ? "A" : "B",
+                                 Decimal::from_units((minutes / 60) * 100 + minutes % 60, 2), employee, 0, ++order});
+            }
+        }
+    }
+    return marks;
+}
+
+void add_staff(Trial& trial) {
+    std::vector<Person> staff;
+    for (int code = 1; code <= trial.scaled(employees); ++code) {
+        staff.push_back({.cod_per = code, .cod_local = 1, .cod_sector = 2, .cod_seccio = 3, .cod_horari = 1});
+    }
+    trial.ws.db.insert_all(person, staff);
+}
+
+void add_raw_marks(Trial& trial) {
+    add_staff(trial);
+    trial.ws.db.insert_all(reloj, month_of_marks(trial));
+}
+
+Text insertion_of(const Trial& trial, const std::vector<Reloj>& marks) {
+    Text sql = "BEGIN;\n";
+    for (std::size_t start = 0; start < marks.size(); start += 1000) {
+        sql += "INSERT INTO reloj (xreldia, xreltecla, xrelhora, xrelpers, xrelauto, xrelnro, xrelconv) VALUES ";
+        for (std::size_t i = start; i < std::min(marks.size(), start + 1000); ++i) {
+            const Reloj& mark = marks[i];
+            sql += Text{"%1(%2, '%3', %4, %5, 0, %6, '')"}
+                       .arg(i == start ? "" : ",", Trial::literal(mark.xreldia), mark.xreltecla,
+                            trial.literal(mark.xrelhora))
+                       .arg(mark.xrelpers)
+                       .arg(mark.xrelnro);
+        }
+        sql += ";\n";
+    }
+    return sql + "COMMIT;";
+}
+
+const Case clock_file{
+    .name = "clock file of 200,000 marks read",
+    .writes = true,
+    .run =
+        [](Trial& trial) {
+            // The scratch folder is the run's own, so the file is written here, before the clock starts.
+            QFile file{trial.ws.settings.path_of("reloj.txt")};
+            if (file.open(QFile::WriteOnly)) {
+                file.write("fecha;hora;tecla;funcionario;autoriza\n");
+                for (const Reloj& mark : month_of_marks(trial)) {
+                    file.write(Text{"%1;%2;%3;%4;0\n"}
+                                   .arg(date_to_long_text(mark.xreldia), mark.xrelhora.text(), mark.xreltecla)
+                                   .arg(mark.xrelpers)
+                                   .toUtf8());
+                }
+                file.close();
+            }
+            return timed([&] {
+                Date from = first_day, to = last_day;
+                Text drive = "A";
+                xrimport(trial.ws, from, to, drive);
+            });
+        },
+    .floor = [](Trial& trial) { return trial.plain_sql(insertion_of(trial, month_of_marks(trial))); },
+};
+
+// The hours and minutes of a raw mark, as each engine stores a number of two decimals.
+Text conversion_sql(const Trial& trial) {
+    const bool sqlite = trial.engine == Engine::sqlite;
+    const Text hours = sqlite ? "r.xrelhora / 100" : "CAST(floor(r.xrelhora) AS integer)";
+    const Text minutes = sqlite ? "r.xrelhora % 100" : "CAST(round((r.xrelhora - floor(r.xrelhora)) * 100) AS integer)";
+    return "BEGIN;\n"
+           "INSERT INTO pfeces (cod_per, feceos, hiscodhor) SELECT DISTINCT r.xrelpers, r.xreldia, p.cod_horari "
+           "FROM reloj r JOIN person p ON p.cod_per = r.xrelpers;\n"
+           "INSERT INTO phores (cod_per, feceos, peos, phoras, pminut, pautoriza, maresucuco, maresituac, marelocal, "
+           "maresector, mareseccio) SELECT r.xrelpers, r.xreldia, CASE WHEN r.xreltecla IN ('A', 'D') THEN 'E' ELSE "
+           "'S' END, " +
+           hours + ", " + minutes +
+           ", r.xrelauto, 1, 1, p.cod_local, p.cod_sector, p.cod_seccio FROM reloj r JOIN person p ON p.cod_per = "
+           "r.xrelpers;\n"
+           "UPDATE reloj SET xrelconv = 'S';\n"
+           "COMMIT;";
+}
+
+const Case conversion{
+    .name = "conversion of 200,000 raw marks",
+    .writes = true,
+    .prepare = add_raw_marks,
+    .run =
+        [](Trial& trial) {
+            return timed([&] {
+                int branch = 1;
+                primport(trial.ws, branch);
+            });
+        },
+    .floor = [](Trial& trial) { return trial.plain_sql(conversion_sql(trial)); },
+};
+
+const Case second_conversion{
+    .name = "conversion of 200,000 raw marks, run again",
+    .writes = true,
+    .prepare =
+        [](Trial& trial) {
+            add_raw_marks(trial);
+            int branch = 1;
+            primport(trial.ws, branch);
+        },
+    .run =
+        [](Trial& trial) {
+            return timed([&] {
+                int branch = 1;
+                primport(trial.ws, branch);
+            });
+        },
+    // The least that finding nothing to convert can cost.
+    .floor = [](Trial& trial) { return trial.plain_sql("SELECT count(*) FROM reloj WHERE xrelconv <> 'S';"); },
+};
+
+const Case purge{
+    .name = "purge of a month of 200,000 raw marks",
+    .writes = true,
+    .prepare = add_raw_marks,
+    .run =
+        [](Trial& trial) {
+            return timed([&] {
+                Date from = first_day, to = last_day;
+                Text marks = "S", schedules = "N";
+                pelmare(trial.ws, from, to, marks, schedules);
+            });
+        },
+    .floor =
+        [](Trial& trial) {
+            return trial.plain_sql("DELETE FROM reloj WHERE xreldia BETWEEN " + Trial::literal(first_day) + " AND " +
+                                   Trial::literal(last_day) + ";");
+        },
+};
+
+const Cases cases{clock_file, conversion, second_conversion, purge};
+
+}  // namespace
+}  // namespace qev::bench
