@@ -36,6 +36,8 @@ Registry all_programs() {
     suite::bind_applicants(registry);
     own::bind_database_maintenance(registry);
     suite::bind_database_maintenance(registry);
+    own::bind_absences(registry);
+    suite::bind_absences(registry);
     return registry;
 }
 

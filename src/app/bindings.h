@@ -38,6 +38,7 @@ void bind_salary_items(Registry& registry);
 void bind_timecards(Registry& registry);
 void bind_applicants(Registry& registry);
 void bind_database_maintenance(Registry& registry);
+void bind_absences(Registry& registry);
 
 }  // namespace own
 
@@ -61,6 +62,7 @@ void bind_salary_items(Registry& registry);
 void bind_timecards(Registry& registry);
 void bind_applicants(Registry& registry);
 void bind_database_maintenance(Registry& registry);
+void bind_absences(Registry& registry);
 
 }  // namespace suite
 

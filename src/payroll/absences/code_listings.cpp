@@ -1,0 +1,158 @@
+// The catalogue of absence codes with the salary item of each: in alphabetical order, or by code, printed or exported.
+#include "platform/exporting/export.h"
+#include "platform/printing/report.h"
+#include "platform/tables/database.h"
+#include "programs/absences.h"
+#include "programs/startup.h"
+#include "schema/absences.h"
+#include "schema/salary_items.h"
+#include "schema/users.h"
+
+namespace qev::own {
+namespace {
+
+using namespace layout;
+
+constexpr auto alphabetic_title = "Reporte Alfabético Inasist.";
+constexpr auto numeric_title = "Reporte Numérico Inasistencias";
+
+// A code as the listings show it.
+struct Code {
+    int codinas = 0;
+    Text desinas;
+    Text inatipo;
+    Text kind;  // the wording of inatipo
+    Text discount;
+    Text inaafclice;
+    int cod_hade = 0;
+    Text des_hade;
+};
+
+struct Closing {
+    int pages = 0;
+    Text user_name;
+    Text workstation;
+};
+
+Code code_of(Workstation& ws, const Inasis& row) {
+    Code code{.codinas = row.codinas,
+              .desinas = row.desinas,
+              .inatipo = row.inatipo,
+              .inaafclice = row.inaafclice,
+              .cod_hade = row.cod_hade,
+              .des_hade = ws.db.find_or_blank(habyde, row.cod_hade).des_hade};
+    pdetdesi(ws, row.codinas, code.discount);
+    pdesdina(ws, row.codinas, code.kind);
+    return code;
+}
+
+// The two printouts differ only in their title and in a few units of their columns.
+struct Layout {
+    int header_height, row_height, shift;
+    const char* heading;
+};
+constexpr Layout alphabetic{133, 26, 0, "Reporte Alfabético de Inasistencias "};
+constexpr Layout numeric{135, 25, 5, "Reporte de Inasistencias "};
+
+Band<> page_header(const Layout& at) {
+    const int s = at.shift;
+    return Band<>{
+        Height{at.header_height},
+        box(x(7, 742).y(4, 82)),
+        text(Run::company, x(16, 300).y(14, 30), arial(10)),
+        label("Personal", x(16, 70).y(36, 50), arial_bold(9)),
+        label(at.heading, x(16, 260).y(55, 69), arial_bold(9)),
+        label("Fecha:", x(597, 633).y(18, 32), arial_bold(9)),
+        text(Run::date, x(645, 700).y(17, 31)),
+        label("Hora:", x(597, 626).y(36, 50), arial_bold(9)),
+        text(Run::time, x(645, 700).y(35, 49)),
+        label("Página:", x(597, 638).y(55, 69), arial_bold(9)),
+        amount(Run::page, "999999", x(645, 686).y(54, 68)),
+        box(x(7, 742).y(90, 123)),
+        label("Inasistencia", x(16, 90).y(101, 115), arial_bold(9)),
+        label("Tipo", x(270 + (s ? 3 : 0), 300).y(101, 115), arial_bold(9)),
+        label("Descuenta", x(306 + s, 370).y(101, 115), arial_bold(9)),
+        label("Licencia", x(456 + s, 510).y(101, 115), arial_bold(9)),
+        label("Haber o descuento", x(519 + s, 640).y(101, 115), arial_bold(9)),
+    };
+}
+
+Band<Code> detail_line(const Layout& at) {
+    const int s = at.shift;
+    const int t = s ? 3 : 0;
+    return Band<Code>{
+        Height{at.row_height},
+        amount(&Code::codinas, "999", x(16, 36).y(0, 14)),
+        text(&Code::desinas, x(48, 257).y(0, 14)),
+        text(&Code::inatipo, x(278 + t, 284 + t).y(0, 14)),
+        text(&Code::discount, x(306 + s, 445 + s).y(0, 14)),
+        text(&Code::inaafclice, x(476 + s, 482 + s).y(0, 14)),
+        amount(&Code::cod_hade, "999", x(519 + s, 539 + s).y(0, 14)),
+        text(&Code::des_hade, x(550 + s, 724 + s).y(0, 14)),
+    };
+}
+
+const Band<Closing> closing_line{
+    Height{32},
+    line(x(15, 89).y(5)),
+    label("Fin del Reporte ", x(15, 89).y(9), arial(8)),
+    label("RNInasi", x(93, 172).y(9), arial(8)),
+    label(numeric_title, x(183, 340).y(9), arial(8)),
+    label("Total de Páginas", x(347, 425).y(9), arial(8)),
+    amount(&Closing::pages, "999999", x(430, 465).y(9), arial(8)),
+    label("Solicitado por", x(480, 544).y(9), arial(8)),
+    text(&Closing::user_name, x(549, 615).y(9), arial(8)),
+    label("Puesto", x(622, 654).y(9), arial(8)),
+    text(&Closing::workstation, x(658, 707).y(9), arial(8)),
+};
+
+void print_codes(Workstation& ws, Output output, const Text& title, const Layout& at, const auto& rows,
+                 bool with_closing) {
+    Report report{ws, {.title = title, .output = output, .bottom_margin = 96}};
+    report.head_pages_with(page_header(at));
+    const Band<Code> detail = detail_line(at);
+    ws.ui.show_status_message("Imprimiendo...");
+    for (const Inasis& row : rows) {
+        report.print(detail, code_of(ws, row));
+        if (report.cancelled()) break;
+    }
+    if (with_closing) {
+        Closing closing;
+        int user = supervisor;
+        pgetusua(ws, user, closing.user_name);
+        closing.workstation = ws.name;
+        report.make_room(closing_line.room);
+        closing.pages = report.page_number();
+        report.draw(closing_line, closing);
+    }
+    ws.ui.show_status_message({});
+    report.finish();
+}
+
+}  // namespace
+
+void rainasi(Workstation& ws, Output output) {
+    print_codes(ws, output, alphabetic_title, alphabetic, ws.db.walk(inasis, INASALF), false);
+}
+
+// An export opens no print job; a file that cannot be written is reported by the export.
+void rninasi(Workstation& ws, const Text& file, const Text& format, Output output) {
+    if (is_blank(format)) {
+        print_codes(ws, output, numeric_title, numeric, ws.db.walk(inasis), true);
+        return;
+    }
+    Export<Code> sheet{ws, {file, format, output}, {.header = issued_by(ws), .title = "Reporte de Inasistencias "}};
+    sheet.column("Codigo", &Code::codinas, number(3));
+    sheet.column("Descripcion", &Code::desinas, text(30));
+    sheet.column("Tipo", &Code::kind, text(25));
+    sheet.column("Descuenta", &Code::discount, text(20));
+    sheet.column("HabDtos", &Code::cod_hade, number(3));
+    sheet.column("Detalle", &Code::des_hade, text(25));
+    for (const Inasis& row : ws.db.walk(inasis)) {
+        if (!sheet.add(code_of(ws, row))) break;
+    }
+    sheet.finish();
+    ws.ui.show_status_message({});
+}
+
+}  // namespace qev::own
