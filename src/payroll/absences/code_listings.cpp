@@ -1,5 +1,6 @@
-// The catalogue of absence codes with the salary item of each: in alphabetical order, or by code, printed or exported.
-#include "platform/exporting/export.h"
+// The printouts of the catalogue of absence codes, with the salary item of each.
+#include "payroll/absences/code_listings.h"
+
 #include "platform/printing/report.h"
 #include "platform/tables/database.h"
 #include "programs/absences.h"
@@ -16,35 +17,13 @@ using namespace layout;
 constexpr auto alphabetic_title = "Reporte Alfabético Inasist.";
 constexpr auto numeric_title = "Reporte Numérico Inasistencias";
 
-// A code as the listings show it.
-struct Code {
-    int codinas = 0;
-    Text desinas;
-    Text inatipo;
-    Text kind;  // the wording of inatipo
-    Text discount;
-    Text inaafclice;
-    int cod_hade = 0;
-    Text des_hade;
-};
+using Code = ListedCode;
 
 struct Closing {
     int pages = 0;
     Text user_name;
     Text workstation;
 };
-
-Code code_of(Workstation& ws, const Inasis& row) {
-    Code code{.codinas = row.codinas,
-              .desinas = row.desinas,
-              .inatipo = row.inatipo,
-              .inaafclice = row.inaafclice,
-              .cod_hade = row.cod_hade,
-              .des_hade = ws.db.find_or_blank(habyde, row.cod_hade).des_hade};
-    pdetdesi(ws, row.codinas, code.discount);
-    pdesdina(ws, row.codinas, code.kind);
-    return code;
-}
 
 // The two printouts differ only in their title and in a few units of their columns.
 struct Layout {
@@ -106,14 +85,14 @@ const Band<Closing> closing_line{
     text(&Closing::workstation, x(658, 707).y(9), arial(8)),
 };
 
-void print_codes(Workstation& ws, Output output, const Text& title, const Layout& at, const auto& rows,
-                 bool with_closing) {
+void print_rows(Workstation& ws, Output output, const Text& title, const Layout& at, const auto& rows,
+                bool with_closing) {
     Report report{ws, {.title = title, .output = output, .bottom_margin = 96}};
     report.head_pages_with(page_header(at));
     const Band<Code> detail = detail_line(at);
     ws.ui.show_status_message("Imprimiendo...");
     for (const Inasis& row : rows) {
-        report.print(detail, code_of(ws, row));
+        report.print(detail, listed_code(ws, row));
         if (report.cancelled()) break;
     }
     if (with_closing) {
@@ -131,28 +110,24 @@ void print_codes(Workstation& ws, Output output, const Text& title, const Layout
 
 }  // namespace
 
-void rainasi(Workstation& ws, Output output) {
-    print_codes(ws, output, alphabetic_title, alphabetic, ws.db.walk(inasis, INASALF), false);
+ListedCode listed_code(Workstation& ws, const Inasis& row) {
+    ListedCode code{.codinas = row.codinas,
+                    .desinas = row.desinas,
+                    .inatipo = row.inatipo,
+                    .inaafclice = row.inaafclice,
+                    .cod_hade = row.cod_hade,
+                    .des_hade = ws.db.find_or_blank(habyde, row.cod_hade).des_hade};
+    pdetdesi(ws, row.codinas, code.discount);
+    pdesdina(ws, row.codinas, code.kind);
+    return code;
 }
 
-// An export opens no print job; a file that cannot be written is reported by the export.
-void rninasi(Workstation& ws, const Text& file, const Text& format, Output output) {
-    if (is_blank(format)) {
-        print_codes(ws, output, numeric_title, numeric, ws.db.walk(inasis), true);
-        return;
+void print_codes(Workstation& ws, Output output, CodeOrder order) {
+    if (order == CodeOrder::alphabetic) {
+        print_rows(ws, output, alphabetic_title, alphabetic, ws.db.walk(inasis, INASALF), false);
+    } else {
+        print_rows(ws, output, numeric_title, numeric, ws.db.walk(inasis), true);
     }
-    Export<Code> sheet{ws, {file, format, output}, {.header = issued_by(ws), .title = "Reporte de Inasistencias "}};
-    sheet.column("Codigo", &Code::codinas, number(3));
-    sheet.column("Descripcion", &Code::desinas, text(30));
-    sheet.column("Tipo", &Code::kind, text(25));
-    sheet.column("Descuenta", &Code::discount, text(20));
-    sheet.column("HabDtos", &Code::cod_hade, number(3));
-    sheet.column("Detalle", &Code::des_hade, text(25));
-    for (const Inasis& row : ws.db.walk(inasis)) {
-        if (!sheet.add(code_of(ws, row))) break;
-    }
-    sheet.finish();
-    ws.ui.show_status_message({});
 }
 
 }  // namespace qev::own

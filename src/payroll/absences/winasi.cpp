@@ -19,8 +19,10 @@ void winasi(Workstation& ws) {
     panel.option_column();
     panel.column(&Inasis::codinas, " Código  ").mask("999").help(50195);
     panel.column(&Inasis::desinas, " Descripción  ").capitals().help(50196);
-    panel.column(&Inasis::inatipo, " Tipo ").choices(absence_kinds);
-    panel.column(&Inasis::desctot, " Descuenta de ").choices(discount_kinds);
+    // Their wording, so that a letter outside the list shows nothing and the columns sort by what they show.
+    panel.column(" Tipo ", text(25), [](const Inasis& code) { return Value{wording_of(absence_kinds, code.inatipo)}; });
+    panel.column(" Descuenta de ", text(20),
+                 [](const Inasis& code) { return Value{wording_of(discount_kinds, code.desctot)}; });
 
     const Handler edit = [&] {
         int code = panel.current().codinas;
