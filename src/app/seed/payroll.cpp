@@ -2,6 +2,7 @@
 #include <array>
 
 #include "app/seed/seed.h"
+#include "schema/absences.h"
 #include "schema/applicants.h"
 #include "schema/employees.h"
 #include "schema/salary_items.h"
@@ -15,6 +16,7 @@ std::span<const PayrollSample> payroll_samples() {
         PayrollSample{&person, sample_employees},
         PayrollSample{&liqtip, sample_salary_items},
         PayrollSample{&pacont, sample_applicants},
+        PayrollSample{&inasis, sample_absences},
     };
     return samples;
 }
