@@ -32,6 +32,8 @@ Registry all_programs() {
     suite::bind_salary_items(registry);
     own::bind_timecards(registry);
     suite::bind_timecards(registry);
+    own::bind_overtime(registry);
+    suite::bind_overtime(registry);
     own::bind_applicants(registry);
     suite::bind_applicants(registry);
     own::bind_database_maintenance(registry);

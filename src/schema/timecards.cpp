@@ -42,4 +42,19 @@ const Table<Phores> phores{
     {key(PHOR, {&Phores::cod_per, &Phores::feceos, &Phores::peos, &Phores::phoras, &Phores::pminut})},
 };
 
+const Table<Reloj> reloj{
+    "reloj",
+    106,
+    {
+        field(&Reloj::xreldia, "xreldia", date()),
+        field(&Reloj::xreltecla, "xreltecla", text(1)),
+        field(&Reloj::xrelhora, "xrelhora", number(5, 2)),
+        field(&Reloj::xrelpers, "xrelpers", number(6)),
+        field(&Reloj::xrelauto, "xrelauto", number(6)),
+        field(&Reloj::xrelnro, "xrelnro", number(6)),
+        field(&Reloj::xrelconv, "xrelconv", text(1)),
+    },
+    {key(RELO, {&Reloj::xreldia, &Reloj::xrelnro})},
+};
+
 }  // namespace qev

@@ -44,4 +44,17 @@ struct Phores {
 extern const Table<Phores> phores;
 inline constexpr Tag<Phores> PHOR{"PHOR"};  // key: cod_per, feceos, peos, phoras, pminut
 
+// A mark as the time clock recorded it, before it becomes a card and a punch.
+struct Reloj {
+    Date xreldia{};
+    Text xreltecla{};    // "A" or "D" an entry, "B" or "E" an exit; any other is never converted
+    Decimal xrelhora{};  // the hour, with the minutes for hundredths: 8.05 is 8:05
+    int xrelpers{};
+    int xrelauto{};   // the supervisor's mark
+    int xrelnro{};    // the order of the mark within its date
+    Text xrelconv{};  // "S" once converted into a card and a punch
+};
+extern const Table<Reloj> reloj;
+inline constexpr Tag<Reloj> RELO{"RELO"};  // key: xreldia, xrelnro
+
 }  // namespace qev

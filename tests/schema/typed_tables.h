@@ -17,6 +17,7 @@
 #include "schema/journal.h"
 #include "schema/liquidation.h"
 #include "schema/menus.h"
+#include "schema/overtime.h"
 #include "schema/payment_documents.h"
 #include "schema/payroll_preferences.h"
 #include "schema/premises.h"
@@ -36,8 +37,8 @@ inline auto typed_tables() {
                     agrcod, conpre, conaut, conite, cabast, linast, pieast, numast, cosame, ivas, ivas2, ivahis, ofst,
                     oftip, ofstim, clases, folder, implim, sisimp, sisuc, impres, deposi, qevdef, platra, person, obras,
                     pacont, artmov, opfi, ofmov, cargos, horari, disem, mutual, poliza, nucfam, estudi, sueuni, habyde,
-                    forliq, liqtip, difepe, fconfe, litife, revape, licenc, pfeces, phores, syjpre, hdpref, dbbanc,
-                    bctas, faltas, inasis, suspen);
+                    forliq, liqtip, difepe, fconfe, litife, revape, licenc, pfeces, phores, reloj, profec, prohor,
+                    syjpre, hdpref, dbbanc, bctas, faltas, inasis, suspen);
 }
 
 }  // namespace qev

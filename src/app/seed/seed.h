@@ -36,6 +36,7 @@ void sample_work_catalogs(Workstation& ws);
 void sample_employees(Workstation& ws);
 void sample_salary_items(Workstation& ws);
 void sample_applicants(Workstation& ws);
+void sample_overtime(Workstation& ws);
 void sample_absences(Workstation& ws);
 
 }  // namespace qev
