@@ -1,10 +1,11 @@
-// The programs of the absences and of the absence codes.
+// The programs of the overtime of a day, of the absences and of the absence codes.
 #include "app/bindings.h"
 #include "programs/absences.h"
 
 namespace qev::own {
 
 void bind_absences(Registry& registry) {
+    QEV_BIND(tproxfe);
     QEV_BIND(wtrainas);
     QEV_BIND(tfaltas);
     QEV_BIND(winasi);

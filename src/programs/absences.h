@@ -1,10 +1,13 @@
-// The absences of the staff and the catalogue of absence codes.
+// The overtime of a day, the absences of the staff and the catalogue of absence codes.
 #pragma once
 
 #include "platform/core/program.h"
 #include "platform/exporting/destination.h"
 
 namespace qev {
+
+// The overtime of one day, employee by employee; without a day, it asks for one.
+inline constexpr Program<void(Date& day)> tproxfe{"tproxfe", ProgramKind::form};
 
 // The absences of a period, from an employee on: the door to the absence form.
 inline constexpr Program<void()> wtrainas{"wtrainas", ProgramKind::panel};
