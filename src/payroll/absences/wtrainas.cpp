@@ -19,12 +19,6 @@ Text name_of(const Person& who) {
         .left(50);
 }
 
-// An empty date is earlier than every other, so an absence without dates still touches a period that starts empty.
-bool touches(const Faltas& absence, Date from, Date to) {
-    return (absence.fecfaltas >= from || absence.hfecfaltas >= from) &&
-           (absence.fecfaltas <= to || absence.hfecfaltas <= to);
-}
-
 }  // namespace
 
 void wtrainas(Workstation& ws) {
@@ -37,13 +31,13 @@ void wtrainas(Workstation& ws) {
     panel.field(employee, "Funcionario >=", &Faltas::cod_per).mask("999999");
     panel.field(from, "Período").same_line();
     panel.field(to, "a").same_line();
+    // The span touches the period. The engines too keep an empty date below every other.
     panel.rows([&] {
-        auto walk = ws.db.walk(faltas).from(employee);
-        // The half of the test that the engine can judge alone; the rest is judged row by row.
-        if (!from.is_empty()) walk = walk.where_any({&Faltas::fecfaltas, &Faltas::hfecfaltas}, Is::at_least, from);
-        return walk;
+        return ws.db.walk(faltas)
+            .from(employee)
+            .where_any({&Faltas::fecfaltas, &Faltas::hfecfaltas}, Is::at_least, from)
+            .where_any({&Faltas::fecfaltas, &Faltas::hfecfaltas}, Is::at_most, to);
     });
-    panel.only([&](const Faltas& absence) { return touches(absence, from, to); });
 
     panel.option_column();
     panel.column(&Faltas::cod_per, " Código ").mask("999999").help(50131);
