@@ -8,7 +8,7 @@ namespace qev::own {
 
 void winasi(Workstation& ws) {
     ListPanel<Inasis> panel{
-        ws, {.id = "WInasi", .caption = "Trabajar con Inasistencias", .help_topic = 40094, .header = Header::login}};
+        ws, {.id = "WInasi", .caption = "Trabajar con inasistencias", .help_topic = 40094, .header = Header::login}};
     Inasis& filter = panel.variable<Inasis>();
     panel.field(filter.codinas, "Código >=", &Inasis::codinas).mask("999");
     panel.field(filter.desinas, "Descripción  ::", &Inasis::desinas).capitals();

@@ -16,7 +16,7 @@ TEST(SampleAbsences, AddACodeThenEnterChangeAndDeleteAnAbsenceOfIt) {
     EXPECT_EQ(clerk.column(4), (Row{"No descuenta", "No descuenta", "Del sueldo", "Del sueldo", "Del sueldo",
                                     "De horas a compensar", "De horas a compensar"}));
     clerk.key("F6").type("8\tPERMISO SINDICAL\t").confirm().esc();
-    EXPECT_EQ(clerk.caption(), "Trabajar con Inasistencias");
+    EXPECT_EQ(clerk.caption(), "Trabajar con inasistencias");
     EXPECT_EQ(clerk.db.find_or_blank(inasis, 8).desinas, "PERMISO SINDICAL");
     EXPECT_EQ(clerk.column(1).back(), "8");
     clerk.esc();
