@@ -86,7 +86,11 @@ TEST_F(Absences, ChangeOnlyWhatIsNotTheKeyAndStampTheDayEvenUnchanged) {
     store(7, "01/06/2026");
     open(7, "01/06/2026", "UPD");
     EXPECT_EQ(clerk.mode(), "Modificar");
+    // Only a form opened to delete deletes.
+    if (clerk.can_press("Eliminar")) clerk.press("Eliminar");
+    EXPECT_TRUE(clerk.db.exists(faltas, 7, day("01/06/2026")));
     clerk.confirm();
+    EXPECT_EQ(clerk.caption(), "");
     const Faltas after = stored(7, "01/06/2026");
     EXPECT_EQ((std::tuple{after.falttipo, after.faltfctipo, after.faltctipo}),
               (std::tuple{Text{"INA"}, day("10/06/2026"), Decimal{3}}));
