@@ -89,6 +89,11 @@ TEST_F(CodeListings, BreakThePageWhenARowOrTheClosingBandNoLongerFits) {
         EXPECT_TRUE(here.printer.last().contains(Text{"Total de Páginas | %1"}.arg(pages)));
     }
     fill(0);
+    // The alphabetical listing starts no page, and says so.
+    const std::size_t before = here.printer.printouts.size();
+    here.ui.expect_box("No hay datos para imprimir");
+    rainasi(here.ws, Output::screen);
+    EXPECT_EQ(here.printer.printouts.size(), before);
     rninasi(here.ws, "", "", Output::screen);
     EXPECT_EQ(here.printer.last().page_count(), 1);
     EXPECT_TRUE(here.printer.last().contains("Fin del Reporte"));
