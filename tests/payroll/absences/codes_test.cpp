@@ -45,6 +45,19 @@ TEST(AbsenceCodesPanel, FilterFromACodeAndByPartOfTheDescriptionAndServeTheOptio
     EXPECT_FALSE(clerk.can_press("Eliminar"));
 }
 
+TEST(AbsenceCodeForm, KeepsACodeThatAnAbsenceHolds) {
+    Clerk clerk;
+    clerk.db.insert_all(inasis, codes);
+    clerk.db.insert(faltas, {.cod_per = 7, .fecfaltas = day("01/06/2026"), .codinas = 3});
+    int code = 3;
+    clerk.run([&] { tinasi(clerk.ws, code); }).tab().press("Eliminar").expect_error(in_use("FALTAS"));
+    clerk.esc();
+    code = 5;
+    clerk.run([&] { tinasi(clerk.ws, code); }).tab().press("Eliminar").expect_question(really_delete).yes();
+    EXPECT_TRUE(clerk.db.exists(inasis, 3));
+    EXPECT_FALSE(clerk.db.exists(inasis, 5));
+}
+
 class CodeListings : public testing::Test {
 protected:
     CodeListings() {
