@@ -48,6 +48,9 @@ std::vector<Text> arguments_for(Workstation& ws, const Text& program) {
         {"wbalcarp", {ws.db.walk(folder).last().value_or(Folder{}).carptipo, "1"}},
         {"wasvernw wverasie", {entry}},
         {"wlscoas", {entry, entry, Text::number(ws.db.find_or_blank(cabast, line.nro_asient).tipo_diari)}},
+        {"tfaltas wverinas", {"2", date_to_long_text(ws.today() - 3), "UPD"}},
+        {"tinasi wvercina", {"1"}},
+        {"tproxfe", {date_to_long_text(ws.today())}},
     };
     for (const auto& row : table) {
         if (Text{row.programs}.split(' ').contains(program)) return row.arguments;

@@ -42,6 +42,8 @@ Registry all_programs() {
     suite::bind_returns(registry);
     own::bind_liquidation(registry);
     suite::bind_liquidation(registry);
+    own::bind_absences(registry);
+    suite::bind_absences(registry);
     return registry;
 }
 

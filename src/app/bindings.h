@@ -41,6 +41,7 @@ void bind_applicants(Registry& registry);
 void bind_database_maintenance(Registry& registry);
 void bind_returns(Registry& registry);
 void bind_liquidation(Registry& registry);
+void bind_absences(Registry& registry);
 
 }  // namespace own
 
@@ -67,6 +68,7 @@ void bind_applicants(Registry& registry);
 void bind_database_maintenance(Registry& registry);
 void bind_returns(Registry& registry);
 void bind_liquidation(Registry& registry);
+void bind_absences(Registry& registry);
 
 }  // namespace suite
 

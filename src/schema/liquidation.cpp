@@ -52,7 +52,7 @@ const Table<Revape> revape{
 
 const Table<Licenc> licenc{
     "licenc",
-    58,
+    74,
     {
         field(&Licenc::liq_tipo, "liq_tipo", text(3), 125),
         field(&Licenc::fech_liq, "fech_liq", date(), 267),

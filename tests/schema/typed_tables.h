@@ -3,6 +3,7 @@
 
 #include <tuple>
 
+#include "schema/absences.h"
 #include "schema/accounting_preferences.h"
 #include "schema/applicants.h"
 #include "schema/banks.h"
@@ -38,7 +39,7 @@ inline auto typed_tables() {
                     oftip, ofstim, clases, folder, implim, sisimp, sisuc, impres, deposi, qevdef, platra, person, obras,
                     pacont, artmov, opfi, ofmov, cargos, horari, disem, mutual, poliza, nucfam, estudi, sueuni, habyde,
                     forliq, liqtip, difepe, fconfe, litife, revape, licenc, pfeces, phores, syjpre, hdpref, dbbanc,
-                    bctas, esce, aghe, reloj, profec, prohor);
+                    bctas, esce, aghe, reloj, profec, prohor, faltas, inasis, suspen);
 }
 
 }  // namespace qev

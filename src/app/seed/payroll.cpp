@@ -2,6 +2,7 @@
 #include <array>
 
 #include "app/seed/seed.h"
+#include "schema/absences.h"
 #include "schema/applicants.h"
 #include "schema/employees.h"
 #include "schema/liquidation.h"
@@ -17,7 +18,7 @@ std::span<const PayrollSample> payroll_samples() {
         PayrollSample{&cargos, sample_work_catalogs}, PayrollSample{&person, sample_employees},
         PayrollSample{&liqtip, sample_salary_items},  PayrollSample{&pacont, sample_applicants},
         PayrollSample{&esce, sample_returns},         PayrollSample{&litife, sample_liquidation},
-        PayrollSample{&profec, sample_overtime},
+        PayrollSample{&profec, sample_overtime},      PayrollSample{&inasis, sample_absences},
     };
     return samples;
 }

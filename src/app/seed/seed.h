@@ -39,5 +39,6 @@ void sample_applicants(Workstation& ws);
 void sample_returns(Workstation& ws);
 void sample_liquidation(Workstation& ws);
 void sample_overtime(Workstation& ws);
+void sample_absences(Workstation& ws);
 
 }  // namespace qev

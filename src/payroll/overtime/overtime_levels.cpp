@@ -27,7 +27,7 @@ void without_maximum_without_cause(Profec& header) {
 
 }  // namespace
 
-Level<Profec>& overtime_header(TransactionForm& form, int employee, const Date& date, const Text& mode) {
+Level<Profec>& overtime_header(TransactionForm& form, int employee, const Date& date, bool fixes_date) {
     Workstation& ws = form.workstation();
     auto& top = form.level(profec);
     Profec& row = top.row();
@@ -83,7 +83,7 @@ Level<Profec>& overtime_header(TransactionForm& form, int employee, const Date& 
             require_exists(sucu, who.cod_local, "Sucursal");
             require_in_range();
         });
-    if (mode == "UPD" || mode == "DLT") day.fixed(date);
+    if (fixes_date) day.fixed(date);
     top.display({}, text(9), [&row] { return day_name(row.pfeceos); }).capitals().same_line();
     top.field(&Profec::ppautoriza, "Autoriza").display_only().mask("999999").same_line();
     top.display({}, text(10),

@@ -8,8 +8,8 @@
 namespace qev {
 
 // The header's key, the employee's data, who authorises and the limits. An employee other than 0 is fixed, and so is
-// the date given when the mode is "UPD" or "DLT".
-Level<Profec>& overtime_header(TransactionForm& form, int employee, const Date& date, const Text& mode);
+// the date given when `fixes_date`.
+Level<Profec>& overtime_header(TransactionForm& form, int employee, const Date& date, bool fixes_date);
 // The marks of the header, at most four, each where it was worked: by default, where the employee works.
 Level<Prohor>& overtime_marks(TransactionForm& form, Level<Profec>& header);
 

@@ -28,6 +28,7 @@ Field& LevelFrame::add_field(const Member& member, Text label, bool is_key) {
     Field& added = field(member.in(row_.get()), std::move(label), column.type).help(column.help_topic());
     if (is_key) {
         key_members_.push_back(member);
+        key_fields_.push_back(&added);
         key_end_ = fields_.size();
     }
     return added;
@@ -111,8 +112,8 @@ std::optional<Values> LevelFrame::read(const Values& key) const {
 RowSet LevelFrame::rows_from(const Values& key, bool inclusive, bool backwards) const {
     Selection rows = ws_.db.rows(table_, group_prefix()).selection();
     if (!key.empty()) (backwards ? rows.upper : rows.lower) = {key, inclusive};
-    for (std::size_t at = 1; at < key_members_.size() && at < key_end_; ++at) {
-        if (const auto& fixed = fields_[at]->fixed_value())
+    for (std::size_t at = 1; at < key_fields_.size(); ++at) {
+        if (const auto& fixed = key_fields_[at]->fixed_value())
             rows.conditions.push_back({key_members_[at], Is::equal, *fixed});
     }
     rows.backwards = backwards;

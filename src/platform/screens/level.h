@@ -155,6 +155,7 @@ private:
     std::vector<LevelFrame*> children_;
     std::vector<Field*> fields_;
     std::vector<Member> key_members_;  // those that have fields
+    std::vector<Field*> key_fields_;   // theirs, in the same order: other fields may stand between them
     std::size_t key_end_ = 0;          // one past the last key field
     std::vector<std::pair<Member, std::function<Value()>>> inherited_;
 

@@ -371,6 +371,23 @@ TEST(FixedKey, AFixedKeyAfterTheLeadingOneNarrowsTheRows) {
     EXPECT_TRUE(clerk.db.exists(ivas2, 3, "IV"));
 }
 
+TEST(FixedKey, NarrowsTheRowsAlsoWithAnotherFieldBeforeIt) {
+    Clerk clerk;
+    clerk.db.insert_all(ivas2, {{1, "IV", 20}, {2, "IC", 30}, {3, "IV", 40}});
+    clerk.run([&] {
+        TransactionForm form{clerk.ws, {.id = "T", .caption = "Items"}};
+        auto& top = form.level(ivas2);
+        top.key(&Ivas2::cod_iva, "Código");
+        top.display("Doble", number(3), [&] { return Value{top.row().cod_iva * 2}; }).same_line();
+        top.key(&Ivas2::itemiva, "Item").fixed("IV");
+        top.field(&Ivas2::cod_imputa, "Cuenta");
+        form.run();
+    });
+    EXPECT_EQ(clerk.value("Código"), "1");
+    clerk.key("Ctrl+PgDown");
+    EXPECT_EQ((Row{clerk.value("Código"), clerk.value("Item")}), (Row{"3", "IV"}));
+}
+
 TEST(PickedRow, IsLockedWhileItsLinesAreEditedAndNeverWritten) {
     Clerk clerk;
     TestStation other{clerk.folder, "OTRO"};
