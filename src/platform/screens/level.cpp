@@ -196,7 +196,7 @@ bool LevelFrame::has_fixed_key() const {
 }
 
 bool LevelFrame::has_fixed_leading_key() const {
-    return key_end_ > 0 && fields_.front()->fixed_value().has_value();
+    return !key_fields_.empty() && key_fields_.front()->fixed_value().has_value();
 }
 
 bool LevelFrame::can_leave_record() const {
