@@ -5,10 +5,12 @@
 #include <QRegularExpression>
 #include <QValidator>
 
+#include "app/setup.h"
 #include "menu_tour.h"
 #include "platform/printing/listing.h"
 #include "platform/printing/print_jobs.h"
 #include "programs/premises.h"
+#include "schema/employees.h"
 #include "schema/premises.h"
 #include "support/outside_tool.h"
 #include "support/small_books.h"
@@ -99,6 +101,21 @@ TEST(AwkwardText, IsTypedFoundPrintedAndExportedAsItIs) {
     }
 }
 
+TEST(AwkwardText, IsFoundByTheEmployeesNameFilter) {
+    const std::vector<Text> names{"O'HIGGINS",   "\"EL\", SOL",  "100%",    "A_B",          "C:\\N\\",
+                                  "😀 Y 🧉", "<B>&AMP;</B>", "%1 ? $1", "'); DELETE --"};
+    Clerk clerk;
+    for (int code = 0; const Text& name : names) clerk.db.insert(person, {.cod_per = ++code, .prinom_per = name});
+    clerk.launch("zorudud");
+    for (const Text filter : {"'", "\"", "%", "_", "\\", "\\N", "🧉", "<B>", "?", "%1", "A%B", "1__", "' OR ''='"}) {
+        decltype(clerk.column(1)) expected;
+        for (int code = 0; const Text& name : names)
+            if (++code, name.contains(filter)) expected.push_back(Text::number(code));
+        EXPECT_EQ(clerk.fill("Nombre ::", filter).fill("Egreso =", "0").tab().column(1), expected)
+            << filter.toStdString();
+    }
+}
+
 // Every name and description is as long as it can be.
 void spoil_names(Database& db) {
     for (const TableSchema* table : declared_tables()) {
@@ -134,6 +151,7 @@ TEST(AwkwardText, UpsetsNoScreenOfTheMenu) {
     Clerk clerk;
     store_small_books(clerk.db);
     set_up(clerk.ws);
+    ASSERT_TRUE(load_sample(clerk.ws));  // its payroll, whose screens must see the names too
     const std::set<Text> programs = programs_on_the_menu(clerk.db);
     spoil_names(clerk.db);
 
