@@ -277,6 +277,7 @@ TEST_F(KilledPayroll, LoseNoAcknowledgedRowAndLeaveNoneHalfStored) {
                 testing::IsEmpty())
         << "schedules with part of their week";
 
+    for (const int code : heard[scheduled]) EXPECT_TRUE(here.db.exists(horari, code)) << code << " is lost";
     for (const int code : heard[generated])
         EXPECT_EQ(here.db.walk(disem).matching(code).all().size(), 7u) << code << " lacks its weekdays";
     for (const int card : heard[card_stored]) {
