@@ -1,4 +1,5 @@
-// Quotes, wildcards, backslashes, markup, emoji and over-long text, in every field and filter.
+// Quotes, wildcards, backslashes, markup, emoji and over-long text, in every field and filter; and the largest and
+// smallest number that each number field takes.
 #include <gmock/gmock.h>
 
 #include <QLineEdit>
@@ -147,7 +148,7 @@ void paste_into_focus(Clerk& clerk) {
     });
 }
 
-TEST(AwkwardText, UpsetsNoScreenOfTheMenu) {
+void tour_the_menu_pasting(const std::function<void(Clerk&)>& paste) {
     Clerk clerk;
     store_small_books(clerk.db);
     set_up(clerk.ws);
@@ -167,7 +168,7 @@ TEST(AwkwardText, UpsetsNoScreenOfTheMenu) {
         for (const char* opening : {"F5", "F6"}) {
             if (!hear(clerk.launch(program)) || !hear(clerk.key(opening))) continue;
             for (int field = 0; field < 12 && hear(clerk); ++field) {
-                paste_into_focus(clerk);
+                paste(clerk);
                 if (hear(clerk)) clerk.tab();
             }
             if (hear(clerk) && hear(clerk.key("F5"))) hear(clerk.confirm());
@@ -177,6 +178,34 @@ TEST(AwkwardText, UpsetsNoScreenOfTheMenu) {
             << program.toStdString();
     }
     EXPECT_GT(clerk.printer.printouts.size(), 10u);
+}
+
+// The largest number that the field takes, and the smallest. Text takes none.
+void paste_extreme_number_into_focus(Clerk& clerk, bool negative) {
+    auto* const editor = qobject_cast<QLineEdit*>(clerk.active_window()->focusWidget());
+    if (!editor || editor->isReadOnly() || !editor->validator()) return;
+    clerk.act([editor, negative] {
+        int cursor = 0;
+        Text probe = "A";
+        if (editor->validator()->validate(probe, cursor) != QValidator::Invalid) return;
+        Text pasted;
+        for (Text longer = negative ? "-9" : "9"; longer.size() < 30; longer += '9') {
+            if (editor->validator()->validate(longer, cursor) == QValidator::Invalid) break;
+            pasted = longer;
+        }
+        if (pasted.isEmpty()) return;
+        editor->selectAll();
+        editor->insert(pasted);
+    });
+}
+
+TEST(AwkwardText, UpsetsNoScreenOfTheMenu) {
+    tour_the_menu_pasting(paste_into_focus);
+}
+
+TEST(AwkwardNumbers, UpsetNoScreenOfTheMenu) {
+    tour_the_menu_pasting([](Clerk& clerk) { paste_extreme_number_into_focus(clerk, false); });
+    tour_the_menu_pasting([](Clerk& clerk) { paste_extreme_number_into_focus(clerk, true); });
 }
 
 }  // namespace
