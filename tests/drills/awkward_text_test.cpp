@@ -1,14 +1,17 @@
-// Quotes, wildcards, backslashes, markup, emoji and over-long text, in every field and filter.
+// Quotes, wildcards, backslashes, markup, emoji and over-long text, in every field and filter; and the largest and
+// smallest number that each number field takes.
 #include <gmock/gmock.h>
 
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QValidator>
 
+#include "app/setup.h"
 #include "menu_tour.h"
 #include "platform/printing/listing.h"
 #include "platform/printing/print_jobs.h"
 #include "programs/premises.h"
+#include "schema/employees.h"
 #include "schema/premises.h"
 #include "support/outside_tool.h"
 #include "support/small_books.h"
@@ -99,6 +102,21 @@ TEST(AwkwardText, IsTypedFoundPrintedAndExportedAsItIs) {
     }
 }
 
+TEST(AwkwardText, IsFoundByTheEmployeesNameFilter) {
+    const std::vector<Text> names{"O'HIGGINS",   "\"EL\", SOL",  "100%",    "A_B",          "C:\\N\\",
+                                  "😀 Y 🧉", "<B>&AMP;</B>", "%1 ? $1", "'); DELETE --"};
+    Clerk clerk;
+    for (int code = 0; const Text& name : names) clerk.db.insert(person, {.cod_per = ++code, .prinom_per = name});
+    clerk.launch("zorudud");
+    for (const Text filter : {"'", "\"", "%", "_", "\\", "\\N", "🧉", "<B>", "?", "%1", "A%B", "1__", "' OR ''='"}) {
+        decltype(clerk.column(1)) expected;
+        for (int code = 0; const Text& name : names)
+            if (++code, name.contains(filter)) expected.push_back(Text::number(code));
+        EXPECT_EQ(clerk.fill("Nombre ::", filter).fill("Egreso =", "0").tab().column(1), expected)
+            << filter.toStdString();
+    }
+}
+
 // Every name and description is as long as it can be.
 void spoil_names(Database& db) {
     for (const TableSchema* table : declared_tables()) {
@@ -130,10 +148,11 @@ void paste_into_focus(Clerk& clerk) {
     });
 }
 
-TEST(AwkwardText, UpsetsNoScreenOfTheMenu) {
+void tour_the_menu_pasting(const std::function<void(Clerk&)>& paste) {
     Clerk clerk;
     store_small_books(clerk.db);
     set_up(clerk.ws);
+    ASSERT_TRUE(load_sample(clerk.ws));  // its payroll, whose screens must see the names too
     const std::set<Text> programs = programs_on_the_menu(clerk.db);
     spoil_names(clerk.db);
 
@@ -149,7 +168,7 @@ TEST(AwkwardText, UpsetsNoScreenOfTheMenu) {
         for (const char* opening : {"F5", "F6"}) {
             if (!hear(clerk.launch(program)) || !hear(clerk.key(opening))) continue;
             for (int field = 0; field < 12 && hear(clerk); ++field) {
-                paste_into_focus(clerk);
+                paste(clerk);
                 if (hear(clerk)) clerk.tab();
             }
             if (hear(clerk) && hear(clerk.key("F5"))) hear(clerk.confirm());
@@ -159,6 +178,34 @@ TEST(AwkwardText, UpsetsNoScreenOfTheMenu) {
             << program.toStdString();
     }
     EXPECT_GT(clerk.printer.printouts.size(), 10u);
+}
+
+// The largest number that the field takes, and the smallest. Text takes none.
+void paste_extreme_number_into_focus(Clerk& clerk, bool negative) {
+    auto* const editor = qobject_cast<QLineEdit*>(clerk.active_window()->focusWidget());
+    if (!editor || editor->isReadOnly() || !editor->validator()) return;
+    clerk.act([editor, negative] {
+        int cursor = 0;
+        Text probe = "A";
+        if (editor->validator()->validate(probe, cursor) != QValidator::Invalid) return;
+        Text pasted;
+        for (Text longer = negative ? "-9" : "9"; longer.size() < 30; longer += '9') {
+            if (editor->validator()->validate(longer, cursor) == QValidator::Invalid) break;
+            pasted = longer;
+        }
+        if (pasted.isEmpty()) return;
+        editor->selectAll();
+        editor->insert(pasted);
+    });
+}
+
+TEST(AwkwardText, UpsetsNoScreenOfTheMenu) {
+    tour_the_menu_pasting(paste_into_focus);
+}
+
+TEST(AwkwardNumbers, UpsetNoScreenOfTheMenu) {
+    tour_the_menu_pasting([](Clerk& clerk) { paste_extreme_number_into_focus(clerk, false); });
+    tour_the_menu_pasting([](Clerk& clerk) { paste_extreme_number_into_focus(clerk, true); });
 }
 
 }  // namespace

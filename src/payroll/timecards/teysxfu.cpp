@@ -89,6 +89,8 @@ void teysxfu(Workstation& ws, int& employee, Date& date, Text& mode) {
     };
     card.on_new(take_schedule);
     card.on_load(take_schedule);
+    // Another workstation may have deleted the employee, with his cards, since his code was checked.
+    card.on_write([&](const Pfeces*) { require(ws.db.exists(person, row.cod_per), "No existe Funcionario."); });
     card.deletion_asks_for_all(" PFecES ");
     card.deletion_takes(phores);
     form.action(command::select).hidden();

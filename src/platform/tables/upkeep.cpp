@@ -158,7 +158,13 @@ void Database::back_up(const Settings& settings, const Text& path, const std::ve
     Text fault;
     if (is_file()) {
         // One statement, so the copy is of one moment even while others write.
-        retry_while_busy(ui_, [&] { session().connection->run({"VACUUM INTO ?", {path}}, Pace::slow); });
+        // A copy cut short, by a full disk say, would pass for a backup.
+        try {
+            retry_while_busy(ui_, [&] { session().connection->run({"VACUUM INTO ?", {path}}, Pace::slow); });
+        } catch (...) {
+            QFile::remove(path);
+            throw;
+        }
         fault = fault_of_sqlite_copy(path, tables);
     } else {
         const Text schema = session().fetch({"SELECT current_schema()"}, 1, Pace::quick).at(0).toString();

@@ -1,4 +1,5 @@
 // The time-card form: who may open a card, in each of the caller's modes, and its marks.
+#include "programs/employees.h"
 #include "programs/timecards.h"
 #include "schema/company.h"
 #include "schema/employees.h"
@@ -153,6 +154,31 @@ TEST_F(Cards, LoseAMarkByTheButtonAndGoWholeOnceNoMarkIsHeldElsewhere) {
     EXPECT_TRUE(marks_of(7, "01/06/2026").empty());
     EXPECT_FALSE(clerk.db.exists(pfeces, 7, day("01/06/2026")));
     EXPECT_EQ(mode_, "DLT");
+}
+
+TEST_F(Cards, AreNotStoredForAnEmployeeDeletedSinceHisCodeWasChecked) {
+    open(0, "", "INS").type("7\t");
+    // As another workstation would, the moment before the card is written.
+    bool deleted = false;
+    clerk.db.before_write = [&] {
+        if (!std::exchange(deleted, true)) clerk.db.execute("DELETE FROM person WHERE cod_per = 7");
+    };
+    clerk.type("01/06/2026\t").expect_error("No existe Funcionario.");
+    clerk.db.before_write = {};
+    EXPECT_TRUE(deleted);
+    EXPECT_FALSE(clerk.db.exists(pfeces, 7, day("01/06/2026")));
+    clerk.esc();
+
+    // Nor is a mark, once the card has gone with him.
+    Person other = clerk.db.find(person, 7).value();
+    other.cod_per = 9;
+    clerk.db.insert(person, other);
+    open(0, "", "INS").type("9\t01/06/2026\te\t8\t0\t");
+    TestStation there{clerk.folder, "PUESTO2"};
+    there.db.transaction([&] { pdelfunc(there.ws, 9); });
+    clerk.type("\t\t\t\t").expect_error("No se encontro el registro");
+    EXPECT_TRUE(marks_of(9, "01/06/2026").empty());
+    EXPECT_FALSE(clerk.db.exists(pfeces, 9, day("01/06/2026")));
 }
 
 TEST_F(Cards, GiveAnImportedMarkItsStatusAndBranchAndDropWhatItsSituationDoesNotCarryWhenWritten) {
