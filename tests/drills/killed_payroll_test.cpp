@@ -251,6 +251,10 @@ TEST_F(KilledPayroll, LoseNoAcknowledgedRowAndLeaveNoneHalfStored) {
         if (started >= processes) kill_worker(await_writes(random() % 12));
         start_worker(random());
     }
+    // A last stretch in which nobody is killed, so that a machine under load still sees each chore end at least once.
+    for (int news = 0; news < 20'000 && (heard[employee_deleted].empty() || heard[generated].empty()); ++news) {
+        if (!listen()) break;
+    }
     stop_all();
 
     TestStation here{shared};
