@@ -32,7 +32,8 @@ void list_codes(Workstation& ws, const Text& title, const Table<Row>& table, int
 }  // namespace
 
 void tpoliza(Workstation& ws, int policy) {
-    TransactionForm form{ws, {.id = "TPoliza", .caption = "Pólizas de Accidente", .header = Header::company}};
+    TransactionForm form{
+        ws, {.id = "TPoliza", .caption = "Pólizas de Accidente", .help_topic = 40183, .header = Header::company}};
     auto& top = form.level(poliza);
     top.key(&Poliza::cod_pol, "Código").fixed_unless_zero(policy);
     top.field(&Poliza::des_pol, "Póliza").capitals().required("Debe indicar la póliza");
@@ -52,8 +53,8 @@ void rpolizas(Workstation& ws, Output output) {
 }
 
 void tnucfam(Workstation& ws, int code) {
-    edit_code(ws, {.id = "TNucFam", .caption = "Núcleo Familiar"}, nucfam, &Nucfam::nufacod, &Nucfam::nufadet, code,
-              "Descripción");
+    edit_code(ws, {.id = "TNucFam", .caption = "Núcleo Familiar", .help_topic = 40178}, nucfam, &Nucfam::nufacod,
+              &Nucfam::nufadet, code, "Descripción");
 }
 
 void rnucfam(Workstation& ws, Output output) {
@@ -61,7 +62,8 @@ void rnucfam(Workstation& ws, Output output) {
 }
 
 void testudi(Workstation& ws, int code) {
-    edit_code(ws, {.id = "TEstudi", .caption = "Estudios"}, estudi, &Estudi::ecscod, &Estudi::ecsdet, code, "Detalle");
+    edit_code(ws, {.id = "TEstudi", .caption = "Estudios", .help_topic = 40172}, estudi, &Estudi::ecscod,
+              &Estudi::ecsdet, code, "Detalle");
 }
 
 void restudi(Workstation& ws, Output output) {
@@ -69,8 +71,8 @@ void restudi(Workstation& ws, Output output) {
 }
 
 void wselestu(Workstation& ws, int& code) {
-    choose_code(ws, {.id = "WSelEstu", .caption = "Seleccionar Estudio"}, estudi, &Estudi::ecscod, &Estudi::ecsdet,
-                code);
+    choose_code(ws, {.id = "WSelEstu", .caption = "Seleccionar Estudio", .help_topic = 40172}, estudi, &Estudi::ecscod,
+                &Estudi::ecsdet, code);
 }
 
 }  // namespace qev::suite

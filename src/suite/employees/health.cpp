@@ -16,7 +16,8 @@ Level<Person>& employee_record(TransactionForm& form, int employee) {
 }  // namespace
 
 void tpsegsa(Workstation& ws, int employee) {
-    TransactionForm form{ws, {.id = "TPSegSa", .caption = "Seguro de Salud", .header = Header::company}};
+    TransactionForm form{ws,
+                         {.id = "TPSegSa", .caption = "Seguro de Salud", .help_topic = 57, .header = Header::company}};
     auto& top = employee_record(form, employee);
     top.field(&Person::cod_mutual, "Mutualista");
     top.field(&Person::segsalud, "Seguro de Salud");
@@ -25,7 +26,8 @@ void tpsegsa(Workstation& ws, int employee) {
 }
 
 void tpercsa(Workstation& ws, int employee) {
-    TransactionForm form{ws, {.id = "TPerCSa", .caption = "Carné de Salud", .header = Header::company}};
+    TransactionForm form{ws,
+                         {.id = "TPerCSa", .caption = "Carné de Salud", .help_topic = 58, .header = Header::company}};
     auto& top = employee_record(form, employee);
     top.field(&Person::carnet_sal, "Carné de Salud");
     top.field(&Person::vto_carnet, "Vencimiento");

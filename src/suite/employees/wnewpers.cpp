@@ -6,7 +6,8 @@
 namespace qev::suite {
 
 void wnewpers(Workstation& ws, int /*applicant*/) {
-    PromptPanel<Pacont> prompt{ws, {.id = "WNewPers", .caption = "Ingreso de Personal desde Aspirantes"}};
+    PromptPanel<Pacont> prompt{
+        ws, {.id = "WNewPers", .caption = "Ingreso de Personal desde Aspirantes", .help_topic = 40181}};
     prompt.rows([&] { return ws.db.walk(pacont).after(0); });
     prompt.column(&Pacont::pacnrci, " Cédula ").mask("9,999,999");
     prompt.column(" Nombre ", text(65), [](const Pacont& applicant) {

@@ -5,7 +5,7 @@
 namespace qev::suite {
 
 void wrpemenu(Workstation& ws, int menu, int& entry, int& user, Text& /*user_name*/) {
-    PromptPanel<Opcion> prompt{ws, {.id = "WRpeMenu", .caption = "Reportes de Personal"}};
+    PromptPanel<Opcion> prompt{ws, {.id = "WRpeMenu", .caption = "Reportes de Personal", .help_topic = 40181}};
     prompt.rows([&] {
         std::vector<Opcion> held;
         for (const Rights& right : ws.db.walk(rights, RIGHMUO).matching(menu, user)) {
