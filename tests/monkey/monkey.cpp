@@ -67,6 +67,9 @@ void Monkey::visit(const Text& program, int steps) {
         if (dice_.one_in(12)) send_rival_away();
         if (clerk_.active_window() || clerk_.box()) {
             step();
+        } else if (clerk_.has_screens_behind()) {
+            // A modeless screen left behind keeps the row it shows; the clerk comes back to it.
+            key("Ctrl+F6");
         } else {
             rival_.check_no_lock_is_held();
             note("launch " + program);
@@ -95,11 +98,13 @@ void Monkey::step() {
 }
 
 void Monkey::close_everything() {
-    for (int tries = 0; clerk_.active_window() || clerk_.box(); ++tries) {
+    for (int tries = 0; clerk_.active_window() || clerk_.box() || clerk_.has_screens_behind(); ++tries) {
         insist(tries < tries_to_close, "the screen cannot be closed");
         supply_files();
         if (clerk_.box()) {
             answer_box();
+        } else if (clerk_.has_screens_behind()) {
+            key("Ctrl+F6");
         } else if (QWidget* popup = QApplication::activePopupWidget()) {
             clerk_.act([popup] { popup->close(); });
         } else {

@@ -318,6 +318,10 @@ QWidget* Clerk::active_window() const {
     return desktop_->screen();
 }
 
+bool Clerk::has_screens_behind() const {
+    return !active_window() && desktop_->windows().size() > 1;
+}
+
 Text Clerk::caption() const {
     return active_window() ? active_window()->windowTitle() : Text{};
 }

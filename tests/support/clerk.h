@@ -117,6 +117,8 @@ public:
 
     // For robots of another kind: the active window, and a step to take inside the program's event loop.
     QWidget* active_window() const;
+    // Modeless screens left open behind the desktop's floor, as after Ctrl+F6 away from the last one.
+    bool has_screens_behind() const;
     Clerk& act(std::function<void()> step);
 
 private:
