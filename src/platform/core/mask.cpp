@@ -10,22 +10,21 @@ int decimals_of(const Text& mask) {
     return mask.count(u'.') == 1 ? static_cast<int>(mask.sliced(mask.indexOf(u'.')).count(u'9')) : 0;
 }
 
-// Fills the mask from its right end for as long as there are digits.
+// Fills the mask from its right end for as long as there are digits. Digits that the mask cannot hold go in front,
+// unless all that is left is the zero of a number below one.
 Text masked_number(Decimal number, const Text& mask) {
     const int decimals = decimals_of(mask);
     const Decimal shown = number.rounded(decimals, Rounding::half_away_from_zero);
-    Text digits = shown.abs().text().remove(u'.');
+    const Text digits = shown.abs().text().remove(u'.');
 
-    Text written;
-    for (auto place = mask.rbegin(); place != mask.rend() && !digits.isEmpty(); ++place) {
-        if (*place == u'9') {
-            written.prepend(digits.back());
-            digits.chop(1);
-        } else {
-            written.prepend(*place);
-        }
-    }
-    if (digits != u"0") written.prepend(digits);
+    // Written backwards into a buffer, since a report masks every figure of every line.
+    Text written(mask.size(), Qt::Uninitialized);
+    qsizetype at = written.size();
+    qsizetype left = digits.size();
+    for (auto place = mask.rbegin(); place != mask.rend() && left > 0; ++place)
+        written[--at] = *place == u'9' ? digits[--left] : *place;
+    written.remove(0, at);
+    if (left > 0 && digits.first(left) != u"0") written.prepend(digits.first(left));
     if (shown < 0) written.prepend(u'-');
     return padded_left(written, width_of(mask));
 }
