@@ -251,10 +251,12 @@ TEST_F(Console, ReportsAuditEachOptionAndAskTheMediumOfTheNetAmounts) {
 // The header of a liquidation goes only while no salary line hangs on it.
 TEST(LiquidationHeader, IsAddedWithItsKeyBackAndKeptWhileLiquidated) {
     Clerk clerk;
-    clerk.db.insert_all(liqtip, {{.liq_tipo = "LI"}});
+    clerk.db.insert_all(liqtip, {{.liq_tipo = "EG"}, {.liq_tipo = "LI"}});
+    clerk.db.insert(litife, {.liq_tipo = "EG", .fech_liq = day("30/11/2001")});
     Text type;
     Date date;
     clerk.run([&] { tlitife(clerk.ws, type, date, 1); });
+    EXPECT_EQ((std::pair{clerk.mode(), clerk.value("Tipo")}), (std::pair{Text{"Insertar"}, Text{}}));
     clerk.type("li\t31012002\t05022002\tlicencias").confirm().esc();
     EXPECT_EQ((std::pair{type, date}), (std::pair{Text{"LI"}, day("31/01/2002")}));
     EXPECT_EQ(clerk.db.find(litife, "LI", date)->liqdetalle, "LICENCIAS");
