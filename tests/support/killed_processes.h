@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/scripted_ui.h"
 #include "support/test_folder.h"
 
 namespace qev {
@@ -83,6 +84,8 @@ private:
         ASSERT_GE(child, 0);
         if (child > 0) return void(alive.insert(child));
         prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // Even while a workstation opens the tables and logs in.
+        ScriptedUi::waits_from_the_start = true;
         try {
             work(seed, pipe_[1]);
         } catch (const std::exception& failure) {
