@@ -11,8 +11,13 @@
 #include "platform/printing/listing.h"
 #include "platform/printing/print_jobs.h"
 #include "programs/premises.h"
+#include "schema/absences.h"
 #include "schema/employees.h"
+#include "schema/insurers.h"
 #include "schema/premises.h"
+#include "schema/returns.h"
+#include "schema/salary_items.h"
+#include "schema/work_catalogs.h"
 #include "support/outside_tool.h"
 #include "support/small_books.h"
 
@@ -114,6 +119,74 @@ TEST(AwkwardText, IsFoundByTheEmployeesNameFilter) {
             if (++code, name.contains(filter)) expected.push_back(Text::number(code));
         EXPECT_EQ(clerk.fill("Nombre ::", filter).fill("Egreso =", "0").tab().column(1), expected)
             << filter.toStdString();
+    }
+}
+
+// A catalogue of the payroll whose list filters on a name: stores a row of it with a code and as much of a name as
+// the field takes, and answers what was stored and what reads back.
+struct NamedList {
+    const char* program;
+    const char* filter;
+    std::function<std::pair<Text, Text>(Database&, int code, const Text& name)> store;
+    bool in_capitals = true;
+};
+
+template <class Row, class Code>
+NamedList named_list(const char* program, const char* filter, const Table<Row>& table, Code Row::*code, Text Row::*name,
+                     bool in_capitals = true) {
+    return {program, filter,
+            [&table, code, name](Database& db, int number, Text text) {
+                Row row{};
+                row.*code = static_cast<Code>(number);
+                for (row.*name = text; failure_of([&] { db.insert(table, row); }).contains("no cabe");)
+                    (row.*name).chop(1);
+                return std::pair{row.*name, db.find_or_blank(table, row.*code).*name};
+            },
+            in_capitals};
+}
+
+TEST(AwkwardText, IsStoredAsItIsAndFoundByEveryNameFilterOfThePayroll) {
+    // What a clerk may type: the filters upper-case it, so the names are stored so.
+    const std::vector<Text> names{"O'HIGGINS", "\"EL\", SOL", "100%", "A_B",    "C:\\N\\", "  ÑANDÚ  ",
+                                  "ЖУК 😀",     "%1 ? $1",     "",     "'); --", "ÇA ÉTÉ"};
+    const std::vector<NamedList> lists{
+        named_list("wtracar", "Nombre ::", cargos, &Cargos::cod_cargo, &Cargos::des_cargo),
+        named_list("wtrahora", "Nombre ::", horari, &Horari::cod_horari, &Horari::deshorario),
+        named_list("wtraptra", "Detalle   : :", platra, &Platra::codpltra, &Platra::despltra),
+        named_list("wtraestu", "Nombre ::", estudi, &Estudi::ecscod, &Estudi::ecsdet),
+        named_list("wtranufa", "Nombre ::", nucfam, &Nucfam::nufacod, &Nucfam::nufadet),
+        named_list("wtraobr", "Nombre : :", obras, &Obras::obrcod, &Obras::obrnomin),
+        named_list("wtramut", "Nombre ::", mutual, &Mutual::cod_mutual, &Mutual::des_mutual),
+        named_list("wtrapol", "Poliza    ::", poliza, &Poliza::cod_pol, &Poliza::des_pol),
+        named_list("wtrapol", "Carpeta ::", poliza, &Poliza::cod_pol, &Poliza::car_pol, false),
+        named_list("winasi", "Descripción  ::", inasis, &Inasis::codinas, &Inasis::desinas),
+        named_list("wtrahyd", "Detalle     ::", habyde, &Habyde::cod_hade, &Habyde::des_hade),
+        named_list("wtesycen", "Detalle ::", esce, &Esce::codeyc, &Esce::deseyc),
+    };
+    const std::vector<Text> filters{"'", "\"",  "%",   "_", "\\", "Ñ",         "ú", "Ж",
+                                    "😀", "  Ñ", "Ú  ", "É", "%1", "' OR ''='", ""};
+    for (const NamedList& list : lists) {
+        Clerk clerk;
+        std::map<Text, Text> stored;  // by code
+        for (int code = 11; const Text& name : names) {
+            // Text is kept without its trailing blanks.
+            const auto [typed, kept] = list.store(clerk.db, code, name);
+            EXPECT_TRUE(name.startsWith(typed) && typed.size() >= std::min<qsizetype>(name.size(), 8)) << list.program;
+            EXPECT_EQ(kept, without_trailing_blanks(typed)) << list.program;
+            stored[Text::number(code++)] = kept;
+        }
+        clerk.launch(list.program);
+        for (const Text& filter : filters) {
+            std::set<Text> expected, shown;
+            for (const auto& [code, name] : stored)
+                if (name.contains(without_trailing_blanks(list.in_capitals ? filter.toUpper() : filter)))
+                    expected.insert(code);
+            for (const auto& row : clerk.fill(list.filter, filter).key("F5").rows())
+                for (const Text& cell : row)
+                    if (stored.contains(cell)) shown.insert(cell);
+            EXPECT_EQ(shown, expected) << list.program << " " << list.filter << " [" << filter.toStdString() << "]";
+        }
+        leave_all_screens(clerk);
     }
 }
 

@@ -1,15 +1,7 @@
 // Eight processes work on the journal at once, and are killed one after another in the middle of their writes.
-#include <csignal>
-#include <gmock/gmock.h>
-#include <map>
-#include <random>
-#include <set>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "programs/journal_maintenance.h"
 #include "support/books.h"
+#include "support/killed_processes.h"
 #include "support/test_station.h"
 
 namespace qev {
@@ -19,20 +11,9 @@ constexpr int processes = 8;
 constexpr int kills = 200;
 constexpr int lines_per_entry = 4;
 
-// What a process tells the test, through a pipe that keeps each piece whole.
-struct News {
-    enum class Kind { writing, stored, deleting, deleted, not_deleted, rebuilt, broken };
-
-    pid_t from;
-    Kind kind;
-    int entry;
-};
-using enum News::Kind;
-
-void send(int pipe, News::Kind kind, int entry = 0) {
-    const News news{getpid(), kind, entry};
-    if (write(pipe, &news, sizeof news) != sizeof news) _exit(EXIT_FAILURE);
-}
+enum class Kind { writing, stored, deleting, deleted, not_deleted, rebuilt, broken };
+using enum Kind;
+using Harness = KilledProcesses<Kind>;
 
 class Worker {
 public:
@@ -83,7 +64,7 @@ private:
         return false;
     }
 
-    void tell(News::Kind kind, int entry = 0) { send(pipe_, kind, entry); }
+    void tell(Kind kind, int entry = 0) { Harness::send(pipe_, kind, entry); }
     int below(int limit) { return static_cast<int>(random_() % limit); }
 
     TestStation station_;
@@ -92,72 +73,10 @@ private:
     std::mt19937 random_;
 };
 
-class KilledWorkstations : public testing::Test {
-protected:
-    void SetUp() override { ASSERT_EQ(pipe(pipe_), 0); }
-    void TearDown() override {
-        while (!alive.empty()) kill_worker(*alive.begin());
-        close(pipe_[0]);
-    }
-
-    void start_worker(unsigned seed) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child > 0) return void(alive.insert(child));
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        try {
-            Worker{shared, pipe_[1], seed}.work();
-        } catch (const std::exception& failure) {
-            std::cerr << failure.what() << '\n';
-        }
-        send(pipe_[1], broken);
-        _exit(EXIT_FAILURE);
-    }
-
-    void kill_worker(pid_t worker) {
-        int status = 0;
-        kill(worker, SIGKILL);
-        waitpid(worker, &status, 0);
-        alive.erase(worker);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "it had ended by itself";
-    }
-
-    std::optional<News> listen() {
-        News news{};
-        if (read(pipe_[0], &news, sizeof news) != sizeof news) return std::nullopt;
-        heard[news.kind].insert(news.entry);
-        return news;
-    }
-
-    // Answers the process that is about to make the last of them.
-    pid_t await_writes(unsigned count) {
-        for (;;) {
-            const News news = listen().value();
-            if (alive.contains(news.from) && (news.kind == broken || (news.kind == writing && count-- == 0)))
-                return news.from;
-        }
-    }
-
-    void stop_all() {
-        while (!alive.empty()) kill_worker(*alive.begin());
-        close(pipe_[1]);
-        while (listen()) continue;
-    }
-
-    TestFolder shared;
-    std::set<pid_t> alive;
-    std::map<News::Kind, std::multiset<int>> heard;
-
-private:
-    int pipe_[2]{};
-};
+class KilledWorkstations : public Harness {};
 
 TEST_F(KilledWorkstations, LoseNoAcknowledgedEntryAndLeaveNoneHalfStored) {
-    std::mt19937 random{12};
-    for (int started = 0; started < kills && !HasFailure(); ++started) {
-        if (started >= processes) kill_worker(await_writes(random() % 24));
-        start_worker(random());
-    }
+    kill_among(processes, kills, 12, 24, [&](unsigned seed, int pipe) { Worker{shared, pipe, seed}.work(); });
     stop_all();
 
     TestStation here{shared};

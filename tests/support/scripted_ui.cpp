@@ -31,6 +31,7 @@ Text ScriptedUi::choose_file(const FileRequest& request) {
 
 void ScriptedUi::wait(const Text& message, std::chrono::milliseconds) {
     waits.push_back(message);
+    if (!on_wait && waits_from_the_start) return;
     if (!on_wait) {
         ADD_FAILURE() << "Unexpected wait: " << message.toStdString();
         throw Cancelled{};

@@ -25,8 +25,10 @@ public:
     std::vector<FileRequest> file_requests;
     std::vector<Text> opened_outside;
 
-    // Runs in place of each pause, and may throw Cancelled as Esc would. Without it, a wait fails the test.
+    // Runs in place of each pause, and may throw Cancelled as Esc would. Without it, a wait fails the test, unless
+    // the process is one of many that wait for each other from their start.
     std::function<void()> on_wait;
+    static inline bool waits_from_the_start = false;
     // Asked at each poll for Esc. Without it, Esc is never pressed.
     std::function<bool()> on_escape_poll;
 
