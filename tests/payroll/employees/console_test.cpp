@@ -9,6 +9,7 @@
 #include "schema/liquidation.h"
 #include "schema/users.h"
 #include "support/clerk.h"
+#include "support/recorder.h"
 
 namespace qev {
 namespace {
@@ -16,16 +17,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Row = Clerk::Row;
-
-Text argument_text(int value) {
-    return Text::number(value);
-}
-Text argument_text(const Text& value) {
-    return value;
-}
-Text argument_text(Output output) {
-    return output == Output::screen ? "SCR" : output == Output::printer ? "PRN" : "FIL";
-}
 
 Person employee(int code, const char* first_surname, const char* second_surname, const char* first_name,
                 const char* second_name, int card, int cause = 0) {
@@ -41,7 +32,8 @@ Person employee(int code, const char* first_surname, const char* second_surname,
 
 struct Console : testing::Test {
     Clerk clerk;
-    std::vector<Text> calls;
+    Recorder recorder{clerk};
+    std::vector<Text>& calls = recorder.calls;
 
     Console() {
         clerk.db.insert_all(
@@ -50,18 +42,8 @@ struct Console : testing::Test {
              employee(7, "SOSA", "VIERA", "MARIA", "LUISA", 3'000'002),
              employee(9, "LOPEZ", "DIAZ", "ANA", "", 3'100'003, 5), employee(11, "RAMOS", "PAZ", "LUIS", "", 3'200'004),
              employee(13, "VEGA", "RIOS", "EVA", "", 3'300'005)});
-        record(tdatper, wverdper, tpsegsa, tpercsa, tnufain, testcur, tantlab, tpertar, tlegper, pemisola, wnewpers,
-               wfunfoto);
-    }
-
-    // Each call to one of these is noted as its name and its arguments, between commas.
-    void record(const auto&... programs) {
-        const auto recorder = [this](const char* name) {
-            return [this, name](Workstation&, const auto&... arguments) {
-                calls.push_back((Text{name} + ... + Text{',' + argument_text(arguments)}));
-            };
-        };
-        (clerk.stand_in(programs, recorder(programs.name)), ...);
+        recorder.record(tdatper, wverdper, tpsegsa, tpercsa, tnufain, testcur, tantlab, tpertar, tlegper, pemisola,
+                        wnewpers, wfunfoto);
     }
 };
 
@@ -192,7 +174,7 @@ TEST_F(Console, TheReportsMenuComesBackAfterEachEntryAndSharesTheExportFile) {
         file = "personal.xlsx";
         format = "XLS";
     });
-    record(rrpecafi, pexppcfi, pcedper);
+    recorder.record(rrpecafi, pexppcfi, pcedper);
     clerk.launch("zorudud").key("F3");
     clerk.choose("Emitir por", "Pantalla").confirm();
     clerk.choose("Emitir por", "Archivo").confirm();
