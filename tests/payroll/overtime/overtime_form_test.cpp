@@ -1,11 +1,9 @@
 // Overtime by employee: the authorisation in each of the caller's modes, and its marks.
 #include "programs/overtime.h"
-#include "schema/company.h"
 #include "schema/employees.h"
 #include "schema/overtime.h"
-#include "schema/premises.h"
 #include "schema/users.h"
-#include "schema/work_catalogs.h"
+#include "support/place_of_work.h"
 #include "support/screen_words.h"
 
 namespace qev {
@@ -14,10 +12,7 @@ namespace {
 class Overtime : public testing::Test {
 protected:
     Overtime() {
-        clerk.db.insert(horari, {.cod_horari = 4, .deshorario = "OFICINA", .hxd_horari = Decimal{8}});
-        clerk.db.insert(sucu, {2, "SALTO"});
-        clerk.db.insert(sector, {3, "VENTAS"});
-        clerk.db.insert(seccio, {5, "MOSTRADOR"});
+        store_place_of_work(clerk.db);
         clerk.db.insert_all(person,
                             {{.cod_per = 7,
                               .prinom_per = "ANA",

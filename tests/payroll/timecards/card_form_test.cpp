@@ -1,12 +1,10 @@
 // The time-card form: who may open a card, in each of the caller's modes, and its marks.
 #include "programs/employees.h"
 #include "programs/timecards.h"
-#include "schema/company.h"
 #include "schema/employees.h"
 #include "schema/folders.h"
-#include "schema/premises.h"
 #include "schema/timecards.h"
-#include "schema/work_catalogs.h"
+#include "support/place_of_work.h"
 #include "support/screen_words.h"
 
 namespace qev {
@@ -15,10 +13,7 @@ namespace {
 class Cards : public testing::Test {
 protected:
     Cards() {
-        clerk.db.insert(horari, {.cod_horari = 4, .deshorario = "OFICINA", .hxd_horari = Decimal{8}});
-        clerk.db.insert(sucu, {2, "SALTO"});
-        clerk.db.insert(sector, {3, "VENTAS"});
-        clerk.db.insert(seccio, {5, "MOSTRADOR"});
+        store_place_of_work(clerk.db);
         clerk.db.insert_all(person, {{.cod_per = 7,
                                       .prinom_per = "ANA",
                                       .priape_per = "SOSA",
