@@ -62,6 +62,13 @@ public:
 
     // A button by its name or its tooltip.
     Clerk& press(const Text& button);
+    // What a list's user does, as a table of cases names it: one character is an option code typed and entered, "F2"
+    // to "F9" a key, and anything else a button.
+    Clerk& act(const Text& what) {
+        if (what.size() == 1) return type(what + "\n");
+        if (what.size() == 2 && what.startsWith('F')) return key(what);
+        return press(what);
+    }
     Clerk& menu(const Text& entry);
     Clerk& click(const Text& field, int nth = 0);
     Clerk& fill(const Text& field, const Text& text, int nth = 0) {

@@ -150,14 +150,7 @@ TEST(CatalogPanels, CallTheirProgramsAndReadTheirListsAgainEachInItsWay) {
         clerk.launch(act.panel).click_cell(1, 0);
         a_row_below(clerk.db);
 
-        const Text does = act.does;
-        if (does.size() == 1) {
-            clerk.type(does + "\n");
-        } else if (does.startsWith('F') && does.size() == 2) {
-            clerk.key(does);
-        } else {
-            clerk.press(does);
-        }
+        clerk.act(act.does);
         if (act.error) clerk.expect_error(act.error);
 
         EXPECT_EQ(calls.made, act.calls);

@@ -117,14 +117,7 @@ TEST(SalaryItemPanel, OpensEachFileOnlyForItsKindsAndAuditsTheCodeThatCameBack) 
         Calls calls{clerk};
         clerk.db.insert_all(habyde, items);
         clerk.launch("wtrahyd").click_cell(act.row, 0);
-        const Text does = act.does;
-        if (does.size() == 1) {
-            clerk.type(does + "\n");
-        } else if (does == "F6") {
-            clerk.key(does);
-        } else {
-            clerk.press(does);
-        }
+        clerk.act(act.does);
         if (act.error) clerk.expect_error(act.error);
         EXPECT_EQ(calls.made, act.calls);
         EXPECT_EQ(audited(clerk.db), act.audit);
