@@ -98,8 +98,9 @@ void sample_employees(Workstation& ws) {
     left.causaleg = resigned;
     db.update(person, stayed, left);
 
-    db.insert_if_missing(poliza, {1, "AT-10457", "C-001", Decimal::from_units(215, 2)});
-    db.insert_if_missing(poliza, {2, "AT-22890", "C-002", Decimal::from_units(340, 2)});
+    for (const Poliza& policy : std::vector<Poliza>{{1, "AT-10457", "C-001", Decimal::from_units(215, 2)},
+                                                    {2, "AT-22890", "C-002", Decimal::from_units(340, 2)}})
+        db.insert_if_missing(poliza, policy);
     for (const Nucfam& code : std::vector<Nucfam>{
              {1, "CÓNYUGE"}, {2, "HIJO/A"}, {3, "PADRE"}, {4, "MADRE"}, {5, "HERMANO/A"}, {6, "CONCUBINO/A"}})
         db.insert_if_missing(nucfam, code);
