@@ -3,7 +3,6 @@
 
 #include "programs/employees.h"
 #include "programs/salary_items.h"
-#include "programs/work_catalogs.h"
 #include "schema/applicants.h"
 #include "schema/company.h"
 #include "schema/employees.h"

@@ -4,7 +4,6 @@
 
 #include "platform/core/date.h"
 #include "platform/core/services.h"
-#include "programs/employees.h"
 #include "programs/liquidation.h"
 #include "programs/salary_items.h"
 #include "programs/startup.h"

@@ -2,7 +2,6 @@
 #include "programs/overtime.h"
 #include "schema/employees.h"
 #include "schema/overtime.h"
-#include "schema/users.h"
 #include "support/place_of_work.h"
 #include "support/screen_words.h"
 
