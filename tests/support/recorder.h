@@ -31,7 +31,7 @@ struct Recorder {
     // Each of `programs` notes its call, and leaves its arguments as they came.
     void record(const auto&... programs) {
         const auto note = [this](const char* name) {
-            return [this, name](Workstation&, const auto&... arguments) { noted(name, arguments...); };
+            return [this, name](Workstation&, const auto&... arguments) { this->noted(name, arguments...); };
         };
         (clerk.stand_in(programs, note(programs.name)), ...);
     }

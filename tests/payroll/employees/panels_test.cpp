@@ -16,7 +16,6 @@ namespace qev {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 using Row = Clerk::Row;
 
 struct Panels : testing::Test {
