@@ -78,7 +78,6 @@ public:
     Clerk& click_tab(const Text& caption);
     Clerk& click_cell(int row, int column, int grid = 0);
     Clerk& double_click_row(int row, int grid = 0);
-    Clerk& right_click_row(int row, int grid = 0);
     Clerk& click_header(const Text& title);
     Clerk& click_node(const Text& caption, int tree = 0);
     Clerk& double_click_node(const Text& caption, int tree = 0);
@@ -120,6 +119,7 @@ public:
     // Those on view, indented two blanks a level.
     Row nodes(int tree = 0) const;
     Row menu_entries(const Text& pad) const;
+    // No test keeps one: it is there to look at a step while a test is being written.
     void screenshot(const Text& png_file) const;
 
     // For robots of another kind: the active window, and a step to take inside the program's event loop.
