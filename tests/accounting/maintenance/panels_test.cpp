@@ -5,7 +5,6 @@
 #include "accounting/statements/balance_matrix.h"
 #include "programs/accounting_preferences.h"
 #include "programs/journal_maintenance.h"
-#include "programs/statements.h"
 #include "schema/accounting_preferences.h"
 #include "schema/currencies.h"
 #include "schema/site.h"
