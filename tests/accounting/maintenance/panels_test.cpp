@@ -9,6 +9,7 @@
 #include "schema/currencies.h"
 #include "schema/site.h"
 #include "schema/users.h"
+#include "support/audit_trail.h"
 #include "support/books.h"
 #include "support/clerk.h"
 
@@ -17,12 +18,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-std::vector<Text> audit_trail(Database& db) {
-    std::vector<Text> events;
-    for (const Audito& row : db.walk(audito)) events.push_back(row.auditexto);
-    return events;
-}
 
 // Today is 16/03/2026. There is a sale in dollars in February, and an earlier one that is out by a peso.
 class Panels : public testing::Test {

@@ -8,6 +8,7 @@
 #include "schema/employees.h"
 #include "schema/liquidation.h"
 #include "schema/users.h"
+#include "support/audit_trail.h"
 #include "support/clerk.h"
 #include "support/recorder.h"
 
@@ -122,12 +123,6 @@ TEST_F(Console, HiresThroughTheApplicantsWhileOneOfThemCounts) {
 
 struct Deletion : Console {
     Deletion() { clerk.db.insert_all(sueuni, {{"LI ", day("31/01/2026"), 5, 12}, {"LI ", day("31/01/2026"), 7, -8}}); }
-
-    std::vector<Text> audit_lines() {
-        std::vector<Text> lines;
-        for (const Audito& line : clerk.db.walk(audito)) lines.push_back(line.auditexto);
-        return lines;
-    }
 };
 
 TEST_F(Deletion, TakesTheEmployeeWithHisRowsAndAnAuditLine) {
@@ -141,7 +136,7 @@ TEST_F(Deletion, TakesTheEmployeeWithHisRowsAndAnAuditLine) {
 
     EXPECT_FALSE(clerk.db.exists(person, 7));
     EXPECT_EQ(clerk.db.rows(sueuni).count(), 1);
-    EXPECT_THAT(audit_lines(), ElementsAre("Elimina Funcionario:      7"));
+    EXPECT_THAT(audit_trail(clerk.db), ElementsAre("Elimina Funcionario:      7"));
     EXPECT_EQ(clerk.current_row(), 2);
     EXPECT_EQ(clerk.column(1), (Row{"3", "5", "11", "13"}));
 }
@@ -157,7 +152,7 @@ TEST_F(Deletion, IsRefusedWhileAnotherHoldsTheEmployeeAndWhenTheAuditFails) {
     clerk.click_cell(3, 1).press("Eliminar").expect_question("Realmente Desea Eliminar el Funcionario?").yes();
     clerk.expect_error("El disco está lleno");
     EXPECT_TRUE(clerk.db.exists(person, 11));
-    EXPECT_THAT(audit_lines(), IsEmpty());
+    EXPECT_THAT(audit_trail(clerk.db), IsEmpty());
 }
 
 TEST_F(Console, TheReportsMenuComesBackAfterEachEntryAndSharesTheExportFile) {

@@ -2,6 +2,7 @@
 #include "programs/salary_items.h"
 #include "schema/salary_items.h"
 #include "schema/users.h"
+#include "support/audit_trail.h"
 #include "support/screen_words.h"
 
 namespace qev {
@@ -69,9 +70,8 @@ private:
 };
 
 Text audited(Database& db) {
-    Text texts;
-    for (const Audito& row : db.walk(audito)) texts += (texts.isEmpty() ? "" : "; ") + row.auditexto;
-    return texts;
+    const std::vector<Text> trail = audit_trail(db);
+    return QStringList{trail.begin(), trail.end()}.join("; ");
 }
 
 struct Act {
