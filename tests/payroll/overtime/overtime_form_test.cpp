@@ -2,6 +2,7 @@
 #include "programs/overtime.h"
 #include "schema/employees.h"
 #include "schema/overtime.h"
+#include "support/employee_day.h"
 #include "support/place_of_work.h"
 #include "support/screen_words.h"
 
@@ -24,10 +25,7 @@ protected:
     }
 
     Clerk& open(int employee, const Text& date, const Text& mode) {
-        employee_ = employee;
-        date_ = date.isEmpty() ? Date{} : day(date);
-        mode_ = mode;
-        return clerk.run([this] { tproxfu(clerk.ws, employee_, date_, mode_); });
+        return called.open(clerk, tproxfu, employee, date, mode);
     }
     void header(int employee, const Text& date, Decimal maximum = {}, const Text& cause = {},
                 const Text& compensation = "N", int authoriser = 5) {
@@ -41,9 +39,7 @@ protected:
     }
 
     Clerk clerk;
-    int employee_ = 0;
-    Date date_;
-    Text mode_;
+    EmployeeDay called;
 };
 
 TEST_F(Overtime, PassTheListsWithoutAMaximumAndAskForACauseWithOne) {
@@ -77,7 +73,7 @@ TEST_F(Overtime, PassTheListsWithoutAMaximumAndAskForACauseWithOne) {
     clerk.esc();
     EXPECT_EQ((std::tuple{clerk.focus(), clerk.value("Funcionario")}), (std::tuple{Text{"Funcionario"}, Text{"0"}}));
     clerk.esc();
-    EXPECT_EQ(mode_, "");
+    EXPECT_EQ(called.mode, "");
 }
 
 TEST_F(Overtime, KeepAStoredMaximumConsistentAndRecordWhoChangedIt) {

@@ -4,6 +4,7 @@
 #include "schema/employees.h"
 #include "schema/folders.h"
 #include "schema/timecards.h"
+#include "support/employee_day.h"
 #include "support/place_of_work.h"
 #include "support/screen_words.h"
 
@@ -32,10 +33,7 @@ protected:
     }
 
     Clerk& open(int employee, const Text& date, const Text& mode) {
-        employee_ = employee;
-        date_ = date.isEmpty() ? Date{} : day(date);
-        mode_ = mode;
-        return clerk.run([this] { teysxfu(clerk.ws, employee_, date_, mode_); });
+        return called.open(clerk, teysxfu, employee, date, mode);
     }
 
     std::vector<Phores> marks_of(int employee, const Text& date) {
@@ -45,9 +43,7 @@ protected:
     }
 
     Clerk clerk;
-    int employee_ = 0;
-    Date date_;
-    Text mode_;
+    EmployeeDay called;
 };
 
 TEST_F(Cards, TakeTheEmployeesDefaultsAndClearWhatTheSituationDoesNotCarry) {
@@ -148,7 +144,7 @@ TEST_F(Cards, LoseAMarkByTheButtonAndGoWholeOnceNoMarkIsHeldElsewhere) {
     clerk.expect_error("PHORES   reservado por otro");
     EXPECT_TRUE(marks_of(7, "01/06/2026").empty());
     EXPECT_FALSE(clerk.db.exists(pfeces, 7, day("01/06/2026")));
-    EXPECT_EQ(mode_, "DLT");
+    EXPECT_EQ(called.mode, "DLT");
 }
 
 TEST_F(Cards, AreNotStoredForAnEmployeeDeletedSinceHisCodeWasChecked) {
@@ -204,7 +200,7 @@ TEST_F(Cards, KeepAFixedEmployeeForTheNextCard) {
     EXPECT_EQ(clerk.value("Funcionario"), "7");
     clerk.type("02/06/2026\t").esc().esc();
     EXPECT_TRUE(clerk.db.exists(pfeces, 7, day("02/06/2026")));
-    EXPECT_EQ(employee_, 7);
+    EXPECT_EQ(called.employee, 7);
 }
 
 }  // namespace
