@@ -1,4 +1,4 @@
-// The time-card form: who may open a card, in each of the caller's modes, and its marks.
+// The time-card form: who may open a card, in each of the caller's modes, and its marks; and the cards by date.
 #include "programs/employees.h"
 #include "programs/timecards.h"
 #include "schema/employees.h"
@@ -202,12 +202,6 @@ TEST_F(Cards, KeepAFixedEmployeeForTheNextCard) {
     EXPECT_TRUE(clerk.db.exists(pfeces, 7, day("02/06/2026")));
     EXPECT_EQ(called.employee, 7);
 }
-
-}  // namespace
-}  // namespace qev
-
-namespace qev {
-namespace {
 
 TEST(CardsByDate, RefuseAnEmptyOrALaterDateAndHandBackTheLastOneSeen) {
     Clerk clerk;
