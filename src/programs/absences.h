@@ -2,7 +2,6 @@
 #pragma once
 
 #include "platform/core/program.h"
-#include "platform/exporting/destination.h"
 
 namespace qev {
 

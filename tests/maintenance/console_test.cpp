@@ -3,16 +3,11 @@
 
 #include "schema/liquidation.h"
 #include "schema/users.h"
+#include "support/audit_trail.h"
 #include "support/clerk.h"
 
 namespace qev {
 namespace {
-
-std::vector<Text> audit_trail(Database& db) {
-    std::vector<Text> events;
-    for (const Audito& row : db.walk(audito)) events.push_back(row.auditexto);
-    return events;
-}
 
 class Console : public testing::Test {
 protected:

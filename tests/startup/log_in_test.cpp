@@ -7,7 +7,6 @@
 #include <QUuid>
 
 #include "platform/core/password.h"
-#include "platform/core/services.h"
 #include "programs/startup.h"
 #include "schema/accounting_preferences.h"
 #include "schema/company.h"

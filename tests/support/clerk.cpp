@@ -248,12 +248,6 @@ Clerk& Clerk::double_click_row(int row, int grid) {
     return work([&view, spot] { QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, spot); });
 }
 
-Clerk& Clerk::right_click_row(int row, int grid) {
-    QTableView& view = nth_of<QTableView>(active_window(), grid);
-    const QPoint spot = spot_of(view, row, 0);
-    return work([&view, spot] { QTest::mousePress(view.viewport(), Qt::RightButton, {}, spot); });
-}
-
 Clerk& Clerk::click_header(const Text& title) {
     QHeaderView& header = *nth_of<QTableView>(active_window(), 0).horizontalHeader();
     for (int at = 0; at < header.count(); ++at) {

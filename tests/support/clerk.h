@@ -62,6 +62,13 @@ public:
 
     // A button by its name or its tooltip.
     Clerk& press(const Text& button);
+    // What a list's user does, as a table of cases names it: one character is an option code typed and entered, "F2"
+    // to "F9" a key, and anything else a button.
+    Clerk& act(const Text& what) {
+        if (what.size() == 1) return type(what + "\n");
+        if (what.size() == 2 && what.startsWith('F')) return key(what);
+        return press(what);
+    }
     Clerk& menu(const Text& entry);
     Clerk& click(const Text& field, int nth = 0);
     Clerk& fill(const Text& field, const Text& text, int nth = 0) {
@@ -71,7 +78,6 @@ public:
     Clerk& click_tab(const Text& caption);
     Clerk& click_cell(int row, int column, int grid = 0);
     Clerk& double_click_row(int row, int grid = 0);
-    Clerk& right_click_row(int row, int grid = 0);
     Clerk& click_header(const Text& title);
     Clerk& click_node(const Text& caption, int tree = 0);
     Clerk& double_click_node(const Text& caption, int tree = 0);
@@ -113,6 +119,7 @@ public:
     // Those on view, indented two blanks a level.
     Row nodes(int tree = 0) const;
     Row menu_entries(const Text& pad) const;
+    // No test keeps one: it is there to look at a step while a test is being written.
     void screenshot(const Text& png_file) const;
 
     // For robots of another kind: the active window, and a step to take inside the program's event loop.

@@ -33,7 +33,6 @@ void Fiber::enter() {
     Fiber& self = *starting;
     end_switch(nullptr, &self.outside_stack_, &self.outside_stack_size_);
     self.body_();
-    self.ended_ = true;
     begin_switch(nullptr, self.outside_stack_, self.outside_stack_size_);
 }
 

@@ -16,7 +16,6 @@ public:
     void resume();
     // From the body.
     void yield();
-    bool has_ended() const { return ended_; }
 
 private:
     static constexpr std::size_t stack_size = 8 << 20;
@@ -28,7 +27,6 @@ private:
     ucontext_t inside_{}, outside_{};
     const void* outside_stack_ = nullptr;
     std::size_t outside_stack_size_ = 0;
-    bool ended_ = false;
 };
 
 }  // namespace qev

@@ -29,6 +29,8 @@ struct Hired {
     int section;
     int schedule;
     int position;
+    Date left{};
+    int leaving_cause = 0;
 };
 
 Person employee_of(const Hired& hired) {
@@ -40,6 +42,8 @@ Person employee_of(const Hired& hired) {
             .cedula_per = hired.card,
             .digcedula_ = hired.digit,
             .fecing_per = hired.hired,
+            .fecegr_per = hired.left,
+            .causaleg = hired.leaving_cause,
             .cod_local = hired.premises,
             .cod_sector = hired.sector,
             .cod_seccio = hired.section,
@@ -87,19 +91,15 @@ void sample_employees(Workstation& ws) {
          shop_hours, storeman},
         {11, "ACOSTA", "RAMOS", "VALENTINA", "", 5'023'346, 1, "F", on(1997, 2, 11), on(2019, 11, 18), head_office, 1,
          2, office_hours, clerk},
+        // He left, and is listed under his leaving cause alone.
         {12, "MARTÍNEZ", "SILVA", "ANDRÉS", "", 3'901'775, 3, "M", on(1981, 10, 5), on(2002, 6, 3), head_office, 3, 6,
-         shop_hours, storeman},
+         shop_hours, storeman, on(2021, 12, 31), resigned},
     };
     for (const Hired& hired : staff) db.insert_if_missing(person, employee_of(hired));
-    // He left, and is listed under his leaving cause alone.
-    const Person stayed = db.find_or_blank(person, 12);
-    Person left = stayed;
-    left.fecegr_per = on(2021, 12, 31);
-    left.causaleg = resigned;
-    db.update(person, stayed, left);
 
-    db.insert_if_missing(poliza, {1, "AT-10457", "C-001", Decimal::from_units(215, 2)});
-    db.insert_if_missing(poliza, {2, "AT-22890", "C-002", Decimal::from_units(340, 2)});
+    for (const Poliza& policy : std::vector<Poliza>{{1, "AT-10457", "C-001", Decimal::from_units(215, 2)},
+                                                    {2, "AT-22890", "C-002", Decimal::from_units(340, 2)}})
+        db.insert_if_missing(poliza, policy);
     for (const Nucfam& code : std::vector<Nucfam>{
              {1, "CÓNYUGE"}, {2, "HIJO/A"}, {3, "PADRE"}, {4, "MADRE"}, {5, "HERMANO/A"}, {6, "CONCUBINO/A"}})
         db.insert_if_missing(nucfam, code);

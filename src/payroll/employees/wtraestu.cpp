@@ -1,4 +1,4 @@
-// The list of studies.
+// The list of studies, the codes that an employee's schooling is noted in; it leads to their form and their listing.
 #include "platform/printing/launcher.h"
 #include "platform/screens/list_panel.h"
 #include "programs/employees.h"
@@ -15,18 +15,17 @@ void wtraestu(Workstation& ws) {
     panel.column(&Estudi::ecsdet, " Detalle ").capitals();
 
     const Handler edit = [&] { testudi(ws, panel.current().ecscod); };
+    const Handler print = [&] {
+        if (const auto output = ask_output(ws, "Estudios")) restudi(ws, *output);
+    };
     panel.option('1', edit);
     panel.unknown_option_says("Opción Desconocida");
 
     panel.on(command::add, [&] { testudi(ws, 0); }).tooltip("Ingresar Datos").then(Reload::from_top);
     panel.on(command::edit, edit).tooltip("1=Editar Estudios").then(Reload::from_top);
     panel.action(command::confirm).tooltip("Confirmar");
-    panel
-        .on(command::print,
-            [&] {
-                if (const auto output = ask_output(ws, "Estudios")) restudi(ws, *output);
-            })
-        .tooltip("Emite Reportes de Estudios");
+    panel.on(command::print, print).tooltip("Emite Reportes de Estudios");
+    // Idle here, they keep the menu of the other lists of codes.
     panel.action(command::view).hidden();
     panel.action(command::remove).hidden();
     panel.action(command::choose).hidden();

@@ -1,4 +1,5 @@
-// Asks for a liquidation date, and runs the accumulation of the figures of outside liquidations for it.
+// Asks for a liquidation date, and hands it to the accumulation of the figures of outside liquidations. The run is
+// the payroll calculation's: the panel owns only the date and its check.
 #include "platform/screens/parameter_panel.h"
 #include "programs/liquidation.h"
 

@@ -128,17 +128,20 @@ private:
         tlitife(ws_, type_filter_, date_filter_, context().user);
     }
 
-    // The menu of the steps, again after each one until the user leaves it.
-    void run_operations() {
+    // A menu of the selected liquidation's steps or reports, again after each one until the user leaves it. A step
+    // may leave the liquidation on another, which the next option is then about.
+    void run_menu(const OptionMenu& chooser, int menu, void (Console::*run)(int, Liquidation&)) {
         Liquidation liquidation = selected();
         int user = context().user;
         Text user_name = context().user_name;
         for (int option = 99;;) {
-            wolimenu(ws_, operations_menu, option, user, user_name);
+            chooser(ws_, menu, option, user, user_name);
             if (option <= 0) return;
-            attempt(ws_.ui, [&] { run_operation(option, liquidation); });
+            attempt(ws_.ui, [&] { (this->*run)(option, liquidation); });
         }
     }
+    void run_operations() { run_menu(wolimenu, operations_menu, &Console::run_operation); }
+    void run_reports() { run_menu(wrlimenu, reports_menu, &Console::run_report); }
 
     // The block is read as stored and against today, so that one set meanwhile, here or elsewhere, counts at once.
     void require_unblocked(const Liquidation& liquidation) const {
@@ -209,18 +212,6 @@ private:
             return pintapli(ws_, type, date, item);
         }
         wintremu(ws_, type, date, context().user, item);
-    }
-
-    // The menu of the reports, again after each one until the user leaves it.
-    void run_reports() {
-        Liquidation liquidation = selected();
-        int user = context().user;
-        Text user_name = context().user_name;
-        for (int option = 99;;) {
-            wrlimenu(ws_, reports_menu, option, user, user_name);
-            if (option <= 0) return;
-            attempt(ws_.ui, [&] { run_report(option, liquidation); });
-        }
     }
 
     void run_report(int option, Liquidation& liquidation) {

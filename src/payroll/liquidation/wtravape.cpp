@@ -58,7 +58,7 @@ private:
     void declare_events() {
         without_menu();
         // Every row's code is served, from the top; an unknown one is dropped in silence.
-        option('1', [this] { edit(); });
+        option('1', [this] { edit_remittance(); });
         option('2', [this] { view(); });
         option('6', [this] { remove(); });
         after_options(Reload::no);
@@ -66,7 +66,7 @@ private:
         on(command::add, [this] { add(); }).tooltip("Ingreso de Adelantos->F6").then(Reload::from_top);
         on(command::edit, [this] {
             require_current();
-            edit();
+            edit_remittance();
             reload(Reload::keeping_row);
         }).tooltip("1=Editar Adelantos al Personal");
         on(command::view, [this] {
@@ -103,7 +103,7 @@ private:
     }
 
     // The filters take the remittance edited; the rows change at the next reload.
-    void edit() {
+    void edit_remittance() {
         Revape row = current();
         require(row.vpstatus < closed_status, "No se Permite Modificar una Remesa Cancelada");
         tvalperr(ws_, row.vpfecha, row.vpnro, context().user, held_date_, held_number_);

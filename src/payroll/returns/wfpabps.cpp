@@ -1,4 +1,5 @@
-// Asks for the forms of payment of the BPS contributions of a period and a range of works.
+// Asks for the forms of payment of the BPS contributions of a period and a range of works. The listing is the
+// agency's return, absent here: the panel owns the period, the works and their checks, and hands them on.
 #include "payroll/returns/construction_fields.h"
 #include "programs/returns.h"
 

@@ -195,10 +195,6 @@ void Database::back_up(const Settings& settings, const Text& path, const std::ve
     refuse("La copia de seguridad falló. " + fault);
 }
 
-}  // namespace qev
-
-namespace qev {
-
 TypedResult Database::select_typed(const Settings& settings, const Text& sql) {
     require(!is_file(), "La ejecución de sentencias de SQL está implementada en la versión C/S");
     const Text schema = session().fetch({"SELECT current_schema()"}, 1, Pace::quick).at(0).toString();

@@ -5,7 +5,6 @@
 #include "platform/core/services.h"
 #include "platform/printing/listing.h"
 #include "platform/tables/database.h"
-#include "programs/timecards.h"
 #include "schema/employees.h"
 #include "schema/timecards.h"
 

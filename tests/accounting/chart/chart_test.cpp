@@ -7,6 +7,7 @@
 #include "schema/currencies.h"
 #include "schema/menus.h"
 #include "schema/users.h"
+#include "support/audit_trail.h"
 #include "support/screen_words.h"
 #include "support/small_books.h"
 
@@ -42,11 +43,6 @@ protected:
     ChartTest() { store_small_books(db); }
 
     Clerk& list_from(const Text& program, const Text& code) { return clerk.launch(program).type(code).key("F5"); }
-    Row audit_trail() {
-        Row texts;
-        for (const Audito& row : db.walk(audito)) texts.push_back(row.auditexto);
-        return texts;
-    }
 
     Clerk clerk;
     Database& db = clerk.db;
@@ -168,7 +164,7 @@ TEST_F(ChartTest, SubtotalsAreKeptAndTheirChangesAudited) {
     clerk.type("3").key("Down").type("1\n").expect_question("Realmente desea eliminar el SubTotal =A?").yes();
     clerk.type("margen\t").type("2\n").expect_error("Programa no instalado: witems");
     EXPECT_EQ(clerk.rows(), (Rows{{"", "=AB", "MARGEN"}}));
-    EXPECT_EQ(audit_trail(),
+    EXPECT_EQ(audit_trail(db),
               (Row{"Eliminar SubTotal", "Agregar SubTotal", "Eliminar SubTotal =A", "Editar SubTotal =AB"}));
 }
 

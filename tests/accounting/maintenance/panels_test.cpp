@@ -5,11 +5,11 @@
 #include "accounting/statements/balance_matrix.h"
 #include "programs/accounting_preferences.h"
 #include "programs/journal_maintenance.h"
-#include "programs/statements.h"
 #include "schema/accounting_preferences.h"
 #include "schema/currencies.h"
 #include "schema/site.h"
 #include "schema/users.h"
+#include "support/audit_trail.h"
 #include "support/books.h"
 #include "support/clerk.h"
 
@@ -18,12 +18,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-std::vector<Text> audit_trail(Database& db) {
-    std::vector<Text> events;
-    for (const Audito& row : db.walk(audito)) events.push_back(row.auditexto);
-    return events;
-}
 
 // Today is 16/03/2026. There is a sale in dollars in February, and an earlier one that is out by a peso.
 class Panels : public testing::Test {

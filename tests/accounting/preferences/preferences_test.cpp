@@ -5,6 +5,7 @@
 #include "schema/currencies.h"
 #include "schema/site.h"
 #include "schema/users.h"
+#include "support/audit_trail.h"
 #include "support/screen_words.h"
 #include "support/small_books.h"
 
@@ -93,10 +94,8 @@ TEST_F(PreferencesTest, MovingTheLockDateAndMovingItBackAreBothAudited) {
     clerk.launch("tconpre").confirm().esc().fill(lock_date, "010125").esc();
     EXPECT_FALSE(db.walk(audito).any());
     clerk.launch("tconpre").fill(lock_date, "010125").confirm().esc().fill(lock_date, "301125").confirm().esc();
-    Row trail;
-    for (const Audito& row : db.walk(audito)) trail.push_back(row.auditexto);
-    EXPECT_EQ(trail, (Row{"Bloqueo de datos actual 01/01/25 anterior 30/11/25",
-                          "Bloqueo de datos actual 30/11/25 anterior 01/01/25"}));
+    EXPECT_EQ(audit_trail(db), (Row{"Bloqueo de datos actual 01/01/25 anterior 30/11/25",
+                                    "Bloqueo de datos actual 30/11/25 anterior 01/01/25"}));
 }
 
 TEST_F(PreferencesTest, ASlotNeedsItsItemItsAccountAndASectionOfItsSector) {

@@ -3,6 +3,7 @@
 #include "programs/accounting_reports.h"
 #include "schema/accounting_preferences.h"
 #include "support/clerk.h"
+#include "support/recorder.h"
 #include "support/small_books.h"
 
 namespace qev {
@@ -11,33 +12,16 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-Text argument_text(const Value& value) {
-    return value.plain_text();
-}
-
-Text argument_text(Output output) {
-    return output == Output::screen ? "SCR" : output == Output::printer ? "PRN" : "FIL";
-}
-
 struct ReportPanels : testing::Test {
     Clerk clerk;
-    std::vector<Text> calls;
+    Recorder recorder{clerk};
+    std::vector<Text>& calls = recorder.calls;
 
     ReportPanels() { store_small_books(clerk.db); }
-
-    // Each call to one of these is noted as its name and its arguments, between commas.
-    void record(const auto&... programs) {
-        const auto recorder = [this](const char* name) {
-            return [this, name](Workstation&, const auto&... arguments) {
-                calls.push_back((Text{name} + ... + Text{',' + argument_text(arguments)}));
-            };
-        };
-        (clerk.stand_in(programs, recorder(programs.name)), ...);
-    }
 };
 
 TEST_F(ReportPanels, TheJournalBookIsOfOneJournalOrOfSeveral) {
-    record(rdiario, rdiarvar, pediacon);
+    recorder.record(rdiario, rdiarvar, pediacon);
     clerk.clock.set(day("31/03/2024"));
     clerk.launch("wdiario").tab(7);
     clerk.fill("Diario", "2").fill("-", "4", 2).choose("Moneda", "Dolares USA").press("Impresora").press("Excel");
@@ -55,7 +39,7 @@ TEST_F(ReportPanels, TheJournalBookIsOfOneJournalOrOfSeveral) {
 }
 
 TEST_F(ReportPanels, TheTrialBalanceIsInOneCurrencyOrGlobal) {
-    record(rbalance, rbalavar, pbalanc, pbalava);
+    recorder.record(rbalance, rbalavar, pbalanc, pbalava);
     clerk.launch("wbalance").confirm().choose("Moneda", "Extranjera").press("Excel");
     clerk.choose("Moneda", "Global").click("Incluye Cierre").press("Impresora").press("Excel");
 
@@ -69,19 +53,20 @@ TEST_F(ReportPanels, TheTrialBalanceIsInOneCurrencyOrGlobal) {
 }
 
 TEST_F(ReportPanels, TheDefaultPeriodInTheFirstMonthAndWithoutPreferences) {
-    record(rbalavar, pexpxsys);
+    recorder.record(rbalavar, pexpxsys);
     clerk.clock.set(day("10/01/2026"));
     clerk.launch("wbalance").confirm().esc();
     clerk.db.remove(conpre, preferences_key);
     clerk.launch("wbalance").confirm().esc();
     clerk.launch("wexpxsec").confirm().expect_error("Verificar Mes").fill("Mes", "1").confirm();
 
-    EXPECT_THAT(calls, ElementsAre("rbalavar,01/01/2026,31/01/2026,1,999,N,N,SCR", "rbalavar,,31/12/2025,1,999,N,N,SCR",
-                                   "pexpxsys,1,0,12,2025,,,A:\\QEV.TXT,N,N"));
+    EXPECT_THAT(calls,
+                ElementsAre("rbalavar,01/01/2026,31/01/2026,1,999,N,N,SCR",
+                            "rbalavar,  /  /    ,31/12/2025,1,999,N,N,SCR", "pexpxsys,1,0,12,2025,,,A:\\QEV.TXT,N,N"));
 }
 
 TEST_F(ReportPanels, TheCashSheet) {
-    record(rplacaj, riplacaj, pexpcaj);
+    recorder.record(rplacaj, riplacaj, pexpcaj);
     clerk.launch("wplacaj").press("Confirmar");
     clerk.choose("Formato de Emisión", "Una Columna").choose("Detalle Documemtos", "Sólo Totales").press("Impresora");
     clerk.fill("Cajeros", "3").fill("Moneda", "2").press("Excel");
@@ -95,7 +80,7 @@ TEST_F(ReportPanels, TheCashSheet) {
 }
 
 TEST_F(ReportPanels, TheCashFlow) {
-    record(rflucaj, peflucaj, pflucar);
+    recorder.record(rflucaj, peflucaj, pflucar);
     clerk.launch("wflucaj").confirm().press("Excel").click("Totales por SubRubro").press("Impresora").press("Excel");
 
     EXPECT_THAT(
@@ -105,7 +90,7 @@ TEST_F(ReportPanels, TheCashFlow) {
 }
 
 TEST_F(ReportPanels, TheBalanceBySector) {
-    record(rbalsss, pexpbsss);
+    recorder.record(rbalsss, pexpbsss);
     clerk.launch("wbalsss").press("Confirmar").fill("Sectores", "2").fill("Secciones", "5").press("Excel");
 
     EXPECT_THAT(calls, ElementsAre("rbalsss,14/02/2026,16/03/2026,1,999,0,999,0,999,N,S,SCR",
@@ -118,7 +103,7 @@ TEST_F(ReportPanels, TheBalanceBySector) {
 }
 
 TEST_F(ReportPanels, TheFileOfBalances) {
-    record(pexpxsec, pexpxsys, pexpxnul);
+    recorder.record(pexpxsec, pexpxsys, pexpxnul);
     clerk.launch("wexpxsec").fill("Nombre de Archivo", "").confirm().expect_error("Verificar Nombre de Archivo");
     clerk.fill("Año", "2025", 1).confirm().expect_error("Verificar Año");
     clerk.fill("Mes", "13", 1).confirm().expect_error("Verificar Mes").esc();

@@ -3,7 +3,6 @@
 
 #include "platform/core/password.h"
 #include "programs/menus.h"
-#include "programs/startup.h"
 #include "schema/company.h"
 #include "schema/menus.h"
 #include "schema/premises.h"

@@ -3,6 +3,7 @@
 #include "schema/absences.h"
 #include "schema/employees.h"
 #include "schema/salary_items.h"
+#include "support/employee_day.h"
 #include "support/screen_words.h"
 
 namespace qev {
@@ -21,10 +22,7 @@ protected:
     }
 
     Clerk& open(int employee, const Text& date, const Text& mode) {
-        employee_ = employee;
-        date_ = date.isEmpty() ? Date{} : day(date);
-        mode_ = mode;
-        return clerk.run([this] { tfaltas(clerk.ws, employee_, date_, mode_); });
+        return called.open(clerk, tfaltas, employee, date, mode);
     }
 
     Faltas stored(int employee, const Text& date) { return clerk.db.find_or_blank(faltas, employee, day(date)); }
@@ -41,9 +39,7 @@ protected:
     }
 
     Clerk clerk;
-    int employee_ = 0;
-    Date date_;
-    Text mode_;
+    EmployeeDay called;
 };
 
 TEST_F(Absences, EnterOneAfterAnotherUnderTheRulesOfTheirDatesAndCode) {
@@ -78,8 +74,8 @@ TEST_F(Absences, EnterOneAfterAnotherUnderTheRulesOfTheirDatesAndCode) {
     EXPECT_EQ(stored(7, "02/06/2026").codinas, 1);
     clerk.type("7\t01/06/2026\t").expect_error("Ya existe el registro");
     clerk.esc();
-    EXPECT_EQ(employee_, 7);
-    EXPECT_EQ(date_, day("01/06/2026"));
+    EXPECT_EQ(called.employee, 7);
+    EXPECT_EQ(called.date, day("01/06/2026"));
 }
 
 TEST_F(Absences, ChangeOnlyWhatIsNotTheKeyAndStampTheDayEvenUnchanged) {

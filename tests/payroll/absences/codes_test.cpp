@@ -116,13 +116,7 @@ TEST_F(CodeListings, ExportTheSixColumnsWithoutAPrintJob) {
     here.db.insert_all(inasis, codes);
     rninasi(here.ws, here.folder.path_of("out.xlsx"), "XLS", Output::file);
     EXPECT_TRUE(here.printer.printouts.empty());
-    const Text script = R"(
-import sys, openpyxl
-sys.stdout.reconfigure(encoding="utf-8")
-for row in openpyxl.load_workbook(sys.argv[1]).active.iter_rows():
-    print("|".join("" if c.value is None else f"{c.data_type}:{c.value}" for c in row).rstrip("|"))
-)";
-    EXPECT_EQ(output_of_tool("/usr/bin/python3", {"-c", script, here.folder.path_of("out.xlsx")}).toStdString(),
+    EXPECT_EQ(spreadsheet_rows(here.folder.path_of("out.xlsx")),
               "s:LA EMPRESA - Emitido el 16/03/26 a la Hora 10:00:00\n"
               "s:Reporte de Inasistencias\n\n"
               "s:Codigo|s:Descripcion|s:Tipo|s:Descuenta|s:HabDtos|s:Detalle\n"

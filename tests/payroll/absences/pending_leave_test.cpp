@@ -3,7 +3,6 @@
 
 #include "platform/core/date.h"
 #include "programs/absences.h"
-#include "programs/employees.h"
 #include "support/clerk.h"
 
 namespace qev {

@@ -6,7 +6,6 @@
 #include "programs/employees.h"
 #include "programs/printing.h"
 #include "schema/applicants.h"
-#include "schema/employees.h"
 #include "schema/work_catalogs.h"
 #include "support/screen_words.h"
 

@@ -36,16 +36,8 @@ protected:
             });
     }
 
-    // The rows of the spreadsheet, as type:value.
-    std::string exported() const {
-        const Text script = R"(
-import sys, openpyxl
-sys.stdout.reconfigure(encoding="utf-8")
-for row in openpyxl.load_workbook(sys.argv[1]).active.iter_rows():
-    print("|".join("" if c.value is None else f"{c.data_type}:{c.value}" for c in row).rstrip("|"))
-)";
-        return output_of_tool("/usr/bin/python3", {"-c", script, here.folder.path_of("out.xlsx")}).toStdString();
-    }
+    // What the export wrote.
+    std::string exported() const { return spreadsheet_rows(here.folder.path_of("out.xlsx")); }
 
     TestStation here;
 };

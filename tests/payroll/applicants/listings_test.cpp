@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 
 #include "programs/applicants.h"
-#include "programs/employees.h"
 #include "schema/employees.h"
 #include "support/screen_words.h"
 

@@ -7,6 +7,7 @@
 #include "schema/insurers.h"
 #include "schema/premises.h"
 #include "schema/work_catalogs.h"
+#include "support/recorder.h"
 #include "support/screen_words.h"
 
 namespace qev {
@@ -47,120 +48,80 @@ void a_row_below(Database& db) {
     db.insert(obras, {.obrcod = 5, .obrnomin = "CINCO"});
 }
 
-class Calls {
-public:
-    explicit Calls(Clerk& clerk) {
-        const auto one = [this](const char* name) {
-            return [this, name](Workstation&, int code) { note(Text{"%1 %2"}.arg(name).arg(code)); };
-        };
-        clerk.stand_in(tcargos, one("tcargos"));
-        clerk.stand_in(tcartar, one("tcartar"));
-        clerk.stand_in(wlcargos, one("wlcargos"));
-        clerk.stand_in(tlocale, one("tlocale"));
-        clerk.stand_in(wtrasect, one("wtrasect"));
-        clerk.stand_in(wsueimp, [this](Workstation&, int from, int to, int third, int fourth) {
-            note(Text{"wsueimp %1 %2 %3 %4"}.arg(from).arg(to).arg(third).arg(fourth));
-        });
-        clerk.stand_in(thorari, one("thorari"));
-        clerk.stand_in(wmedio, [](Workstation&, const Text&, const Text&, Text& medium) { medium = "PRN"; });
-        clerk.stand_in(rphorari, [this](Workstation&, int code, Output output) {
-            note(Text{"rphorari %1 %2"}.arg(code).arg(output == Output::printer ? "PRN" : "SCR"));
-        });
-        clerk.stand_in(rhorario, [this](Workstation&) { note("rhorario"); });
-        clerk.stand_in(tpltra, one("tpltra"));
-        clerk.stand_in(wtrapept, one("wtrapept"));
-        clerk.stand_in(wplatra, [this](Workstation&, int code, const Text& name) {
-            note(Text{"wplatra %1 %2"}.arg(code).arg(name));
-        });
-        clerk.stand_in(tmutual, [this](Workstation&, int code, const Text& mode) {
-            note(Text{"tmutual %1 %2"}.arg(code).arg(mode));
-        });
-        clerk.stand_in(wlmutual, one("wlmutual"));
-        clerk.stand_in(tobras, one("tobras"));
-        clerk.stand_in(whotrxdi, one("whotrxdi"));
-        clerk.stand_in(wcohoob, one("wcohoob"));
-        clerk.stand_in(wrobras, one("wrobras"));
-    }
-
-    Text made;
-
-private:
-    void note(const Text& call) { made += (made.isEmpty() ? "" : "; ") + call; }
-};
+// Every program that a list opens notes its call; asked where to print, the user chooses the printer.
+void record_the_lists_calls(Clerk& clerk, Recorder& recorder) {
+    recorder.record(tcargos, tcartar, wlcargos, tlocale, wtrasect, wsueimp, thorari, rphorari, rhorario, tpltra,
+                    wtrapept, wplatra, tmutual, wlmutual, tobras, whotrxdi, wcohoob, wrobras);
+    clerk.stand_in(wmedio, [](Workstation&, const Text&, const Text&, Text& medium) { medium = "PRN"; });
+}
 
 const Act acts[] = {
-    {"wtracar", "1", "tcargos 20", Then::from_top},
-    {"wtracar", "2", "tcartar 20", Then::from_top},
+    {"wtracar", "1", "tcargos,20", Then::from_top},
+    {"wtracar", "2", "tcartar,20", Then::from_top},
     {"wtracar", "9", "", Then::from_top, "Verificar Opción"},
-    {"wtracar", "F6", "tcargos 0", Then::from_top},
-    {"wtracar", "Editar", "tcargos 20", Then::from_top},
-    {"wtracar", "2 = Tareas", "tcartar 20", Then::from_top},
-    {"wtracar", "F3", "wlcargos 0", Then::unchanged},
+    {"wtracar", "F6", "tcargos,0", Then::from_top},
+    {"wtracar", "Editar", "tcargos,20", Then::from_top},
+    {"wtracar", "2 = Tareas", "tcartar,20", Then::from_top},
+    {"wtracar", "F3", "wlcargos,0", Then::unchanged},
 
-    {"wtraloca", "1", "tlocale 20", Then::from_top},
-    {"wtraloca", "2", "wtrasect 20", Then::from_top},
+    {"wtraloca", "1", "tlocale,20", Then::from_top},
+    {"wtraloca", "2", "wtrasect,20", Then::from_top},
     {"wtraloca", "3", "", Then::from_top, "Verificar Opción"},
-    {"wtraloca", "F6", "tlocale 0", Then::from_top},
-    {"wtraloca", "Editar", "tlocale 20", Then::from_top},
-    {"wtraloca", "Visualizar", "wtrasect 20", Then::from_top},
-    {"wtraloca", "F3", "wsueimp 20 20 0 0", Then::unchanged},
+    {"wtraloca", "F6", "tlocale,0", Then::from_top},
+    {"wtraloca", "Editar", "tlocale,20", Then::from_top},
+    {"wtraloca", "Visualizar", "wtrasect,20", Then::from_top},
+    {"wtraloca", "F3", "wsueimp,20,20,0,0", Then::unchanged},
 
-    {"wtrahora", "1", "thorari 20", Then::from_top},
-    {"wtrahora", "2", "rphorari 20 PRN", Then::from_top},
+    {"wtrahora", "1", "thorari,20", Then::from_top},
+    {"wtrahora", "2", "rphorari,20,PRN", Then::from_top},
     {"wtrahora", "3", "", Then::from_top, "Verificar Opción"},
-    {"wtrahora", "F6", "thorari 0", Then::from_top},
-    {"wtrahora", "1=Editar Horarios", "thorari 20", Then::from_top},
-    {"wtrahora", "Reporte", "rphorari 20 PRN", Then::unchanged},
+    {"wtrahora", "F6", "thorari,0", Then::from_top},
+    {"wtrahora", "1=Editar Horarios", "thorari,20", Then::from_top},
+    {"wtrahora", "Reporte", "rphorari,20,PRN", Then::unchanged},
     {"wtrahora", "F3", "rhorario", Then::unchanged},
 
-    {"wtraptra", "1", "tpltra 20", Then::from_top},
-    {"wtraptra", "2", "wtrapept 20", Then::from_top},
-    {"wtraptra", "3", "wplatra 20 VEINTE", Then::from_top},
+    {"wtraptra", "1", "tpltra,20", Then::from_top},
+    {"wtraptra", "2", "wtrapept,20", Then::from_top},
+    {"wtraptra", "3", "wplatra,20,VEINTE", Then::from_top},
     {"wtraptra", "4", "", Then::from_top, "Verificar Opción"},
-    {"wtraptra", "F6", "tpltra 0", Then::from_top},
-    {"wtraptra", "Editar", "tpltra 20", Then::from_top},
-    {"wtraptra", "Personal", "wtrapept 20", Then::from_top},
-    {"wtraptra", "F3", "wplatra 20 VEINTE", Then::from_top},
+    {"wtraptra", "F6", "tpltra,0", Then::from_top},
+    {"wtraptra", "Editar", "tpltra,20", Then::from_top},
+    {"wtraptra", "Personal", "wtrapept,20", Then::from_top},
+    {"wtraptra", "F3", "wplatra,20,VEINTE", Then::from_top},
 
-    {"wtramut", "1", "tmutual 20 UPD", Then::keeping_row},
-    {"wtramut", "6", "tmutual 20 DLT", Then::keeping_row},
+    {"wtramut", "1", "tmutual,20,UPD", Then::keeping_row},
+    {"wtramut", "6", "tmutual,20,DLT", Then::keeping_row},
     {"wtramut", "2", "", Then::unchanged},
     {"wtramut", "9", "", Then::unchanged},
-    {"wtramut", "F6", "tmutual 0 INS", Then::keeping_row},
-    {"wtramut", "Editar", "tmutual 20 UPD", Then::keeping_row},
-    {"wtramut", "Eliminar", "tmutual 20 DLT", Then::keeping_row},
-    {"wtramut", "F3", "wlmutual 0", Then::unchanged},
+    {"wtramut", "F6", "tmutual,0,INS", Then::keeping_row},
+    {"wtramut", "Editar", "tmutual,20,UPD", Then::keeping_row},
+    {"wtramut", "Eliminar", "tmutual,20,DLT", Then::keeping_row},
+    {"wtramut", "F3", "wlmutual,0", Then::unchanged},
 
-    {"wtraobr", "1", "tobras 20", Then::from_top},
+    {"wtraobr", "1", "tobras,20", Then::from_top},
     {"wtraobr", "2", "", Then::from_top, "Verificar Opción"},
-    {"wtraobr", "F6", "tobras 0", Then::from_top},
-    {"wtraobr", "Editar", "tobras 20", Then::from_top},
-    {"wtraobr", "Visualizar", "whotrxdi 0", Then::unchanged},
-    {"wtraobr", "F4", "whotrxdi 0", Then::unchanged},
-    {"wtraobr", "F3", "wcohoob 0", Then::unchanged},
-    {"wtraobr", "Reporte Alfabético de Obras", "wrobras 0", Then::unchanged},
+    {"wtraobr", "F6", "tobras,0", Then::from_top},
+    {"wtraobr", "Editar", "tobras,20", Then::from_top},
+    {"wtraobr", "Visualizar", "whotrxdi,0", Then::unchanged},
+    {"wtraobr", "F4", "whotrxdi,0", Then::unchanged},
+    {"wtraobr", "F3", "wcohoob,0", Then::unchanged},
+    {"wtraobr", "Reporte Alfabético de Obras", "wrobras,0", Then::unchanged},
 };
 
 TEST(CatalogPanels, CallTheirProgramsAndReadTheirListsAgainEachInItsWay) {
     for (const Act& act : acts) {
         SCOPED_TRACE(Text{"%1 %2"}.arg(act.panel, act.does).toStdString());
         Clerk clerk;
-        Calls calls{clerk};
+        Recorder recorder{clerk};
+        record_the_lists_calls(clerk, recorder);
         three_rows(clerk.db);
         clerk.launch(act.panel).click_cell(1, 0);
         a_row_below(clerk.db);
 
-        const Text does = act.does;
-        if (does.size() == 1) {
-            clerk.type(does + "\n");
-        } else if (does.startsWith('F') && does.size() == 2) {
-            clerk.key(does);
-        } else {
-            clerk.press(does);
-        }
+        clerk.act(act.does);
         if (act.error) clerk.expect_error(act.error);
 
-        EXPECT_EQ(calls.made, act.calls);
+        EXPECT_EQ(QStringList(recorder.calls.begin(), recorder.calls.end()).join("; "), act.calls);
         const Row codes = clerk.column(1);
         const Text first = act.then == Then::unchanged ? "10" : "5";
         EXPECT_EQ(Text{codes.front()}.remove(u','), first);

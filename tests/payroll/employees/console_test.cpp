@@ -8,7 +8,9 @@
 #include "schema/employees.h"
 #include "schema/liquidation.h"
 #include "schema/users.h"
+#include "support/audit_trail.h"
 #include "support/clerk.h"
+#include "support/recorder.h"
 
 namespace qev {
 namespace {
@@ -16,16 +18,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Row = Clerk::Row;
-
-Text argument_text(int value) {
-    return Text::number(value);
-}
-Text argument_text(const Text& value) {
-    return value;
-}
-Text argument_text(Output output) {
-    return output == Output::screen ? "SCR" : output == Output::printer ? "PRN" : "FIL";
-}
 
 Person employee(int code, const char* first_surname, const char* second_surname, const char* first_name,
                 const char* second_name, int card, int cause = 0) {
@@ -41,7 +33,8 @@ Person employee(int code, const char* first_surname, const char* second_surname,
 
 struct Console : testing::Test {
     Clerk clerk;
-    std::vector<Text> calls;
+    Recorder recorder{clerk};
+    std::vector<Text>& calls = recorder.calls;
 
     Console() {
         clerk.db.insert_all(
@@ -50,18 +43,8 @@ struct Console : testing::Test {
              employee(7, "SOSA", "VIERA", "MARIA", "LUISA", 3'000'002),
              employee(9, "LOPEZ", "DIAZ", "ANA", "", 3'100'003, 5), employee(11, "RAMOS", "PAZ", "LUIS", "", 3'200'004),
              employee(13, "VEGA", "RIOS", "EVA", "", 3'300'005)});
-        record(tdatper, wverdper, tpsegsa, tpercsa, tnufain, testcur, tantlab, tpertar, tlegper, pemisola, wnewpers,
-               wfunfoto);
-    }
-
-    // Each call to one of these is noted as its name and its arguments, between commas.
-    void record(const auto&... programs) {
-        const auto recorder = [this](const char* name) {
-            return [this, name](Workstation&, const auto&... arguments) {
-                calls.push_back((Text{name} + ... + Text{',' + argument_text(arguments)}));
-            };
-        };
-        (clerk.stand_in(programs, recorder(programs.name)), ...);
+        recorder.record(tdatper, wverdper, tpsegsa, tpercsa, tnufain, testcur, tantlab, tpertar, tlegper, pemisola,
+                        wnewpers, wfunfoto);
     }
 };
 
@@ -140,12 +123,6 @@ TEST_F(Console, HiresThroughTheApplicantsWhileOneOfThemCounts) {
 
 struct Deletion : Console {
     Deletion() { clerk.db.insert_all(sueuni, {{"LI ", day("31/01/2026"), 5, 12}, {"LI ", day("31/01/2026"), 7, -8}}); }
-
-    std::vector<Text> audit_lines() {
-        std::vector<Text> lines;
-        for (const Audito& line : clerk.db.walk(audito)) lines.push_back(line.auditexto);
-        return lines;
-    }
 };
 
 TEST_F(Deletion, TakesTheEmployeeWithHisRowsAndAnAuditLine) {
@@ -159,7 +136,7 @@ TEST_F(Deletion, TakesTheEmployeeWithHisRowsAndAnAuditLine) {
 
     EXPECT_FALSE(clerk.db.exists(person, 7));
     EXPECT_EQ(clerk.db.rows(sueuni).count(), 1);
-    EXPECT_THAT(audit_lines(), ElementsAre("Elimina Funcionario:      7"));
+    EXPECT_THAT(audit_trail(clerk.db), ElementsAre("Elimina Funcionario:      7"));
     EXPECT_EQ(clerk.current_row(), 2);
     EXPECT_EQ(clerk.column(1), (Row{"3", "5", "11", "13"}));
 }
@@ -175,7 +152,7 @@ TEST_F(Deletion, IsRefusedWhileAnotherHoldsTheEmployeeAndWhenTheAuditFails) {
     clerk.click_cell(3, 1).press("Eliminar").expect_question("Realmente Desea Eliminar el Funcionario?").yes();
     clerk.expect_error("El disco está lleno");
     EXPECT_TRUE(clerk.db.exists(person, 11));
-    EXPECT_THAT(audit_lines(), IsEmpty());
+    EXPECT_THAT(audit_trail(clerk.db), IsEmpty());
 }
 
 TEST_F(Console, TheReportsMenuComesBackAfterEachEntryAndSharesTheExportFile) {
@@ -192,7 +169,7 @@ TEST_F(Console, TheReportsMenuComesBackAfterEachEntryAndSharesTheExportFile) {
         file = "personal.xlsx";
         format = "XLS";
     });
-    record(rrpecafi, pexppcfi, pcedper);
+    recorder.record(rrpecafi, pexppcfi, pcedper);
     clerk.launch("zorudud").key("F3");
     clerk.choose("Emitir por", "Pantalla").confirm();
     clerk.choose("Emitir por", "Archivo").confirm();

@@ -3,7 +3,6 @@
 
 #include "programs/employees.h"
 #include "programs/salary_items.h"
-#include "programs/work_catalogs.h"
 #include "schema/applicants.h"
 #include "schema/company.h"
 #include "schema/employees.h"
@@ -11,44 +10,18 @@
 #include "schema/premises.h"
 #include "schema/work_catalogs.h"
 #include "support/clerk.h"
+#include "support/recorder.h"
 
 namespace qev {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 using Row = Clerk::Row;
-
-Text argument_text(int value) {
-    return Text::number(value);
-}
-Text argument_text(const Text& value) {
-    return value;
-}
-Text argument_text(Date value) {
-    return Value{value}.plain_text();
-}
-Text argument_text(Output output) {
-    return output == Output::screen ? "SCR" : output == Output::printer ? "PRN" : "FIL";
-}
-Text argument_text(const std::array<int, 9>& formulas) {
-    Text text;
-    for (const int formula : formulas) text += (text.isEmpty() ? "" : " ") + Text::number(formula);
-    return text;
-}
 
 struct Panels : testing::Test {
     Clerk clerk;
-    std::vector<Text> calls;
-
-    void record(const auto&... programs) {
-        const auto recorder = [this](const char* name) {
-            return [this, name](Workstation&, const auto&... arguments) {
-                calls.push_back((Text{name} + ... + Text{',' + argument_text(arguments)}));
-            };
-        };
-        (clerk.stand_in(programs, recorder(programs.name)), ...);
-    }
+    Recorder recorder{clerk};
+    std::vector<Text>& calls = recorder.calls;
 };
 
 struct EmployeeForm : Panels {
@@ -122,7 +95,7 @@ TEST_F(Panels, TheEmployeePromptHasTheConsolesFilters) {
 
 TEST_F(Panels, ThePolicyPanelFiltersByCodeAndByTheTextsAsStored) {
     clerk.db.insert_all(poliza, {{5, "AT-100", "c-1"}, {7, "AT-200", "C-2"}, {12, "BT-300", "c-3"}});
-    record(tpoliza, rpolizas);
+    recorder.record(tpoliza, rpolizas);
     clerk.launch("wtrapol");
     const std::pair<std::array<const char*, 3>, Row> cases[] = {
         {{"7", "", ""}, {"7", "12"}},   {{"8", "", ""}, {"12"}},  {{"0", "at", ""}, {"5", "7"}},
@@ -151,7 +124,7 @@ TEST_F(Panels, ThePolicyPanelFiltersByCodeAndByTheTextsAsStored) {
 TEST_F(Panels, TheFamilyPanelPrintsOnF2AndTheStudyPanelOnF3) {
     clerk.db.insert_all(nucfam, {{1, "CÓNYUGE"}, {2, "HIJO"}});
     clerk.db.insert_all(estudi, {{1, "PRIMARIA"}, {3, "TÉCNICO"}});
-    record(tnucfam, rnucfam, testudi, restudi);
+    recorder.record(tnucfam, rnucfam, testudi, restudi);
     clerk.launch("wtranufa").key("F3").key("F2").choose("Emitir por", "Pantalla").confirm();
     clerk.key("F2").esc().expect_error("Debe Seleccionar Medio de Emisión").esc();
     clerk.launch("wtraestu").fill("Nombre ::", "ni").tab().type("1\n").key("F3").confirm();
@@ -159,7 +132,7 @@ TEST_F(Panels, TheFamilyPanelPrintsOnF2AndTheStudyPanelOnF3) {
 }
 
 TEST_F(Panels, TheStudiesReportChecksTheRangeFirstAndOffersNoParameters) {
-    record(prepest);
+    recorder.record(prepest);
     clerk.launch("wrepest").fill("Estudios", "5").fill("-", "3").click(" Funcionarios").confirm();
     clerk.expect_error("Verificar Rango de Estudios");
     clerk.fill("Estudios", "3").fill("-", "5").confirm().expect_error("Se deben incluir Funcionarios y/o Aspirantes");
@@ -173,7 +146,7 @@ TEST_F(Panels, TheStudiesReportChecksTheRangeFirstAndOffersNoParameters) {
 }
 
 TEST_F(Panels, TheLifeInsurancePacksTheFormulasInUse) {
-    record(psegvida);
+    recorder.record(psegvida);
     clerk.clock.set(day("15/03/2026"));
     clerk.launch("wsegvida").press("Pantalla").expect_error("Se debe ingresar alguna formula de liquidación");
     clerk.fill("Formulas", "0").tab().type("15\t0\t7\t0\t");

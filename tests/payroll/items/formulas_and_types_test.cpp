@@ -1,5 +1,5 @@
-// The liquidation formulas and the liquidation types: their writes, and the deletions that a salary item or a
-// liquidation holds back.
+// The liquidation formulas and the liquidation types: their writes, the deletions that a salary item or a liquidation
+// holds back, and the printout of the formulas.
 #include "programs/salary_items.h"
 #include "schema/liquidation.h"
 #include "schema/salary_items.h"
@@ -83,12 +83,6 @@ TEST(LiquidationTypes, StayWhileAnyOfFourTablesNamesThemAndSayTheFirst) {
     clerk.press("Eliminar").expect_question(really_delete).yes();
     EXPECT_FALSE(clerk.db.exists(liqtip, "LI"));
 }
-
-}  // namespace
-}  // namespace qev
-
-namespace qev {
-namespace {
 
 TEST(FormulaPrintout, GivesEachFormulaItsTextInLinesOfSixtyAndGoesOnOverThePage) {
     Clerk clerk;

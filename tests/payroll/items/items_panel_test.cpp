@@ -2,6 +2,7 @@
 #include "programs/salary_items.h"
 #include "schema/salary_items.h"
 #include "schema/users.h"
+#include "support/audit_trail.h"
 #include "support/screen_words.h"
 
 namespace qev {
@@ -69,9 +70,8 @@ private:
 };
 
 Text audited(Database& db) {
-    Text texts;
-    for (const Audito& row : db.walk(audito)) texts += (texts.isEmpty() ? "" : "; ") + row.auditexto;
-    return texts;
+    const std::vector<Text> trail = audit_trail(db);
+    return QStringList{trail.begin(), trail.end()}.join("; ");
 }
 
 struct Act {
@@ -117,14 +117,7 @@ TEST(SalaryItemPanel, OpensEachFileOnlyForItsKindsAndAuditsTheCodeThatCameBack) 
         Calls calls{clerk};
         clerk.db.insert_all(habyde, items);
         clerk.launch("wtrahyd").click_cell(act.row, 0);
-        const Text does = act.does;
-        if (does.size() == 1) {
-            clerk.type(does + "\n");
-        } else if (does == "F6") {
-            clerk.key(does);
-        } else {
-            clerk.press(does);
-        }
+        clerk.act(act.does);
         if (act.error) clerk.expect_error(act.error);
         EXPECT_EQ(calls.made, act.calls);
         EXPECT_EQ(audited(clerk.db), act.audit);

@@ -7,6 +7,7 @@
 #include "programs/startup.h"
 #include "schema/liquidation.h"
 #include "support/clerk.h"
+#include "support/recorder.h"
 
 namespace qev {
 namespace {
@@ -14,19 +15,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Row = Clerk::Row;
-
-Text argument_text(int value) {
-    return Text::number(value);
-}
-Text argument_text(const Text& value) {
-    return value;
-}
-Text argument_text(Date value) {
-    return date_to_long_text(value);
-}
-Text argument_text(Output output) {
-    return output == Output::screen ? "SCR" : output == Output::printer ? "PRN" : "FIL";
-}
 
 Revape remittance(const char* date, int number, int status) {
     return {.vpfecha = day(date),
@@ -39,7 +27,8 @@ Revape remittance(const char* date, int number, int status) {
 
 struct Advances : testing::Test {
     Clerk clerk;
-    std::vector<Text> calls;
+    Recorder recorder{clerk};
+    std::vector<Text>& calls = recorder.calls;
     std::deque<int> chosen;
 
     Advances() {
@@ -47,20 +36,11 @@ struct Advances : testing::Test {
         clerk.db.insert_all(
             revape, {remittance("28/02/2002", 50, 0), remittance("01/03/2002", 10, -1), remittance("05/03/2002", 4, 1),
                      remittance("05/03/2002", 12, 2), remittance("15/03/2002", 12, 1)});
-        record(tvalperr, radpectr, pelimrem, wadpeval, wadpevp, wvbcomat, paudit);
+        recorder.record(tvalperr, radpectr, pelimrem, wadpeval, wadpevp, wvbcomat, paudit);
         clerk.stand_in(wradmenu, [this](Workstation&, int, int& option, int&, Text&) {
             option = chosen.empty() ? 0 : chosen.front();
             if (!chosen.empty()) chosen.pop_front();
         });
-    }
-
-    void record(const auto&... programs) {
-        const auto recorder = [this](const char* name) {
-            return [this, name](Workstation&, const auto&... arguments) {
-                calls.push_back((Text{name} + ... + Text{',' + argument_text(arguments)}));
-            };
-        };
-        (clerk.stand_in(programs, recorder(programs.name)), ...);
     }
 
     Clerk& open_from(const char* date, const char* number = "0", const char* status = "-1") {

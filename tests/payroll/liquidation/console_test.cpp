@@ -4,7 +4,6 @@
 
 #include "platform/core/date.h"
 #include "platform/core/services.h"
-#include "programs/employees.h"
 #include "programs/liquidation.h"
 #include "programs/salary_items.h"
 #include "programs/startup.h"
@@ -12,6 +11,7 @@
 #include "schema/payroll_preferences.h"
 #include "schema/salary_items.h"
 #include "support/clerk.h"
+#include "support/recorder.h"
 
 namespace qev {
 namespace {
@@ -19,19 +19,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Row = Clerk::Row;
-
-Text argument_text(int value) {
-    return Text::number(value);
-}
-Text argument_text(const Text& value) {
-    return value;
-}
-Text argument_text(Date value) {
-    return date_to_long_text(value);
-}
-Text argument_text(Output output) {
-    return output == Output::screen ? "SCR" : output == Output::printer ? "PRN" : "FIL";
-}
 
 Litife liquidation(const char* type, const char* date, const char* block = "") {
     return {.liq_tipo = type,
@@ -43,7 +30,8 @@ Litife liquidation(const char* type, const char* date, const char* block = "") {
 
 struct Console : testing::Test {
     Clerk clerk;
-    std::vector<Text> calls;
+    Recorder recorder{clerk};
+    std::vector<Text>& calls = recorder.calls;
     std::deque<int> chosen;  // the options that the menus give, one a call; then 0
     int rounding_item = 0;
 
@@ -52,8 +40,8 @@ struct Console : testing::Test {
         clerk.db.insert_all(litife, {liquidation("EG", "31/01/2002"), liquidation("LI", "31/01/2002"),
                                      liquidation("LI", "28/02/2002", "15/03/2002"), liquidation("ME", "31/01/2002"),
                                      liquidation("REG", "31/01/2002"), liquidation("RLI", "31/01/2002")});
-        record(tlitife, wverliqf, tlicenc, wgemofi, pintapeg, pinaplir, pintapli, wintremu, wmovxfu, wexpliq, winthrl,
-               wcsbrou, wlbcomat, welimliq, wlmovxfu, wrecibos, wplaliq, pemiliqc, paudit);
+        recorder.record(tlitife, wverliqf, tlicenc, wgemofi, pintapeg, pinaplir, pintapli, wintremu, wmovxfu, wexpliq,
+                        winthrl, wcsbrou, wlbcomat, welimliq, wlmovxfu, wrecibos, wplaliq, pemiliqc, paudit);
         const auto menu = [this](Workstation&, int number, int& option, int&, Text&) {
             calls.push_back("menu," + Text::number(number) + ',' + Text::number(option));
             option = chosen.empty() ? 0 : chosen.front();
@@ -65,16 +53,6 @@ struct Console : testing::Test {
             calls.push_back("pgethodd," + Text::number(slot));
             item = rounding_item;
         });
-    }
-
-    // Each call to one of these is noted as its name and its arguments, between commas.
-    void record(const auto&... programs) {
-        const auto recorder = [this](const char* name) {
-            return [this, name](Workstation&, const auto&... arguments) {
-                calls.push_back((Text{name} + ... + Text{',' + argument_text(arguments)}));
-            };
-        };
-        (clerk.stand_in(programs, recorder(programs.name)), ...);
     }
 
     // The calls of one visit to a menu, without the menu's own.

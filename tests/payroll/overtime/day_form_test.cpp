@@ -3,11 +3,9 @@
 #include "programs/absences.h"
 #include "programs/journal.h"
 #include "programs/overtime.h"
-#include "schema/company.h"
 #include "schema/employees.h"
 #include "schema/overtime.h"
-#include "schema/premises.h"
-#include "schema/work_catalogs.h"
+#include "support/place_of_work.h"
 #include "support/screen_words.h"
 
 namespace qev {
@@ -16,10 +14,7 @@ namespace {
 class OvertimeOfADay : public testing::Test {
 protected:
     OvertimeOfADay() {
-        clerk.db.insert(horari, {.cod_horari = 4, .deshorario = "OFICINA", .hxd_horari = Decimal{8}});
-        clerk.db.insert(sucu, {2, "SALTO"});
-        clerk.db.insert(sector, {3, "VENTAS"});
-        clerk.db.insert(seccio, {5, "MOSTRADOR"});
+        store_place_of_work(clerk.db);
         for (const auto& [code, name] : {std::pair{7, "ANA"}, {8, "LUIS"}, {9, "EVA"}}) {
             clerk.db.insert(person, {.cod_per = code,
                                      .prinom_per = name,

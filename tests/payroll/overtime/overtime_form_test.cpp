@@ -1,11 +1,9 @@
 // Overtime by employee: the authorisation in each of the caller's modes, and its marks.
 #include "programs/overtime.h"
-#include "schema/company.h"
 #include "schema/employees.h"
 #include "schema/overtime.h"
-#include "schema/premises.h"
-#include "schema/users.h"
-#include "schema/work_catalogs.h"
+#include "support/employee_day.h"
+#include "support/place_of_work.h"
 #include "support/screen_words.h"
 
 namespace qev {
@@ -14,10 +12,7 @@ namespace {
 class Overtime : public testing::Test {
 protected:
     Overtime() {
-        clerk.db.insert(horari, {.cod_horari = 4, .deshorario = "OFICINA", .hxd_horari = Decimal{8}});
-        clerk.db.insert(sucu, {2, "SALTO"});
-        clerk.db.insert(sector, {3, "VENTAS"});
-        clerk.db.insert(seccio, {5, "MOSTRADOR"});
+        store_place_of_work(clerk.db);
         clerk.db.insert_all(person,
                             {{.cod_per = 7,
                               .prinom_per = "ANA",
@@ -30,10 +25,7 @@ protected:
     }
 
     Clerk& open(int employee, const Text& date, const Text& mode) {
-        employee_ = employee;
-        date_ = date.isEmpty() ? Date{} : day(date);
-        mode_ = mode;
-        return clerk.run([this] { tproxfu(clerk.ws, employee_, date_, mode_); });
+        return called.open(clerk, tproxfu, employee, date, mode);
     }
     void header(int employee, const Text& date, Decimal maximum = {}, const Text& cause = {},
                 const Text& compensation = "N", int authoriser = 5) {
@@ -47,9 +39,7 @@ protected:
     }
 
     Clerk clerk;
-    int employee_ = 0;
-    Date date_;
-    Text mode_;
+    EmployeeDay called;
 };
 
 TEST_F(Overtime, PassTheListsWithoutAMaximumAndAskForACauseWithOne) {
@@ -83,7 +73,7 @@ TEST_F(Overtime, PassTheListsWithoutAMaximumAndAskForACauseWithOne) {
     clerk.esc();
     EXPECT_EQ((std::tuple{clerk.focus(), clerk.value("Funcionario")}), (std::tuple{Text{"Funcionario"}, Text{"0"}}));
     clerk.esc();
-    EXPECT_EQ(mode_, "");
+    EXPECT_EQ(called.mode, "");
 }
 
 TEST_F(Overtime, KeepAStoredMaximumConsistentAndRecordWhoChangedIt) {

@@ -3,10 +3,10 @@
 
 #include "platform/core/services.h"
 #include "programs/returns.h"
-#include "recorder.h"
 #include "schema/employees.h"
 #include "schema/returns.h"
 #include "schema/work_catalogs.h"
+#include "support/recorder.h"
 #include "support/screen_words.h"
 
 namespace qev {

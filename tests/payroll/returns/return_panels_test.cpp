@@ -4,8 +4,8 @@
 #include "platform/core/services.h"
 #include "programs/returns.h"
 #include "programs/salary_items.h"
-#include "recorder.h"
 #include "schema/company.h"
+#include "support/recorder.h"
 
 namespace qev {
 namespace {
@@ -101,7 +101,7 @@ TEST_F(ReturnPanels, TheBseSheetChecksThePeriodAndRunsWhenTheLastBoxIsLeftByTab)
     clerk.click("Período");
     EXPECT_THAT(calls, IsEmpty());
     clerk.click("Incluye haberes con formula de liquidación 80").tab();
-    EXPECT_THAT(calls, ElementsAre("rapbse,,29/02/2024,0.00,S,,,SCR"));
+    EXPECT_THAT(calls, ElementsAre("rapbse,  /  /    ,29/02/2024,0.00,S,,,SCR"));
 }
 
 TEST_F(ReturnPanels, TheMinimumWageComesFromTheSettings) {

@@ -1,7 +1,5 @@
 // The sample company's census codes and limits, worked from the menu's panels.
 #include "app/setup.h"
-#include "schema/returns.h"
-#include "schema/work_catalogs.h"
 #include "support/screen_words.h"
 
 namespace qev {

@@ -1,12 +1,11 @@
-// The time-card form: who may open a card, in each of the caller's modes, and its marks.
+// The time-card form: who may open a card, in each of the caller's modes, and its marks; and the cards by date.
 #include "programs/employees.h"
 #include "programs/timecards.h"
-#include "schema/company.h"
 #include "schema/employees.h"
 #include "schema/folders.h"
-#include "schema/premises.h"
 #include "schema/timecards.h"
-#include "schema/work_catalogs.h"
+#include "support/employee_day.h"
+#include "support/place_of_work.h"
 #include "support/screen_words.h"
 
 namespace qev {
@@ -15,10 +14,7 @@ namespace {
 class Cards : public testing::Test {
 protected:
     Cards() {
-        clerk.db.insert(horari, {.cod_horari = 4, .deshorario = "OFICINA", .hxd_horari = Decimal{8}});
-        clerk.db.insert(sucu, {2, "SALTO"});
-        clerk.db.insert(sector, {3, "VENTAS"});
-        clerk.db.insert(seccio, {5, "MOSTRADOR"});
+        store_place_of_work(clerk.db);
         clerk.db.insert_all(person, {{.cod_per = 7,
                                       .prinom_per = "ANA",
                                       .priape_per = "SOSA",
@@ -37,10 +33,7 @@ protected:
     }
 
     Clerk& open(int employee, const Text& date, const Text& mode) {
-        employee_ = employee;
-        date_ = date.isEmpty() ? Date{} : day(date);
-        mode_ = mode;
-        return clerk.run([this] { teysxfu(clerk.ws, employee_, date_, mode_); });
+        return called.open(clerk, teysxfu, employee, date, mode);
     }
 
     std::vector<Phores> marks_of(int employee, const Text& date) {
@@ -50,9 +43,7 @@ protected:
     }
 
     Clerk clerk;
-    int employee_ = 0;
-    Date date_;
-    Text mode_;
+    EmployeeDay called;
 };
 
 TEST_F(Cards, TakeTheEmployeesDefaultsAndClearWhatTheSituationDoesNotCarry) {
@@ -153,7 +144,7 @@ TEST_F(Cards, LoseAMarkByTheButtonAndGoWholeOnceNoMarkIsHeldElsewhere) {
     clerk.expect_error("PHORES   reservado por otro");
     EXPECT_TRUE(marks_of(7, "01/06/2026").empty());
     EXPECT_FALSE(clerk.db.exists(pfeces, 7, day("01/06/2026")));
-    EXPECT_EQ(mode_, "DLT");
+    EXPECT_EQ(called.mode, "DLT");
 }
 
 TEST_F(Cards, AreNotStoredForAnEmployeeDeletedSinceHisCodeWasChecked) {
@@ -209,14 +200,8 @@ TEST_F(Cards, KeepAFixedEmployeeForTheNextCard) {
     EXPECT_EQ(clerk.value("Funcionario"), "7");
     clerk.type("02/06/2026\t").esc().esc();
     EXPECT_TRUE(clerk.db.exists(pfeces, 7, day("02/06/2026")));
-    EXPECT_EQ(employee_, 7);
+    EXPECT_EQ(called.employee, 7);
 }
-
-}  // namespace
-}  // namespace qev
-
-namespace qev {
-namespace {
 
 TEST(CardsByDate, RefuseAnEmptyOrALaterDateAndHandBackTheLastOneSeen) {
     Clerk clerk;

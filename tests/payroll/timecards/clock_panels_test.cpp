@@ -7,6 +7,7 @@
 #include "schema/payroll_preferences.h"
 #include "schema/timecards.h"
 #include "schema/users.h"
+#include "support/audit_trail.h"
 #include "support/screen_words.h"
 
 namespace qev {
@@ -19,11 +20,6 @@ protected:
     void provider(const Text& code) { clerk.db.insert(syjpre, {.item_pref = 0, .proctrarj = code}); }
     void raw(const Text& date, int order, const Text& key, int hour, int employee) {
         clerk.db.insert(reloj, {day(date), key, Decimal{hour}, employee, 0, order});
-    }
-    std::vector<Text> audit() {
-        std::vector<Text> texts;
-        for (const Audito& row : clerk.db.walk(audito)) texts.push_back(row.auditexto);
-        return texts;
     }
 
     Clerk clerk;
@@ -85,18 +81,18 @@ TEST_F(ClockPanels, PurgeChecksAsksAndAuditsOnlyWhatItDeleted) {
               (std::tuple{Text{"Elimina marcas reloj del período"}, Answer::no, MessageBox::Icon::exclamation}));
     clerk.expect_question("\rEsta seguro de continuar ?\r").no();
     EXPECT_EQ(clerk.caption(), "");
-    EXPECT_TRUE(audit().empty());
+    EXPECT_TRUE(audit_trail(clerk.db).empty());
 
     // The special schedules have no table: nothing is deleted and nothing audited.
     clerk.launch("welmare").fill("Período", "02/06/2026").fill("-", "02/06/2026");
     clerk.click("  Elimina marcas del reloj").click("  Elimina horarios expeciales").confirm();
     clerk.expect_question("\rEsta seguro de continuar ?\r").yes().expect_error("Programa no instalado: pelmare");
     EXPECT_EQ(clerk.db.rows(reloj).count(), 3);
-    EXPECT_TRUE(audit().empty());
+    EXPECT_TRUE(audit_trail(clerk.db).empty());
 
     clerk.launch("welmare").fill("Período", "").fill("-", "02/06/2026").click("  Elimina marcas del reloj").tab(2);
     clerk.expect_question("\rEsta seguro de continuar ?\r").yes().expect_error("Procedimiento Completado");
-    EXPECT_THAT(audit(), ElementsAre("Elimina Marcas S y Horarios N del   /  /   a 02/06/26"));
+    EXPECT_THAT(audit_trail(clerk.db), ElementsAre("Elimina Marcas S y Horarios N del   /  /   a 02/06/26"));
     EXPECT_EQ(clerk.db.walk(reloj).all().size(), 1u);
     EXPECT_TRUE(clerk.db.rows(phores).any());
 }

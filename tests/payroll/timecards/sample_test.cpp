@@ -1,4 +1,4 @@
-// The sample company's time cards, worked by keyboard alone as a new user would.
+// The sample company's time cards, clock marks and overtime, worked by keyboard alone as a new user would.
 #include "app/setup.h"
 #include "schema/overtime.h"
 #include "schema/timecards.h"
@@ -37,12 +37,6 @@ TEST(SampleTimeCards, TakeFourMarksLoseOneAndGoWhole) {
     EXPECT_FALSE(clerk.db.exists(pfeces, 1, today));
     EXPECT_FALSE(clerk.db.rows(phores).any());
 }
-
-}  // namespace
-}  // namespace qev
-
-namespace qev {
-namespace {
 
 TEST(SampleClock, ImportCorrectListAndPurgeAMonthOfMarks) {
     Clerk clerk;

@@ -144,10 +144,6 @@ Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing) {
     return {std::move(connection), std::make_unique<FileLockBoard>(settings.path_of(lock_file))};
 }
 
-}  // namespace qev::engine
-
-namespace qev::engine {
-
 Text fault_of_sqlite_copy(const Text& path, const std::vector<const TableSchema*>& tables) {
     static int opened = 0;
     const Text name = Text{"qev-copy-%1"}.arg(++opened);
