@@ -45,14 +45,10 @@ public:
 
 private:
     void declare_list() {
-        // The first time it is left, even unchanged, the list fills.
-        type_field_ =
-            &field(type_filter_, "Tipo ::", &Litife::liq_tipo).capitals().prompt_from_zero(wtiliq).rule([this] {
-                if (!std::exchange(type_left_, true)) reload();
-            });
+        type_field_ = &field(type_filter_, "Tipo ::", &Litife::liq_tipo).capitals().prompt_from_zero(wtiliq);
         field(date_filter_, "Fecha >=").same_line();
         choice(state_filter_, "Estado =", {{"N", "Sin Bloquear"}, {"S", "Bloqueadas"}, {"T", "Todas"}}).same_line();
-        opens_empty();
+        opens_empty_until_first_filter_is_left();
         rows([this] { return ws_.db.walk(litife, LITI); });
         only([this](const Litife& row) { return is_listed(row); });
 
@@ -269,7 +265,6 @@ private:
     Field* type_field_ = nullptr;
     Date date_filter_;
     Text state_filter_ = "N";
-    bool type_left_ = false;
     Date block_date_;  // offered again at each block, for as long as the console is open
     Text export_file_, export_format_;
 };

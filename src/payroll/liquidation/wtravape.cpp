@@ -31,13 +31,10 @@ public:
 
 private:
     void declare_list() {
-        // The first time it is left, even unchanged, the list fills.
-        field(date_filter_, "Fecha >=").rule([this] {
-            if (!std::exchange(date_left_, true)) reload();
-        });
+        field(date_filter_, "Fecha >=");
         field(number_filter_, "Número >=", &Revape::vpnro).same_line();
         field(status_filter_, "Status >=", &Revape::vpstatus).same_line();
-        opens_empty();
+        opens_empty_until_first_filter_is_left();
         // The number bounds every day's remittances, not only the first day's.
         rows([this] {
             return ws_.db.walk(revape, REVA)
@@ -168,7 +165,6 @@ private:
     Date date_filter_ = ws_.today();
     int number_filter_ = 0;
     int status_filter_ = unconfirmed;
-    bool date_left_ = false;
     int report_option_ = 0;
     Date held_date_;  // the editor's, kept between its calls
     int held_number_ = 0;

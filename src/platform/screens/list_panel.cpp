@@ -100,6 +100,11 @@ void ListFrame::reload(Reload how) {
 }
 
 void ListFrame::start() {
+    // After the filter's own rules, which may refuse it.
+    if (auto* first = dynamic_cast<Field*>(first_stop()); first && fills_when_first_filter_is_left_)
+        first->rule([this, left = false]() mutable {
+            if (!std::exchange(left, true)) reload();
+        });
     Screen::start();
     if (!opens_empty_) go_to(grid());
 }

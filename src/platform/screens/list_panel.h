@@ -30,6 +30,8 @@ public:
 
     // The focus starts in the first filter, and nothing is read until it reaches the list or the user asks.
     void opens_empty() { opens_empty_ = true; }
+    // As opens_empty, and the list also fills the first time that the first filter is left, even unchanged.
+    void opens_empty_until_first_filter_is_left() { opens_empty_ = fills_when_first_filter_is_left_ = true; }
     // Where the focus goes from a list that a reload asked for by the user leaves empty, where no control would show
     // it. At first, the first filter.
     void focus_when_empty(Field& field) { focus_when_empty_ = &field; }
@@ -99,6 +101,7 @@ private:
     Handler after_options_step_;
     bool current_row_only_ = false;
     bool opens_empty_ = false;
+    bool fills_when_first_filter_is_left_ = false;
     bool loads_whole_ = false;
     Field* focus_when_empty_ = nullptr;
     bool reloaded_by_user_ = false;

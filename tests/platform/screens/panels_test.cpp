@@ -109,6 +109,30 @@ TEST(OneRowList, ServesTheCurrentRowAloneAndStepsOnAfterTheOptions) {
     EXPECT_EQ(seen.back(), "después ");
 }
 
+TEST(EmptyList, FillsTheFirstTimeItsFirstFilterIsLeftEvenUnchanged) {
+    Clerk clerk;
+    clerk.db.insert_all(audito, {{.audihora = "1"}, {.audihora = "2"}});
+    int reads = 0;
+    clerk.run([&] {
+        Text from, words;
+        ListPanel<Audito> list{clerk.ws, {.id = "W", .caption = "Eventos"}};
+        list.field(from, "Hora >=", text(5));
+        list.field(words, "Texto ::", text(10));
+        list.rows([&] {
+            ++reads;
+            return clerk.db.walk(audito).where(&Audito::audihora, Is::at_least, from);
+        });
+        list.column(&Audito::audihora, "Hora");
+        list.opens_empty_until_first_filter_is_left();
+        list.run();
+    });
+    EXPECT_TRUE(clerk.rows().empty());
+    EXPECT_EQ(clerk.tab().focus(), "Texto ::");
+    EXPECT_EQ(clerk.rows().size(), 2u);
+    clerk.back_tab().tab();
+    EXPECT_EQ(reads, 1);
+}
+
 TEST_F(List, AHeaderClickAfterAFilterChangeSortsTheNewRows) {
     open(4);
     clerk.back_tab().type("imp").click_header("Número").click_header("Número");
