@@ -63,8 +63,8 @@ void sample_applicants(Workstation& ws) {
         row.set_all(&Person::perbcdes, "HABERES");
     }
 
-    // The salary items are the payroll's own sample: a slot names one by its code alone.
-    for (const auto& [slot, item] : {std::pair{1, 1}, {2, 2}, {5, 20}, {8, 50}})
+    // A slot names an item by its code alone; these are items of the salary items' share, so that their details show.
+    for (const auto& [slot, item] : {std::pair{1, 1}, {2, 2}, {5, 3}, {8, 101}})
         db.insert_if_missing(hdpref, {payroll_preferences_key, slot, item});
 }
 

@@ -33,8 +33,8 @@ void wcualina(Workstation& ws, int& employee) {
     Listing<Faltas> listing{ws, title, *destination};
     listing.column("Funcionario", &Faltas::cod_per);
     listing.column(
-        "Nombre", [&ws](const Faltas& row) { return Value{ws.db.find_or_blank(person, row.cod_per).priape_per}; },
-        type_of(&Person::priape_per));
+        "Nombre", [&ws](const Faltas& row) { return Value{display_name(ws.db.find_or_blank(person, row.cod_per))}; },
+        text(40));
     listing.column("Desde", &Faltas::fecfaltas);
     listing.column("Hasta", &Faltas::hfecfaltas);
     listing.column("Código", &Faltas::codinas);

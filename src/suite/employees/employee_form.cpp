@@ -1,5 +1,6 @@
 #include "suite/employees/employee_form.h"
 
+#include "platform/screens/list_panel.h"
 #include "platform/screens/transaction_form.h"
 #include "programs/geography.h"
 #include "programs/premises.h"
@@ -89,7 +90,12 @@ void declare_employment(Workstation& ws, Level<Person>& top) {
     top.field(&Person::cod_seccio, "Sección")
         .prompt([&ws, &row] { wselss(ws, row.cod_local, row.cod_sector, row.cod_seccio); })
         .refers_to(seccio, "No existe Sección.");
-    top.field(&Person::cod_horari, "Horario").refers_to(horari, "No existe Horario Laboral.");
+    top.field(&Person::cod_horari, "Horario")
+        .prompt([&ws, &row] {
+            choose_code(ws, {.id = "WSelHora", .caption = "Seleccionar Horario", .help_topic = 40173}, horari,
+                        &Horari::cod_horari, &Horari::deshorario, row.cod_horari);
+        })
+        .refers_to(horari, "No existe Horario Laboral.");
     top.field(&Person::cod_cargo, "Cargo").prompt(wselcarg);
     top.field(&Person::perinacom, "No ingresa sus tarjetas").prompt(wselusua);
 }

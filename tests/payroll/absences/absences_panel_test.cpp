@@ -89,5 +89,14 @@ TEST_F(AbsencesPanel, OpenTheLeaveOfADayUpTo29DaysBack) {
     EXPECT_EQ(calls, "tlicsol SLI 12/05/26 INS");
 }
 
+TEST(EmployeeAbsences, AreListedUnderTheEmployeesWholeName) {
+    Clerk clerk;
+    clerk.db.insert(person, {.cod_per = 7, .prinom_per = "ANA", .priape_per = "SOSA", .segape_per = "RIOS"});
+    clerk.db.insert(faltas, {.cod_per = 7, .fecfaltas = day("01/06/2026"), .hfecfaltas = day("04/06/2026")});
+    int employee = 7;
+    clerk.run([&] { wcualina(clerk.ws, employee); }).confirm();
+    EXPECT_TRUE(clerk.printer.last().contains("7 | SOSA RIOS, ANA | 01/06/2026 | 04/06/2026"));
+}
+
 }  // namespace
 }  // namespace qev

@@ -18,6 +18,8 @@ TEST(SampleApplicants, AreListedBesideStoredPreferencesSlotsAndCashMachineCards)
     EXPECT_EQ(clerk.mode(), "Modificar");
     EXPECT_EQ(clerk.value("Formulario de Recibo"), "A4 dos por Hoja");
     EXPECT_EQ(clerk.column(0), (Row{"1", "2", "5", "8", ""}));
+    // Each slot names an item of the sample, so its detail shows.
+    EXPECT_EQ(clerk.column(2), (Row{"SUELDO", "ANTIGUEDAD", "HORAS EXTRAS", "APORTE JUBILATORIO", ""}));
     clerk.esc();
     rperbcm(clerk.ws, "", "", Output::screen);
     EXPECT_EQ(clerk.printer.last().lines_below(150).size(), 4U);

@@ -55,6 +55,26 @@ TEST_F(EmployeeForm, HiresAnEmployeeWhosePlaceOfWorkExists) {
               (std::array{1'234'567, 8, 1, 1, 4, 8, 0}));
 }
 
+TEST_F(EmployeeForm, TheScheduleIsChosenFromTheSchedules) {
+    clerk.db.insert(horari, {.cod_horari = 12, .deshorario = "NOCTURNO"});
+    clerk.db.insert(person, {.cod_per = 5,
+                             .prinom_per = "ANA",
+                             .priape_per = "SOSA",
+                             .fecing_per = day("01/03/2026"),
+                             .cod_local = 1,
+                             .cod_sector = 1,
+                             .cod_seccio = 4,
+                             .cod_horari = 8});
+    clerk.run([&] { tdatper(clerk.ws, 5); });
+    at_employment().click("Horario").key("F4");
+    EXPECT_EQ(clerk.caption(), "Seleccionar Horario");
+    EXPECT_EQ(clerk.column(1), (Row{"DE 9 A 18", "NOCTURNO"}));
+    clerk.key("Down").enter();
+    EXPECT_EQ(clerk.value("Horario"), "12");
+    clerk.confirm();
+    EXPECT_EQ(clerk.db.find_or_blank(person, 5).cod_horari, 12);
+}
+
 TEST_F(EmployeeForm, TheHealthFormsTouchOnlyTheirFields) {
     clerk.db.insert(person, {.cod_per = 5, .priape_per = "SOSA", .cedula_per = 77, .perbcdes = "NÓMINA"});
     clerk.run([&] { tpsegsa(clerk.ws, 5); }).fill("Mutualista", "12").confirm();

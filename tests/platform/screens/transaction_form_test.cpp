@@ -1,6 +1,8 @@
 // The transaction form: a single record, and a record with two grids under it.
 #include "platform/screens/transaction_form.h"
 
+#include <QTableView>
+
 #include "schema/accounting_preferences.h"
 #include "schema/premises.h"
 #include "schema/vat.h"
@@ -466,6 +468,28 @@ TEST(NestedLevels, TheFocusFollowsAMoveThatFailsHalfWay) {
     });
     EXPECT_EQ(clerk.type("1\tuno").tab().focus(), "Item");
     EXPECT_EQ(clerk.click("Detalle").expect_error("No se avisa").focus(), "Código");
+}
+
+// The room a grid has beyond its columns goes to its widest text, unless that text is shorter than its title.
+TEST(GridColumns, OnlyATextWiderThanItsTitleTakesTheRoomLeftOver) {
+    for (const auto& [title, stretches] : {std::pair{" Entrada o Salida ", false}, {"I", true}}) {
+        Clerk clerk;
+        clerk.run([&clerk, title] {
+            TransactionForm form{clerk.ws, {.id = "T", .caption = "IVA", .header = Header::login}};
+            auto& top = form.level(ivas);
+            top.key(&Ivas::cod_iva, "Código");
+            auto& items = form.grid(ivas2, &top);
+            items.key(&Ivas2::itemiva, title);
+            items.field(&Ivas2::cod_imputa, "Cuenta");
+            form.run();
+        });
+        const auto* grid = clerk.active_window()->findChild<QTableView*>();
+        ASSERT_NE(grid, nullptr);
+        const int columns = grid->columnWidth(0) + grid->columnWidth(1);
+        EXPECT_EQ(columns >= grid->viewport()->width(), stretches) << title;
+        EXPECT_LT(grid->columnWidth(1), grid->viewport()->width() / 2) << title;
+        clerk.esc();
+    }
 }
 
 }  // namespace

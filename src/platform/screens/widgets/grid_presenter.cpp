@@ -161,11 +161,13 @@ private:
             Field& column = *grid_.columns[at];
             editors_.push_back(present_field(screen_, column, *viewport(), true));
             const int title = fontMetrics().horizontalAdvance(column.look.label);
-            const int width = std::max(title, data_width(column, fontMetrics())) + 12;
+            const int data = data_width(column, fontMetrics());
+            const int width = std::max(title, data) + 12;
             setColumnWidth(at, width);
             if (!column.look.visible) continue;
             natural_width_ += width;
-            if (column.form().type.kind == ValueKind::text && width > elastic_width_) {
+            // A short code under a long title would only gain blank room.
+            if (column.form().type.kind == ValueKind::text && data > title && width > elastic_width_) {
                 elastic_ = at;
                 elastic_width_ = width;
             }
