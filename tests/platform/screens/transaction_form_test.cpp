@@ -470,9 +470,10 @@ TEST(NestedLevels, TheFocusFollowsAMoveThatFailsHalfWay) {
     EXPECT_EQ(clerk.click("Detalle").expect_error("No se avisa").focus(), "Código");
 }
 
-// The room a grid has beyond its columns goes to its widest text, unless that text is shorter than its title.
+// The room a grid has beyond its columns goes to its widest text, unless that text is shorter than its title; a grid
+// without such a text is only as wide as its columns.
 TEST(GridColumns, OnlyATextWiderThanItsTitleTakesTheRoomLeftOver) {
-    for (const auto& [title, stretches] : {std::pair{" Entrada o Salida ", false}, {"I", true}}) {
+    for (const auto& [title, fills_the_form] : {std::pair{" Entrada o Salida ", false}, {"I", true}}) {
         Clerk clerk;
         clerk.run([&clerk, title] {
             TransactionForm form{clerk.ws, {.id = "T", .caption = "IVA", .header = Header::login}};
@@ -486,7 +487,8 @@ TEST(GridColumns, OnlyATextWiderThanItsTitleTakesTheRoomLeftOver) {
         const auto* grid = clerk.active_window()->findChild<QTableView*>();
         ASSERT_NE(grid, nullptr);
         const int columns = grid->columnWidth(0) + grid->columnWidth(1);
-        EXPECT_EQ(columns >= grid->viewport()->width(), stretches) << title;
+        EXPECT_GE(columns, grid->viewport()->width()) << title;
+        EXPECT_EQ(grid->width() > grid->sizeHint().width(), fills_the_form) << title;
         EXPECT_LT(grid->columnWidth(1), grid->viewport()->width() / 2) << title;
         clerk.esc();
     }

@@ -76,6 +76,8 @@ public:
         horizontalHeader()->setHighlightSections(false);
         horizontalHeader()->setMinimumSectionSize(24);
         lay_out_columns();
+        // Without a text to widen, a grid is as wide as its columns rather than a frame around blank room.
+        if (elastic_ < 0) setSizePolicy(QSizePolicy::Maximum, sizePolicy().verticalPolicy());
 
         disconnect(horizontalHeader(), &QHeaderView::sectionPressed, this, nullptr);
         connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
