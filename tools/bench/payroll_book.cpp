@@ -137,7 +137,9 @@ void add_catalogs(Trial& trial, Recruiter& recruiter) {
                          .tmo_hade = code % 4 == 0 ? "DES" : "HAB",
                          .tli_hade = "MEN",
                          .fiovar_had = "F",
-                         .form_hade = 1 + code % formulas});
+                         .form_hade = 1 + code % formulas,
+                         .pcal_hade = code,
+                         .pem_hade = code % 7});
     }
     db.insert_all(habyde, items);
     std::vector<Esce> census;
