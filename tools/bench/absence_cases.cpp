@@ -8,6 +8,7 @@ namespace {
 const Cases cases{
     {.name = "absences panel",
      .book = Book::payroll,
+     .also_at_a_tenth = true,
      .run = [](Trial& trial) { return trial.first_screenful([&] { wtrainas(trial.ws); }); },
      .floor =
          [](Trial& trial) {

@@ -23,6 +23,7 @@ const Cases cases{
          }},
     {.name = "health cards of a period without any",
      .book = Book::payroll,
+     .also_at_a_tenth = true,
      .run =
          [](Trial& trial) {
              return timed([&] { require(!health_cards_expiring(trial.ws.db, before_any, before_any).any(), "Found"); });

@@ -9,6 +9,7 @@ const Case weekdays{
     .name = "weekdays of 5,000 schedules",
     .book = Book::payroll,
     .writes = true,
+    .also_at_a_tenth = true,
     .run = [](Trial& trial) { return timed([&] { pgendesd(trial.ws); }); },
     .floor =
         [](Trial& trial) {

@@ -41,6 +41,7 @@ const Case clock_file{
     .name = "clock file of 200,000 marks read",
     .book = Book::payroll,
     .writes = true,
+    .also_at_a_tenth = true,
     .run =
         [](Trial& trial) {
             // The scratch folder is the run's own, so the file is written here, before the clock starts.
@@ -86,6 +87,7 @@ const Case conversion{
     .name = "conversion of 200,000 raw marks",
     .book = Book::payroll,
     .writes = true,
+    .also_at_a_tenth = true,
     .run =
         [](Trial& trial) {
             return timed([&] {
@@ -100,6 +102,7 @@ const Case second_conversion{
     .name = "conversion of 200,000 raw marks, run again",
     .book = Book::payroll,
     .writes = true,
+    .also_at_a_tenth = true,
     .prepare =
         [](Trial& trial) {
             int branch = 1;
@@ -120,6 +123,7 @@ const Case purge{
     .name = "purge of a month of 200,000 raw marks",
     .book = Book::payroll,
     .writes = true,
+    .also_at_a_tenth = true,
     .run =
         [](Trial& trial) {
             return timed([&] {

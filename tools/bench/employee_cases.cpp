@@ -33,6 +33,7 @@ Seconds search_of_nobody(Trial& trial) {
 const Cases cases{
     {.name = "employee console",
      .book = Book::payroll,
+     .also_at_a_tenth = true,
      .run = [](Trial& trial) { return trial.first_screenful([&] { zorudud(trial.ws); }); }},
     {.name = "employee search",
      .book = Book::payroll,

@@ -18,7 +18,8 @@ void liquidate_december(Trial& trial) {
              "SELECT 'MEN', %1, p.cod_per, h.cod_hade, CASE WHEN p.cod_per % %2 = 0 THEN 0 ELSE h.pcal_hade END, "
              "CASE WHEN p.cod_per % %2 = 0 THEN 0 ELSE h.pem_hade END FROM person p, habyde h "
              "WHERE h.cod_hade <= %3 ORDER BY 1, 2, 3, 4;"}
-            .arg(Trial::literal(payroll_book::last_day))
+            .arg(trial.engine == Engine::sqlite ? Trial::literal(payroll_book::last_day)
+                                                : "CAST(" + Trial::literal(payroll_book::last_day) + " AS date)")
             .arg(stale_every)
             .arg(items_each));
 }
@@ -39,6 +40,7 @@ const Cases cases{
     {.name = "backup of the company",
      .book = Book::payroll,
      .writes = true,
+     .also_at_a_tenth = true,
      .run = [](Trial& trial) { return timed([&] { back_up_company(trial.ws); }); },
      // The engine's own copy, unchecked.
      .floor =
@@ -49,6 +51,7 @@ const Cases cases{
     {.name = "reload of the copies of 1,000,000 liquidated lines",
      .book = Book::payroll,
      .writes = true,
+     .also_at_a_tenth = true,
      .prepare = liquidate_december,
      .run = [](Trial& trial) { return timed([&] { reload_item_redundancy(trial.ws); }); },
      .floor =
