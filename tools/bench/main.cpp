@@ -29,7 +29,7 @@ struct BookKind {
 
 const std::map<Book, BookKind> books{
     {Book::accounting,
-     {"the large book", "accounting", large_book::build, 3.99,
+     {"the large book", "accounting", large_book::build, large_book::largest_scale,
       "entry numbers have six digits, and four times the book would need a million of them"}},
     {Book::payroll,
      {"the payroll book", "payroll", payroll_book::build, payroll_book::largest_scale,
