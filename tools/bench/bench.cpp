@@ -5,6 +5,7 @@
 
 #include <QProcess>
 
+#include "platform/printing/printer.h"
 #include "station.h"
 
 namespace qev::bench {
@@ -62,6 +63,12 @@ Seconds Trial::longest_deafness(const std::function<void()>& work) const {
     return static_cast<UnattendedDesktop&>(ws.ui.desktop()).longest_deafness(work);
 }
 
+Seconds Trial::to_the_preview(const std::function<void(Workstation&)>& report) const {
+    const std::unique_ptr<Printer> printer = system_printer(ws.ui);
+    Workstation printing{ws.name, ws.db, ws.ui, *printer, ws.clock, ws.settings, ws.programs};
+    return first_screenful([&] { report(printing); });
+}
+
 Seconds Trial::plain_sql(const Text& statements) const {
     const Seconds start_up = std::min({time_in_shell(*this, {}), time_in_shell(*this, {}), time_in_shell(*this, {})});
     return std::max(time_in_shell(*this, statements) - start_up, shell_resolution);
@@ -73,6 +80,10 @@ Text Trial::literal(Decimal number) const {
 
 Cases::Cases(std::initializer_list<Case> cases) {
     enrolled().insert(enrolled().end(), cases);
+}
+
+Cases::Cases(const std::vector<Case>& cases) {
+    enrolled().insert(enrolled().end(), cases.begin(), cases.end());
 }
 
 const std::vector<Case>& Cases::all() {

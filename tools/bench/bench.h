@@ -22,6 +22,9 @@ using Seconds = std::chrono::duration<double>;
 
 enum class Engine { sqlite, postgresql };
 
+// The accounting book has a year of entries; the payroll book a large staff with its cards, absences and marks.
+enum class Book { accounting, payroll };
+
 Seconds timed(const std::function<void()>& work);
 
 // A workstation with a real desktop, off the screen, and the supervisor logged in. Its current folder is a scratch
@@ -39,6 +42,9 @@ public:
 
     // The longest that `work` goes without looking for Esc.
     Seconds longest_deafness(const std::function<void()>& work) const;
+    // From the start of a report on the workstation's own printer, which previews on the screen, until its preview
+    // shows the first page.
+    Seconds to_the_preview(const std::function<void(Workstation&)>& report) const;
 
     // Runs statements through sqlite3 or psql, which write any rows as CSV to nowhere. The time that the shell takes
     // to start is not counted.
@@ -46,15 +52,18 @@ public:
     // How plain SQL writes a number for a field with two decimals, and a date.
     Text literal(Decimal number) const;
     static Text literal(Date day) { return u'\'' + date_to_iso(day) + u'\''; }
+    // How each engine stores a date left empty.
+    Text empty_date() const { return engine == Engine::sqlite ? "''" : "'-infinity'"; }
 };
 
 struct Case {
     const char* name;
-    // A case that writes or prepares gets fresh copies of the large book; the others share one.
+    Book book = Book::accounting;
+    // A case that writes or prepares gets fresh copies of its book; the others share one.
     bool writes = false;
     // To show how the cost grows.
     bool also_at_a_tenth = false;
-    // Adds what the large book lacks, in a process apart.
+    // Adds what the book lacks, in a process apart.
     std::function<void(Trial&)> prepare;
     std::function<Seconds(Trial&)> run;
     // Optional, one or the other: the least that the same work can cost, which is the plain SQL that fetches or
@@ -65,6 +74,7 @@ struct Case {
 
 struct Cases {
     Cases(std::initializer_list<Case> cases);
+    explicit Cases(const std::vector<Case>& cases);
 
     static const std::vector<Case>& all();
 };

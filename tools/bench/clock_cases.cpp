@@ -1,46 +1,23 @@
-// A month of the time clock for 500 employees: its file read into raw marks, their conversion into cards and punches,
-// and their purge. Each floor is the plain SQL that writes the same rows.
+// A month of the time clock for 500 employees of the payroll book: its file read into raw marks, the conversion of the
+// book's waiting raw marks into cards and punches, and their purge. Each floor is the plain SQL that writes the same
+// rows.
 #include <QFile>
 
-#include "bench.h"
+#include "payroll_book.h"
 #include "platform/core/settings.h"
 #include "programs/timecards.h"
-#include "schema/employees.h"
-#include "schema/timecards.h"
 
 namespace qev::bench {
 namespace {
 
-constexpr int employees = 500, marks_a_day = 13;
-const Date first_day = date_from_ymd(2026, 3, 1), last_day = date_from_ymd(2026, 3, 31);
+using payroll_book::raw_first_day;
+using payroll_book::raw_last_day;
 
-// 500 employees, 31 days and 13 marks a day: about 200,000, entries and exits in turn a few minutes apart.
-std::vector<Reloj> month_of_marks(const Trial& trial) {
-    std::vector<Reloj> marks;
-    for (Date day = first_day; day <= last_day; day = day + 1) {
-        int order = 0;
-        for (int employee = 1; employee <= trial.scaled(employees); ++employee) {
-            for (int mark = 0; mark < marks_a_day; ++mark) {
-                const int minutes = 7 * 60 + mark * 47 + employee % 13;
-                marks.push_back({day, mark % 2 == 0 ? "A" : "B",
-                                 Decimal::from_units((minutes / 60) * 100 + minutes % 60, 2), employee, 0, ++order});
-            }
-        }
-    }
-    return marks;
-}
+// The clock file is of the month after the raw marks that wait in the book.
+const Date file_first_day = date_from_ymd(2026, 4, 1), file_last_day = date_from_ymd(2026, 4, 30);
 
-void add_staff(Trial& trial) {
-    std::vector<Person> staff;
-    for (int code = 1; code <= trial.scaled(employees); ++code) {
-        staff.push_back({.cod_per = code, .cod_local = 1, .cod_sector = 2, .cod_seccio = 3, .cod_horari = 1});
-    }
-    trial.ws.db.insert_all(person, staff);
-}
-
-void add_raw_marks(Trial& trial) {
-    add_staff(trial);
-    trial.ws.db.insert_all(reloj, month_of_marks(trial));
+std::vector<Reloj> marks_of_the_file(const Trial& trial) {
+    return payroll_book::marks_of(trial, file_first_day, file_last_day);
 }
 
 Text insertion_of(const Trial& trial, const std::vector<Reloj>& marks) {
@@ -62,14 +39,16 @@ Text insertion_of(const Trial& trial, const std::vector<Reloj>& marks) {
 
 const Case clock_file{
     .name = "clock file of 200,000 marks read",
+    .book = Book::payroll,
     .writes = true,
+    .also_at_a_tenth = true,
     .run =
         [](Trial& trial) {
             // The scratch folder is the run's own, so the file is written here, before the clock starts.
             QFile file{trial.ws.settings.path_of("reloj.txt")};
             if (file.open(QFile::WriteOnly)) {
                 file.write("fecha;hora;tecla;funcionario;autoriza\n");
-                for (const Reloj& mark : month_of_marks(trial)) {
+                for (const Reloj& mark : marks_of_the_file(trial)) {
                     file.write(Text{"%1;%2;%3;%4;0\n"}
                                    .arg(date_to_long_text(mark.xreldia), mark.xrelhora.text(), mark.xreltecla)
                                    .arg(mark.xrelpers)
@@ -78,12 +57,12 @@ const Case clock_file{
                 file.close();
             }
             return timed([&] {
-                Date from = first_day, to = last_day;
+                Date from = file_first_day, to = file_last_day;
                 Text drive = "A";
                 xrimport(trial.ws, from, to, drive);
             });
         },
-    .floor = [](Trial& trial) { return trial.plain_sql(insertion_of(trial, month_of_marks(trial))); },
+    .floor = [](Trial& trial) { return trial.plain_sql(insertion_of(trial, marks_of_the_file(trial))); },
 };
 
 // The hours and minutes of a raw mark, as each engine stores a number of two decimals.
@@ -106,8 +85,9 @@ Text conversion_sql(const Trial& trial) {
 
 const Case conversion{
     .name = "conversion of 200,000 raw marks",
+    .book = Book::payroll,
     .writes = true,
-    .prepare = add_raw_marks,
+    .also_at_a_tenth = true,
     .run =
         [](Trial& trial) {
             return timed([&] {
@@ -120,10 +100,11 @@ const Case conversion{
 
 const Case second_conversion{
     .name = "conversion of 200,000 raw marks, run again",
+    .book = Book::payroll,
     .writes = true,
+    .also_at_a_tenth = true,
     .prepare =
         [](Trial& trial) {
-            add_raw_marks(trial);
             int branch = 1;
             primport(trial.ws, branch);
         },
@@ -140,20 +121,21 @@ const Case second_conversion{
 
 const Case purge{
     .name = "purge of a month of 200,000 raw marks",
+    .book = Book::payroll,
     .writes = true,
-    .prepare = add_raw_marks,
+    .also_at_a_tenth = true,
     .run =
         [](Trial& trial) {
             return timed([&] {
-                Date from = first_day, to = last_day;
+                Date from = raw_first_day, to = raw_last_day;
                 Text marks = "S", schedules = "N";
                 pelmare(trial.ws, from, to, marks, schedules);
             });
         },
     .floor =
         [](Trial& trial) {
-            return trial.plain_sql("DELETE FROM reloj WHERE xreldia BETWEEN " + Trial::literal(first_day) + " AND " +
-                                   Trial::literal(last_day) + ";");
+            return trial.plain_sql("DELETE FROM reloj WHERE xreldia BETWEEN " + Trial::literal(raw_first_day) +
+                                   " AND " + Trial::literal(raw_last_day) + ";");
         },
 };
 

@@ -1,32 +1,13 @@
-// The employee console over a large staff: its first screenful, and a search of a name that nobody has.
+// The employee console over the payroll book's staff: its first screenful, and a search of a name that nobody has.
 #include <QTimer>
 
 #include "bench.h"
 #include "platform/screens/list_panel.h"
 #include "platform/screens/view.h"
 #include "programs/employees.h"
-#include "schema/employees.h"
 
 namespace qev::bench {
 namespace {
-
-constexpr int employees = 20'000;
-
-void hire_staff(Trial& trial) {
-    const char* const surnames[] = {"PEREZ", "GONZALEZ", "RODRIGUEZ", "FERNANDEZ", "LOPEZ", "MARTINEZ", "SOSA"};
-    const char* const names[] = {"JUAN", "MARIA", "CARLOS", "ANA", "LUIS", "LAURA", "PEDRO", "SOFIA"};
-    std::vector<Person> staff;
-    for (int code = 1; code <= trial.scaled(employees); ++code) {
-        staff.push_back({.cod_per = code,
-                         .prinom_per = names[code % 8],
-                         .segnom_per = names[code / 8 % 8],
-                         .priape_per = surnames[code % 7],
-                         .segape_per = surnames[code / 7 % 7],
-                         .cedula_per = 1'000'000 + code,
-                         .fecing_per = date_from_ymd(2000 + code % 25, 1 + code % 12, 1)});
-    }
-    trial.ws.db.insert_all(person, staff);
-}
 
 Seconds search_of_nobody(Trial& trial) {
     Seconds search{};
@@ -51,10 +32,12 @@ Seconds search_of_nobody(Trial& trial) {
 
 const Cases cases{
     {.name = "employee console",
-     .prepare = hire_staff,
+     .book = Book::payroll,
+     .also_at_a_tenth = true,
      .run = [](Trial& trial) { return trial.first_screenful([&] { zorudud(trial.ws); }); }},
     {.name = "employee search",
-     .prepare = hire_staff,
+     .book = Book::payroll,
+     .also_at_a_tenth = true,
      .run = search_of_nobody,
      .floor =
          [](Trial& trial) {

@@ -8,6 +8,8 @@
 namespace qev::bench::large_book {
 
 inline constexpr int entries = 250'000;
+// Entry numbers have six digits.
+inline constexpr double largest_scale = 3.99;
 inline constexpr int branches = 5;
 // In chapters 1 to 5, and under titles of every level. One in nine of the balance sheet's is kept in dollars.
 inline constexpr int headings = 810;

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 
 #include "large_book.h"
+#include "payroll_book.h"
 #include "station.h"
 #include "workplace.h"
 
@@ -17,6 +18,29 @@ namespace qev::bench {
 namespace {
 
 const std::map<Text, Engine> engines{{"sqlite", Engine::sqlite}, {"postgresql", Engine::postgresql}};
+
+struct BookKind {
+    Text name;
+    Text word;  // that chooses all of its cases
+    void (*build)(Trial&);
+    double largest_scale;
+    const char* why_no_larger;
+};
+
+const std::map<Book, BookKind> books{
+    {Book::accounting,
+     {"the large book", "accounting", large_book::build, large_book::largest_scale,
+      "entry numbers have six digits, and four times the book would need a million of them"}},
+    {Book::payroll,
+     {"the payroll book", "payroll", payroll_book::build, payroll_book::largest_scale,
+      "employee codes have six digits, and fifty times the staff would need a million of them"}},
+};
+
+Book book_named(const Text& name) {
+    const auto found = std::ranges::find_if(books, [&](const auto& each) { return each.second.name == name; });
+    require(found != books.end(), "No book is named " + name);
+    return found->first;
+}
 
 struct Measure {
     double seconds = 0;
@@ -47,16 +71,16 @@ void perform(const Text& step, const Text& case_name, Engine engine, double scal
     } else if (step == "peer") {
         time = case_named(case_name).peer(trial);
     } else {
-        step == "book" ? large_book::build(trial) : case_named(case_name).prepare(trial);
+        step == "book" ? books.at(book_named(case_name)).build(trial) : case_named(case_name).prepare(trial);
         trial.plain_sql(engine == Engine::sqlite ? "ANALYZE" : "VACUUM (FREEZE, ANALYZE)");
     }
     std::cout << time.count() << ' ' << peak_megabytes();
 }
 
-// The large book at one size on one engine, built when a case first needs it.
-class Book {
+// A book at one size on one engine, built when a case first needs it.
+class BuiltBook {
 public:
-    Book(Text engine, double scale) : engine_{std::move(engine)}, scale_{scale} {}
+    BuiltBook(Book book, Text engine, double scale) : book_{book}, engine_{std::move(engine)}, scale_{scale} {}
 
     // Answers whether the case ran to its end. Its row is printed either way.
     bool print_row(const Case& each, const Text& suffix = {}) {
@@ -94,7 +118,7 @@ private:
     const Workplace& original() {
         if (!original_) {
             auto built = std::make_unique<Workplace>(engines.at(engine_));
-            spawn("book", "the large book", *built);
+            spawn("book", books.at(book_).name, *built);
             original_ = std::move(built);
         }
         return *original_;
@@ -111,6 +135,7 @@ private:
         return {figures.value(0).toDouble(), figures.value(1).toDouble()};
     }
 
+    Book book_;
     Text engine_;
     double scale_;
     std::unique_ptr<Workplace> original_;
@@ -119,8 +144,9 @@ private:
 std::vector<Case> cases_matching(const QStringList& names) {
     std::vector<Case> cases = Cases::all();
     std::erase_if(cases, [&](const Case& each) {
-        return !names.isEmpty() &&
-               std::ranges::none_of(names, [&](const Text& name) { return Text{each.name}.contains(name); });
+        return !names.isEmpty() && std::ranges::none_of(names, [&](const Text& name) {
+            return Text{each.name}.contains(name) || name == books.at(each.book).word;
+        });
     });
     require(!cases.empty(), "No case has such a name");
     return cases;
@@ -130,10 +156,14 @@ bool print_table(const std::vector<Case>& cases, const QStringList& engine_names
     std::cout << "case\tengine\tseconds\tpeak MB\tbeside\tits seconds\tratio" << std::endl;
     bool all_ran = true;
     for (const Text& engine : engine_names) {
-        Book whole{engine, scale}, tenth{engine, scale / 10};
+        std::map<Book, BuiltBook> whole, tenth;
+        for (const auto& [book, kind] : books) {
+            whole.emplace(book, BuiltBook{book, engine, scale});
+            tenth.emplace(book, BuiltBook{book, engine, scale / 10});
+        }
         for (const Case& each : cases) {
-            all_ran &= whole.print_row(each);
-            if (each.also_at_a_tenth) all_ran &= tenth.print_row(each, " (a tenth)");
+            all_ran &= whole.at(each.book).print_row(each);
+            if (each.also_at_a_tenth) all_ran &= tenth.at(each.book).print_row(each, " (a tenth)");
         }
     }
     return all_ran;
@@ -144,22 +174,29 @@ bool run(const QApplication& application) {
     QCommandLineOption step{"step", "", "step"};
     step.setFlags(QCommandLineOption::HiddenFromHelp);
     line.addHelpOption();
-    line.addOptions({{"scale", "The size of the book; 1 is 250,000 entries, and 3.99 the most.", "fraction", "1"},
+    line.addOptions({{"scale", "The size of the books; 1 is 250,000 entries and 20,000 employees.", "fraction", "1"},
                      {"engine", "Only sqlite, or only postgresql.", "engine"},
                      step});
-    line.addPositionalArgument("name", "Only the cases whose names contain one of these.", "[name...]");
+    line.addPositionalArgument(
+        "name", "Only the cases whose names contain one of these; \"accounting\" or \"payroll\" for a book's.",
+        "[name...]");
     line.process(application);
 
     const double scale = line.value("scale").toDouble();
     require(scale > 0, "The scale must be a positive number");
-    // Checked now rather than once the book is half built.
-    require(scale <= 3.99,
-            "The scale can be at most 3.99: entry numbers have six digits, and four times the book "
-            "would need a million of them");
     const QStringList chosen = line.isSet("engine") ? line.values("engine") : QStringList{"sqlite", "postgresql"};
     for (const Text& engine : chosen) require(engines.contains(engine), "No engine is named " + engine);
 
-    if (!line.isSet(step)) return print_table(cases_matching(line.positionalArguments()), chosen, scale);
+    if (!line.isSet(step)) {
+        const std::vector<Case> cases = cases_matching(line.positionalArguments());
+        // Checked now rather than once a book is half built.
+        for (const Case& each : cases) {
+            const BookKind& kind = books.at(each.book);
+            require(scale <= kind.largest_scale, Text{"The scale can be at most %1 for %2: %3"}.arg(
+                                                     Text::number(kind.largest_scale), kind.name, kind.why_no_larger));
+        }
+        return print_table(cases, chosen, scale);
+    }
     perform(line.value(step), line.positionalArguments().value(0), engines.at(chosen.front()), scale);
     return true;
 }

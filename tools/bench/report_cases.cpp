@@ -88,8 +88,7 @@ Seconds with_system_printer(Trial& trial, const std::function<Seconds(Workstatio
 }
 
 Seconds preview_journal_book(Trial& trial) {
-    return with_system_printer(trial,
-                               [&](Workstation& ws) { return trial.first_screenful([&] { print_journal_book(ws); }); });
+    return trial.to_the_preview([](Workstation& ws) { print_journal_book(ws); });
 }
 
 Seconds journal_book_to_pdf(Trial& trial) {

@@ -20,7 +20,8 @@ Seconds UnattendedDesktop::time_until_shown(const std::function<void()>& open) {
 Seconds UnattendedDesktop::longest_deafness(const std::function<void()>& work) {
     since_heard_.start();
     work();
-    return deafness_;
+    // From the last look, or from the start for work that never looks.
+    return std::max<Seconds>(deafness_, std::chrono::milliseconds{since_heard_.elapsed()});
 }
 
 bool UnattendedDesktop::escape_pressed() {

@@ -1,5 +1,7 @@
 #include "payroll/catalogs/schedule_pages.h"
 
+#include <set>
+
 #include "platform/printing/report.h"
 #include "platform/tables/database.h"
 
@@ -62,7 +64,13 @@ void print_schedules(Workstation& ws, Output output, const Text& printer, const 
     Report report{ws, {.title = "Emisión de Horarios", .output = output, .bottom_margin = 96, .printer = printer}};
     Horari shown;
     report.on_page_start([&] { report.draw(page_header, shown); });
+    // Read first, in one statement: most of a large company's schedules may have no weekdays, and asking each for
+    // its own would cost a statement a schedule.
+    std::set<int> with_days;
+    ws.db.select("SELECT DISTINCT cod_horari FROM disem", {},
+                 [&](const SqlRow& row) { with_days.insert(row.integer(0)); });
     for (const Horari& schedule : schedules) {
+        if (!with_days.contains(schedule.cod_horari)) continue;
         const std::vector<Disem> days = ws.db.walk(disem).matching(schedule.cod_horari).all();
         if (days.empty()) continue;
         shown = schedule;

@@ -1,6 +1,6 @@
 // One listing of the cards of a period and a range of employees, with their marks and the employee's name, serves the
 // printouts of the clock marks.
-#include <map>
+#include <optional>
 
 #include "platform/core/services.h"
 #include "platform/printing/listing.h"
@@ -20,35 +20,78 @@ struct CardLine {
     int maresituac = 0;
 };
 
-std::vector<CardLine> lines_of(Workstation& ws, Date from, Date to, int from_employee, int to_employee,
-                               const Text& remuneration, const std::function<bool(const Phores&)>& listed) {
+// The lines of a listing, handed on one by one until the listing answers false.
+using Lines = std::function<void(const std::function<bool(const CardLine&)>& take)>;
+
+constexpr int employees_per_chunk = 100;
+
+// The code of the employee that closes the chunk of those from the first, when so many are left.
+constexpr auto chunk_end_sql =
+    "SELECT cod_per FROM person WHERE cod_per >= ? AND cod_per <= ? ORDER BY cod_per LIMIT 1 OFFSET ?";
+
+// Each card of a chunk of employees with its marks, or alone when it has none, and the employee's name.
+constexpr auto cards_sql =
+    "SELECT c.cod_per, c.feceos, CASE WHEN m.cod_per IS NULL THEN 0 ELSE 1 END, m.peos, m.phoras, m.pminut, "
+    "m.maresituac, p.priape_per, p.segape_per, p.prinom_per, p.segnom_per FROM pfeces c "
+    "LEFT JOIN phores m ON m.cod_per = c.cod_per AND m.feceos = c.feceos "
+    "LEFT JOIN person p ON p.cod_per = c.cod_per "
+    "WHERE c.cod_per BETWEEN ? AND ? AND c.feceos BETWEEN ? AND ? "
+    "ORDER BY c.cod_per, c.feceos, m.peos, m.phoras, m.pminut";
+
+// The listed marks of each card, or the card alone when none of its marks is listed. They are read a chunk of
+// employees at a time, in one statement each, so that the first lines come at once whatever the period, a server
+// sorts no more than a chunk, and Esc is heard at every line.
+Lines lines_of(Workstation& ws, Date from, Date to, int from_employee, int to_employee, const Text& remuneration,
+               const std::function<bool(const Phores&)>& listed) {
     // Nothing here tells the monthly-paid from the rest.
     require(remuneration == "T", "Filtro de remuneración no disponible");
-    std::vector<CardLine> lines;
-    std::map<int, Text> names;
-    for (const Pfeces& card : ws.db.walk(pfeces)
-                                  .from(from_employee)
-                                  .through(to_employee)
-                                  .where(&Pfeces::feceos, Is::at_least, from)
-                                  .where(&Pfeces::feceos, Is::at_most, to)) {
-        auto name = names.find(card.cod_per);
-        if (name == names.end()) {
-            name = names.emplace(card.cod_per, display_name(ws.db.find_or_blank(person, card.cod_per))).first;
+    return [&db = ws.db, from, to, from_employee, to_employee, listed](const auto& take) {
+        bool going = true;
+        std::optional<CardLine> card;  // the card being read
+        bool any_listed = false;
+        const auto end_card = [&] {
+            if (card && !any_listed) going = take(*card);
+            card.reset();
+        };
+        for (int first = from_employee; going && first <= to_employee;) {
+            int last = to_employee;
+            db.select_planned_while(chunk_end_sql, {first, to_employee, employees_per_chunk - 1},
+                                    [&](const SqlRow& row) {
+                                        last = row.integer(0);
+                                        return false;
+                                    });
+            db.select_planned_while(cards_sql, {first, last, from, to}, [&](const SqlRow& row) {
+                const int employee = row.integer(0);
+                const Date day = row.date(1);
+                if (!card || card->feceos != day || card->cod_per != employee) {
+                    const Text name = card && card->cod_per == employee
+                                          ? card->name
+                                          : display_name(row.text(7), row.text(8), row.text(9), row.text(10));
+                    end_card();
+                    if (!going) return false;
+                    card = CardLine{employee, name, day};
+                    any_listed = false;
+                }
+                if (row.integer(2) == 0) return true;
+                const Phores mark{.peos = row.text(3),
+                                  .phoras = row.integer(4),
+                                  .pminut = row.integer(5),
+                                  .maresituac = row.integer(6)};
+                if (!listed(mark)) return true;
+                any_listed = true;
+                going = take({employee, card->name, day, mark.peos,
+                              Text{"%1:%2"}.arg(mark.phoras, 2, 10, QChar{'0'}).arg(mark.pminut, 2, 10, QChar{'0'}),
+                              mark.maresituac});
+                return going;
+            });
+            if (last >= to_employee) break;
+            first = last + 1;
         }
-        bool any = false;
-        for (const Phores& mark : ws.db.walk(phores).matching(card.cod_per, card.feceos)) {
-            if (!listed(mark)) continue;
-            any = true;
-            lines.push_back({card.cod_per, name->second, card.feceos, mark.peos,
-                             Text{"%1:%2"}.arg(mark.phoras, 2, 10, QChar{'0'}).arg(mark.pminut, 2, 10, QChar{'0'}),
-                             mark.maresituac});
-        }
-        if (!any) lines.push_back({card.cod_per, name->second, card.feceos});
-    }
-    return lines;
+        if (going) end_card();
+    };
 }
 
-void list(Workstation& ws, const Text& title, const Destination& destination, const std::vector<CardLine>& lines) {
+void list(Workstation& ws, const Text& title, const Destination& destination, const Lines& lines) {
     Listing<CardLine> listing{ws, title, destination};
     listing.column("Funcionario", &CardLine::cod_per);
     listing.column("Nombre", &CardLine::name, text(50));
@@ -56,7 +99,8 @@ void list(Workstation& ws, const Text& title, const Destination& destination, co
     listing.column("E/S", &CardLine::peos, text(1));
     listing.column("Hora", &CardLine::time, text(5));
     listing.column("Situación", &CardLine::maresituac, number(1));
-    listing.run(lines);
+    lines([&](const CardLine& line) { return listing.add(line); });
+    listing.finish();
 }
 
 bool every_mark(const Phores& /*mark*/) {
