@@ -83,18 +83,17 @@ Text conversion_sql(const Trial& trial) {
            "COMMIT;";
 }
 
+void convert_waiting_marks(Trial& trial) {
+    int branch = 1;
+    primport(trial.ws, branch);
+}
+
 const Case conversion{
     .name = "conversion of 200,000 raw marks",
     .book = Book::payroll,
     .writes = true,
     .also_at_a_tenth = true,
-    .run =
-        [](Trial& trial) {
-            return timed([&] {
-                int branch = 1;
-                primport(trial.ws, branch);
-            });
-        },
+    .run = [](Trial& trial) { return timed([&] { convert_waiting_marks(trial); }); },
     .floor = [](Trial& trial) { return trial.plain_sql(conversion_sql(trial)); },
 };
 
@@ -103,18 +102,8 @@ const Case second_conversion{
     .book = Book::payroll,
     .writes = true,
     .also_at_a_tenth = true,
-    .prepare =
-        [](Trial& trial) {
-            int branch = 1;
-            primport(trial.ws, branch);
-        },
-    .run =
-        [](Trial& trial) {
-            return timed([&] {
-                int branch = 1;
-                primport(trial.ws, branch);
-            });
-        },
+    .prepare = convert_waiting_marks,
+    .run = [](Trial& trial) { return timed([&] { convert_waiting_marks(trial); }); },
     // The least that finding nothing to convert can cost.
     .floor = [](Trial& trial) { return trial.plain_sql("SELECT count(*) FROM reloj WHERE xrelconv <> 'S';"); },
 };
