@@ -24,10 +24,7 @@ void Transactions::transaction(const Work& work) {
     RecordLock awaited;
     for (;;) {
         try {
-            return outermost(work);
-        } catch (const Busy&) {
-            awaited.release();
-            handle_run_error(ui_);
+            return connection_.retry_while_busy([&] { outermost(work); }, [&] { awaited.release(); });
         } catch (const LockWanted& wanted) {
             awaited.release();
             awaited = wait_for_lock(wanted.request);
@@ -48,7 +45,7 @@ void Transactions::snapshot(const Work& work) {
 
 void Transactions::read(const Work& work) {
     if (!is_idle()) return work();
-    retry_while_busy(ui_, work);
+    connection_.retry_while_busy(work);
 }
 
 std::int64_t Transactions::write(const Statement& statement, Pace pace) {
@@ -107,15 +104,8 @@ void Transactions::commit() {
     connection_.check_sound();
     if (before_write_) before_write_();
     connection_.set_errors_stick(false);
-    for (;;) {
-        try {
-            connection_.run({"COMMIT"}, Pace::slow);
-            return;
-        } catch (const Busy&) {
-            if (!connection_.dialect().survives_busy_commit()) throw;
-            handle_run_error(ui_);
-        }
-    }
+    const auto committing = [&] { connection_.run({"COMMIT"}, Pace::slow); };
+    connection_.dialect().survives_busy_commit() ? connection_.retry_while_busy(committing) : committing();
 }
 
 void Transactions::end() noexcept {
