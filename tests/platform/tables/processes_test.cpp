@@ -154,6 +154,31 @@ TEST_F(Processes, ALockBlocksNoReaderAndIsFreedWhenItsHolderIsKilled) {
     EXPECT_EQ(here.ui.waits.at(0), "ITEM reservado por otro");
 }
 
+// Even while its statement waits for the writers' turn, which another holds.
+TEST_F(Processes, AWorkstationKilledWhileItWaitsGivesUpItsLocksAtOnce) {
+    stock(1);
+    Channel holding, locked;
+    OtherProcess writer{folder, [&](Database& theirs) {
+                            theirs.transaction([&] {
+                                holding.send();
+                                std::this_thread::sleep_for(3s);
+                            });
+                        }};
+    holding.receive();
+    OtherProcess waiter{folder, [&](Database& theirs) {
+                            const RecordLock lock = theirs.lock_current_record(item, {1, 1});
+                            locked.send();
+                            theirs.insert(item, {1, 2});
+                        }};
+    locked.receive();
+    std::this_thread::sleep_for(100ms);  // into its wait
+    const auto killed = Channel::Clock::now();
+    waiter.kill();
+    here.ui.on_wait = [] {};
+    EXPECT_TRUE(db.lock_current_record(item, {1, 1}));
+    EXPECT_LT(Channel::Clock::now() - killed, 500ms);
+}
+
 TEST_F(Processes, AWriterKilledInsideATransactionLeavesNothing) {
     stock(2);
     OtherProcess writer{folder, [](Database& theirs) {

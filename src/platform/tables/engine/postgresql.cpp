@@ -177,6 +177,12 @@ Backend open_postgresql(Ui& ui, const Settings& settings) {
 
     for (const auto& [name, value] : session_settings) set_option(*connection, name, value);
     connection->set_patience(silent_wait);
+    // So that a workstation that dies while its statement waits gives up its locks at once, not when the wait ends.
+    // Servers on some systems cannot watch their clients so.
+    try {
+        set_option(*connection, "client_connection_check_interval", "100");
+    } catch (const Failure&) {
+    }
     Text schema = settings.value("server/schema");
     if (!is_blank(schema)) set_option(*connection, "search_path", quoted_exactly(schema));
 

@@ -1,6 +1,8 @@
 #include "platform/tables/engine/transactions.h"
 
+#include <QElapsedTimer>
 #include <QScopeGuard>
+#include <QThread>
 
 #include "platform/core/failure.h"
 
@@ -8,6 +10,9 @@ namespace qev::engine {
 namespace {
 
 constexpr std::chrono::milliseconds lock_pause{500};
+// A lock's holder is most often a writer just past its commit, or a workstation being ended, and it is given a moment,
+// in silence, before anyone is told. Inside a transaction only a short one, since the holder may need this turn.
+constexpr std::chrono::milliseconds lock_patience_while_writing{100}, lock_poll{5};
 
 // Unwinds a transaction that needs a lock which another workstation holds. Like Busy, it is no std::exception.
 struct LockWanted {
@@ -62,10 +67,18 @@ std::int64_t Transactions::write_apart(const Statement& statement, Pace pace) {
 
 RecordLock Transactions::wait_for_lock(const LockRequest& request) {
     if (state_ == State::reading) throw std::logic_error{"a wait for a lock inside a snapshot"};
-    for (;;) {
+    const std::chrono::milliseconds patience = is_writing() ? lock_patience_while_writing : silent_wait;
+    QElapsedTimer waited;
+    for (waited.start();;) {
         if (RecordLock lock = locks_.try_lock(request)) return lock;
-        if (is_writing()) throw LockWanted{request};
-        ui_.wait(in_capitals(request.table->name()) + " reservado por otro", lock_pause);
+        if (waited.elapsed() < patience.count()) {
+            ui_.keep_alive();
+            QThread::msleep(lock_poll.count());
+        } else if (is_writing()) {
+            throw LockWanted{request};
+        } else {
+            ui_.wait(in_capitals(request.table->name()) + " reservado por otro", lock_pause);
+        }
     }
 }
 
