@@ -11,8 +11,13 @@ namespace {
 
 constexpr std::chrono::milliseconds lock_pause{500};
 // A lock's holder is most often a writer just past its commit, or a workstation being ended, and it is given a moment,
-// in silence, before anyone is told. Inside a transaction only a short one, since the holder may need this turn.
-constexpr std::chrono::milliseconds lock_patience_while_writing{100}, lock_poll{5};
+// in silence, before anyone is told. Inside a transaction only a short one, looked at often, since the writers' turn
+// is held meanwhile and the holder may even need it.
+struct LockPatience {
+    std::chrono::milliseconds most, poll;
+};
+constexpr LockPatience lock_patience_while_writing{std::chrono::milliseconds{100}, std::chrono::milliseconds{1}},
+    lock_patience{silent_wait, std::chrono::milliseconds{10}};
 
 // Unwinds a transaction that needs a lock which another workstation holds. Like Busy, it is no std::exception.
 struct LockWanted {
@@ -67,13 +72,13 @@ std::int64_t Transactions::write_apart(const Statement& statement, Pace pace) {
 
 RecordLock Transactions::wait_for_lock(const LockRequest& request) {
     if (state_ == State::reading) throw std::logic_error{"a wait for a lock inside a snapshot"};
-    const std::chrono::milliseconds patience = is_writing() ? lock_patience_while_writing : silent_wait;
+    const LockPatience patience = is_writing() ? lock_patience_while_writing : lock_patience;
     QElapsedTimer waited;
     for (waited.start();;) {
         if (RecordLock lock = locks_.try_lock(request)) return lock;
-        if (waited.elapsed() < patience.count()) {
+        if (waited.elapsed() < patience.most.count()) {
             ui_.keep_alive();
-            QThread::msleep(lock_poll.count());
+            QThread::msleep(patience.poll.count());
         } else if (is_writing()) {
             throw LockWanted{request};
         } else {
