@@ -1,5 +1,7 @@
 #include "support/scripted_ui.h"
 
+#include <thread>
+
 namespace qev {
 
 ScriptedUi::~ScriptedUi() {
@@ -29,8 +31,9 @@ Text ScriptedUi::choose_file(const FileRequest& request) {
     return file;
 }
 
-void ScriptedUi::wait(const Text& message, std::chrono::milliseconds) {
+void ScriptedUi::wait(const Text& message, std::chrono::milliseconds pause) {
     waits.push_back(message);
+    if (pauses) std::this_thread::sleep_for(pause);
     if (!on_wait && waits_from_the_start) return;
     if (!on_wait) {
         ADD_FAILURE() << "Unexpected wait: " << message.toStdString();

@@ -29,6 +29,8 @@ public:
     // the process is one of many that wait for each other from their start.
     std::function<void()> on_wait;
     static inline bool waits_from_the_start = false;
+    // Whether a pause lasts as long as asked, as on a person's screen, rather than none.
+    bool pauses = false;
     // Asked at each poll for Esc. Without it, Esc is never pressed.
     std::function<bool()> on_escape_poll;
 

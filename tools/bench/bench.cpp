@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QProcess>
 
 #include "platform/printing/printer.h"
@@ -67,6 +68,23 @@ Seconds Trial::to_the_preview(const std::function<void(Workstation&)>& report) c
     const std::unique_ptr<Printer> printer = system_printer(ws.ui);
     Workstation printing{ws.name, ws.db, ws.ui, *printer, ws.clock, ws.settings, ws.programs};
     return first_screenful([&] { report(printing); });
+}
+
+std::vector<QByteArray> Trial::crowd(const char* case_name, int count) const {
+    const Text engine_name = engine == Engine::sqlite ? "sqlite" : "postgresql";
+    std::vector<std::unique_ptr<QProcess>> members;
+    for (int started = 0; started < count; ++started) {
+        auto& member = *members.emplace_back(std::make_unique<QProcess>());
+        member.start(QCoreApplication::applicationFilePath(),
+                     {"--step", "member", "--engine", engine_name, "--scale", Text::number(scale), case_name});
+    }
+    std::vector<QByteArray> printed;
+    for (const auto& member : members) {
+        if (!member->waitForFinished(-1) || member->exitStatus() != QProcess::NormalExit || member->exitCode() != 0)
+            refuse(Text{case_name} + " (member): " + member->readAllStandardError().trimmed());
+        printed.push_back(member->readAllStandardOutput());
+    }
+    return printed;
 }
 
 Seconds Trial::plain_sql(const Text& statements) const {

@@ -13,6 +13,8 @@
 #include <functional>
 #include <vector>
 
+#include <QByteArray>
+
 #include "platform/core/workstation.h"
 #include "platform/tables/database.h"
 
@@ -46,6 +48,9 @@ public:
     // shows the first page.
     Seconds to_the_preview(const std::function<void(Workstation&)>& report) const;
 
+    // Runs the case's `member` in `count` processes at once, on the tables of this one, and answers what each printed.
+    std::vector<QByteArray> crowd(const char* case_name, int count) const;
+
     // Runs statements through sqlite3 or psql, which write any rows as CSV to nowhere. The time that the shell takes
     // to start is not counted.
     Seconds plain_sql(const Text& statements) const;
@@ -55,6 +60,13 @@ public:
     // How each engine stores a date left empty.
     Text empty_date() const { return engine == Engine::sqlite ? "''" : "'-infinity'"; }
 };
+
+// A figure that is not the time of one run, such as the entries that a crowd posts in a second. Its name says its unit.
+struct Figure {
+    Text name;
+    double value;
+};
+using Figures = std::vector<Figure>;
 
 struct Case {
     const char* name;
@@ -70,6 +82,12 @@ struct Case {
     // writes exactly what the run does; or another program that does like work in a way of its own.
     std::function<Seconds(Trial&)> floor;
     std::function<Seconds(Trial&)> peer;
+
+    // In place of `run`: figures, each on a row of its own beside the same figure of `alone`.
+    std::function<Figures(Trial&)> figures, alone;
+    // For a case of several workstations at once, what each does in a process of its own, which `Trial::crowd`
+    // starts. What it prints to its standard output comes back to the case.
+    std::function<void(Trial&)> member;
 };
 
 struct Cases {

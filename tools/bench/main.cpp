@@ -63,6 +63,13 @@ const Case& case_named(const Text& name) {
 void perform(const Text& step, const Text& case_name, Engine engine, double scale) {
     Station station{engine};
     Trial trial{station.ws, engine, scale};
+    if (step == "member") return case_named(case_name).member(trial);
+    if (step == "figures" || step == "alone") {
+        const Case& each = case_named(case_name);
+        for (const Figure& figure : (step == "figures" ? each.figures : each.alone)(trial))
+            std::cout << figure.name.toStdString() << '\t' << figure.value << '\n';
+        return;
+    }
     Seconds time{};
     if (step == "run") {
         time = case_named(case_name).run(trial);
@@ -82,20 +89,46 @@ class BuiltBook {
 public:
     BuiltBook(Book book, Text engine, double scale) : book_{book}, engine_{std::move(engine)}, scale_{scale} {}
 
-    // Answers whether the case ran to its end. Its row is printed either way.
+    // Answers whether the case ran to its end. Its rows are printed either way.
     bool print_row(const Case& each, const Text& suffix = {}) {
-        QStringList row{each.name + suffix, engine_};
+        std::vector<QStringList> rows;
         try {
-            row << figures(each);
+            if (each.figures) {
+                rows = figure_rows(each, suffix);
+            } else {
+                rows = {QStringList{each.name + suffix, engine_} << figures(each)};
+            }
         } catch (const Failure& failure) {
             std::cerr << failure.what() << '\n';
-            row << "failed";
+            rows = {{each.name + suffix, engine_, "failed"}};
         }
-        std::cout << row.join(u'\t').toStdString() << std::endl;
-        return row.back() != "failed";
+        for (const QStringList& row : rows) std::cout << row.join(u'\t').toStdString() << std::endl;
+        return rows.back().back() != "failed";
     }
 
 private:
+    // Each on a fresh copy of the book.
+    std::vector<QStringList> figure_rows(const Case& each, const Text& suffix) {
+        const auto measure = [&](const char* step) {
+            Figures figures;
+            const QByteArray printed = spawn_for_output(step, each.name, Workplace{engines.at(engine_), &original()});
+            for (const QByteArray& line : printed.split('\n')) {
+                const QByteArrayList cells = line.split('\t');
+                if (cells.size() == 2) figures.push_back({QString::fromUtf8(cells[0]), cells[1].toDouble()});
+            }
+            return figures;
+        };
+        const Figures own = measure("figures"), alone = measure("alone");
+        require(own.size() == alone.size(), "The figures of " + Text{each.name} + " do not match");
+        std::vector<QStringList> rows;
+        for (std::size_t at = 0; at < own.size(); ++at) {
+            rows.push_back({each.name + suffix + ": " + own[at].name, engine_, Text::number(own[at].value, 'f', 4), "-",
+                            "alone", Text::number(alone[at].value, 'f', 4),
+                            Text::number(own[at].value / alone[at].value, 'f', 2)});
+        }
+        return rows;
+    }
+
     QStringList figures(const Case& each) {
         std::optional<Workplace> prepared;
         if (each.prepare) spawn("prepare", each.name, prepared.emplace(engines.at(engine_), &original()));
@@ -125,14 +158,18 @@ private:
     }
 
     Measure spawn(const Text& step, const Text& case_name, const Workplace& place) const {
+        const QByteArrayList figures = spawn_for_output(step, case_name, place).split(' ');
+        return {figures.value(0).toDouble(), figures.value(1).toDouble()};
+    }
+
+    QByteArray spawn_for_output(const Text& step, const Text& case_name, const Workplace& place) const {
         QProcess child;
         child.setWorkingDirectory(place.path());
         child.start(QCoreApplication::applicationFilePath(),
                     {"--step", step, "--engine", engine_, "--scale", Text::number(scale_), case_name});
         if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
             refuse(case_name + " (" + step + "): " + child.readAllStandardError().trimmed());
-        const QByteArrayList figures = child.readAllStandardOutput().split(' ');
-        return {figures.value(0).toDouble(), figures.value(1).toDouble()};
+        return child.readAllStandardOutput();
     }
 
     Book book_;

@@ -160,7 +160,9 @@ void Database::back_up(const Settings& settings, const Text& path, const std::ve
         // One statement, so the copy is of one moment even while others write.
         // A copy cut short, by a full disk say, would pass for a backup.
         try {
-            retry_while_busy(ui_, [&] { session().connection->run({"VACUUM INTO ?", {path}}, Pace::slow); });
+            session().connection->retry_while_busy([&] {
+                session().connection->run({"VACUUM INTO ?", {path}}, Pace::slow);
+            });
         } catch (...) {
             QFile::remove(path);
             throw;

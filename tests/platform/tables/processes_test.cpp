@@ -2,6 +2,7 @@
 #include <csignal>
 #include <list>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 #include "small_tables.h"
@@ -14,12 +15,15 @@ using Processes = TablesTest;
 
 class OtherProcess {
 public:
-    OtherProcess(const TestFolder& folder, const std::function<void(Database&)>& work) : id_{fork()} {
+    // A pausing process waits as long as a person's screen would.
+    OtherProcess(const TestFolder& folder, const std::function<void(Database&)>& work, bool pausing = false)
+        : id_{fork()} {
         if (id_ < 0) throw std::runtime_error{"cannot fork"};
         if (id_ > 0) return;
         try {
             Desk desk{folder};
             desk.ui.on_wait = [] {};
+            desk.ui.pauses = pausing;
             work(desk.db);
             _exit(EXIT_SUCCESS);
         } catch (...) {
@@ -48,6 +52,93 @@ private:
     pid_t id_;
 };
 
+// Carries moments between processes, each whole.
+class Channel {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    Channel() {
+        if (pipe(ends_) != 0) throw std::runtime_error{"cannot make a pipe"};
+    }
+    ~Channel() {
+        close(ends_[0]);
+        close(ends_[1]);
+    }
+
+    void send(Clock::duration moment = Clock::now().time_since_epoch()) {
+        const Clock::rep ticks = moment.count();
+        if (write(ends_[1], &ticks, sizeof ticks) != sizeof ticks) _exit(EXIT_FAILURE);
+    }
+    Clock::duration receive() {
+        Clock::rep ticks{};
+        if (read(ends_[0], &ticks, sizeof ticks) != sizeof ticks) throw std::runtime_error{"nothing came"};
+        return Clock::duration{ticks};
+    }
+
+private:
+    int ends_[2]{};
+};
+
+using namespace std::chrono_literals;
+constexpr char busy[] = "Base de datos ocupada por otro usuario. Reintentando... (Esc cancela)";
+
+// Past its silent second a writer tells the user that it waits, and still goes ahead as soon as the way is free.
+TEST_F(Processes, AWriterTakesItsTurnAsSoonAsTheHolderLetsGo) {
+    Channel holding, freed;
+    OtherProcess holder{folder, [&](Database& theirs) {
+                            theirs.transaction([&] {
+                                theirs.insert(item, {1, 1});
+                                holding.send();
+                                std::this_thread::sleep_for(1500ms);
+                            });
+                            freed.send();
+                        }};
+    holding.receive();
+    here.ui.pauses = true;
+    here.ui.on_wait = [] {};
+    db.insert(item, {1, 2});
+    const Channel::Clock::duration written = Channel::Clock::now().time_since_epoch();
+
+    EXPECT_LT(written - freed.receive(), 250ms);
+    EXPECT_THAT(here.ui.waits, testing::Contains(busy));
+    EXPECT_TRUE(holder.succeeds());
+    EXPECT_THAT(codes(db.walk(item)), ElementsAre(1, 2));
+}
+
+// As behind a commit that waits for a slow disk: the writers queued behind it wait not much longer than it takes.
+TEST_F(Processes, WritersQueuedBehindASlowOneLoseNoTimeOnceItIsDone) {
+    constexpr int writers = 4;
+    Channel holding, go, ready, waited;
+    OtherProcess slow{folder, [&](Database& theirs) {
+                          theirs.transaction([&] {
+                              theirs.insert(item, {1, 0});
+                              holding.send();
+                              go.receive();
+                              std::this_thread::sleep_for(900ms);
+                          });
+                      }};
+    holding.receive();
+    std::list<OtherProcess> queued;
+    for (int code = 1; code <= writers; ++code) {
+        const auto write = [&, code](Database& theirs) {
+            ready.send();
+            const auto since = Channel::Clock::now();
+            theirs.transaction([&] {
+                theirs.insert(item, {1, code});
+                std::this_thread::sleep_for(80ms);
+            });
+            waited.send(Channel::Clock::now() - since);
+        };
+        queued.emplace_back(folder, write, true);
+    }
+    for (int each = 0; each < writers; ++each) ready.receive();
+    go.send();
+
+    for (int each = 0; each < writers; ++each) EXPECT_LT(waited.receive(), 1500ms);
+    for (OtherProcess& writer : queued) EXPECT_TRUE(writer.succeeds());
+    EXPECT_EQ(std::ssize(codes(db.walk(item))), writers + 1);
+}
+
 TEST_F(Processes, ALockBlocksNoReaderAndIsFreedWhenItsHolderIsKilled) {
     stock(1);
     OtherProcess holder{folder, [](Database& theirs) {
@@ -61,6 +152,31 @@ TEST_F(Processes, ALockBlocksNoReaderAndIsFreedWhenItsHolderIsKilled) {
     here.ui.on_wait = [&] { holder.kill(); };
     EXPECT_TRUE(db.lock_current_record(item, {1, 1}));
     EXPECT_EQ(here.ui.waits.at(0), "ITEM reservado por otro");
+}
+
+// Even while its statement waits for the writers' turn, which another holds.
+TEST_F(Processes, AWorkstationKilledWhileItWaitsGivesUpItsLocksAtOnce) {
+    stock(1);
+    Channel holding, locked;
+    OtherProcess writer{folder, [&](Database& theirs) {
+                            theirs.transaction([&] {
+                                holding.send();
+                                std::this_thread::sleep_for(3s);
+                            });
+                        }};
+    holding.receive();
+    OtherProcess waiter{folder, [&](Database& theirs) {
+                            const RecordLock lock = theirs.lock_current_record(item, {1, 1});
+                            locked.send();
+                            theirs.insert(item, {1, 2});
+                        }};
+    locked.receive();
+    std::this_thread::sleep_for(100ms);  // into its wait
+    const auto killed = Channel::Clock::now();
+    waiter.kill();
+    here.ui.on_wait = [] {};
+    EXPECT_TRUE(db.lock_current_record(item, {1, 1}));
+    EXPECT_LT(Channel::Clock::now() - killed, 500ms);
 }
 
 TEST_F(Processes, AWriterKilledInsideATransactionLeavesNothing) {

@@ -9,9 +9,6 @@
 
 namespace qev::engine {
 
-// How long a busy database is waited for before the user is told.
-inline constexpr int silent_wait_ms = 1000;
-
 struct Backend {
     std::unique_ptr<Connection> connection;
     std::unique_ptr<LockBoard> lock_board;

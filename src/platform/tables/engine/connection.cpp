@@ -13,6 +13,9 @@ namespace {
 
 constexpr std::size_t most_prepared = 500;
 constexpr std::chrono::milliseconds painting_period{40};
+// While the user is told that the database is busy: the longest between the way coming free and a try, and the
+// pause between tries in which Esc is heard.
+constexpr std::chrono::milliseconds retry_patience{100}, retry_pause{10};
 
 }  // namespace
 
@@ -71,6 +74,34 @@ void Connection::stream(const Statement& statement, const std::function<bool(con
         while (spool.next(cells, idle) && each(cells)) continue;
     }
     fetching.get();
+}
+
+void Connection::retry_while_busy(const std::function<void()>& work, const std::function<void()>& on_refusal) {
+    try {
+        return work();
+    } catch (const Busy&) {
+        if (on_refusal) on_refusal();
+    }
+    set_patience(retry_patience);
+    const auto restoring = qScopeGuard([&] {
+        try {
+            set_patience(silent_wait);
+        } catch (...) {
+            // Only a lost connection fails here, and the next statement will say so.
+        }
+    });
+    for (;;) {
+        ui_.wait(busy_message, retry_pause);
+        try {
+            return work();
+        } catch (const Busy&) {
+            continue;
+        }
+    }
+}
+
+void Connection::set_patience(std::chrono::milliseconds patience) {
+    run({dialect_->patience(patience)});
 }
 
 void Connection::set_errors_stick(bool stick) {

@@ -20,6 +20,9 @@ namespace qev::engine {
 
 enum class Pace { quick, slow };
 
+// How long a busy database is waited for before the user is told.
+inline constexpr std::chrono::milliseconds silent_wait{1000};
+
 class Connection {
 public:
     Connection(Ui& ui, const char* driver, std::unique_ptr<Dialect> dialect);
@@ -38,6 +41,14 @@ public:
     // The cells of every row, one row after the other.
     QVariantList fetch(const Statement& statement, int columns, Pace pace = Pace::quick);
     void stream(const Statement& statement, const std::function<bool(const std::vector<QVariant>&)>& each);
+
+    // Runs `work` until the database lets it through. Once it has waited its silent while in vain, `on_refusal` runs,
+    // the user is told, and `work` is tried again and again, each try waiting only a moment: it goes ahead as soon as
+    // the way is free rather than after a pause. Esc throws Cancelled. Only outside a transaction, but on SQLite,
+    // whose commit is tried again inside its own.
+    void retry_while_busy(const std::function<void()>& work, const std::function<void()>& on_refusal = {});
+    // How long each statement waits by itself for other workstations. Only outside a transaction.
+    void set_patience(std::chrono::milliseconds patience);
 
     // After an error a database may have dropped the transaction, in part or whole. So while this is on, an error is
     // repeated by every later statement until `undo` succeeds, and nothing is committed by halves.

@@ -1,6 +1,8 @@
 // All that differs between the two databases.
 #pragma once
 
+#include <chrono>
+
 #include <QSqlError>
 #include <QStringList>
 #include <QVariant>
@@ -37,6 +39,9 @@ public:
     // These return once no other workstation is writing, and once the state to be read is fixed.
     virtual QStringList begin_writing() const = 0;
     virtual QStringList begin_reading() const = 0;
+    // Sets how long a statement waits by itself for another workstation before the database answers busy. Run only
+    // outside a transaction.
+    virtual Text patience(std::chrono::milliseconds wait) const = 0;
     // Whether a transaction is still open after its commit found the database busy.
     virtual bool survives_busy_commit() const = 0;
     // Whether a result must be read to its end before the connection is of use again.

@@ -93,6 +93,9 @@ public:
     QStringList begin_reading() const override {
         return {"BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY", "SELECT 1"};
     }
+    Text patience(std::chrono::milliseconds wait) const override {
+        return Text{"SET lock_timeout = %1"}.arg(wait.count());
+    }
     bool survives_busy_commit() const override { return false; }
     bool sends_whole_results() const override { return true; }
 
@@ -173,7 +176,13 @@ Backend open_postgresql(Ui& ui, const Settings& settings) {
                 cut(error.databaseText().trimmed(), longest_detail));
 
     for (const auto& [name, value] : session_settings) set_option(*connection, name, value);
-    set_option(*connection, "lock_timeout", Text::number(silent_wait_ms));
+    connection->set_patience(silent_wait);
+    // So that a workstation that dies while its statement waits gives up its locks at once, not when the wait ends.
+    // Servers on some systems cannot watch their clients so.
+    try {
+        set_option(*connection, "client_connection_check_interval", "100");
+    } catch (const Failure&) {
+    }
     Text schema = settings.value("server/schema");
     if (!is_blank(schema)) set_option(*connection, "search_path", quoted_exactly(schema));
 

@@ -60,6 +60,9 @@ public:
 
     QStringList begin_writing() const override { return {"BEGIN IMMEDIATE"}; }
     QStringList begin_reading() const override { return {"BEGIN", "SELECT 1 FROM sqlite_master LIMIT 1"}; }
+    Text patience(std::chrono::milliseconds wait) const override {
+        return Text{"PRAGMA busy_timeout = %1"}.arg(wait.count());
+    }
     bool survives_busy_commit() const override { return true; }
     bool sends_whole_results() const override { return false; }
 
@@ -133,11 +136,11 @@ Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing) {
     const QSqlError error = connection->open([&](QSqlDatabase& database) {
         database.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) +
                                  (if_missing == IfMissing::create ? "?mode=rwc" : "?mode=rw"));
-        database.setConnectOptions(Text{"QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1"}.arg(silent_wait_ms));
+        database.setConnectOptions(Text{"QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1"}.arg(silent_wait.count()));
     });
     require(!error.isValid(), "No se pudo abrir la base de datos " + path + ". Verifique la carpeta y sus permisos.");
     forbid_quoted_texts(*connection);
-    retry_while_busy(ui, [&] {
+    connection->retry_while_busy([&] {
         connection->run({"PRAGMA synchronous = FULL"});
         connection->run({"PRAGMA cache_size = -32768"});  // in kilobytes
     });

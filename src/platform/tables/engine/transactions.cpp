@@ -1,6 +1,8 @@
 #include "platform/tables/engine/transactions.h"
 
+#include <QElapsedTimer>
 #include <QScopeGuard>
+#include <QThread>
 
 #include "platform/core/failure.h"
 
@@ -8,6 +10,14 @@ namespace qev::engine {
 namespace {
 
 constexpr std::chrono::milliseconds lock_pause{500};
+// A lock's holder is most often a writer just past its commit, or a workstation being ended, and it is given a moment,
+// in silence, before anyone is told. Inside a transaction only a short one, looked at often, since the writers' turn
+// is held meanwhile and the holder may even need it.
+struct LockPatience {
+    std::chrono::milliseconds most, poll;
+};
+constexpr LockPatience lock_patience_while_writing{std::chrono::milliseconds{100}, std::chrono::milliseconds{1}},
+    lock_patience{silent_wait, std::chrono::milliseconds{10}};
 
 // Unwinds a transaction that needs a lock which another workstation holds. Like Busy, it is no std::exception.
 struct LockWanted {
@@ -24,10 +34,7 @@ void Transactions::transaction(const Work& work) {
     RecordLock awaited;
     for (;;) {
         try {
-            return outermost(work);
-        } catch (const Busy&) {
-            awaited.release();
-            handle_run_error(ui_);
+            return connection_.retry_while_busy([&] { outermost(work); }, [&] { awaited.release(); });
         } catch (const LockWanted& wanted) {
             awaited.release();
             awaited = wait_for_lock(wanted.request);
@@ -48,7 +55,7 @@ void Transactions::snapshot(const Work& work) {
 
 void Transactions::read(const Work& work) {
     if (!is_idle()) return work();
-    retry_while_busy(ui_, work);
+    connection_.retry_while_busy(work);
 }
 
 std::int64_t Transactions::write(const Statement& statement, Pace pace) {
@@ -65,10 +72,18 @@ std::int64_t Transactions::write_apart(const Statement& statement, Pace pace) {
 
 RecordLock Transactions::wait_for_lock(const LockRequest& request) {
     if (state_ == State::reading) throw std::logic_error{"a wait for a lock inside a snapshot"};
-    for (;;) {
+    const LockPatience patience = is_writing() ? lock_patience_while_writing : lock_patience;
+    QElapsedTimer waited;
+    for (waited.start();;) {
         if (RecordLock lock = locks_.try_lock(request)) return lock;
-        if (is_writing()) throw LockWanted{request};
-        ui_.wait(in_capitals(request.table->name()) + " reservado por otro", lock_pause);
+        if (waited.elapsed() < patience.most.count()) {
+            ui_.keep_alive();
+            QThread::msleep(patience.poll.count());
+        } else if (is_writing()) {
+            throw LockWanted{request};
+        } else {
+            ui_.wait(in_capitals(request.table->name()) + " reservado por otro", lock_pause);
+        }
     }
 }
 
@@ -107,15 +122,8 @@ void Transactions::commit() {
     connection_.check_sound();
     if (before_write_) before_write_();
     connection_.set_errors_stick(false);
-    for (;;) {
-        try {
-            connection_.run({"COMMIT"}, Pace::slow);
-            return;
-        } catch (const Busy&) {
-            if (!connection_.dialect().survives_busy_commit()) throw;
-            handle_run_error(ui_);
-        }
-    }
+    const auto committing = [&] { connection_.run({"COMMIT"}, Pace::slow); };
+    connection_.dialect().survives_busy_commit() ? connection_.retry_while_busy(committing) : committing();
 }
 
 void Transactions::end() noexcept {

@@ -6,20 +6,6 @@
 
 namespace qev::engine {
 
-void handle_run_error(Ui& ui) {
-    ui.wait("Base de datos ocupada por otro usuario. Reintentando... (Esc cancela)", std::chrono::seconds{2});
-}
-
-void retry_while_busy(Ui& ui, const std::function<void()>& work) {
-    for (;;) {
-        try {
-            return work();
-        } catch (const Busy&) {
-            handle_run_error(ui);
-        }
-    }
-}
-
 void raise(Trouble trouble, const Text& detail) {
     switch (trouble) {
     case Trouble::busy: throw Busy{};

@@ -1,9 +1,7 @@
 // What can go wrong in a database, and how the user is told.
 #pragma once
 
-#include <functional>
-
-#include "platform/core/ui.h"
+#include "platform/core/text.h"
 
 namespace qev::engine {
 
@@ -13,9 +11,7 @@ enum class Trouble { busy, duplicate, too_wide, overflow, disk_full, read_only, 
 // retry.
 struct Busy {};
 
-// Tells the user that the database is busy, and pauses. Esc throws Cancelled.
-void handle_run_error(Ui& ui);
-void retry_while_busy(Ui& ui, const std::function<void()>& work);
+inline constexpr char busy_message[] = "Base de datos ocupada por otro usuario. Reintentando... (Esc cancela)";
 
 // A column's CHECK constraint is named this and the column.
 inline constexpr char width_check_prefix[] = "width_of_";
