@@ -53,6 +53,8 @@ TEST(Setup, OnceInstalledReadsTheInstalledMenu) {
     const QDir resources{resource_file({})};
     EXPECT_EQ(QDir{folder.path_of("usr/share/qev")}.entryList(), resources.entryList());
     EXPECT_EQ(QDir{folder.path_of("usr/bin")}.entryList(QDir::Files), (QStringList{"qev", "qev-setup"}));
+    EXPECT_EQ(QDir{folder.path_of("usr/share/doc/qev")}.entryList(QDir::Files),
+              (QStringList{"administration.md", "clock_file.md", "payroll.md", "year-end.md"}));
 
     folder.write("usr/share/qev/menu.qev", "1 Principal 1 Sectores Ayuda tsector");
     ASSERT_EQ(run_in(folder, folder.path_of("usr/bin/qev-setup")).status, 0);
