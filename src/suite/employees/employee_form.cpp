@@ -1,5 +1,6 @@
 #include "suite/employees/employee_form.h"
 
+#include "platform/core/mask.h"
 #include "platform/screens/list_panel.h"
 #include "platform/screens/transaction_form.h"
 #include "programs/geography.h"
@@ -45,12 +46,15 @@ void hire_from(Person& employee, const Pacont& applicant) {
     employee.cel_per = applicant.pacce;
 }
 
-void declare_personal_data(Level<Person>& top) {
+void declare_personal_data(Workstation& ws, Level<Person>& top) {
+    const Person& row = top.row();
     top.field(&Person::priape_per, "Primer Apellido").capitals().required("Debe indicar el apellido");
     top.field(&Person::segape_per, "Segundo Apellido").capitals();
     top.field(&Person::prinom_per, "Primer Nombre").capitals().required("Debe indicar el nombre");
     top.field(&Person::segnom_per, "Segundo Nombre").capitals();
-    top.field(&Person::cedula_per, "Cédula").mask("9,999,999");
+    top.field(&Person::cedula_per, "Cédula").mask("9,999,999").rule([&ws, &row] {
+        require_card_free(ws, row.cedula_per, row.cod_per);
+    });
     top.field(&Person::digcedula_, "Dígito").same_line();
     top.field(&Person::fecnac_per, "Fecha de Nacimiento");
     top.field(&Person::sexo_per, "Sexo").choices({{"M", "Masculino"}, {"F", "Femenino"}}).same_line();
@@ -129,7 +133,7 @@ void edit_employee(Workstation& ws, int employee, const Text& mode, const std::o
         .between(1, highest_employee_code, "Campo Código de Personal fuera del rango");
     if (applicant) top.on_new([&top, &applicant] { hire_from(top.row(), *applicant); });
     form.page("Datos Personales");
-    declare_personal_data(top);
+    declare_personal_data(ws, top);
     form.page("Empleo");
     declare_employment(ws, top);
     form.page("Salud");
@@ -138,6 +142,15 @@ void edit_employee(Workstation& ws, int employee, const Text& mode, const std::o
     declare_cash_machine(top);
     form.action(command::select).hidden();
     form.run();
+}
+
+void require_card_free(Workstation& ws, int card, int employee) {
+    if (card <= 0) return;
+    for (const Person& holder : ws.db.walk(person, CEDULA).matching(card)) {
+        if (holder.cod_per == employee || !holder.fecegr_per.is_empty()) continue;
+        refuse("La cédula " + masked(card, "9,999,999").trimmed() + " es del funcionario en actividad " +
+               Text::number(holder.cod_per) + ' ' + display_name(holder).simplified().replace(" ,", ","));
+    }
 }
 
 void tdatper(Workstation& ws, int employee) {

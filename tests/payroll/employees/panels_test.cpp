@@ -98,6 +98,40 @@ TEST_F(EmployeeForm, AnApplicantHiredCarriesHisDataAndLeavingWithoutOneOpensABla
     EXPECT_TRUE(clerk.db.exists(pacont, 3'456'789));
 }
 
+// The card of an applicant, or one typed, is refused while an employee at work holds it; one who left is hired again.
+TEST_F(EmployeeForm, ACardHeldByAnEmployeeAtWorkIsNotHiredTwice) {
+    const char* const held = "La cédula 3,456,789 es del funcionario en actividad 12 SILVA, LUCÍA";
+    clerk.db.insert(pacont, {.pacnrci = 3'456'789, .pacpnom = "LUCÍA", .pacpape = "SILVA"});
+    clerk.db.insert(person, {.cod_per = 12,
+                             .prinom_per = "LUCÍA",
+                             .priape_per = "SILVA",
+                             .cedula_per = 3'456'789,
+                             .fecing_per = day("01/02/2026"),
+                             .cod_local = 1,
+                             .cod_sector = 1,
+                             .cod_seccio = 4,
+                             .cod_horari = 8});
+    clerk.launch("zorudud").key("F6").enter().expect_error(held);
+    EXPECT_EQ(clerk.caption(), "Trabajar con Datos Personal");
+    clerk.run([&] { tdatper(clerk.ws, 0); }).type("13\tsosa\t\tana\t\t3456789\t").expect_error(held);
+    EXPECT_EQ(clerk.focus(), "Cédula");
+    clerk.esc();
+    // His own card does not stop a change of his.
+    clerk.run([&] { tdatper(clerk.ws, 12); }).fill("Segundo Nombre", "maría").confirm();
+    EXPECT_EQ(clerk.db.find_or_blank(person, 12).segnom_per, "MARÍA");
+
+    Person left = clerk.db.find_or_blank(person, 12);
+    left.fecegr_per = day("28/02/2026");
+    left.causaleg = 1;
+    clerk.db.update(person, clerk.db.find_or_blank(person, 12), left);
+    clerk.launch("zorudud").key("F6").enter();
+    EXPECT_EQ(clerk.caption(), "Datos del Personal");
+    clerk.fill("Código", "13").tab();
+    at_employment().fill("Fecha de Ingreso", "01/04/2026").fill("Local", "1").fill("Sector", "1").fill("Sección", "4");
+    clerk.fill("Horario", "8").confirm();
+    EXPECT_EQ(clerk.db.find_or_blank(person, 13).cedula_per, 3'456'789);
+}
+
 TEST_F(Panels, TheEmployeePromptHasTheConsolesFilters) {
     clerk.db.insert_all(person, {{.cod_per = 4, .prinom_per = "ANA", .priape_per = "SOSA"},
                                  {.cod_per = 8, .prinom_per = "LUIS", .priape_per = "PAZ"},
