@@ -6,6 +6,30 @@
 #include "platform/exporting/output_file.h"
 
 namespace qev {
+namespace {
+
+// The files handed to the spreadsheet application, which reads them when it pleases: they go when QEV ends.
+class HandedOut {
+public:
+    HandedOut(const HandedOut&) = delete;
+    HandedOut& operator=(const HandedOut&) = delete;
+    ~HandedOut() {
+        for (const Text& file : files_) QFile::remove(file);
+    }
+
+    static HandedOut& files() {
+        static HandedOut files;
+        return files;
+    }
+    void add(const Text& file) { files_.push_back(file); }
+
+private:
+    HandedOut() = default;
+
+    std::vector<Text> files_;
+};
+
+}  // namespace
 
 ExportLibrary::ExportLibrary(Workstation& ws) : ws_{ws} {}
 
@@ -40,9 +64,13 @@ void ExportLibrary::xexport() {
     writer_->close();
     file_->commit();
     if (!for_spreadsheet_) return;
-    // The other application reads the file when it pleases, so it has to stay.
+    const Text path = for_spreadsheet_->fileName();
     for_spreadsheet_->setAutoRemove(false);
-    ws_.ui.open_outside(for_spreadsheet_->fileName());
+    for_spreadsheet_.reset();
+    // One that nothing opens is the user's, where the message says.
+    require(ws_.ui.open_outside(path),
+            "No hay en este equipo un programa que abra planillas. La planilla quedó en " + path);
+    HandedOut::files().add(path);
 }
 
 void ExportLibrary::xuse() {
