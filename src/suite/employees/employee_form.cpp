@@ -76,14 +76,14 @@ void declare_personal_data(Workstation& ws, Level<Person>& top) {
     top.field(&Person::crenumero, {}).same_line();
 }
 
-// The sections of the employee's sector in his premises.
+// The sections of the employee's sector.
 void choose_section(Workstation& ws, Person& employee) {
-    PromptPanel<Sekzls> prompt{ws, {.id = "WSelSecc", .caption = "Seleccionar Sección", .help_topic = 40348}};
-    prompt.rows([&] { return ws.db.walk(sekzls).matching(employee.cod_local, employee.cod_sector); });
-    prompt.column(&Sekzls::cod_seccio, "Sección");
+    PromptPanel<Seksec> prompt{ws, {.id = "WSelSecc", .caption = "Seleccionar Sección"}};
+    prompt.rows([&] { return ws.db.walk(seksec).matching(employee.cod_sector); });
+    prompt.column(&Seksec::cod_seccio, "Sección");
     prompt.column("Nombre", type_of(&Seccio::des_seccio),
-                  [&ws](const Sekzls& row) { return Value{ws.db.find_or_blank(seccio, row.cod_seccio).des_seccio}; });
-    prompt.choose(&Sekzls::cod_seccio, Slot{employee.cod_seccio});
+                  [&ws](const Seksec& row) { return Value{ws.db.find_or_blank(seccio, row.cod_seccio).des_seccio}; });
+    prompt.choose(&Seksec::cod_seccio, Slot{employee.cod_seccio});
 }
 
 void declare_employment(Workstation& ws, Level<Person>& top) {

@@ -85,7 +85,7 @@ TEST_F(EmployeeForm, TheScheduleIsChosenFromTheSchedules) {
 TEST_F(EmployeeForm, EachPlaceIsChosenAmongThoseOfTheOneBeforeAndEveryCodeShowsItsName) {
     clerk.db.insert_all(locale, {{.cod_local = 1}, {.cod_local = 2}});
     clerk.db.insert(seccio, {5, "CÁMARA"});
-    clerk.db.insert_all(sekzls, {{1, 1, 4}, {2, 2, 4}, {2, 2, 5}, {1, 2, 6}});
+    clerk.db.insert_all(seksec, {{1, 4}, {2, 4}, {2, 5}, {3, 6}});
     clerk.db.insert(cargos, {.cod_cargo = 7, .des_cargo = "CAJERO"});
     clerk.db.insert(mutual, {.cod_mutual = 3, .des_mutual = "CASMU"});
     Person ana = at_work(5, "ANA", "SOSA");
