@@ -69,7 +69,7 @@ void ExportLibrary::xexport() {
     for_spreadsheet_.reset();
     // One that nothing opens is the user's, where the message says.
     require(ws_.ui.open_outside(path),
-            "No hay en este equipo un programa que abra planillas. La planilla quedó en " + path);
+            "No hay en este equipo un programa que abra planillas.\nLa planilla quedó en " + path);
     HandedOut::files().add(path);
 }
 

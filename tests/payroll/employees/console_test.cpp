@@ -195,7 +195,7 @@ TEST_F(Console, ASpreadsheetThatNothingOpensSaysWhereItIs) {
     clerk.launch("zorudud").key("F3").choose("Emitir por", "Excel").confirm();
     ASSERT_EQ(clerk.ui.opened_outside.size(), 1u);
     const Text left = clerk.ui.opened_outside[0];
-    clerk.expect_error("No hay en este equipo un programa que abra planillas. La planilla quedó en " + left);
+    clerk.expect_error("No hay en este equipo un programa que abra planillas.\nLa planilla quedó en " + left);
     EXPECT_TRUE(QFile::exists(left));
     EXPECT_EQ(clerk.status(), "");
 
