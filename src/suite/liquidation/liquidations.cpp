@@ -39,7 +39,8 @@ void tlitifeb(Workstation& ws, Text& type, Date& date, Date& block, int user) {
     require(ws.db.exists(litife, type, date), "No existe la Liquidación.");
     TransactionForm form{
         ws, {.id = "TLiTiFeB", .caption = "Bloqueo de la Liquidación", .help_topic = 75, .header = Header::company}};
-    auto& top = form.level(litife);
+    // The block of this one liquidation, and nothing else: no other row to move to, and no deletion.
+    auto& top = form.record(litife, "UPD");
     Litife& row = top.row();
     top.key(&Litife::liq_tipo, "Tipo").fixed(type);
     top.key(&Litife::fech_liq, "Fecha").fixed(date);
