@@ -42,13 +42,13 @@ public:
     }
 
 private:
-    Ui& ui_;
-    ExportLibrary library_;
     // Whether it ended or failed, the line no longer says that it is working; after Esc, it says so instead.
     void clear_status() {
         if (std::exchange(status_shown_, false) && !cancelled_) ui_.show_status_message({});
     }
 
+    Ui& ui_;
+    ExportLibrary library_;
     std::vector<RowReader> readers_;
     bool cancelled_ = false;
     bool status_shown_ = true;

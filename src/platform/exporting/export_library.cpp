@@ -9,25 +9,15 @@ namespace qev {
 namespace {
 
 // The files handed to the spreadsheet application, which reads them when it pleases: they go when QEV ends.
-class HandedOut {
-public:
-    HandedOut(const HandedOut&) = delete;
-    HandedOut& operator=(const HandedOut&) = delete;
-    ~HandedOut() {
-        for (const Text& file : files_) QFile::remove(file);
-    }
-
-    static HandedOut& files() {
-        static HandedOut files;
-        return files;
-    }
-    void add(const Text& file) { files_.push_back(file); }
-
-private:
-    HandedOut() = default;
-
-    std::vector<Text> files_;
-};
+std::vector<Text>& handed_out() {
+    static struct Files {
+        ~Files() {
+            for (const Text& file : list) QFile::remove(file);
+        }
+        std::vector<Text> list;
+    } files;
+    return files.list;
+}
 
 }  // namespace
 
@@ -70,7 +60,7 @@ void ExportLibrary::xexport() {
     // One that nothing opens is the user's, where the message says.
     require(ws_.ui.open_outside(path),
             "No hay en este equipo un programa que abra planillas.\nLa planilla quedó en " + path);
-    HandedOut::files().add(path);
+    handed_out().push_back(path);
 }
 
 void ExportLibrary::xuse() {
