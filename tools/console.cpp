@@ -32,8 +32,9 @@ Text ConsoleUi::choose_file(const FileRequest&) {
     return output_file;
 }
 
-void ConsoleUi::open_outside(const Text& location) {
+bool ConsoleUi::open_outside(const Text& location) {
     tell(location);
+    return true;
 }
 
 void ConsoleUi::wait(const Text& message, std::chrono::milliseconds pause) {

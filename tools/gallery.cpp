@@ -119,7 +119,7 @@ public:
     Text choose_file(const FileRequest& request) override {
         return request.filter.contains("pdf") ? next_file(".pdf") : Text{};
     }
-    void open_outside(const Text&) override {}
+    bool open_outside(const Text&) override { return true; }
     void keep_alive() override {}
 
 private:

@@ -352,7 +352,9 @@ bool Clerk::sees(const Text& caption) const {
             }
         }
         const auto* label = qobject_cast<const QLabel*>(&widget);
-        const bool says = label && label->text().trimmed() == caption.trimmed();
+        const auto* shown = qobject_cast<const QLineEdit*>(&widget);
+        const bool says = (label && label->text().trimmed() == caption.trimmed()) ||
+                          (shown && shown->isReadOnly() && shown->displayText().trimmed() == caption.trimmed());
         return widget.isVisible() && !in_grid(widget) &&
                (says || is_named(widget, caption) || widget.toolTip() == caption);
     };

@@ -109,7 +109,8 @@ public:
     Text focus() const;
     Text mode() const;
     Text status() const;
-    // Whether a field, a button (by name or tooltip), a column or a fixed text is on view.
+    // Whether a field, a button (by name or tooltip), a column or a fixed text is on view; the text of a field that
+    // cannot be typed into, such as a name shown beside its code, counts as fixed.
     bool sees(const Text& caption) const;
     bool can_press(const Text& button) const;
     // The visible columns.

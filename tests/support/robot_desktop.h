@@ -24,7 +24,7 @@ public:
     Window* screen() const;
 
     Text choose_file(const FileRequest& request) override { return script_->choose_file(request); }
-    void open_outside(const Text& location) override { script_->open_outside(location); }
+    bool open_outside(const Text& location) override { return script_->open_outside(location); }
     void keep_alive() override {}
     bool escape_pressed() override { return script_->escape_pressed(); }
     void wait(const Text& message, std::chrono::milliseconds pause) override { script_->wait(message, pause); }

@@ -24,6 +24,8 @@ public:
     std::vector<Text> waits;
     std::vector<FileRequest> file_requests;
     std::vector<Text> opened_outside;
+    // Whether the desktop has a program for what it is handed.
+    bool desktop_opens = true;
 
     // Runs in place of each pause, and may throw Cancelled as Esc would. Without it, a wait fails the test, unless
     // the process is one of many that wait for each other from their start.
@@ -37,7 +39,10 @@ public:
     Answer show_message_box(const MessageBox& box) override;
     void show_status_message(const Text& message) override { status_messages.push_back(message); }
     Text choose_file(const FileRequest& request) override;
-    void open_outside(const Text& location) override { opened_outside.push_back(location); }
+    bool open_outside(const Text& location) override {
+        opened_outside.push_back(location);
+        return desktop_opens;
+    }
     void keep_alive() override {}
     bool escape_pressed() override { return on_escape_poll && on_escape_poll(); }
     void wait(const Text& message, std::chrono::milliseconds pause) override;

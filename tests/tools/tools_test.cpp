@@ -19,9 +19,11 @@ struct Outcome {
 };
 
 // `tool` is one of those built beside the tests, or a whole path.
-Outcome run_in(const TestFolder& folder, const Text& tool, const QStringList& arguments = {}) {
+Outcome run_in(const TestFolder& folder, const Text& tool, const QStringList& arguments = {},
+               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
     process.setWorkingDirectory(folder.path());
+    process.setProcessEnvironment(environment);
     process.start(QDir{QCoreApplication::applicationDirPath()}.filePath(tool), arguments);
     EXPECT_TRUE(process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit);
     return {process.exitCode(), process.readAllStandardError(), process.readAllStandardOutput()};
@@ -53,6 +55,8 @@ TEST(Setup, OnceInstalledReadsTheInstalledMenu) {
     const QDir resources{resource_file({})};
     EXPECT_EQ(QDir{folder.path_of("usr/share/qev")}.entryList(), resources.entryList());
     EXPECT_EQ(QDir{folder.path_of("usr/bin")}.entryList(QDir::Files), (QStringList{"qev", "qev-setup"}));
+    EXPECT_EQ(QDir{folder.path_of("usr/share/doc/qev")}.entryList(QDir::Files),
+              (QStringList{"administration.md", "clock_file.md", "payroll.md", "year-end.md"}));
 
     folder.write("usr/share/qev/menu.qev", "1 Principal 1 Sectores Ayuda tsector");
     ASSERT_EQ(run_in(folder, folder.path_of("usr/bin/qev-setup")).status, 0);
@@ -67,6 +71,18 @@ TEST(Call, WritesAReportToTheFileGiven) {
     ASSERT_EQ(printed.status, 0) << printed.errors.toStdString();
     EXPECT_TRUE(
         output_of_tool("pdftotext", {folder.path_of("monedas.pdf"), "-"}).contains("PESOS", Qt::CaseInsensitive));
+}
+
+TEST(Call, RemovesTheSpreadsheetThatItHandedOutWhenItEnds) {
+    TestFolder folder{TestFolder::Tables::none};
+    ASSERT_EQ(run_in(folder, "qev-setup").status, 0);
+    ASSERT_TRUE(QDir{folder.path()}.mkdir("tmp"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TMPDIR", folder.path_of("tmp"));
+    const Outcome exported = run_in(folder, "qev-call", {"pexppcfi", "", "MSE", "FIL"}, environment);
+    ASSERT_EQ(exported.status, 0) << exported.errors.toStdString();
+    EXPECT_TRUE(exported.errors.contains(folder.path_of("tmp/qev-"))) << exported.errors.toStdString();
+    EXPECT_EQ(QDir{folder.path_of("tmp")}.entryList({"*.xlsx"}, QDir::Files), QStringList{});
 }
 
 // As a program older than this one left the folder: currencies without two of their columns.

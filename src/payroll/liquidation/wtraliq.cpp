@@ -181,9 +181,16 @@ private:
         case 16:
             require(type == "LI", "Solo se aceptan liquidaciones de licencias");
             return wlbcomat(ws_, type, date, user);
-        case 30: tlitifeb(ws_, type, date, block_date_, user); return reload(Reload::keeping_row);
+        case 30: return set_block(liquidation);
         default: return;  // an option that the console does not know
         }
+    }
+
+    // The menu comes back over the list, which shows the block at once; it is read again when the menu is left.
+    void set_block(Liquidation& liquidation) {
+        tlitifeb(ws_, liquidation.type, liquidation.date, block_date_, context().user);
+        if (const auto stored = ws_.db.find(litife, liquidation.type, liquidation.date)) show_again(*stored);
+        reload(Reload::keeping_row);
     }
 
     // Each audit row goes in only once its step is known to be there.

@@ -27,7 +27,7 @@ void open_validator_page(Workstation& ws) {
     const Text address = ws.settings.value("bps/validador").trimmed();
     if (address.isEmpty()) return;
     require(is_web_address(address), "Dirección del validador no válida");
-    ws.ui.open_outside(address);
+    require(ws.ui.open_outside(address), "No se pudo abrir " + address);
 }
 
 }  // namespace qev

@@ -39,8 +39,8 @@ public:
     virtual void show_status_message(const Text& message) = 0;
     // Blank when the user cancels.
     virtual Text choose_file(const FileRequest& request) = 0;
-    // Hands a file or a web address to the desktop's own handler.
-    virtual void open_outside(const Text& location) = 0;
+    // Hands a file or a web address to the desktop's own handler; false when the desktop has none for it.
+    [[nodiscard]] virtual bool open_outside(const Text& location) = 0;
 
     // Keeps the window painted during a long run. Cheap enough to call once per row.
     virtual void keep_alive() = 0;

@@ -1,5 +1,7 @@
 #include "platform/exporting/export.h"
 
+#include <QScopeGuard>
+
 #include "platform/core/services.h"
 #include "platform/exporting/export_library.h"
 
@@ -12,7 +14,6 @@ public:
                  const DataColumns& columns)
         : ui_{ws.ui}, library_{ws} {
         library_.xbegin(destination);
-        ui_.show_status_message(options.status_message);
         library_.xheader(options.header);
         library_.xtitle(options.title);
         library_.xcomment(options.comment);
@@ -21,7 +22,10 @@ public:
             readers_.push_back(column.read);
         }
         library_.xend();
+        ui_.show_status_message(options.status_message);
     }
+
+    ~ExportedRows() override { clear_status(); }
 
     bool add(const void* row) override {
         library_.xappe();
@@ -32,15 +36,22 @@ public:
     }
 
     void finish() override {
+        const auto clearing = qScopeGuard([this] { clear_status(); });
         library_.xexport();
         library_.xuse();
     }
 
 private:
+    // Whether it ended or failed, the line no longer says that it is working; after Esc, it says so instead.
+    void clear_status() {
+        if (std::exchange(status_shown_, false) && !cancelled_) ui_.show_status_message({});
+    }
+
     Ui& ui_;
     ExportLibrary library_;
     std::vector<RowReader> readers_;
     bool cancelled_ = false;
+    bool status_shown_ = true;
 };
 
 }  // namespace

@@ -6,6 +6,20 @@
 #include "platform/exporting/output_file.h"
 
 namespace qev {
+namespace {
+
+// The files handed to the spreadsheet application, which reads them when it pleases: they go when QEV ends.
+std::vector<Text>& handed_out() {
+    static struct Files {
+        ~Files() {
+            for (const Text& file : list) QFile::remove(file);
+        }
+        std::vector<Text> list;
+    } files;
+    return files.list;
+}
+
+}  // namespace
 
 ExportLibrary::ExportLibrary(Workstation& ws) : ws_{ws} {}
 
@@ -40,9 +54,13 @@ void ExportLibrary::xexport() {
     writer_->close();
     file_->commit();
     if (!for_spreadsheet_) return;
-    // The other application reads the file when it pleases, so it has to stay.
+    const Text path = for_spreadsheet_->fileName();
     for_spreadsheet_->setAutoRemove(false);
-    ws_.ui.open_outside(for_spreadsheet_->fileName());
+    for_spreadsheet_.reset();
+    // One that nothing opens is the user's, where the message says.
+    require(ws_.ui.open_outside(path),
+            "No hay en este equipo un programa que abra planillas.\nLa planilla quedó en " + path);
+    handed_out().push_back(path);
 }
 
 void ExportLibrary::xuse() {

@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMimeDatabase>
+#include <QProcess>
 #include <QScreen>
 #include <QThread>
 #include <QUrl>
@@ -45,6 +47,17 @@ public:
 private:
     QWidget& content_;
 };
+
+// The desktop's opener starts, and says yes, even when no program on the machine takes the kind of file; it is asked
+// first. When it cannot say, the opener is left to try.
+bool has_handler_for(const Text& path) {
+    QProcess query;
+    query.start("xdg-mime", {"query", "default", QMimeDatabase{}.mimeTypeForFile(path).name()});
+    if (!query.waitForFinished(5000) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0) {
+        return true;
+    }
+    return !query.readAllStandardOutput().trimmed().isEmpty();
+}
 
 Window* window_of(QWidget* widget) {
     for (; widget; widget = widget->parentWidget()) {
@@ -137,9 +150,9 @@ Text Desktop::choose_file(const FileRequest& request) {
     return chosen ? dialog.selectedFiles().value(0) : Text{};
 }
 
-void Desktop::open_outside(const Text& location) {
-    const QUrl address = location.startsWith('/') ? QUrl::fromLocalFile(location) : QUrl{location};
-    require(QDesktopServices::openUrl(address), "No se pudo abrir " + location);
+bool Desktop::open_outside(const Text& location) {
+    if (!location.startsWith('/')) return QDesktopServices::openUrl(QUrl{location});
+    return has_handler_for(location) && QDesktopServices::openUrl(QUrl::fromLocalFile(location));
 }
 
 void Desktop::keep_alive() {

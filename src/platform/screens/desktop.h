@@ -34,7 +34,7 @@ public:
     Answer show_message_box(const MessageBox& box) override;
     void show_status_message(const Text& message) override;
     Text choose_file(const FileRequest& request) override;
-    void open_outside(const Text& location) override;
+    bool open_outside(const Text& location) override;
     void keep_alive() override;
     bool escape_pressed() override;
     void wait(const Text& message, std::chrono::milliseconds pause) override;

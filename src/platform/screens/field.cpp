@@ -90,6 +90,11 @@ Field& Field::fixed(Value value) {
     return *this;
 }
 
+Field& Field::fixed_or_new(const Value& value) {
+    if (!value.is_blank()) return fixed(value);
+    return with(asks_for_new_row_, true);
+}
+
 Field& Field::rule(Handler check) {
     rules_.push_back(std::move(check));
     return *this;

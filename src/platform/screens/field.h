@@ -60,6 +60,9 @@ public:
     // For a key that the caller gives.
     Field& fixed(Value value);
     Field& fixed_unless_zero(const Value& value) { return value.is_blank() ? *this : fixed(value); }
+    // As a list calls the form of its rows, where a blank key asks to add one: the form then opens on a new row, this
+    // key free to type, rather than on the first row stored.
+    Field& fixed_or_new(const Value& value);
 
     // F4, and a button beside the field.
 
@@ -115,6 +118,7 @@ public:
 
     const Form& form() const { return form_; }
     const std::optional<Value>& fixed_value() const { return fixed_; }
+    bool asks_for_new_row() const { return asks_for_new_row_; }
     bool has_prompt() const { return prompt_ && !fixed_; }
     bool takes_focus() const override;
 
@@ -139,6 +143,7 @@ private:
     bool typed_into_ = true;
     std::function<bool()> enabled_;
     std::optional<Value> fixed_;
+    bool asks_for_new_row_ = false;
     std::optional<Text> unreadable_;
     Text not_listed_;
     Handler prompt_;

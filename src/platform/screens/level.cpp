@@ -169,7 +169,8 @@ void LevelFrame::show_first() {
         // A single row is read once, under its lock, when the form accepts its key.
         fill_inherited(row_.get());
         unedited_ = shown_values();
-    } else if (has_fixed_leading_key() || callers_mode_ == Mode::insert) {
+    } else if (has_fixed_leading_key() || callers_mode_ == Mode::insert ||
+               std::ranges::any_of(key_fields_, &Field::asks_for_new_row)) {
         show(std::nullopt);
     } else {
         show(read(rows_from(start_key(), true)));

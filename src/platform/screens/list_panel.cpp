@@ -176,6 +176,13 @@ void ListFrame::move_to(int row) {
     if (on_row_change_) on_row_change_();
 }
 
+void ListFrame::show_current_as(Row row) {
+    if (lines_.empty()) return;
+    Line& line = lines_[current_];
+    for (std::size_t at = has_options_ ? 1 : 0; at < readers_.size(); ++at) line.cells[at] = readers_[at](row.get());
+    line.row = std::move(row);
+}
+
 void ListFrame::go_to_last() {
     go_to(grid());
     settle();

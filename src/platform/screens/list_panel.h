@@ -61,6 +61,7 @@ protected:
 
     Field& add_column(Text title, FieldType type, std::function<Value(const void* row)> read);
     const void* current_row() const { return lines_.empty() ? nullptr : lines_[current_].row.get(); }
+    void show_current_as(Row row);
     // The buttons and menus of a prompt; `chosen` is the confirmation.
     void become_prompt(Handler chosen);
 
@@ -151,6 +152,9 @@ public:
 
     // Blank when the list is empty.
     T current() const { return current_row() ? *static_cast<const T*>(current_row()) : T{}; }
+    // The current row as `row` has it, at once and without a reload: for a step that changed it and is followed by
+    // others before the list is read again. Its option code stays.
+    void show_again(const T& row) { show_current_as(std::make_shared<const T>(row)); }
 
 private:
     static Source source_of(const Walk<T>& walk) {

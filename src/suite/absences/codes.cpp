@@ -20,7 +20,7 @@ void tinasi(Workstation& ws, int& code) {
     auto& top = form.level(inasis);
     Inasis& row = top.row();
     top.key(&Inasis::codinas, "Código")
-        .fixed_unless_zero(code)
+        .fixed_or_new(code)
         .mask("999")
         .between(1, 999, "Campo Código Inasistencia fuera del rango");
     top.field(&Inasis::desinas, "Descripción").required("Debe indicar la descripción");

@@ -16,7 +16,7 @@ void require_time(const Decimal& time) {
 void thorari(Workstation& ws, int schedule) {
     TransactionForm form{ws, {.id = "THorari", .caption = "Horarios", .help_topic = 40173, .header = Header::company}};
     auto& top = form.level(horari);
-    top.key(&Horari::cod_horari, "Código").fixed_unless_zero(schedule).rule([&] {
+    top.key(&Horari::cod_horari, "Código").fixed_or_new(schedule).rule([&] {
         require(!top.is_new() || top.row().cod_horari >= 1, "Campo Código fuera del rango");
     });
     top.field(&Horari::deshorario, "Detalle").capitals().required("Debe indicar el nombre");

@@ -1,4 +1,5 @@
 // A work sheet of the labour ministry, for a company, a premises and a legal nature.
+#include "platform/screens/list_panel.h"
 #include "programs/premises.h"
 #include "schema/company.h"
 #include "schema/premises.h"
@@ -16,7 +17,12 @@ void tpltra(Workstation& ws, int sheet) {
         .prompt(wselloca)
         .refers_to(locale, "No existe Local.")
         .shows(sucu, &Sucu::sucunom);
+    Platra& row = top.row();
     top.field(&Platra::natjurid, "Naturaleza Jurídica")
+        .prompt([&ws, &row] {
+            choose_code(ws, {.id = "WSelNatj", .caption = "Seleccionar Naturaleza Jurídica"}, natjur, &Natjur::natjurid,
+                        &Natjur::natjurdsc, row.natjurid);
+        })
         .refers_to(natjur, "No existe Naturaleza Jurídica.")
         .shows(natjur, &Natjur::natjurdsc);
     form.run();

@@ -14,7 +14,7 @@ void edit_code(Workstation& ws, ScreenOptions options, const Table<Row>& table, 
     options.header = Header::company;
     TransactionForm form{ws, std::move(options)};
     auto& top = form.level(table);
-    top.key(code, "Código").fixed_unless_zero(given);
+    top.key(code, "Código").fixed_or_new(given);
     top.field(name, label).capitals().required("Debe indicar la descripción");
     form.action(command::select).hidden();
     form.run();
@@ -35,7 +35,7 @@ void tpoliza(Workstation& ws, int policy) {
     TransactionForm form{
         ws, {.id = "TPoliza", .caption = "Pólizas de Accidente", .help_topic = 40183, .header = Header::company}};
     auto& top = form.level(poliza);
-    top.key(&Poliza::cod_pol, "Código").fixed_unless_zero(policy);
+    top.key(&Poliza::cod_pol, "Código").fixed_or_new(policy);
     top.field(&Poliza::des_pol, "Póliza").capitals().required("Debe indicar la póliza");
     top.field(&Poliza::car_pol, "Carpeta");
     top.field(&Poliza::por_pol, "Porcentaje").mask("9999.999999");

@@ -1,5 +1,6 @@
 #include "suite/employees/employee_form.h"
 
+#include "platform/core/mask.h"
 #include "platform/screens/list_panel.h"
 #include "platform/screens/transaction_form.h"
 #include "programs/geography.h"
@@ -9,7 +10,9 @@
 #include "schema/company.h"
 #include "schema/employees.h"
 #include "schema/geography.h"
+#include "schema/insurers.h"
 #include "schema/premises.h"
+#include "schema/users.h"
 #include "schema/work_catalogs.h"
 
 namespace qev::suite {
@@ -45,12 +48,15 @@ void hire_from(Person& employee, const Pacont& applicant) {
     employee.cel_per = applicant.pacce;
 }
 
-void declare_personal_data(Level<Person>& top) {
+void declare_personal_data(Workstation& ws, Level<Person>& top) {
+    const Person& row = top.row();
     top.field(&Person::priape_per, "Primer Apellido").capitals().required("Debe indicar el apellido");
     top.field(&Person::segape_per, "Segundo Apellido").capitals();
     top.field(&Person::prinom_per, "Primer Nombre").capitals().required("Debe indicar el nombre");
     top.field(&Person::segnom_per, "Segundo Nombre").capitals();
-    top.field(&Person::cedula_per, "Cédula").mask("9,999,999");
+    top.field(&Person::cedula_per, "Cédula").mask("9,999,999").rule([&ws, &row] {
+        require_card_free(ws, row.cedula_per, row.cod_per);
+    });
     top.field(&Person::digcedula_, "Dígito").same_line();
     top.field(&Person::fecnac_per, "Fecha de Nacimiento");
     top.field(&Person::sexo_per, "Sexo").choices({{"M", "Masculino"}, {"F", "Femenino"}}).same_line();
@@ -70,6 +76,16 @@ void declare_personal_data(Level<Person>& top) {
     top.field(&Person::crenumero, {}).same_line();
 }
 
+// The sections of the employee's sector.
+void choose_section(Workstation& ws, Person& employee) {
+    PromptPanel<Seksec> prompt{ws, {.id = "WSelSecc", .caption = "Seleccionar Sección"}};
+    prompt.rows([&] { return ws.db.walk(seksec).matching(employee.cod_sector); });
+    prompt.column(&Seksec::cod_seccio, "Sección");
+    prompt.column("Nombre", type_of(&Seccio::des_seccio),
+                  [&ws](const Seksec& row) { return Value{ws.db.find_or_blank(seccio, row.cod_seccio).des_seccio}; });
+    prompt.choose(&Seksec::cod_seccio, Slot{employee.cod_seccio});
+}
+
 void declare_employment(Workstation& ws, Level<Person>& top) {
     Person& row = top.row();
     top.field(&Person::fecing_per, "Fecha de Ingreso").required("Debe indicar la fecha de ingreso");
@@ -78,30 +94,38 @@ void declare_employment(Workstation& ws, Level<Person>& top) {
     top.field(&Person::causaleg, "Causal de Egreso").same_line().rule([&row] {
         require(row.fecegr_per.is_empty() == (row.causaleg == 0), "Debe indicar fecha y causal de egreso");
     });
+    // Each place is chosen among those of the one before it: the sectors of the premises, the sections of the sector.
     top.field(&Person::cod_local, "Local")
-        .prompt([&ws, &row] { wselsl(ws, row.cod_local, row.cod_sector); })
-        .refers_to(sucu, "No existe Sucursal.");
+        .prompt(wselloca)
+        .refers_to(sucu, "No existe Sucursal.")
+        .shows(sucu, &Sucu::sucunom);
     top.field(&Person::cod_sector, "Sector")
         .prompt([&ws, &row] { wselsl(ws, row.cod_local, row.cod_sector); })
         .refers_to(sector, "No existe Sector.")
-        .rule([&ws, &row] {
-            require(ws.db.exists(secloc, row.cod_local, row.cod_sector), "No existe Sector en Local.");
-        });
+        .rule(
+            [&ws, &row] { require(ws.db.exists(secloc, row.cod_local, row.cod_sector), "No existe Sector en Local."); })
+        .shows(sector, &Sector::des_sector);
     top.field(&Person::cod_seccio, "Sección")
-        .prompt([&ws, &row] { wselss(ws, row.cod_local, row.cod_sector, row.cod_seccio); })
-        .refers_to(seccio, "No existe Sección.");
+        .prompt([&ws, &row] { choose_section(ws, row); })
+        .refers_to(seccio, "No existe Sección.")
+        .shows(seccio, &Seccio::des_seccio);
     top.field(&Person::cod_horari, "Horario")
         .prompt([&ws, &row] {
             choose_code(ws, {.id = "WSelHora", .caption = "Seleccionar Horario", .help_topic = 40173}, horari,
                         &Horari::cod_horari, &Horari::deshorario, row.cod_horari);
         })
-        .refers_to(horari, "No existe Horario Laboral.");
-    top.field(&Person::cod_cargo, "Cargo").prompt(wselcarg);
-    top.field(&Person::perinacom, "No ingresa sus tarjetas").prompt(wselusua);
+        .refers_to(horari, "No existe Horario Laboral.")
+        .shows(horari, &Horari::deshorario);
+    top.field(&Person::cod_cargo, "Cargo").prompt(wselcarg).shows(cargos, &Cargos::des_cargo);
+    // The user who may not enter this employee's time cards, as the card form compares it; 0 for none.
+    top.field(&Person::perinacom, "No ingresa sus tarjetas")
+        .mask("999")
+        .prompt(wselusua)
+        .shows(usuari, &Usuari::usuanom);
 }
 
-void declare_health(Level<Person>& top) {
-    top.field(&Person::cod_mutual, "Mutualista");
+void declare_health(Workstation& ws, Level<Person>& top) {
+    declare_insurer(ws, top);
     top.field(&Person::segsalud, "Seguro de Salud");
     top.field(&Person::segsaldias, "Días").same_line();
     top.field(&Person::carnet_sal, "Carné de Salud");
@@ -129,15 +153,34 @@ void edit_employee(Workstation& ws, int employee, const Text& mode, const std::o
         .between(1, highest_employee_code, "Campo Código de Personal fuera del rango");
     if (applicant) top.on_new([&top, &applicant] { hire_from(top.row(), *applicant); });
     form.page("Datos Personales");
-    declare_personal_data(top);
+    declare_personal_data(ws, top);
     form.page("Empleo");
     declare_employment(ws, top);
     form.page("Salud");
-    declare_health(top);
+    declare_health(ws, top);
     form.page("Cajero");
     declare_cash_machine(top);
     form.action(command::select).hidden();
     form.run();
+}
+
+void require_card_free(Workstation& ws, int card, int employee) {
+    if (card <= 0) return;
+    for (const Person& holder : ws.db.walk(person, CEDULA).matching(card)) {
+        if (holder.cod_per == employee || !holder.fecegr_per.is_empty()) continue;
+        refuse("La cédula " + masked(card, "9,999,999").trimmed() + " es del funcionario en actividad " +
+               Text::number(holder.cod_per) + ' ' + display_name(holder).simplified().replace(" ,", ","));
+    }
+}
+
+void declare_insurer(Workstation& ws, Level<Person>& top) {
+    Person& row = top.row();
+    top.field(&Person::cod_mutual, "Mutualista")
+        .prompt([&ws, &row] {
+            choose_code(ws, {.id = "WSelMutu", .caption = "Seleccionar Mutualista", .help_topic = 40177}, mutual,
+                        &Mutual::cod_mutual, &Mutual::des_mutual, row.cod_mutual);
+        })
+        .shows(mutual, &Mutual::des_mutual);
 }
 
 void tdatper(Workstation& ws, int employee) {

@@ -1,6 +1,7 @@
 // An employee's health insurance, and his health card: each touches its own fields and nothing else.
 #include "platform/screens/transaction_form.h"
 #include "schema/employees.h"
+#include "suite/employees/employee_form.h"
 
 namespace qev::suite {
 namespace {
@@ -19,7 +20,7 @@ void tpsegsa(Workstation& ws, int employee) {
     TransactionForm form{ws,
                          {.id = "TPSegSa", .caption = "Seguro de Salud", .help_topic = 57, .header = Header::company}};
     auto& top = employee_record(form, employee);
-    top.field(&Person::cod_mutual, "Mutualista");
+    declare_insurer(ws, top);
     top.field(&Person::segsalud, "Seguro de Salud");
     top.field(&Person::segsaldias, "Días");
     form.run();

@@ -16,6 +16,7 @@ void wnewpers(Workstation& ws, int /*applicant*/) {
     // Without a choice the form opens blank, or no one else could be hired while any applicant is on file.
     std::optional<Pacont> chosen = prompt.choose();
     if (chosen && chosen->pacnrci == 0) chosen.reset();
+    if (chosen) require_card_free(ws, chosen->pacnrci);
     edit_employee(ws, 0, "INS", chosen);
 }
 

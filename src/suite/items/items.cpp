@@ -19,7 +19,7 @@ void thabyde(Workstation& ws, int& item) {
     auto& top = form.level(habyde);
     Habyde& row = top.row();
     top.key(&Habyde::cod_hade, "Código")
-        .fixed_unless_zero(item)
+        .fixed_or_new(item)
         .between(1, 999, "Campo Código de Haber o Descuento fuera del rango");
     top.field(&Habyde::des_hade, "Detalle").capitals().required("Debe indicar el detalle");
     top.field(&Habyde::tmo_hade, "Movimiento").choices(movements).listed("Campo Movimiento fuera del rango");

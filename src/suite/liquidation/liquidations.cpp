@@ -18,15 +18,13 @@ void tlitife(Workstation& ws, Text& type, Date& date, int /*user*/) {
     auto& top = form.level(litife);
     const Litife& row = top.row();
     top.key(&Litife::liq_tipo, "Tipo")
-        .fixed_unless_zero(type)
+        .fixed_or_new(type)
         .capitals()
         .prompt(wtiliq)
         .refers_to(liqtip, "No existe Tipo de Liquidación.");
-    top.key(&Litife::fech_liq, "Fecha").fixed_unless_zero(date).required("La fecha no puede ser nula");
+    top.key(&Litife::fech_liq, "Fecha").fixed_or_new(date).required("La fecha no puede ser nula");
     top.field(&Litife::fechapago, "Pago");
     top.field(&Litife::liqdetalle, "Detalle").capitals();
-    // Called without a liquidation, from the console's Agregar: a new one, not the first stored.
-    if (is_blank(type) && date.is_empty()) form.called_in("INS");
     top.refuse_deletion_while(sueuni, {&Sueuni::liq_tipo, &Sueuni::fech_liq}, " SueUni ");
     top.on_write([&](const Litife*) {
         type = row.liq_tipo;
@@ -41,7 +39,8 @@ void tlitifeb(Workstation& ws, Text& type, Date& date, Date& block, int user) {
     require(ws.db.exists(litife, type, date), "No existe la Liquidación.");
     TransactionForm form{
         ws, {.id = "TLiTiFeB", .caption = "Bloqueo de la Liquidación", .help_topic = 75, .header = Header::company}};
-    auto& top = form.level(litife);
+    // The block of this one liquidation, and nothing else: no other row to move to, and no deletion.
+    auto& top = form.record(litife, "UPD");
     Litife& row = top.row();
     top.key(&Litife::liq_tipo, "Tipo").fixed(type);
     top.key(&Litife::fech_liq, "Fecha").fixed(date);

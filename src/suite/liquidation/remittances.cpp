@@ -23,8 +23,8 @@ void tvalperr(Workstation& ws, Date& date, int& number, int /*user*/, Date& /*he
         ws, {.id = "TValPeRr", .caption = "Remesa de Adelantos", .help_topic = 170, .header = Header::company}};
     auto& top = form.level(revape);
     Revape& row = top.row();
-    top.key(&Revape::vpfecha, "Fecha").fixed_unless_zero(date).required("La fecha no puede ser nula");
-    top.key(&Revape::vpnro, "Número").fixed_unless_zero(number);
+    top.key(&Revape::vpfecha, "Fecha").fixed_or_new(date).required("La fecha no puede ser nula");
+    top.key(&Revape::vpnro, "Número").fixed_or_new(number);
     top.field(&Revape::liq_tipo, "Liquidación")
         .capitals()
         .prompt(wtiliq)

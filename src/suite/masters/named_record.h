@@ -6,7 +6,7 @@
 
 namespace qev::suite {
 
-// What the caller asks for. A blank mode with code 0, as from a menu, gives an ordinary form.
+// What the caller asks for. A blank mode with code 0, as from a list's Agregar, opens on a new row.
 struct EditRequest {
     int code = 0;
     Text mode;
@@ -21,7 +21,7 @@ Level<Row>& named_record(TransactionForm& form, const Table<Row>& table, int Row
         require(!top.is_new() || top.row().*code >= lowest_new_code, "Campo Código fuera del rango");
     });
     const bool names_a_row = !is_blank(request.mode) && request.mode != "INS";
-    if (names_a_row || request.code != 0) key.fixed(request.code);
+    names_a_row ? key.fixed(request.code) : key.fixed_or_new(request.code);
     top.field(name, "Nombre").capitals().required("Debe indicar el nombre");
     top.refuse_deletion_while_used();
     form.action(command::select).hidden();

@@ -8,7 +8,7 @@ void tesycen(Workstation& ws, int& code) {
     TransactionForm form{
         ws, {.id = "TEsyCen", .caption = "Estadisticas y Censos", .help_topic = 40167, .header = Header::company}};
     auto& top = form.level(esce);
-    top.key(&Esce::codeyc, "Código").fixed_unless_zero(code);
+    top.key(&Esce::codeyc, "Código").fixed_or_new(code);
     // In capitals, as the list's filter expects.
     top.field(&Esce::deseyc, "Detalle").capitals().required("Debe indicar el detalle");
     form.run();

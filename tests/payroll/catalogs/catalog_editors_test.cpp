@@ -34,6 +34,18 @@ TEST(Positions, KeepTheirLimitsAndGoOnlyWhenNoEmployeeOrApplicantHasThem) {
     EXPECT_EQ(chosen, 8);
 }
 
+TEST(Positions, ChooseTheirPolicyAmongThePoliciesAndShowItsName) {
+    Clerk clerk;
+    clerk.db.insert(cargos, {3, "CAJERO"});
+    clerk.db.insert_all(poliza, {{5, "AT-100"}, {7, "AT-200"}});
+    clerk.launch("wtracar").type("1\n").click("Póliza").key("F4");
+    EXPECT_EQ(clerk.caption(), "Seleccionar Póliza");
+    clerk.key("Down").enter();
+    EXPECT_TRUE(clerk.sees("AT-200"));
+    clerk.confirm();
+    EXPECT_EQ(clerk.db.find_or_blank(cargos, 3).cod_pol, 7);
+}
+
 TEST(WorkSheets, NameACompanyAPremisesAndALegalNatureThatExist) {
     Clerk clerk;
     clerk.db.insert(empres, {.des_empres = "LA NUESTRA"});

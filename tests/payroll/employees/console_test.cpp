@@ -1,6 +1,8 @@
 // The employee console: its list, the pass over the options, hiring, deletion and the reports menu.
 #include <gmock/gmock.h>
 
+#include <QFile>
+
 #include "platform/core/services.h"
 #include "programs/employees.h"
 #include "programs/startup.h"
@@ -179,6 +181,30 @@ TEST_F(Console, TheReportsMenuComesBackAfterEachEntryAndSharesTheExportFile) {
     EXPECT_THAT(offered, ElementsAre(99, 6, 6, 2, 3));
     EXPECT_THAT(calls, ElementsAre("rrpecafi,SCR", "wexpxls,", "pexppcfi,personal.xlsx,XLS,FIL",
                                    "wexpxls,personal.xlsx", "pcedper,personal.xlsx,XLS,FIL"));
+}
+
+// Whether or not the desktop opens it, the status line no longer says that it is exporting; when it does not, the clerk
+// learns where the spreadsheet is, and it stays there.
+TEST_F(Console, ASpreadsheetThatNothingOpensSaysWhereItIs) {
+    std::vector<int> chosen{6, 6, 0};
+    clerk.stand_in(wrpemenu, [&](Workstation&, int, int& entry, int&, Text&) {
+        entry = chosen.front();
+        chosen.erase(chosen.begin());
+    });
+    clerk.ui.desktop_opens = false;
+    clerk.launch("zorudud").key("F3").choose("Emitir por", "Excel").confirm();
+    ASSERT_EQ(clerk.ui.opened_outside.size(), 1u);
+    const Text left = clerk.ui.opened_outside[0];
+    clerk.expect_error("No hay en este equipo un programa que abra planillas.\nLa planilla quedó en " + left);
+    EXPECT_TRUE(QFile::exists(left));
+    EXPECT_EQ(clerk.status(), "");
+
+    clerk.ui.desktop_opens = true;
+    clerk.choose("Emitir por", "Excel").confirm();
+    EXPECT_EQ(clerk.ui.opened_outside.size(), 2u);
+    EXPECT_EQ(clerk.status(), "");
+    EXPECT_EQ(clerk.caption(), "Trabajar con Datos Personal");
+    QFile::remove(left);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "schema/applicants.h"
 #include "schema/company.h"
 #include "schema/employees.h"
+#include "schema/insurers.h"
 #include "schema/menus.h"
 #include "schema/premises.h"
 #include "schema/work_catalogs.h"
@@ -34,6 +35,18 @@ struct EmployeeForm : Panels {
     }
 
     Clerk& at_employment() { return clerk.click_tab("Empleo"); }
+
+    // At work since March in premises 1, sector 1, section 4, on schedule 8.
+    static Person at_work(int code, const char* first_name, const char* surname) {
+        return {.cod_per = code,
+                .prinom_per = first_name,
+                .priape_per = surname,
+                .fecing_per = day("01/03/2026"),
+                .cod_local = 1,
+                .cod_sector = 1,
+                .cod_seccio = 4,
+                .cod_horari = 8};
+    }
 };
 
 TEST_F(EmployeeForm, HiresAnEmployeeWhosePlaceOfWorkExists) {
@@ -57,14 +70,7 @@ TEST_F(EmployeeForm, HiresAnEmployeeWhosePlaceOfWorkExists) {
 
 TEST_F(EmployeeForm, TheScheduleIsChosenFromTheSchedules) {
     clerk.db.insert(horari, {.cod_horari = 12, .deshorario = "NOCTURNO"});
-    clerk.db.insert(person, {.cod_per = 5,
-                             .prinom_per = "ANA",
-                             .priape_per = "SOSA",
-                             .fecing_per = day("01/03/2026"),
-                             .cod_local = 1,
-                             .cod_sector = 1,
-                             .cod_seccio = 4,
-                             .cod_horari = 8});
+    clerk.db.insert(person, at_work(5, "ANA", "SOSA"));
     clerk.run([&] { tdatper(clerk.ws, 5); });
     at_employment().click("Horario").key("F4");
     EXPECT_EQ(clerk.caption(), "Seleccionar Horario");
@@ -73,6 +79,39 @@ TEST_F(EmployeeForm, TheScheduleIsChosenFromTheSchedules) {
     EXPECT_EQ(clerk.value("Horario"), "12");
     clerk.confirm();
     EXPECT_EQ(clerk.db.find_or_blank(person, 5).cod_horari, 12);
+}
+
+// F4 on a place lists those of the place before it, and each code shows its name beside it.
+TEST_F(EmployeeForm, EachPlaceIsChosenAmongThoseOfTheOneBeforeAndEveryCodeShowsItsName) {
+    clerk.db.insert_all(locale, {{.cod_local = 1}, {.cod_local = 2}});
+    clerk.db.insert(seccio, {5, "CÁMARA"});
+    clerk.db.insert_all(seksec, {{1, 4}, {2, 4}, {2, 5}, {3, 6}});
+    clerk.db.insert(cargos, {.cod_cargo = 7, .des_cargo = "CAJERO"});
+    clerk.db.insert(mutual, {.cod_mutual = 3, .des_mutual = "CASMU"});
+    Person ana = at_work(5, "ANA", "SOSA");
+    ana.cod_cargo = 7;
+    clerk.db.insert(person, ana);
+    clerk.run([&] { tdatper(clerk.ws, 5); });
+    at_employment();
+    for (const char* name : {"CENTRAL", "VENTAS", "CAJA", "DE 9 A 18", "CAJERO"}) EXPECT_TRUE(clerk.sees(name)) << name;
+    EXPECT_EQ(clerk.value("No ingresa sus tarjetas"), "0");
+
+    clerk.click("Local").key("F4");
+    EXPECT_EQ(clerk.caption(), "Seleccionar Local");
+    clerk.key("Down").enter();
+    clerk.click("Sector").key("F4");
+    EXPECT_EQ(clerk.column(0), Row{"2"});
+    clerk.enter().click("Sección").key("F4");
+    EXPECT_EQ(clerk.rows(), (std::vector<Row>{{"4", "CAJA"}, {"5", "CÁMARA"}}));
+    clerk.key("Down").enter().fill("No ingresa sus tarjetas", "1").click("Cargo");
+    for (const char* name : {"SALTO", "DEPÓSITO", "CÁMARA", "SUPERVISOR"}) EXPECT_TRUE(clerk.sees(name)) << name;
+    clerk.click_tab("Salud").click("Mutualista").key("F4").enter();
+    EXPECT_TRUE(clerk.sees("CASMU"));
+    clerk.confirm();
+    const Person changed = clerk.db.find_or_blank(person, 5);
+    EXPECT_EQ((std::array{changed.cod_local, changed.cod_sector, changed.cod_seccio, changed.cod_mutual}),
+              (std::array{2, 2, 5, 3}));
+    EXPECT_EQ(changed.perinacom, Decimal{1});
 }
 
 TEST_F(EmployeeForm, TheHealthFormsTouchOnlyTheirFields) {
@@ -96,6 +135,34 @@ TEST_F(EmployeeForm, AnApplicantHiredCarriesHisDataAndLeavingWithoutOneOpensABla
     clerk.run([&] { wnewpers(clerk.ws, 0); }).esc();
     EXPECT_EQ(clerk.value("Primer Apellido"), "");
     EXPECT_TRUE(clerk.db.exists(pacont, 3'456'789));
+}
+
+// The card of an applicant, or one typed, is refused while an employee at work holds it; one who left is hired again.
+TEST_F(EmployeeForm, ACardHeldByAnEmployeeAtWorkIsNotHiredTwice) {
+    const char* const held = "La cédula 3,456,789 es del funcionario en actividad 12 SILVA, LUCÍA";
+    clerk.db.insert(pacont, {.pacnrci = 3'456'789, .pacpnom = "LUCÍA", .pacpape = "SILVA"});
+    Person lucia = at_work(12, "LUCÍA", "SILVA");
+    lucia.cedula_per = 3'456'789;
+    clerk.db.insert(person, lucia);
+    clerk.launch("zorudud").key("F6").enter().expect_error(held);
+    EXPECT_EQ(clerk.caption(), "Trabajar con Datos Personal");
+    clerk.run([&] { tdatper(clerk.ws, 0); }).type("13\tsosa\t\tana\t\t3456789\t").expect_error(held);
+    EXPECT_EQ(clerk.focus(), "Cédula");
+    clerk.esc();
+    // His own card does not stop a change of his.
+    clerk.run([&] { tdatper(clerk.ws, 12); }).fill("Segundo Nombre", "maría").confirm();
+    EXPECT_EQ(clerk.db.find_or_blank(person, 12).segnom_per, "MARÍA");
+
+    Person left = clerk.db.find_or_blank(person, 12);
+    left.fecegr_per = day("28/02/2026");
+    left.causaleg = 1;
+    clerk.db.update(person, clerk.db.find_or_blank(person, 12), left);
+    clerk.launch("zorudud").key("F6").enter();
+    EXPECT_EQ(clerk.caption(), "Datos del Personal");
+    clerk.fill("Código", "13").tab();
+    at_employment().fill("Fecha de Ingreso", "01/04/2026").fill("Local", "1").fill("Sector", "1").fill("Sección", "4");
+    clerk.fill("Horario", "8").confirm();
+    EXPECT_EQ(clerk.db.find_or_blank(person, 13).cedula_per, 3'456'789);
 }
 
 TEST_F(Panels, TheEmployeePromptHasTheConsolesFilters) {

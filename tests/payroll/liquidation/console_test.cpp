@@ -182,6 +182,27 @@ TEST_F(Console, ABlockSetInTheVisitOrElsewhereOrFallingDueStopsTheChangesAtOnce)
                 IsEmpty());
 }
 
+// The block's form sets the block and nothing else, and closes. The menu comes back over the list, which shows the
+// block at once; leaving the menu reloads it, the row kept.
+TEST_F(Console, ABlockSetThroughItsFormShowsInItsRowWhenTheFormReturns) {
+    Row behind_the_menu;
+    int visits = 0;
+    clerk.stand_in(wolimenu, [&](Workstation&, int, int& option, int&, Text&) {
+        if (++visits == 2) behind_the_menu = clerk.rows()[1];
+        option = visits == 1 ? 30 : 0;
+    });
+    open().choose("Estado =", "Todas").key("F5").click_cell(1, 0).key("F3");
+    EXPECT_EQ(clerk.caption(), "Bloqueo de la Liquidación");
+    EXPECT_FALSE(clerk.can_press("Elimina Información"));
+    EXPECT_FALSE(clerk.can_press("Va al Siguiente Registro"));
+    clerk.fill("Bloqueo", "20/03/2002").confirm();
+    const Row blocked{"", "LI", "31/01/2002", "05/02/2002", "LIQUIDACION LI", "20/03/2002"};
+    EXPECT_EQ(behind_the_menu, blocked);
+    EXPECT_EQ(clerk.caption(), "Consola de Liquidaciones");
+    EXPECT_EQ(clerk.current_row(), 1);
+    EXPECT_EQ(clerk.rows()[1], blocked);
+}
+
 TEST_F(Console, TheLastOfTheDeletionAndTheBlockDecidesTheReload) {
     clerk.stand_in(tlitifeb, [](Workstation&, Text&, Date&, Date&, int) {});
     open().click_cell(2, 0);

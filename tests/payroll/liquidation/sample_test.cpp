@@ -27,9 +27,10 @@ TEST(SampleLiquidations, AreAddedBlockedAndRefusedTheirStepsInOneVisit) {
     EXPECT_EQ(clerk.caption(), "Consola de Liquidaciones");
     EXPECT_EQ(clerk.column(2), (Row{"31/03/2026"}));
 
-    // The last option of the steps, 30, blocks it; the first is refused at once, and the row leaves the list.
+    // The last option of the steps, 30, blocks it, and its form closes; the first is refused at once, and the row
+    // leaves the list.
     clerk.click_cell(0, 1).key("F3").key("Ctrl+End").enter();
-    clerk.fill("Bloqueo", "01042026").confirm().esc();
+    clerk.fill("Bloqueo", "01042026").confirm();
     clerk.key("Ctrl+Home").enter().expect_error("El bloqueo no permite la operación");
     clerk.key("Down", 8).enter().expect_error("Programa no instalado: wexpliq").esc();
     EXPECT_EQ(clerk.db.find(litife, "MES", day("31/03/2026"))->litifebloq, day("01/04/2026"));

@@ -1,7 +1,14 @@
 // The list, prompt and parameter frames, and what every screen shares.
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QTimer>
 #include <QToolButton>
 
 #include "platform/core/services.h"
+#include "platform/screens/desktop.h"
 #include "platform/screens/icons.h"
 #include "platform/screens/list_panel.h"
 #include "platform/screens/parameter_panel.h"
@@ -14,6 +21,8 @@ namespace qev {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::Not;
 
 class List : public testing::Test {
 protected:
@@ -332,6 +341,29 @@ TEST(Screens, EveryPictureHasARealIcon) {
     ASSERT_FALSE(icon_names().empty());
     for (const auto& [picture, icon] : icon_names())
         EXPECT_FALSE(icon_for(picture).pixmap(22).isNull()) << picture.toStdString();
+}
+
+// Every word that the file dialog shows, read while it waits for the user, who then gives up.
+TEST(FileDialog, SpeaksOfArchivosAsTheProgramDoes) {
+    Clerk clerk;
+    QStringList words;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        words << dialog->labelText(QFileDialog::FileName) << dialog->labelText(QFileDialog::FileType);
+        for (const QWidget* widget : dialog->findChildren<QWidget*>()) {
+            words << widget->toolTip();
+            if (const auto* label = qobject_cast<const QLabel*>(widget)) words << label->text();
+            if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) words << button->text();
+        }
+        dialog->reject();
+    });
+    Desktop& desktop = clerk.ws.ui.desktop();
+    const FileRequest request{.purpose = FileRequest::Purpose::save, .caption = "Exportar", .filter = "Excel (*.xlsx)"};
+    EXPECT_EQ(desktop.Desktop::choose_file(request), "");
+    const std::string all = words.join('|').toLower().toStdString();
+    EXPECT_THAT(all, HasSubstr("nombre de archivo"));
+    EXPECT_THAT(all, Not(HasSubstr("fichero")));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ struct PaintingUi final : Ui {
     Answer show_message_box(const MessageBox& box) override { return box.default_answer; }
     void show_status_message(const Text&) override {}
     Text choose_file(const FileRequest&) override { return {}; }
-    void open_outside(const Text&) override {}
+    bool open_outside(const Text&) override { return true; }
     void keep_alive() override { paint(); }
     bool escape_pressed() override { return false; }
     void wait(const Text&, std::chrono::milliseconds) override { throw Cancelled{}; }

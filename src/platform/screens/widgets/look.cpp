@@ -24,6 +24,17 @@ constexpr auto style_sheet = R"(
     #footer { color: #6b7683; font-size: 8pt; }
 )";
 
+// Qt's own Spanish is Spain's: here a file is an "archivo", never a "fichero".
+class OurSpanish final : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
+        QString text = QTranslator::translate(context, source, disambiguation, n);
+        return text.replace("fichero", "archivo").replace("Fichero", "Archivo");
+    }
+};
+
 QPalette light_palette() {
     QPalette palette{QColor{"#eceef1"}, QColor{"#f3f4f6"}};
     palette.setColor(QPalette::Base, Qt::white);
@@ -45,7 +56,7 @@ QPalette light_palette() {
 void apply_look() {
     if (!qApp->styleSheet().isEmpty()) return;
     QLocale::setDefault(QLocale{QLocale::Spanish, QLocale::Uruguay});
-    auto* spanish = new QTranslator{qApp};
+    auto* spanish = new OurSpanish{qApp};
     if (spanish->load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(spanish);
     }
