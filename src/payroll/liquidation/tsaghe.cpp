@@ -24,7 +24,8 @@ void tsaghe(Workstation& ws) {
                           .caption = "Acumulado Ant. Agui. y H.Ext.",
                           .help_topic = 91,
                           .header = Header::login,
-                          .banner = " Liquidaciones Externas "}};
+                          .banner = " Liquidaciones Externas ",
+                          .qev_as_a_word = true}};
 
     // The employee is only chosen here: none is added, changed or deleted.
     auto& employee = form.level(person);

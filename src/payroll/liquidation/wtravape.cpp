@@ -24,7 +24,8 @@ public:
                      .caption = "Trabajar con  Adelantos",
                      .help_topic = 40188,
                      .header = Header::login,
-                     .banner = " Adelantos al Personal "}} {
+                     .banner = " Adelantos al Personal ",
+                     .qev_as_a_word = true}} {
         declare_list();
         declare_events();
     }

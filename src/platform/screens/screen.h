@@ -22,6 +22,8 @@ struct ScreenOptions {
     int help_topic = 0;
     Header header = Header::plain;
     Text banner;  // a line under the title
+    // The tooltip of the band's user name writes the program's name as a word, "Qev", where most screens say "QEV".
+    bool qev_as_a_word = false;
 };
 
 struct LoginContext {
