@@ -128,6 +128,7 @@ Values LevelFrame::shown_values() const {
 
 // A stored row, or else a new one under `new_key`; and the first rows of the levels below.
 void LevelFrame::show(const std::optional<Values>& stored, const Values& new_key) {
+    const bool first = !std::exchange(shown_before_, true);
     stored_ = stored;
     table_.assign(row_.get(), stored ? *stored : table_.values_of(table_.blank_row().get()));
     if (!stored) {
@@ -140,7 +141,7 @@ void LevelFrame::show(const std::optional<Values>& stored, const Values& new_key
         set_key(new_key);
     } else {
         for (Field* field : fields_) {
-            if (!deleting_) field->check_stored_choice();
+            if (!deleting_ && !(first && trusts_first_load_)) field->check_stored_choice();
         }
         if (on_load_) on_load_();
     }

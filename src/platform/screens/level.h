@@ -44,6 +44,9 @@ public:
     void on_new(Handler handler) { on_new_ = std::move(handler); }
     // After a stored row is read. What it changes counts as no edit, and is written with the row.
     void on_load(Handler handler) { on_load_ = std::move(handler); }
+    // The row that the form opens on keeps its stored values outside their lists, without a word; later loads report
+    // and replace them.
+    void tests_stored_choices_after_the_first_load() { trusts_first_load_ = true; }
     // The last check, before the transaction: it may ask the user, and throw.
     void before_write(Handler handler) { before_write_ = std::move(handler); }
     // A level that picks a stored row of a table that another program keeps: the row is read and locked as usual,
@@ -169,6 +172,8 @@ private:
     bool inserted_ = false;  // by that write
     bool deleting_ = false;
     bool picks_only_ = false;
+    bool trusts_first_load_ = false;
+    bool shown_before_ = false;
 
     Rows* grid_ = nullptr;
     std::vector<Line> lines_;  // the insertion row comes after them

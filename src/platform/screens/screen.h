@@ -167,6 +167,8 @@ protected:
     void validate_pending_fields(const Control* end = nullptr);
     // Puts the focus on `field` or, when it cannot take it, on the nearest control before it that can.
     void put_focus_near(const Field& field);
+    // A move of the user's takes the focus from the field that has it, before anything is validated.
+    void leave_for(const Control* target);
     // The four record moves of the "Ver" menu, with no buttons and doing nothing.
     void add_idle_moves();
 

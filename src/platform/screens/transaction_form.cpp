@@ -167,6 +167,7 @@ void TransactionForm::enter(LevelFrame& level) {
 void TransactionForm::go_to(Control& control) {
     auto* field = dynamic_cast<Field*>(&control);
     if (!field || !field->takes_focus()) return;
+    leave_for(field);
     LevelFrame& level = level_of(*field);
     const bool climbs = &level != current_ && level.written_;
     enter(level);
@@ -204,6 +205,7 @@ void TransactionForm::edit(Field& field, const Handler& change) {
 }
 
 void TransactionForm::next() {
+    leave_for(nullptr);
     LevelFrame& level = *current_;
     const Field* const from = cursor_field();
     // One field at a time, since its rules may enable or disable the next.
