@@ -16,7 +16,13 @@ TransactionForm::TransactionForm(Workstation& ws, ScreenOptions options) : Scree
     on(command::previous, moving(previous)).tooltip("Va al Registro Anterior");
     on(command::next, moving(next)).tooltip("Va al Siguiente Registro");
     on(command::last, moving(last)).tooltip("Va al Ultimo Registro");
-    on(command::select, [this] { move([this] { current_->select(); }); }).tooltip("Panel de Selección");
+    on(command::select, [this] {
+        if (selects_in_callers_mode_ && !current_->grid_ && current_->callers_mode_) {
+            current_->select();
+            return go_to_start_of(*current_);
+        }
+        move([this] { current_->select(); });
+    }).tooltip("Panel de Selección");
     on({.name = "Consultar", .key = "F4", .menu = "", .bar = Bar::none}, [this] { run_prompt(); });
 }
 
@@ -70,7 +76,9 @@ void TransactionForm::start() {
         closes_after_transaction_ = true;
     }
     if (level.callers_mode_) {
-        for (Action* button : buttons(Bar::top)) button->hidden();
+        for (Action* button : buttons(Bar::top)) {
+            if (!(selects_in_callers_mode_ && button == &action(command::select))) button->hidden();
+        }
         // The caller's mode holds the top level alone: rows below it may still be deleted.
         if (levels_.size() == 1) action(command::remove).hidden();
     }
