@@ -177,6 +177,14 @@ void LevelFrame::show_first() {
     }
 }
 
+void LevelFrame::show_opening() {
+    if (!opens_on_ || grid_) return show_first();
+    start_afresh();
+    const Values wanted = opens_on_();
+    if (wanted.empty()) return show(std::nullopt);
+    show(read(wanted), wanted);
+}
+
 bool LevelFrame::has_edits() const {
     if (unedited_.empty()) return false;  // below a single row that has not been read yet
     // A level that has shown nothing yet has nothing to compare.

@@ -39,6 +39,9 @@ public:
     void selects_nearest_row() { selects_nearest_ = true; }
     // The first row is sought from this value of the key field, which is also proposed after an insertion.
     void initial_key(Value value) { initial_key_ = std::move(value); }
+    // The form opens on the stored row of the key that `key` gives, or else on a new row under it; on a blank new row
+    // when it gives none.
+    void opens_on(std::function<Values()> key) { opens_on_ = std::move(key); }
 
     // Sets the defaults of a new row.
     void on_new(Handler handler) { on_new_ = std::move(handler); }
@@ -113,6 +116,7 @@ private:
     Values shown_values() const;
     void show(const std::optional<Values>& stored, const Values& new_key = {});
     void show_first();
+    void show_opening();
     void start_afresh();
     bool has_edits() const;
     bool has_typed_key() const;
@@ -184,6 +188,7 @@ private:
     bool deletes_nearest_ = false;
     bool selects_nearest_ = false;
     std::optional<Value> initial_key_;
+    std::function<Values()> opens_on_;
     Handler select_, on_new_, on_load_, before_write_, before_deletion_, on_delete_;
     std::vector<Handler> guards_;
     std::vector<const TableSchema*> cascade_;

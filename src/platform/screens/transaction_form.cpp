@@ -83,7 +83,7 @@ void TransactionForm::start() {
         if (levels_.size() == 1) action(command::remove).hidden();
     }
     current_ = &level;
-    level.show_first();
+    level.show_opening();
     // A row that the caller named must be there to be deleted or seen.
     if (level.callers_mode_ == Mode::remove || is_read_only()) level.validate_up_to(level.key_end_);
     go_to_start_of(level);
