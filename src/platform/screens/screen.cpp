@@ -68,7 +68,7 @@ Field& Screen::choice(Slot variable, Text label, std::vector<Choice> choices) {
 
 Field& Screen::up_to(Slot variable) {
     const Field::Form start = dynamic_cast<const Field&>(*controls_.back()).form();
-    Field& end = field(variable, "-", start.type).mask(start.mask).same_line();
+    Field& end = field(variable, range_end_caption_, start.type).mask(start.mask).same_line();
     return start.capitals ? end.capitals() : end;
 }
 

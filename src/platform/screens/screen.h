@@ -54,8 +54,9 @@ public:
     Field& choice(Slot variable, Text label, std::vector<Choice> choices);
     // Holds "S" or "N".
     Field& check_box(Text& variable, Text label) { return field(variable, std::move(label), text(1)).check_box(); }
-    // The end of a range whose start was declared last.
+    // The end of a range whose start was declared last, captioned "-" unless the screen says otherwise.
     Field& up_to(Slot variable);
+    void range_ends_captioned(Text caption) { range_end_caption_ = std::move(caption); }
     Field& display(Text label, FieldType type, std::function<Value()> compute);
     Note& note(Text text) { return add<Note>(std::move(text)); }
     Tree& tree(Text heading = {}) { return add<Tree>(std::move(heading)); }
@@ -175,6 +176,7 @@ protected:
     Workstation& ws_;
 
 private:
+    Text range_end_caption_ = "-";
     struct Alarm;
 
     void adopt(std::unique_ptr<Control> control);
