@@ -140,8 +140,8 @@ void LevelFrame::show(const std::optional<Values>& stored, const Values& new_key
         if (on_new_) on_new_();
         set_key(new_key);
     } else {
-        for (Field* field : fields_) {
-            if (!deleting_ && !(first && trusts_first_load_)) field->check_stored_choice();
+        if (!deleting_ && !(first && trusts_first_load_)) {
+            for (Field* field : stored_tests_.empty() ? fields_ : stored_tests_) field->check_stored_choice();
         }
         if (on_load_) on_load_();
     }

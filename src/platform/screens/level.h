@@ -50,6 +50,8 @@ public:
     // The row that the form opens on keeps its stored values outside their lists, without a word; later loads report
     // and replace them.
     void tests_stored_choices_after_the_first_load() { trusts_first_load_ = true; }
+    // The order of those reports, where it is not that of the fields.
+    void tests_stored_choices_in(std::vector<Field*> order) { stored_tests_ = std::move(order); }
     // The last check, before the transaction: it may ask the user, and throw.
     void before_write(Handler handler) { before_write_ = std::move(handler); }
     // A level that picks a stored row of a table that another program keeps: the row is read and locked as usual,
@@ -189,6 +191,7 @@ private:
     bool selects_nearest_ = false;
     std::optional<Value> initial_key_;
     std::function<Values()> opens_on_;
+    std::vector<Field*> stored_tests_;
     Handler select_, on_new_, on_load_, before_write_, before_deletion_, on_delete_;
     std::vector<Handler> guards_;
     std::vector<const TableSchema*> cascade_;

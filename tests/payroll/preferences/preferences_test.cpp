@@ -113,10 +113,11 @@ TEST_F(PayrollPreferences, AStoredValueOutsideItsListStaysAtOpeningAndIsReplaced
     Syjpre row = stored();
     EXPECT_EQ((Row{row.proctrarj, row.hexlic, row.vacirp, row.ajfred_pre}), (Row{"X", "Q", "Z", ""}));
 
+    // In their own order, the clock's last.
     clerk.esc()
-        .expect_error("Reloj de Otro Proveedor fuera de rango")
         .expect_error("Ajfred pref fuera de rango")
-        .expect_error("Horas Extras Licencia fuera de rango");
+        .expect_error("Horas Extras Licencia fuera de rango")
+        .expect_error("Reloj de Otro Proveedor fuera de rango");
     clerk.confirm().esc().esc();
     row = stored();
     EXPECT_EQ((Row{row.proctrarj, row.hexlic, row.vacirp, row.ajfred_pre}), (Row{"", "N", "Z", ">"}));
