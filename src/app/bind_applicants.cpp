@@ -32,6 +32,10 @@ void bind_applicants(Registry& registry) {
     for (const ProgramName* absent :
          std::initializer_list<const ProgramName*>{&tppatco, &wpcbusca, &wtrbbase, &wselbco, &tcallic, &tapprqu})
         registry.absent(*absent);
+    // The salary increases and the leave roll are worked out from figures that nothing here keeps.
+    for (const ProgramName* absent : std::initializer_list<const ProgramName*>{
+             &waumglo, &wsaumcar, &wsaumper, &wfaumper, &wcaraump, &wvaumper, &rnomlic})
+        registry.absent(*absent);
 }
 
 }  // namespace qev::suite

@@ -28,6 +28,7 @@ void bind_timecards(Registry& registry) {
     QEV_BIND(teysxfe);
     QEV_BIND(tkeysxfe);
     QEV_BIND(wselssl);
+    QEV_BIND(wseltafu);
     QEV_BIND(wvercarp);
     QEV_BIND(xrimport);
 

@@ -12,10 +12,8 @@ void chkindx(Workstation& ws, bool) {
     ws.ui.show_status_message("Verificando la base de datos ...");
     const std::vector<Text> problems = ws.db.check_and_reindex(declared_tables());
     ws.ui.show_status_message({});
-    if (problems.empty()) {
-        ws.ui.show_message_box({.text = "Base de datos verificada"});
-        return;
-    }
+    // A run that found nothing wrong ends without a word; what it found is told.
+    if (problems.empty()) return;
     QStringList lines;
     for (const Text& problem : problems) lines << problem;
     ws.ui.show_error_box("Se encontraron problemas en la base de datos:\n" + lines.join(u'\n'));

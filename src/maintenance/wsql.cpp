@@ -1,5 +1,5 @@
 // One statement typed by the administrator, or read from a file, run on the server. A selection runs for anyone on a
-// connection that can only read; a change runs for the supervisor alone, after a question, with its audit row.
+// connection that can only read; a change runs for the supervisor alone, with its audit row.
 #include <QFile>
 
 #include "platform/printing/listing.h"
@@ -56,9 +56,12 @@ void wsql(Workstation& ws) {
         box.set(statement.trimmed());
         if (statement.isEmpty()) return;
         if (is_selection(statement)) return show_result(ws, ws.db.select_typed(ws.settings, statement), destination);
-        require(user == supervisor,
-                "Modificaciones a la base de datos sólo pueden ser realizadas por el administrador");
-        if (!ws.ui.ask_confirmation("¿Ejecuta la sentencia (S/N)?")) return;
+        if (user != supervisor) {
+            ws.ui.show_message_box(
+                {.text = "Modificaciones a la base de datos sólo pueden ser realizadas por el administrador",
+                 .title = "QEV"});
+            return;
+        }
         std::int64_t written = 0;
         ws.db.transaction([&] {
             written = ws.db.change_typed(statement).written;

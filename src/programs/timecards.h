@@ -15,6 +15,8 @@ inline constexpr Program<void(Date& date, int& clock)> weysxfe{"weysxfe", Progra
 inline constexpr Program<void(Date& date)> teysxfe{"teysxfe", ProgramKind::panel, false};
 inline constexpr Program<void(Date& date)> tkeysxfe{"tkeysxfe", ProgramKind::panel, false};
 
+// Chooses a card of `employee`, or of anyone when it is 0; both stay as they are when nothing is chosen.
+inline constexpr Program<void(int& employee, Date& date)> wseltafu{"wseltafu", ProgramKind::prompt};
 // Chooses a premises, a sector and a section of the sector in the premises.
 inline constexpr Program<void(int& premises, int& sector, int& section)> wselssl{"wselssl", ProgramKind::prompt};
 // Shows a folder.

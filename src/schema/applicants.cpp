@@ -28,7 +28,8 @@ const Table<Pacont> pacont{
 };
 
 Text applicant_name(const Pacont& applicant) {
-    return display_name(applicant.pacpape, applicant.pacseap, applicant.pacpnom, applicant.pacsnom).left(50);
+    return padded_right(
+        cut(display_name(applicant.pacpape, applicant.pacseap, applicant.pacpnom, applicant.pacsnom), 50), 50);
 }
 
 }  // namespace qev

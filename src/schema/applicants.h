@@ -40,6 +40,7 @@ struct Pacont {
 };
 extern const Table<Pacont> pacont;
 // Surnames, a comma and the given names, as the applicant's files are given it: in 50 characters.
+// As the programs given an applicant hold it: in 50 characters, cut or padded with blanks.
 Text applicant_name(const Pacont& applicant);
 
 inline constexpr Tag<Pacont> PACONT1{"PACONT1"};  // key: pacnrci; an index cannot share the name of its table

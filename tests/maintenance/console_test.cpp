@@ -34,26 +34,24 @@ TEST_F(Console, ASelectionReachesTheScreenAndAnotherUsersChangeIsRefused) {
     EXPECT_TRUE(shown.line_with("21").contains("2"));
     EXPECT_EQ(clerk.value("Ingrese la sentencia SQL"), "select cod_per, pem_hade from sueuni order by cod_per");
 
-    clerk.key("Ctrl+A")
-        .type("DELETE FROM sueuni")
-        .key("F5")
-        .expect_error("Modificaciones a la base de datos sólo pueden ser realizadas por el administrador");
+    clerk.key("Ctrl+A").type("DELETE FROM sueuni").key("F5");
+    ASSERT_NE(clerk.box(), nullptr);
+    EXPECT_EQ((std::pair{clerk.box()->title, clerk.box()->icon}),
+              (std::pair{Text{"QEV"}, MessageBox::Icon::information}));
+    clerk.expect_error("Modificaciones a la base de datos sólo pueden ser realizadas por el administrador");
     clerk.key("Ctrl+A").type("SELECT 1; DELETE FROM sueuni").key("F5").expect_error("Ingrese una sola sentencia");
     EXPECT_EQ(db.walk(sueuni).all().size(), 2U);
     for (const Text& event : audit_trail(db)) EXPECT_FALSE(event.startsWith("SQL->")) << event.toStdString();
 }
 
-TEST_F(Console, TheSupervisorsChangeIsAskedForRunAndAudited) {
+TEST_F(Console, TheSupervisorsChangeRunsWithoutAQuestionAndIsAudited) {
     if (db.is_file()) GTEST_SKIP() << "A file of this machine takes no statements";
     clerk.log_in_as(1);
     clerk.launch("wsql").type("UPDATE sueuni SET pem_hade = 0 WHERE cod_per = 2 AND liq_tipo = 'MEN'").key("F5");
-    clerk.expect_question("¿Ejecuta la sentencia (S/N)?").no();
-    EXPECT_EQ(db.walk(sueuni).all()[1].pem_hade, 21);
-    clerk.key("F5").expect_question("¿Ejecuta la sentencia (S/N)?").yes();
     EXPECT_EQ(db.walk(sueuni).all()[1].pem_hade, 0);
     EXPECT_EQ(audit_trail(db).back(), "SQL->UPDATE sueuni SET pem_hade = 0 WHER");
 
-    clerk.key("Ctrl+A").type("DELETE FROM nothing").key("F5").expect_question("¿Ejecuta la sentencia (S/N)?").yes();
+    clerk.key("Ctrl+A").type("DELETE FROM nothing").key("F5");
     ASSERT_NE(clerk.box(), nullptr);
     EXPECT_TRUE(clerk.box()->text.contains("nothing")) << clerk.box()->text.toStdString();
     clerk.expect_error(clerk.box()->text);

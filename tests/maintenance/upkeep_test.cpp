@@ -36,9 +36,9 @@ protected:
     Database& db = here.db;
 };
 
-TEST_F(Upkeep, TheCheckRebuildsTheIndexesAndReportsAndMendsAMissingOneWithTheCompanyToItself) {
-    here.ui.expect_box("Base de datos verificada");
+TEST_F(Upkeep, TheCheckRebuildsTheIndexesSilentlyAndReportsAndMendsAMissingOneWithTheCompanyToItself) {
     chkindx(here.ws, false);
+    EXPECT_TRUE(here.ui.boxes.empty());
 
     db.execute("DROP INDEX sueuphyd");
     here.ui.expect_box(

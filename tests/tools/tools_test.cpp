@@ -1,8 +1,12 @@
 // The command-line tools, run as a person would run them.
+#include <algorithm>
+#include <map>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include "schema/menus.h"
 #include "schema/users.h"
@@ -151,6 +155,39 @@ TEST(Tools, RefuseAFolderWhoseWidthsAreBehindUntilSetUpRebuildsItAfterACheckedBa
     EXPECT_FALSE(again.output.contains("reconstruida"));
     EXPECT_EQ(QDir{folder.path_of("copias")}.entryList(QDir::Files).size(), 1);
     EXPECT_EQ(row_counts(folder), rows);
+}
+
+// The programs of one origin that a section of the suite's document names: in the first column of its table for the
+// absent ones, in the last for the stand-ins.
+std::vector<Text> documented(const Text& document, const Text& section, int column) {
+    std::vector<Text> names;
+    const Text part = document.section("\n## " + section + "\n", 1).section("\n## ", 0, 0);
+    static const QRegularExpression name{"[a-z0-9_]+"};
+    for (const Text& line : part.split('\n')) {
+        if (!line.startsWith("| `")) continue;
+        for (const QRegularExpressionMatch& found : name.globalMatch(line.split('|').at(column)))
+            names.push_back(found.captured());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST(Call, ListsTheAbsentProgramsAndTheStandInsThatTheSuitesDocumentNames) {
+    const TestFolder folder{TestFolder::Tables::none};
+    const Outcome listed = run_in(folder, "qev-call", {"--list"});
+    ASSERT_EQ(listed.status, 0);
+    std::map<Text, std::vector<Text>> by_origin;
+    for (const Text& line : listed.output.split('\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split('\t');
+        by_origin[fields.value(1)].push_back(fields.value(0));
+    }
+    for (auto& [origin, names] : by_origin) std::ranges::sort(names);
+
+    QFile file{QEV_SOURCE_FOLDER "/docs/suite.md"};
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const Text document = QString::fromUtf8(file.readAll());
+    EXPECT_EQ(documented(document, "Absent", 1), by_origin["absent"]);
+    EXPECT_EQ(documented(document, "Stand-ins", 3), by_origin["suite"]);
 }
 
 TEST(Gallery, SavesScreensAndReports) {

@@ -7,8 +7,12 @@ namespace qev::own {
 
 void wagrupa(Workstation& ws) {
     Agrcod filter;
-    ListPanel<Agrcod> list{
-        ws, {.id = "WAgrupa", .caption = "Trabajar con Agrupamientos", .help_topic = 40276, .header = Header::login}};
+    ListPanel<Agrcod> list{ws,
+                           {.id = "WAgrupa",
+                            .caption = "Trabajar con Agrupamientos",
+                            .help_topic = 40276,
+                            .header = Header::login,
+                            .qev_as_a_word = true}};
     list.field(filter.agrucod, "Código >=", &Agrcod::agrucod).capitals();
     list.field(filter.agrudes, "Nombre : :", text(35)).capitals().same_line();
     list.rows([&] {

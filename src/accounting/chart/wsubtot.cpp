@@ -8,8 +8,12 @@ namespace qev::own {
 
 void wsubtot(Workstation& ws) {
     Subtot filter;
-    ListPanel<Subtot> list{
-        ws, {.id = "WSubTot", .caption = "Trabajar con SubTotales", .help_topic = 40318, .header = Header::login}};
+    ListPanel<Subtot> list{ws,
+                           {.id = "WSubTot",
+                            .caption = "Trabajar con SubTotales",
+                            .help_topic = 40318,
+                            .header = Header::login,
+                            .qev_as_a_word = true}};
     list.field(filter.subtot, "Código >=", &Subtot::subtot).capitals();
     list.field(filter.subtdes, "Nombre : :", text(35)).capitals().same_line();
     list.rows(

@@ -8,8 +8,12 @@ namespace qev::own {
 
 void wtrarest(Workstation& ws) {
     Restri filter;
-    ListPanel<Restri> list{
-        ws, {.id = "WTraRest", .caption = "Trabajar con Restricciones", .help_topic = 40413, .header = Header::login}};
+    ListPanel<Restri> list{ws,
+                           {.id = "WTraRest",
+                            .caption = "Trabajar con Restricciones",
+                            .help_topic = 40413,
+                            .header = Header::login,
+                            .qev_as_a_word = true}};
     list.field(filter.resttip, "Tipo ::", &Restri::resttip).capitals();
     list.field(filter.cod_rubro, "Rubro >=", &Restri::cod_rubro).mask(heading_mask).same_line();
     list.field(filter.cod_sector, "Sector >=", &Restri::cod_sector).same_line();

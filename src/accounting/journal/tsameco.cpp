@@ -10,8 +10,12 @@
 namespace qev::own {
 
 void tsameco(Workstation& ws) {
-    TransactionForm form{
-        ws, {.id = "TSaMeCo", .caption = "Saldo Mensual Rubros", .help_topic = 125, .header = Header::login}};
+    TransactionForm form{ws,
+                         {.id = "TSaMeCo",
+                          .caption = "Saldo Mensual Rubros",
+                          .help_topic = 125,
+                          .header = Header::login,
+                          .qev_as_a_word = true}};
     const Handler never = [] { refuse("No Se Puede Eliminar"); };
 
     auto& account = form.level(imputa);

@@ -27,7 +27,8 @@ public:
                      .caption = "Consola Contabilidad General",
                      .help_topic = 40324,
                      .header = Header::login,
-                     .banner = " Consola de Contabilidad "}} {
+                     .banner = " Consola de Contabilidad ",
+                     .qev_as_a_word = true}} {
         Text single_branch;
         pconpref(ws, lock_date_, entry_branch_, single_branch);
         declare_list();

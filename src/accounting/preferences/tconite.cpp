@@ -5,8 +5,12 @@
 namespace qev::own {
 
 void tconite(Workstation& ws) {
-    TransactionForm form{
-        ws, {.id = "TConIte", .caption = "Items Asientos Automáticos", .help_topic = 143, .header = Header::login}};
+    TransactionForm form{ws,
+                         {.id = "TConIte",
+                          .caption = "Items Asientos Automáticos",
+                          .help_topic = 143,
+                          .header = Header::login,
+                          .qev_as_a_word = true}};
     auto& items = form.grid(conite);
     items.key(&Conite::connropant, " Item ").at_least(1, "Campo Item fuera del rango");
     items.field(&Conite::itemhelp, " Help ").capitals().help(0);

@@ -135,8 +135,12 @@ void audit_lock_date(TransactionForm& form, Level<Conpre>& top) {
 }  // namespace
 
 void tconpre(Workstation& ws) {
-    TransactionForm form{
-        ws, {.id = "TConpre", .caption = "Preferencias Contabilidad", .help_topic = 6, .header = Header::login}};
+    TransactionForm form{ws,
+                         {.id = "TConpre",
+                          .caption = "Preferencias Contabilidad",
+                          .help_topic = 6,
+                          .header = Header::login,
+                          .qev_as_a_word = true}};
     require(form.context().user == supervisor, "Sólo el Supervisor puede Modificar Preferencias");
     form.action(command::exit).tooltip("Vuelve al Diálogo Anterior");
     form.action(command::select).tooltip(" Seleccionar");

@@ -8,8 +8,12 @@
 namespace qev::own {
 
 void wsucurs(Workstation& ws) {
-    ListPanel<Sucu> panel{
-        ws, {.id = "WSucurs", .caption = "Trabajar con Sucursales", .help_topic = 40055, .header = Header::login}};
+    ListPanel<Sucu> panel{ws,
+                          {.id = "WSucurs",
+                           .caption = "Trabajar con Sucursales",
+                           .help_topic = 40055,
+                           .header = Header::login,
+                           .qev_as_a_word = true}};
     int has_accounting = 0;
     pifsist(ws, "CYF", has_accounting);
 

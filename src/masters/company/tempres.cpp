@@ -41,7 +41,11 @@ void declare_social_security(TransactionForm& form, Level<Empres>& top) {
 
 void tempres(Workstation& ws) {
     TransactionForm form{ws,
-                         {.id = "TEmpres", .caption = "Empresa", .help_topic = form_topic, .header = Header::login}};
+                         {.id = "TEmpres",
+                          .caption = "Empresa",
+                          .help_topic = form_topic,
+                          .header = Header::login,
+                          .qev_as_a_word = true}};
     auto& top = form.level(empres);
     form.page("Datos");
     declare_address(form, top);

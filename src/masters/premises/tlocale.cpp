@@ -55,7 +55,11 @@ Text picture_of(Workstation& ws, int premises) {
 
 void tlocale(Workstation& ws, int premises) {
     TransactionForm form{ws,
-                         {.id = "TLocale", .caption = "Locales", .help_topic = form_topic, .header = Header::login}};
+                         {.id = "TLocale",
+                          .caption = "Locales",
+                          .help_topic = form_topic,
+                          .header = Header::login,
+                          .qev_as_a_word = true}};
     auto& top = form.level(locale);
     Locale& row = top.row();
     declare_fields(form, top, premises);

@@ -10,8 +10,12 @@
 namespace qev::own {
 
 void tsecsec(Workstation& ws) {
-    TransactionForm form{
-        ws, {.id = "TSecSec", .caption = "Secciones en Sector", .help_topic = 131, .header = Header::login}};
+    TransactionForm form{ws,
+                         {.id = "TSecSec",
+                          .caption = "Secciones en Sector",
+                          .help_topic = 131,
+                          .header = Header::login,
+                          .qev_as_a_word = true}};
     auto& top = form.level(sector);
     top.key(&Sector::cod_sector, "Sector");
     top.field(&Sector::des_sector, {}).capitals().same_line();

@@ -67,6 +67,7 @@ void wtrainas(Workstation& ws) {
     panel.option('9', on_a_row([&] { open("DLT"); }));
     panel.unknown_option_says("Opción Desconocida");
     panel.after_options(Reload::from_top);
+    panel.keeping_row_reads_only_to_it();
 
     panel.action(command::confirm).tooltip("Modifica el Item Seleccionado = 1");
     panel

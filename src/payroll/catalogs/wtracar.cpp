@@ -11,8 +11,12 @@ constexpr Command tasks{.name = "Tareas", .picture = "tareas.bmp", .rank = 41};
 }  // namespace
 
 void wtracar(Workstation& ws) {
-    ListPanel<Cargos> panel{
-        ws, {.id = "WTracar", .caption = "Trabajar con Cargos", .help_topic = 40171, .header = Header::login}};
+    ListPanel<Cargos> panel{ws,
+                            {.id = "WTracar",
+                             .caption = "Trabajar con Cargos",
+                             .help_topic = 40171,
+                             .header = Header::login,
+                             .qev_as_a_word = true}};
     panel.filter_by_code_and_name(cargos, &Cargos::cod_cargo, &Cargos::des_cargo);
     panel.option_column();
     panel.column(&Cargos::cod_cargo, " Código ").mask("99,999");

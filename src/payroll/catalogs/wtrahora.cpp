@@ -12,8 +12,12 @@ constexpr Command one_schedule{.name = "Reporte", .picture = "reportes.bmp", .ra
 }  // namespace
 
 void wtrahora(Workstation& ws) {
-    ListPanel<Horari> panel{
-        ws, {.id = "WTrahora", .caption = "Trabajar con Horarios", .help_topic = 40173, .header = Header::login}};
+    ListPanel<Horari> panel{ws,
+                            {.id = "WTrahora",
+                             .caption = "Trabajar con Horarios",
+                             .help_topic = 40173,
+                             .header = Header::login,
+                             .qev_as_a_word = true}};
     panel.filter_by_code_and_name(horari, &Horari::cod_horari, &Horari::deshorario);
     panel.option_column(" Op ");
     panel.column(&Horari::cod_horari, " Código ").mask("999999");

@@ -28,8 +28,12 @@ std::vector<PremisesRow> premises_from(Database& db, int lowest) {
 }  // namespace
 
 void wtraloca(Workstation& ws) {
-    ListPanel<PremisesRow> panel{
-        ws, {.id = "WTraloca", .caption = "Trabajar con Locales", .help_topic = 40176, .header = Header::login}};
+    ListPanel<PremisesRow> panel{ws,
+                                 {.id = "WTraloca",
+                                  .caption = "Trabajar con Locales",
+                                  .help_topic = 40176,
+                                  .header = Header::login,
+                                  .qev_as_a_word = true}};
     int lowest = 0;
     Text name;
     panel.field(lowest, "Local  >=", &Locale::cod_local).mask("999");

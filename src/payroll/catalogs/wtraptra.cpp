@@ -11,9 +11,12 @@ constexpr Command staff{.name = "Personal", .picture = "Personal.bmp", .rank = 4
 }  // namespace
 
 void wtraptra(Workstation& ws) {
-    ListPanel<Platra> panel{
-        ws,
-        {.id = "WTraPTra", .caption = "Trabajar con Planillas Trabajo", .help_topic = 40184, .header = Header::login}};
+    ListPanel<Platra> panel{ws,
+                            {.id = "WTraPTra",
+                             .caption = "Trabajar con Planillas Trabajo",
+                             .help_topic = 40184,
+                             .header = Header::login,
+                             .qev_as_a_word = true}};
     panel.filter_by_code_and_name(platra, &Platra::codpltra, &Platra::despltra, "Código  >=", "Detalle   : :");
     panel.option_column();
     panel.column(&Platra::codpltra, " Código ").mask("999");

@@ -30,11 +30,8 @@ void wrepest(Workstation& ws) {
     panel.check_box(employees, " Funcionarios").same_line();
     panel.check_box(applicants, " Aspirantes").same_line();
 
-    // Only a change of mode resets the range, so that picking the mode in force keeps what was typed.
-    Text mode_in_force = mode;
+    // Every pick resets the range, the mode in force picked again included.
     kind.rule([&] {
-        if (mode == mode_in_force) return;
-        mode_in_force = mode;
         const bool by_codes = mode == by_parameters;
         from = by_codes ? 0 : 1;
         to = by_codes ? 0 : 999;

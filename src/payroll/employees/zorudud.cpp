@@ -99,6 +99,7 @@ void zorudud(Workstation& ws) {
     panel.option('S', of_employee(pemisola));
     panel.unknown_option_says("Opción Desconocida");
     panel.after_options(Reload::keeping_row);
+    panel.keeping_row_reads_only_to_it();
 
     panel.action(command::confirm).hidden();
     panel.on(command::add, hire).tooltip("Ingresar de Personal").then(Reload::keeping_row);

@@ -6,8 +6,12 @@
 namespace qev::own {
 
 void wtramut(Workstation& ws) {
-    ListPanel<Mutual> panel{
-        ws, {.id = "WTraMut", .caption = "Trabajar con Mutualistas", .help_topic = 40177, .header = Header::login}};
+    ListPanel<Mutual> panel{ws,
+                            {.id = "WTraMut",
+                             .caption = "Trabajar con Mutualistas",
+                             .help_topic = 40177,
+                             .header = Header::login,
+                             .qev_as_a_word = true}};
     panel.filter_by_code_and_name(mutual, &Mutual::cod_mutual, &Mutual::des_mutual);
     panel.option_column();
     panel.column(&Mutual::cod_mutual, " Código ").mask("999");

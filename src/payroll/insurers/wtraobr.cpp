@@ -12,8 +12,12 @@ constexpr Command alphabetical{.name = "EMISIóN ALFABéTICA", .picture = "Alfab
 }  // namespace
 
 void wtraobr(Workstation& ws) {
-    ListPanel<Obras> panel{
-        ws, {.id = "WTraObr", .caption = "Trabajar con Obras", .help_topic = 40179, .header = Header::login}};
+    ListPanel<Obras> panel{ws,
+                           {.id = "WTraObr",
+                            .caption = "Trabajar con Obras",
+                            .help_topic = 40179,
+                            .header = Header::login,
+                            .qev_as_a_word = true}};
     panel.filter_by_code_and_name(obras, &Obras::obrcod, &Obras::obrnomin, "Código >=", "Nombre : :");
     panel.option_column();
     panel.column(&Obras::obrcod, " Obra ").mask("999999999");

@@ -24,7 +24,8 @@ void tsaghe(Workstation& ws) {
                           .caption = "Acumulado Ant. Agui. y H.Ext.",
                           .help_topic = 91,
                           .header = Header::login,
-                          .banner = " Liquidaciones Externas "}};
+                          .banner = " Liquidaciones Externas ",
+                          .qev_as_a_word = true}};
 
     // The employee is only chosen here: none is added, changed or deleted.
     auto& employee = form.level(person);
@@ -44,7 +45,8 @@ void tsaghe(Workstation& ws) {
     employee.selects_nearest_row();
     employee.deletion_guard([] { refuse("No se puede Borra un  funcionario"); });
 
-    // Each line goes in or out with its audit row, in one transaction.
+    // The audit row of a line comes first, by itself: it stays when the line is then refused. A line goes out with
+    // its audit row.
     auto& lines = form.grid(aghe, &employee);
     const Aghe& line = lines.row();
     lines.key(&Aghe::aghefecha, "Fecha");
@@ -59,7 +61,7 @@ void tsaghe(Workstation& ws) {
     lines.field(&Aghe::agirpfanti, "Anticipo de IRPF").mask("999999999.99");
     lines.field(&Aghe::agirpfimpo, "IRPF Imponible").mask("999999999.99");
     lines.field(&Aghe::agirpfdedu, "IRPF Deducciones").mask("999999999.99");
-    lines.on_write([&](const Aghe*) { paudit(ws, form.context().user, audit_text(line)); });
+    lines.before_write([&] { paudit(ws, form.context().user, audit_text(line)); });
     lines.on_delete([&] { paudit(ws, form.context().user, audit_text(line)); });
 
     form.action(command::select).tooltip("Panel de Selección");

@@ -38,7 +38,8 @@ public:
                      .caption = "Consola de Liquidaciones",
                      .help_topic = 40175,
                      .header = Header::login,
-                     .banner = " Consola de Liquidaciones "}} {
+                     .banner = " Consola de Liquidaciones ",
+                     .qev_as_a_word = true}} {
         declare_list();
         declare_events();
     }

@@ -24,7 +24,8 @@ public:
                      .caption = "Trabajar con  Adelantos",
                      .help_topic = 40188,
                      .header = Header::login,
-                     .banner = " Adelantos al Personal "}} {
+                     .banner = " Adelantos al Personal ",
+                     .qev_as_a_word = true}} {
         declare_list();
         declare_events();
     }
@@ -131,13 +132,13 @@ private:
         int user = context().user;
         Text user_name = context().user_name;
         wradmenu(ws_, reports_menu, report_option_, user, user_name);
-        // Leaving the chooser is no choice: nothing is refused, nothing is audited.
-        if (report_option_ <= 0) return;
+        // Every number that comes back, that of a chooser left at once included, is checked and audited.
         Revape row = current();
         if (report_option_ <= 2) require(has_current(), "Debe Seleccionar Remesa");
         if (report_option_ == 2) require(row.vpstatus != unconfirmed, "La Remesa No Fue Confirmada");
         const ProgramName* const reports[] = {&radpectr, &wadpeval, &wadpevp, &wctactvp, &wreadptc};
-        if (report_option_ <= std::ssize(reports)) require_present(ws_, *reports[report_option_ - 1]);
+        if (report_option_ >= 1 && report_option_ <= std::ssize(reports))
+            require_present(ws_, *reports[report_option_ - 1]);
         paudit(ws_, context().user,
                "Reporte Adel. " + date_to_text(row.vpfecha) + ' ' + Text::number(row.vpnro) + " Op. " +
                    Text::number(report_option_));

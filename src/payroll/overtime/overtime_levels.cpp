@@ -136,25 +136,21 @@ Level<Prohor>& overtime_marks(TransactionForm& form, Level<Profec>& header) {
     Profec& head = header.row();
     marks.grid().rows_shown(6);
 
-    const auto count = [&ws, &head] {
-        int employee = head.cod_per, found = 0;
-        Date day = head.pfeceos;
-        phecama(ws, employee, day, found);
-        return found;
-    };
-    marks.key(&Prohor::ppeos, " Entrada o Salida ").capitals().rule([&mark] {
+    // Asked as a changed row's entry or exit is validated, and held to at its hour: a change to one of four stored
+    // marks, which validates its row from the start, is refused as a fifth mark is. Deleting one stays possible.
+    int& counted = form.variable<int>();
+    marks.key(&Prohor::ppeos, " Entrada o Salida ").capitals().rule([&ws, &mark, &head, &counted] {
         require(mark.ppeos == "E" || mark.ppeos == "S", "Campo Entrada o Salida fuera del rango");
+        int employee = head.cod_per;
+        Date day = head.pfeceos;
+        counted = 0;
+        phecama(ws, employee, day, counted);
     });
-    marks.key(&Prohor::pphoras, " Hora ").mask("99").between(0, 24, "Campo Ingreso de Horas fuera del rango");
-    marks.key(&Prohor::ppminut, " Minutos ")
+    marks.key(&Prohor::pphoras, " Hora ")
         .mask("99")
-        .between(0, 60, "Campo Ingreso de Minutos fuera del rango")
-        .rule([&ws, &mark, &head, count] {
-            // The limit is for new marks: a stored one may always be corrected.
-            const bool stored =
-                ws.db.exists(prohor, head.cod_per, head.pfeceos, mark.ppeos, mark.pphoras, mark.ppminut);
-            require(stored || count() < most_marks, "No se permiten más de cuatro marcas");
-        });
+        .between(0, 24, "Campo Ingreso de Horas fuera del rango")
+        .rule([&counted] { require(counted < most_marks, "No se permiten más de cuatro marcas"); });
+    marks.key(&Prohor::ppminut, " Minutos ").mask("99").between(0, 60, "Campo Ingreso de Minutos fuera del rango");
     marks.field(&Prohor::hoexlocal, " Local ")
         .mask("999")
         .help(87)

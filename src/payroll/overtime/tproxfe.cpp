@@ -17,6 +17,11 @@ void tproxfe(Workstation& ws, Date& day) {
     TransactionForm form{
         ws, {.id = "TProxFe", .caption = "Horario Extraordinario", .help_topic = 86, .header = Header::login}};
     auto& header = overtime_header(form, 0, day, true);
+    // As by Primero: the first employee with overtime on any day, and his authorisation of this one, or a new one.
+    header.opens_on([&ws, &day]() -> Values {
+        for (const Profec& first : ws.db.walk(profec)) return {Value{first.cod_per}, Value{day}};
+        return {};
+    });
     overtime_marks(form, header);
     form.run();
 }

@@ -10,9 +10,14 @@ namespace {
 
 constexpr Command bases{.name = "Bases", .picture = "bases.bmp", .key = "F8", .rank = 30};
 
+// The lists whose stored value is tested as the row is loaded, in the order of their reports.
+struct StoredTests {
+    Field *works, *rounding_form, *receipt_form, *average_pay, *leave_control, *leave_overtime, *clock;
+};
+
 // A rounding value is tested whenever it differs from the one stored, which passes as it stands. The row is loaded
 // again after every write, before a setting can be typed into.
-void ask_receipt(Workstation& ws, TransactionForm& form, Level<Syjpre>& top) {
+void ask_receipt(Workstation& ws, TransactionForm& form, Level<Syjpre>& top, StoredTests& tests) {
     Syjpre& row = top.row();
     Text& kept = form.variable<Text>();
     top.on_load([&kept, &row] { kept = row.ajred_pref; });
@@ -22,36 +27,51 @@ void ask_receipt(Workstation& ws, TransactionForm& form, Level<Syjpre>& top) {
         pctrlred(ws, row.ajred_pref, digit);
         require(digit != 9, "Verificar Redondeo Recibo");
     });
-    top.field(&Syjpre::ajfred_pre, "Forma Redondeo Recibo")
-        .choices({{">", "Aumenta"}, {"L", "Legal"}})
-        .listed("Campo Ajfred pref fuera del rango", "Ajfred pref fuera de rango")
-        .same_line();
-    top.field(&Syjpre::recibo_pre, "Formulario de Recibo")
-        .choices({{"G", "Impreso"}, {"GC", "Con Cabezal"}, {"FB", "Sin Impresión"}, {"A4", "A4 dos por Hoja"}})
-        .listed("Formato de Impresión Recibo fuera de rango")
-        .same_line();
+    // A blank passes as well, though the list never offers it.
+    tests.rounding_form = &top.field(&Syjpre::ajfred_pre, "Forma Redondeo Recibo")
+                               .choices({{">", "Aumenta"}, {"L", "Legal"}})
+                               .shows_only_its_choices()
+                               .reports_unlisted_when_stored("Ajfred pref fuera de rango")
+                               .rule([&row] {
+                                   require(row.ajfred_pre == ">" || row.ajfred_pre == "L" || is_blank(row.ajfred_pre),
+                                           "Campo Ajfred pref fuera del rango");
+                               })
+                               .same_line();
+    tests.receipt_form =
+        &top.field(&Syjpre::recibo_pre, "Formulario de Recibo")
+             .choices({{"G", "Impreso"}, {"GC", "Con Cabezal"}, {"FB", "Sin Impresión"}, {"A4", "A4 dos por Hoja"}})
+             .shows_only_its_choices()
+             .reports_unlisted_when_stored("Formato de Impresión Recibo fuera de rango")
+             .same_line();
 }
 
-void ask_works_vouchers_and_clock(Level<Syjpre>& top) {
-    top.field(&Syjpre::procobras, "Se procesan Horas Obras")
-        .yes_or_no()
-        .listed("Campo Se Procesan Horas Obras fuera del rango", "Se Procesan Horas Obras fuera de rango");
+void ask_works_vouchers_and_clock(Level<Syjpre>& top, StoredTests& tests) {
+    tests.works =
+        &top.field(&Syjpre::procobras, "Se procesan Horas Obras")
+             .yes_or_no()
+             .shows_only_its_choices()
+             .listed("Campo Se Procesan Horas Obras fuera del rango", "Se Procesan Horas Obras fuera de rango");
     top.field(&Syjpre::ulnrvape, "Ultimo Número de Vale")
         .same_line()
         .at_least(0, "Campo Ultimo Número de Vale fuera del rango");
     top.field(&Syjpre::forpagobps, "BROU Nro. Interno Crédito Social");
-    top.field(&Syjpre::apred_pred, "Promedio Retibución Jornalero %")
-        .choices({{Decimal{30}, "30 - 6 Meses"}, {Decimal{50}, "50 - 12 Meses"}, {Decimal{80}, "80 - 24 Meses"}})
-        .listed("BROU Promedio Retribución fuera de rango")
-        .same_line();
-    top.field(&Syjpre::proctrarj, "Reloj de Otro Proveedor")
-        .choices({{"", "No tiene"}, {"C", "CINNEL"}, {"A", "AVANCE"}})
-        .listed("Reloj de Otro Proveedor fuera de rango");
+    tests.average_pay =
+        &top.field(&Syjpre::apred_pred, "Promedio Retibución Jornalero %")
+             .choices({{Decimal{30}, "30 - 6 Meses"}, {Decimal{50}, "50 - 12 Meses"}, {Decimal{80}, "80 - 24 Meses"}})
+             .shows_only_its_choices()
+             .reports_unlisted_when_stored("BROU Promedio Retribución fuera de rango")
+             .same_line();
+    tests.clock = &top.field(&Syjpre::proctrarj, "Reloj de Otro Proveedor")
+                       .choices({{"", "No tiene"}, {"C", "CINNEL"}, {"A", "AVANCE"}})
+                       .shows_only_its_choices()
+                       .reports_unlisted_when_stored("Reloj de Otro Proveedor fuera de rango");
 }
 
-void ask_contributions_and_leave(Level<Syjpre>& top) {
+void ask_contributions_and_leave(Level<Syjpre>& top, StoredTests& tests) {
     // Never tested against its list: a stored value stays until the user leaves the list.
-    top.field(&Syjpre::vacirp, "Tope AFAP en Vacacional").choices({{"S", "Sin Tope AFAP"}, {"C", "Con Tope AFAP"}});
+    top.field(&Syjpre::vacirp, "Tope AFAP en Vacacional")
+        .choices({{"S", "Sin Tope AFAP"}, {"C", "Con Tope AFAP"}})
+        .shows_only_its_choices();
     top.field(&Syjpre::tipoaporta, "Tipo de Aportación").mask("99999").same_line();
     top.field(&Syjpre::dcempco, "Digito Control  ATYR").mask("9").same_line();
     top.field(&Syjpre::recmutual, "Cuota Mutual")
@@ -66,14 +86,18 @@ void ask_contributions_and_leave(Level<Syjpre>& top) {
         .mask("99.99")
         .at_least(0, "Campo MinDescAyG fuera del rango")
         .same_line();
-    top.field(&Syjpre::ctrdili, "Control dias Licencia")
-        .yes_or_no()
-        .listed("Campo Control Dias de Licencia fuera del rango", "Control Dias de Licencia fuera de rango");
-    top.field(&Syjpre::hexlic, "Horas Extras para Licencia")
-        .choices(
-            {{"N", "12 Meses"}, {"S", "Dias Trabajados Formulas 2 y 3"}, {"M", "Dias Trabajados Formulas 2, 3 y 30"}})
-        .listed("Horas Extras Licencia fuera de rango")
-        .same_line();
+    tests.leave_control =
+        &top.field(&Syjpre::ctrdili, "Control dias Licencia")
+             .yes_or_no()
+             .shows_only_its_choices()
+             .listed("Campo Control Dias de Licencia fuera del rango", "Control Dias de Licencia fuera de rango");
+    tests.leave_overtime = &top.field(&Syjpre::hexlic, "Horas Extras para Licencia")
+                                .choices({{"N", "12 Meses"},
+                                          {"S", "Dias Trabajados Formulas 2 y 3"},
+                                          {"M", "Dias Trabajados Formulas 2, 3 y 30"}})
+                                .shows_only_its_choices()
+                                .reports_unlisted_when_stored("Horas Extras Licencia fuera de rango")
+                                .same_line();
     top.field(&Syjpre::minimonaci, "Banco genérico donde se depositan  los haberes de los funcionarios ")
         .mask("999,999.99")
         .prompt(wselbco)
@@ -128,10 +152,14 @@ void tprefer(Workstation& ws) {
     form.on(bases, [&] { wtrbbase(ws); }).tooltip("Base Contributivas -> F8");
 
     auto& top = form.level(syjpre);
+    top.tests_stored_choices_after_the_first_load();
     Syjpre& row = top.row();
-    ask_works_vouchers_and_clock(top);
-    ask_receipt(ws, form, top);
-    ask_contributions_and_leave(top);
+    StoredTests tests{};
+    ask_works_vouchers_and_clock(top, tests);
+    ask_receipt(ws, form, top, tests);
+    ask_contributions_and_leave(top, tests);
+    top.tests_stored_choices_in({tests.works, tests.rounding_form, tests.receipt_form, tests.average_pay,
+                                 tests.leave_control, tests.leave_overtime, tests.clock});
     top.on_new([&] {
         row.ajfred_pre = ">";
         row.apred_pred = Decimal{30};

@@ -53,7 +53,8 @@ void reyccar(Workstation& ws) {
                   {.title = "Emisión Límites Cargos",
                    .output = on_printer == "S" ? Output::printer : Output::screen,
                    .bottom_margin = 96,
-                   .printer = printer}};
+                   .printer = printer,
+                   .tells_when_empty = false}};
     report.head_pages_with(page_header);
     report.print_all(position_line, ws.db.walk(cargos));
     report.finish();

@@ -29,8 +29,8 @@ void wapbpsc(Workstation& ws) {
         // Only a file for a "MQ " in version 2.0 is made in that version.
         if (is_type("RMQ")) version = "3.0";
         const ConstructionFile& generator = is_type("RMQ") ? patyrcr3 : version == "2.0" ? patyrcv2 : patyrcv3;
-        generator(ws, from, to, from_work, to_work, type, employees, version, drive);
-        // Past a generator that failed, nothing opens: the failure has ended the event.
+        // The validator opens whatever the generator did: the generator tells of its own failures.
+        attempt(ws.ui, [&] { generator(ws, from, to, from_work, to_work, type, employees, version, drive); });
         open_validator_page(ws);
     });
     panel.on(command::confirm, print);

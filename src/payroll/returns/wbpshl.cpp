@@ -48,9 +48,8 @@ void wbpshl(Workstation& ws) {
     panel.check([&] { return !is_blank(contact); }, "Dede Ingresar un Contacto");
     panel.on(command::confirm, panel.checked([&] {
         patyrv3(ws, charge_month, payroll_total, result, version, drive, reliquidations);
-        // A blank answer names no file either.
-        require(!is_blank(result) && !result.startsWith("NO"),
-                "No se Pudo Ejecutar Programa Verifica de Historia Laboral");
+        // Only "NO" says that no file was made: any other answer, a blank one included, names the file.
+        require(!result.startsWith("NO"), "No se Pudo Ejecutar Programa Verifica de Historia Laboral");
         open_validator_page(ws);
         panel.close();
     }));

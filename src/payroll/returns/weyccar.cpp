@@ -28,6 +28,7 @@ void weyccar(Workstation& ws, int& /*unused*/) {
     panel.on(command::print, [&] { reyccar(ws); }).tooltip("Emite Reportes Límites de Cargo de Estadistica y Censo");
     // Nothing is added here: F6 only reads the list again.
     panel.on(command::add, [] {}).hidden().then(Reload::keeping_row);
+    panel.keeping_row_reads_only_to_it();
     panel.run();
 }
 

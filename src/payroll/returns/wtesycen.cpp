@@ -32,6 +32,7 @@ void wtesycen(Workstation& ws, int& /*unused*/) {
         .then(Reload::keeping_row);
     panel.on(command::edit, edit).tooltip("1=Editar Estadistica y Censos").then(Reload::keeping_row);
     panel.action(command::confirm).tooltip("Confirmar");
+    panel.keeping_row_reads_only_to_it();
     // The report lists every code, whatever the filters.
     panel
         .on(command::print,

@@ -93,7 +93,10 @@ void teysxfu(Workstation& ws, int& employee, Date& date, Text& mode) {
     card.on_write([&](const Pfeces*) { require(ws.db.exists(person, row.cod_per), "No existe Funcionario."); });
     card.deletion_asks_for_all(" PFecES ");
     card.deletion_takes(phores);
-    form.action(command::select).hidden();
+    // The card chosen, or else the next one in key order.
+    card.select_with([&] { wseltafu(ws, row.cod_per, row.feceos); });
+    card.selects_nearest_row();
+    form.selects_in_callers_mode();
 
     auto& marks = form.grid(phores, &card);
     Phores& mark = marks.row();

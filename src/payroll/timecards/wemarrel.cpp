@@ -28,6 +28,7 @@ void wemarrel(Workstation& ws) {
     int clock = 0;
 
     const auto is = [&kind](int which) { return [&kind, which] { return kind == which; }; };
+    panel.range_ends_captioned("a");
     panel.period(from, to);
     panel.range(from_employee, to_employee, "Funcionario", &Person::cod_per, wselpers);
     panel.choice(kind, "Reporte",

@@ -122,7 +122,7 @@ std::optional<Date> parse_date(const Text& text, Date today) {
 }
 
 Text day_name(Date date) {
-    static constexpr std::array names{"", "Domingo", "Lunes", "Martes", "Miercoles", "Jueves", "Viernes", "Sabado"};
+    static constexpr std::array names{"", "Domingo", "Lunes", "Martes", "Miércoles", "Jueves", "Viernes", "Sabado"};
     return names[date.weekday()];
 }
 

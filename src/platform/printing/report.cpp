@@ -45,7 +45,7 @@ void Report::finish() {
     ws_.ui.show_status_message({});
     if (page_number() > 0) {
         ws_.printer.deliver(document_, options_.output, options_.printer);
-    } else if (!cancelled_) {
+    } else if (!cancelled_ && options_.tells_when_empty) {
         ws_.ui.show_message_box({.text = "No hay datos para imprimir"});
     }
 }

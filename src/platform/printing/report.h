@@ -17,6 +17,8 @@ struct ReportOptions {
     Paper paper = a4;
     int bottom_margin = 90;
     Text printer;  // blank: the user chooses
+    // Without a page, "No hay datos para imprimir"; or else nothing at all.
+    bool tells_when_empty = true;
 };
 
 class Report {

@@ -121,6 +121,18 @@ Field& Field::listed(Text message, Text when_stored) {
     return rule([=, this] { require(is_a_choice(), message); });
 }
 
+int Field::shown_choice() const {
+    const auto at = std::ranges::find(form_.choices, value(), &Choice::value) - form_.choices.begin();
+    if (at < std::ssize(form_.choices)) return shown_choice_ = static_cast<int>(at);
+    return shows_only_choices_ ? shown_choice_ : -1;
+}
+
+void Field::left() {
+    const int shown = shown_choice();
+    if (shows_only_choices_ && !is_a_choice() && shown >= 0 && shown < std::ssize(form_.choices))
+        set(form_.choices[shown].value);
+}
+
 void Field::check_stored_choice() {
     if (not_listed_.isEmpty() || is_a_choice()) return;
     workstation().ui.show_error_box(not_listed_);

@@ -42,6 +42,9 @@ public:
     Field& shown_width(int characters) { return with(form_.shown_width, characters); }
     // A stored value that is none of these is shown, and kept, as it is.
     Field& choices(std::vector<Choice> choices);
+    // As a drop-down list that shows only its entries: a value that is none of them is kept, while the list goes on
+    // showing the entry it showed before, the first at first, and takes that entry when the focus leaves it.
+    Field& shows_only_its_choices() { return with(shows_only_choices_, true); }
     // "S" and "N", as a list and as a box.
     Field& yes_or_no() { return choices({{"S", "Si"}, {"N", "No"}}); }
     // Writes `ticked` or `clear`; shows ticked only for the first.
@@ -86,6 +89,8 @@ public:
     // The value must be one of the choices. A stored one that is not is reported, with `when_stored` if that is given,
     // and gives way to the first.
     Field& listed(Text message, Text when_stored = {});
+    // Only the report of a stored value that is none of the choices, and its giving way to the first.
+    Field& reports_unlisted_when_stored(Text message) { return with(not_listed_, std::move(message)); }
     // The value must be the key of a row of `table`.
     Field& refers_to(const TableSchema& table, Text message);
     Field& refers_unless_blank(const TableSchema& table, Text message);
@@ -113,6 +118,11 @@ public:
     void require_readable() const;
     void check_rules() const;
     void check_stored_choice();
+    // The entry that a list shows: the value's own, or with `shows_only_its_choices` the one shown before; -1 for an
+    // unlisted value shown as it is.
+    int shown_choice() const;
+    // The focus moves from this field elsewhere.
+    void left();
     void recompute();
     void run_prompt();
 
@@ -146,6 +156,8 @@ private:
     bool asks_for_new_row_ = false;
     std::optional<Text> unreadable_;
     Text not_listed_;
+    bool shows_only_choices_ = false;
+    mutable int shown_choice_ = 0;
     Handler prompt_;
     std::vector<Handler> rules_;
 };

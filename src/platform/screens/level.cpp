@@ -128,6 +128,7 @@ Values LevelFrame::shown_values() const {
 
 // A stored row, or else a new one under `new_key`; and the first rows of the levels below.
 void LevelFrame::show(const std::optional<Values>& stored, const Values& new_key) {
+    const bool first = !std::exchange(shown_before_, true);
     stored_ = stored;
     table_.assign(row_.get(), stored ? *stored : table_.values_of(table_.blank_row().get()));
     if (!stored) {
@@ -139,8 +140,8 @@ void LevelFrame::show(const std::optional<Values>& stored, const Values& new_key
         if (on_new_) on_new_();
         set_key(new_key);
     } else {
-        for (Field* field : fields_) {
-            if (!deleting_) field->check_stored_choice();
+        if (!deleting_ && !(first && trusts_first_load_)) {
+            for (Field* field : stored_tests_.empty() ? fields_ : stored_tests_) field->check_stored_choice();
         }
         if (on_load_) on_load_();
     }
@@ -175,6 +176,14 @@ void LevelFrame::show_first() {
     } else {
         show(read(rows_from(start_key(), true)));
     }
+}
+
+void LevelFrame::show_opening() {
+    if (!opens_on_ || grid_) return show_first();
+    start_afresh();
+    const Values wanted = opens_on_();
+    if (wanted.empty()) return show(std::nullopt);
+    show(read(wanted), wanted);
 }
 
 bool LevelFrame::has_edits() const {

@@ -39,11 +39,19 @@ public:
     void selects_nearest_row() { selects_nearest_ = true; }
     // The first row is sought from this value of the key field, which is also proposed after an insertion.
     void initial_key(Value value) { initial_key_ = std::move(value); }
+    // The form opens on the stored row of the key that `key` gives, or else on a new row under it; on a blank new row
+    // when it gives none.
+    void opens_on(std::function<Values()> key) { opens_on_ = std::move(key); }
 
     // Sets the defaults of a new row.
     void on_new(Handler handler) { on_new_ = std::move(handler); }
     // After a stored row is read. What it changes counts as no edit, and is written with the row.
     void on_load(Handler handler) { on_load_ = std::move(handler); }
+    // The row that the form opens on keeps its stored values outside their lists, without a word; later loads report
+    // and replace them.
+    void tests_stored_choices_after_the_first_load() { trusts_first_load_ = true; }
+    // The order of those reports, where it is not that of the fields.
+    void tests_stored_choices_in(std::vector<Field*> order) { stored_tests_ = std::move(order); }
     // The last check, before the transaction: it may ask the user, and throw.
     void before_write(Handler handler) { before_write_ = std::move(handler); }
     // A level that picks a stored row of a table that another program keeps: the row is read and locked as usual,
@@ -110,6 +118,7 @@ private:
     Values shown_values() const;
     void show(const std::optional<Values>& stored, const Values& new_key = {});
     void show_first();
+    void show_opening();
     void start_afresh();
     bool has_edits() const;
     bool has_typed_key() const;
@@ -169,6 +178,8 @@ private:
     bool inserted_ = false;  // by that write
     bool deleting_ = false;
     bool picks_only_ = false;
+    bool trusts_first_load_ = false;
+    bool shown_before_ = false;
 
     Rows* grid_ = nullptr;
     std::vector<Line> lines_;  // the insertion row comes after them
@@ -179,6 +190,8 @@ private:
     bool deletes_nearest_ = false;
     bool selects_nearest_ = false;
     std::optional<Value> initial_key_;
+    std::function<Values()> opens_on_;
+    std::vector<Field*> stored_tests_;
     Handler select_, on_new_, on_load_, before_write_, before_deletion_, on_delete_;
     std::vector<Handler> guards_;
     std::vector<const TableSchema*> cascade_;

@@ -12,6 +12,7 @@ constexpr auto nothing_listed = "No hay registros que cumplan la condicion";
 
 class ListFrame::Rows : public Grid {
 public:
+    // The rows shown, the last of them in part, rounded up.
     explicit Rows(ListFrame& list) : list_{list} { screenful = 14; }
 
     bool takes_focus() const override { return look.visible; }
@@ -135,7 +136,11 @@ void ListFrame::settle() {
 }
 
 void ListFrame::load_again() {
-    const int kept = std::exchange(pending_, Reload::no) == Reload::keeping_row ? current_ : 0;
+    const bool keeping = std::exchange(pending_, Reload::no) == Reload::keeping_row;
+    const int kept = keeping ? current_ : 0;
+    // The kept row's place counts from 1, and there is none in an empty list.
+    const int place = keeping && !lines_.empty() ? current_ + 1 : 0;
+    const int screenful = grid_->screenful;
     validate_pending_fields(grid_);
     if (on_reload_) on_reload_();
     if (is_closed()) return;
@@ -146,7 +151,7 @@ void ListFrame::load_again() {
     sorted_by_ = -1;
     stale_ = false;
     source_ = open_source_();
-    load(loads_whole_ ? row_limit + 1 : kept + grid_->screenful + 1);
+    load(loads_whole_ ? row_limit + 1 : keeping_row_reads_only_to_it_ ? std::max(place, screenful) : place + screenful);
     if (kept < std::ssize(lines_)) current_ = kept;
     if (lines_.empty() || was_empty) ws_.ui.show_status_message(lines_.empty() ? nothing_listed : "");
 }

@@ -36,6 +36,9 @@ public:
     // it. At first, the first filter.
     void focus_when_empty(Field& field) { focus_when_empty_ = &field; }
     void loads_whole() { loads_whole_ = true; }
+    // A reload reads a screenful; one that keeps the row reads also as far as its place plus a screenful, or with
+    // this, only as far as its place.
+    void keeping_row_reads_only_to_it() { keeping_row_reads_only_to_it_ = true; }
     // Runs before each reload, which it can prevent by closing the screen.
     void on_reload(Handler handler) { on_reload_ = std::move(handler); }
     void on_row_change(Handler handler) { on_row_change_ = std::move(handler); }
@@ -104,6 +107,7 @@ private:
     bool opens_empty_ = false;
     bool fills_when_first_filter_is_left_ = false;
     bool loads_whole_ = false;
+    bool keeping_row_reads_only_to_it_ = false;
     Field* focus_when_empty_ = nullptr;
     bool reloaded_by_user_ = false;
     Handler on_reload_, on_row_change_, on_right_click_;

@@ -68,7 +68,7 @@ Field& Screen::choice(Slot variable, Text label, std::vector<Choice> choices) {
 
 Field& Screen::up_to(Slot variable) {
     const Field::Form start = dynamic_cast<const Field&>(*controls_.back()).form();
-    Field& end = field(variable, "-", start.type).mask(start.mask).same_line();
+    Field& end = field(variable, range_end_caption_, start.type).mask(start.mask).same_line();
     return start.capitals ? end.capitals() : end;
 }
 
@@ -306,8 +306,13 @@ void Screen::validate_pending_fields(const Control* end) {
     }
 }
 
+void Screen::leave_for(const Control* target) {
+    if (auto* field = dynamic_cast<Field*>(focus_); field && field != target) field->left();
+}
+
 void Screen::go_to(Control& control) {
     if (!control.takes_focus()) return;
+    leave_for(&control);
     if (auto* button = dynamic_cast<Action*>(&control)) {
         // A button has no caption, so the status line says what it does.
         ws_.ui.show_status_message(button->look.tooltip);
@@ -319,6 +324,7 @@ void Screen::go_to(Control& control) {
 }
 
 void Screen::next() {
+    leave_for(nullptr);
     // The field's rules may enable the one after it.
     const std::size_t after = position_of(focus_) + 1;
     if (after <= controls_.size()) validate_pending_fields(after < controls_.size() ? controls_[after].get() : nullptr);

@@ -22,6 +22,8 @@ struct ScreenOptions {
     int help_topic = 0;
     Header header = Header::plain;
     Text banner;  // a line under the title
+    // The tooltip of the band's user name writes the program's name as a word, "Qev", where most screens say "QEV".
+    bool qev_as_a_word = false;
 };
 
 struct LoginContext {
@@ -52,8 +54,9 @@ public:
     Field& choice(Slot variable, Text label, std::vector<Choice> choices);
     // Holds "S" or "N".
     Field& check_box(Text& variable, Text label) { return field(variable, std::move(label), text(1)).check_box(); }
-    // The end of a range whose start was declared last.
+    // The end of a range whose start was declared last, captioned "-" unless the screen says otherwise.
     Field& up_to(Slot variable);
+    void range_ends_captioned(Text caption) { range_end_caption_ = std::move(caption); }
     Field& display(Text label, FieldType type, std::function<Value()> compute);
     Note& note(Text text) { return add<Note>(std::move(text)); }
     Tree& tree(Text heading = {}) { return add<Tree>(std::move(heading)); }
@@ -165,12 +168,15 @@ protected:
     void validate_pending_fields(const Control* end = nullptr);
     // Puts the focus on `field` or, when it cannot take it, on the nearest control before it that can.
     void put_focus_near(const Field& field);
+    // A move of the user's takes the focus from the field that has it, before anything is validated.
+    void leave_for(const Control* target);
     // The four record moves of the "Ver" menu, with no buttons and doing nothing.
     void add_idle_moves();
 
     Workstation& ws_;
 
 private:
+    Text range_end_caption_ = "-";
     struct Alarm;
 
     void adopt(std::unique_ptr<Control> control);

@@ -16,7 +16,13 @@ TransactionForm::TransactionForm(Workstation& ws, ScreenOptions options) : Scree
     on(command::previous, moving(previous)).tooltip("Va al Registro Anterior");
     on(command::next, moving(next)).tooltip("Va al Siguiente Registro");
     on(command::last, moving(last)).tooltip("Va al Ultimo Registro");
-    on(command::select, [this] { move([this] { current_->select(); }); }).tooltip("Panel de Selección");
+    on(command::select, [this] {
+        if (selects_in_callers_mode_ && !current_->grid_ && current_->callers_mode_) {
+            current_->select();
+            return go_to_start_of(*current_);
+        }
+        move([this] { current_->select(); });
+    }).tooltip("Panel de Selección");
     on({.name = "Consultar", .key = "F4", .menu = "", .bar = Bar::none}, [this] { run_prompt(); });
 }
 
@@ -70,12 +76,14 @@ void TransactionForm::start() {
         closes_after_transaction_ = true;
     }
     if (level.callers_mode_) {
-        for (Action* button : buttons(Bar::top)) button->hidden();
+        for (Action* button : buttons(Bar::top)) {
+            if (!(selects_in_callers_mode_ && button == &action(command::select))) button->hidden();
+        }
         // The caller's mode holds the top level alone: rows below it may still be deleted.
         if (levels_.size() == 1) action(command::remove).hidden();
     }
     current_ = &level;
-    level.show_first();
+    level.show_opening();
     // A row that the caller named must be there to be deleted or seen.
     if (level.callers_mode_ == Mode::remove || is_read_only()) level.validate_up_to(level.key_end_);
     go_to_start_of(level);
@@ -167,6 +175,7 @@ void TransactionForm::enter(LevelFrame& level) {
 void TransactionForm::go_to(Control& control) {
     auto* field = dynamic_cast<Field*>(&control);
     if (!field || !field->takes_focus()) return;
+    leave_for(field);
     LevelFrame& level = level_of(*field);
     const bool climbs = &level != current_ && level.written_;
     enter(level);
@@ -204,6 +213,7 @@ void TransactionForm::edit(Field& field, const Handler& change) {
 }
 
 void TransactionForm::next() {
+    leave_for(nullptr);
     LevelFrame& level = *current_;
     const Field* const from = cursor_field();
     // One field at a time, since its rules may enable or disable the next.

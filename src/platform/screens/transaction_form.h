@@ -39,6 +39,8 @@ public:
 
     // Holds the top level to one mode, whether or not its key is stored. A blank mode leaves it free.
     void called_in(const Text& mode);
+    // The selection prompt stays, and acts, under the caller's mode, which the row it reaches is shown in.
+    void selects_in_callers_mode() { selects_in_callers_mode_ = true; }
     // When the focus is back in the top level, or the form closes, after anything was written.
     void after_transaction(Handler handler) { after_transaction_ = std::move(handler); }
     void closes_after_transaction() { closes_after_transaction_ = true; }
@@ -95,6 +97,7 @@ private:
     bool transaction_pending_ = false;
     bool is_record_editor_ = false;
     bool closes_after_transaction_ = false;
+    bool selects_in_callers_mode_ = false;
     Handler after_transaction_;
 };
 

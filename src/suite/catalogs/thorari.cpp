@@ -1,6 +1,7 @@
 // A work schedule, over the times of its seven weekdays.
 #include "payroll/catalogs/weekdays.h"
 #include "platform/screens/transaction_form.h"
+#include "schema/timecards.h"
 
 namespace qev::suite {
 namespace {
@@ -32,6 +33,8 @@ void thorari(Workstation& ws, int schedule) {
     });
     top.deletion_takes(disem);
     top.refuse_deletion_while_used();
+    // A card names its schedule under a name of its own.
+    top.refuse_deletion_while(pfeces, {&Pfeces::hiscodhor}, " PFECES ");
     form.action(command::select).hidden();
 
     auto& days = form.grid(disem, &top);

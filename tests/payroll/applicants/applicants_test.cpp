@@ -23,6 +23,8 @@ protected:
     void record() {
         const auto with_name = [this](const char* name) {
             return [this, name](Workstation&, int card, const Text& applicant) {
+                // Held in 50 characters, so an empty second given name leaves no blank of its own.
+                EXPECT_EQ(applicant.size(), 50) << applicant.toStdString();
                 calls.push_back(Text{"%1,%2,%3"}.arg(name).arg(card).arg(applicant.trimmed()));
             };
         };

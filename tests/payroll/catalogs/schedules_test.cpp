@@ -1,6 +1,7 @@
 // Schedules: their weekdays, their form and their report.
 #include "programs/work_catalogs.h"
 #include "schema/employees.h"
+#include "schema/timecards.h"
 #include "schema/work_catalogs.h"
 #include "support/screen_words.h"
 
@@ -106,10 +107,13 @@ TEST_F(Schedules, AreStoredWithTheirWeekAndTimesOfDay) {
     EXPECT_EQ(clerk.db.find_or_blank(disem, 7, 1).sadi1, 24);
 }
 
-TEST_F(Schedules, GoWithTheirDaysUnlessAnEmployeeHasOne) {
+TEST_F(Schedules, GoWithTheirDaysUnlessAnEmployeeOrACardHasOne) {
     clerk.db.insert(person, {.cod_per = 1, .cod_horari = 1});
+    clerk.db.insert(pfeces, {.cod_per = 2, .feceos = day("01/06/2026"), .hiscodhor = 1});
     clerk.run([&] { thorari(clerk.ws, 1); }).press("Eliminar").expect_error(in_use("PERSON"));
     clerk.db.remove(person, 1);
+    clerk.press("Eliminar").expect_error(in_use("PFECES"));
+    clerk.db.remove(pfeces, 2, day("01/06/2026"));
     clerk.press("Eliminar").expect_question(really_delete).yes();
     EXPECT_FALSE(clerk.db.exists(horari, 1));
     EXPECT_EQ(week_of(clerk.db, 1), "");

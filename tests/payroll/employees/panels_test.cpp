@@ -224,8 +224,9 @@ TEST_F(Panels, TheStudiesReportChecksTheRangeFirstAndOffersNoParameters) {
     clerk.expect_error("Verificar Rango de Estudios");
     clerk.fill("Estudios", "3").fill("-", "5").confirm().expect_error("Se deben incluir Funcionarios y/o Aspirantes");
     clerk.click(" Aspirantes").press("Impresora").press("Excel");
-    clerk.fill("Estudios", "10").choose("Reporte", "Por Rango").tab();
-    EXPECT_EQ(clerk.value("Estudios"), "10");
+    clerk.fill("Estudios", "10").fill("-", "20").choose("Reporte", "Por Rango").tab();
+    EXPECT_EQ(clerk.value("Estudios"), "1");
+    EXPECT_EQ(clerk.value("-"), "999");
     clerk.choose("Reporte", "Por Parámetros").tab();
     EXPECT_EQ(clerk.value("Estudios"), "0");
     clerk.press("Archivo").expect_error("Reporte por Parámetros no disponible");

@@ -85,7 +85,8 @@ TEST_F(Accumulations, ASecondWorkstationMeetsTheHeldEmployeeAndADateStoredFirst)
     TestStation{clerk.folder, "OTRO"}.db.insert(aghe, line(5, "15/03/2002", "4.00"));
     clerk.confirm().expect_error("Ya existe el registro");
     EXPECT_EQ(clerk.db.find(aghe, 5, day("15/03/2002"))->licdige, *Decimal::parse("4.00"));
-    EXPECT_THAT(audit_rows(), IsEmpty());
+    // The attempt's audit row stays.
+    EXPECT_THAT(audit_rows(), ElementsAre("Liq.Ext. 15/03/02 Fun. 5 Lic. 1"));
 
     clerk.esc();
     other.tab();

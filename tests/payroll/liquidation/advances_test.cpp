@@ -93,14 +93,18 @@ TEST_F(Advances, ReportsRefuseWithoutARemittanceAndAuditWhatRuns) {
     clerk.key("F3").expect_error("La Remesa No Fue Confirmada");
     chosen = {1};
     clerk.key("F3");
+    // Whatever the chooser hands back goes through the steps: left at once, it gives 0, audited and run by nothing.
     chosen = {};
-    clerk.key("F3");  // left at once
-    EXPECT_THAT(calls, ElementsAre("paudit,1,Reporte Adel. 01/03/02 10 Op. 1", "radpectr,01/03/2002,10,SCR"));
+    clerk.key("F3");
+    EXPECT_THAT(calls, ElementsAre("paudit,1,Reporte Adel. 01/03/02 10 Op. 1", "radpectr,01/03/2002,10,SCR",
+                                   "paudit,1,Reporte Adel. 01/03/02 10 Op. 0"));
 
     calls.clear();
     clerk.fill("Fecha >=", "01/01/2003").key("F5");
-    chosen = {1};
-    clerk.key("F3").expect_error("Debe Seleccionar Remesa");
+    for (const int option : {1, 0}) {
+        chosen = {option};
+        clerk.key("F3").expect_error("Debe Seleccionar Remesa");
+    }
     chosen = {3};
     clerk.key("F3");
     chosen = {4};

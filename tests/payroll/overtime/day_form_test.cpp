@@ -45,7 +45,7 @@ protected:
     Date day_;
 };
 
-TEST_F(OvertimeOfADay, OpenOnTheDaysFirstAuthorisationAndMoveOnlyAmongThatDays) {
+TEST_F(OvertimeOfADay, OpenOnTheFirstEmployeeWithOvertimeAndMoveOnlyAmongThatDays) {
     open("03/06/2026");
     EXPECT_EQ(shown(), "7 03/06/2026 Modificar");
     EXPECT_EQ(clerk.value("Compensación"), "Se Compensan");
@@ -62,9 +62,17 @@ TEST_F(OvertimeOfADay, OpenOnTheDaysFirstAuthorisationAndMoveOnlyAmongThatDays) 
     clerk.esc();
     EXPECT_EQ(day_, day("03/06/2026"));
 
-    // A day without overtime opens on a new authorisation.
-    open("05/06/2026");
-    EXPECT_EQ(shown(), "0 05/06/2026 Insertar");
+    // The first employee in the authorisations' order, with this day's or else a new one.
+    const std::pair<const char*, const char*> openings[] = {{"02/06/2026", "7 02/06/2026 Insertar"},
+                                                            {"05/06/2026", "7 05/06/2026 Insertar"}};
+    for (const auto& [date, expected] : openings) {
+        open(date);
+        EXPECT_EQ(shown(), expected);
+        clerk.esc();
+    }
+    clerk.db.walk(profec).remove_all();
+    open("03/06/2026");
+    EXPECT_EQ(shown(), "0 03/06/2026 Insertar");
 }
 
 TEST_F(OvertimeOfADay, InsertOrChangeAsTheEmployeeTypedHasOvertimeThatDayOrNot) {

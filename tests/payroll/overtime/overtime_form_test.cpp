@@ -99,7 +99,7 @@ TEST_F(Overtime, KeepAStoredMaximumConsistentAndRecordWhoChangedIt) {
     clerk.esc();
 }
 
-TEST_F(Overtime, RefuseAFifthMarkButCorrectAnyOfFour) {
+TEST_F(Overtime, RefuseAFifthMarkAtItsHourAndAChangeToAnyOfFourButTheirDeletion) {
     header(7, "03/06/2026", Decimal{4}, "FP");
     mark(7, "03/06/2026", "S", 17);
     mark(7, "03/06/2026", "E", 8);
@@ -109,9 +109,12 @@ TEST_F(Overtime, RefuseAFifthMarkButCorrectAnyOfFour) {
     clerk.key("Down", 3);
     clerk.type("e\t13\t0\t\t\t\t");
     EXPECT_EQ(marks_of(7, "03/06/2026").size(), 4u);
-    clerk.type("e\t18\t0\t").expect_error("No se permiten más de cuatro marcas");
-    clerk.click_cell(0, 4).type("\b7\t\t");
-    EXPECT_EQ(marks_of(7, "03/06/2026").at(0).hoexsector, 7);
+    clerk.type("e\t18\t").expect_error("No se permiten más de cuatro marcas");
+    EXPECT_EQ(clerk.focus(), "Hora");
+    // The first change to a stored mark validates its row from the start.
+    clerk.click_cell(0, 4).type("7").expect_error("No se permiten más de cuatro marcas");
+    EXPECT_EQ(clerk.focus(), "Hora");
+    EXPECT_EQ(marks_of(7, "03/06/2026").at(0).hoexsector, 3);
     EXPECT_EQ(marks_of(7, "03/06/2026").size(), 4u);
     // A fourth stored by another workstation after the count is caught as the fifth goes in.
     clerk.stand_in(phecama, [](Workstation&, int&, Date&, int& count) { count = 3; });

@@ -93,8 +93,10 @@ TEST_F(PayrollPreferences, OfTwoWorkstationsInsertingTheSecondFindsTheRowStored)
     EXPECT_EQ(other.mode(), "Modificar");
 }
 
-TEST_F(PayrollPreferences, AStoredValueOutsideItsListIsReportedAndReplaced) {
-    db.insert(syjpre, {.ajfred_pre = ">",
+// The row that the form opens on keeps what it holds, and a list that the user leaves takes the entry it shows; the
+// loads after a write report and replace.
+TEST_F(PayrollPreferences, AStoredValueOutsideItsListStaysAtOpeningAndIsReplacedAtLaterLoads) {
+    db.insert(syjpre, {.ajfred_pre = "",
                        .apred_pred = Decimal{30},
                        .recibo_pre = "G",
                        .proctrarj = "X",
@@ -102,12 +104,40 @@ TEST_F(PayrollPreferences, AStoredValueOutsideItsListIsReportedAndReplaced) {
                        .ctrdili = "S",
                        .vacirp = "Z",
                        .hexlic = "Q"});
-    clerk.launch("tprefer")
-        .expect_error("Reloj de Otro Proveedor fuera de rango")
-        .expect_error("Horas Extras Licencia fuera de rango");
+    clerk.launch("tprefer");
+    EXPECT_EQ((Row{clerk.value("Reloj de Otro Proveedor"), clerk.value("Horas Extras para Licencia"),
+                   clerk.value("Tope AFAP en Vacacional")}),
+              (Row{"No tiene", "12 Meses", "Sin Tope AFAP"}));
+    clerk.confirm();
+    EXPECT_EQ(clerk.focus(), "Código");
+    Syjpre row = stored();
+    EXPECT_EQ((Row{row.proctrarj, row.hexlic, row.vacirp, row.ajfred_pre}), (Row{"X", "Q", "Z", ""}));
+
+    // In their own order, the clock's last.
+    clerk.esc()
+        .expect_error("Ajfred pref fuera de rango")
+        .expect_error("Horas Extras Licencia fuera de rango")
+        .expect_error("Reloj de Otro Proveedor fuera de rango");
     clerk.confirm().esc().esc();
+    row = stored();
+    EXPECT_EQ((Row{row.proctrarj, row.hexlic, row.vacirp, row.ajfred_pre}), (Row{"", "N", "Z", ">"}));
+}
+
+TEST_F(PayrollPreferences, AnUnlistedValueTheFormOpensOnStopsTheConfirmationUntilItsListIsLeft) {
+    db.insert(syjpre, {.ajfred_pre = ">",
+                       .apred_pred = Decimal{80},
+                       .recibo_pre = "XX",
+                       .procobras = "Q",
+                       .ctrdili = "S",
+                       .vacirp = "S",
+                       .hexlic = "N"});
+    clerk.launch("tprefer").confirm().expect_error("Campo Se Procesan Horas Obras fuera del rango");
+    EXPECT_EQ(clerk.focus(), "Se procesan Horas Obras");
+    clerk.tab().confirm();
+    EXPECT_EQ(clerk.focus(), "Código");
     const Syjpre row = stored();
-    EXPECT_EQ((Row{row.proctrarj, row.hexlic, row.vacirp}), (Row{"", "N", "Z"}));
+    // A setting without a check of its own keeps what it holds.
+    EXPECT_EQ((Row{row.procobras, row.recibo_pre, row.apred_pred.text()}), (Row{"S", "XX", "80.00"}));
 }
 
 TEST_F(PayrollPreferences, ARoundingValueIsTestedWhenItChangesAndTheStoredOnePasses) {

@@ -51,9 +51,11 @@ TEST(LimitsReport, BreaksThePageBeforeARowThatWouldPassTheLimit) {
               second.end());
 }
 
-TEST(LimitsReport, SaysThereIsNothingToPrintWithoutPositions) {
+// The document ends without a page, and says nothing of it.
+TEST(LimitsReport, EndsWithoutAPageOrAWordWithoutPositions) {
     Clerk clerk;
-    clerk.launch("reyccar").type("\n").expect_error("No hay datos para imprimir");
+    clerk.launch("reyccar").type("\n");
+    EXPECT_EQ(clerk.box(), nullptr);
     EXPECT_TRUE(clerk.printer.printouts.empty());
 }
 

@@ -151,14 +151,21 @@ TEST_F(ReturnPanels, TheConstructionReturnsCheckInOrderAndPickTheGeneratorByVers
     EXPECT_EQ(clerk.ui.opened_outside, std::vector<Text>(3, validator));
 }
 
-TEST_F(ReturnPanels, TheValidatorOpensOnlyAfterAFileAndOnlyAtAWebAddress) {
+TEST_F(ReturnPanels, TheValidatorOpensAfterEveryFileRunWhateverTheGeneratorDidAndOnlyAtAWebAddress) {
     clerk.stand_in(patyrcv3, [&](Workstation&, Date&, Date&, int&, int&, Text&, int&, Text&, Text&) {
         refuse("Unidad sin destino: A");
     });
     clerk.launch("wapbpsc").press("Exportar a Archivo").expect_error("Unidad sin destino: A");
+    EXPECT_THAT(clerk.ui.opened_outside, IsEmpty());  // no address, no page
+    // Whatever the generator did, the page opens after the run.
+    clerk.settings.set("bps/validador", validator);
+    clerk.press("Exportar a Archivo").expect_error("Unidad sin destino: A");
+    EXPECT_THAT(clerk.ui.opened_outside, ElementsAre(validator));
+    clerk.ui.opened_outside.clear();
+    clerk.settings.set("bps/validador", "");
     recorder.record(patyrcv3);
     clerk.press("Exportar a Archivo");
-    EXPECT_THAT(clerk.ui.opened_outside, IsEmpty());  // no address, no page
+    EXPECT_THAT(clerk.ui.opened_outside, IsEmpty());
 
     for (const char* unsafe : {"file:///etc/passwd", "calc.exe", "https://", "http://bps.example/a b"}) {
         clerk.settings.set("bps/validador", unsafe);
@@ -215,10 +222,11 @@ TEST_F(ReturnPanels, TheWorkHistoryRefusesABadMonthBeforeAMissingContact) {
     EXPECT_THAT(clerk.ui.opened_outside, IsEmpty());
 }
 
-TEST_F(ReturnPanels, TheWorkHistoryClosesOnlyOnAFileAndPassesThePreviousResultAgain) {
+// Only an answer that begins with "NO" says that no file was made; a blank one counts as a file.
+TEST_F(ReturnPanels, TheWorkHistoryClosesOnAnyAnswerButNoAndPassesThePreviousResultAgain) {
     clerk.db.insert(empres, {.cod_empres = 0, .cpersona_e = "ANA PÉREZ"});
     clerk.settings.set("bps/validador", validator);
-    std::vector<Text> answers{"NO HAY DATOS", "", "HL022024.TXT"};
+    std::vector<Text> answers{"NO HAY DATOS", ""};
     clerk.stand_in(patyrv3, [&](Workstation&, Text& month, Decimal& total, Text& file, Text& version, Text& drive,
                                 Text& reliquidations) {
         recorder.noted("patyrv3", month, total, Text{'[' + file + ']'}, version, drive, reliquidations);
@@ -232,14 +240,12 @@ TEST_F(ReturnPanels, TheWorkHistoryClosesOnlyOnAFileAndPassesThePreviousResultAg
     clerk.click("Incluye Reliquidaciones").fill("Unidad de Disco", "").click("Monto Total de la Nómina").tab();
     clerk.expect_error("No se Pudo Ejecutar Programa Verifica de Historia Laboral");
     EXPECT_EQ(clerk.value("Unidad de Disco"), "Z");
-    clerk.fill("Monto Total de la Nómina", "1234.5").click("Fecha de Cargo (MMAAAA)");
-    clerk.confirm().expect_error("No se Pudo Ejecutar Programa Verifica de Historia Laboral");
     EXPECT_THAT(clerk.ui.opened_outside, IsEmpty());
+    clerk.fill("Monto Total de la Nómina", "1234.5").click("Fecha de Cargo (MMAAAA)");
     clerk.confirm();
     EXPECT_EQ(clerk.caption(), "");
-    EXPECT_THAT(calls,
-                ElementsAre("patyrv3,022024,0.00,[               ],3.0,,S",
-                            "patyrv3,022024,1234.50,[NO HAY DATOS],3.0,Z,S", "patyrv3,022024,1234.50,[],3.0,Z,S"));
+    EXPECT_THAT(calls, ElementsAre("patyrv3,022024,0.00,[               ],3.0,,S",
+                                   "patyrv3,022024,1234.50,[NO HAY DATOS],3.0,Z,S"));
     EXPECT_THAT(clerk.ui.opened_outside, ElementsAre(validator));
 }
 

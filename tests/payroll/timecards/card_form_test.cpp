@@ -194,6 +194,17 @@ TEST_F(Cards, GiveAnImportedMarkItsStatusAndBranchAndDropWhatItsSituationDoesNot
               (std::tuple{1, 1, 33, 6, Text{""}, 0, Text{"DEL RELOJ"}}));
 }
 
+TEST_F(Cards, AreChosenAmongTheEmployeesOwnBySelection) {
+    clerk.db.insert_all(pfeces, {{7, day("01/06/2026"), 4}, {7, day("03/06/2026"), 4}, {8, day("02/06/2026"), 4}});
+    open(7, "", "INS").press("Panel de Selección");
+    EXPECT_EQ(clerk.caption(), "Seleccionar Tarjeta de Funcionario");
+    EXPECT_EQ(clerk.column(2), (Row{"01/06/2026", "03/06/2026"}));
+    clerk.esc();
+    EXPECT_EQ(clerk.value("Fecha"), "01/06/2026");
+    clerk.menu("Elegir").key("Down").enter();
+    EXPECT_EQ((Row{clerk.value("Funcionario"), clerk.value("Fecha")}), (Row{"7", "03/06/2026"}));
+}
+
 TEST_F(Cards, KeepAFixedEmployeeForTheNextCard) {
     open(7, "", "INS").type("01/06/2026\t").type("e\t8\t0\t\t\t\t\t").esc();
     EXPECT_EQ(clerk.focus(), "Fecha");

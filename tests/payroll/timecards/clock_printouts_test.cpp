@@ -82,22 +82,22 @@ constexpr auto other_month = "Solo se permite periodo rango de fechas dentro del
 TEST_F(ClockPrintouts, CheckEachKindInItsOrder) {
     open("Tarjetas").fill("Período", "17/03/2026").confirm().expect_error("Verificar período");
     // With the clock in use the month comes before the employees.
-    clerk.fill("Período", "28/02/2026").fill("Funcionario", "5").fill("-", "4", 1).confirm().expect_error(other_month);
+    clerk.fill("Período", "28/02/2026").fill("Funcionario", "5").fill("a", "4", 1).confirm().expect_error(other_month);
     clerk.fill("Período", "01/03/2026").confirm().expect_error("Verificar rango de funcionarios");
-    clerk.fill("-", "9", 1).confirm().esc();
+    clerk.fill("a", "9", 1).confirm().esc();
     EXPECT_THAT(calls, ElementsAre("ptarfun,5-9,T,,,SCR"));
     calls.clear();
     clock = 0;
     open("Tarjetas").fill("Período", "28/02/2026").confirm();
-    clerk.fill("Funcionario", "5").fill("-", "4", 1).confirm().expect_error("Verificar rango de funcionarios");
+    clerk.fill("Funcionario", "5").fill("a", "4", 1).confirm().expect_error("Verificar rango de funcionarios");
     clerk.esc();
     EXPECT_THAT(calls, ElementsAre("rtarrel,SCR"));
     calls.clear();
     clock = 1;
 
-    open("Horas a liquidar").fill("Período", "28/02/2026").fill("Funcionario", "5").fill("-", "4", 1).confirm();
+    open("Horas a liquidar").fill("Período", "28/02/2026").fill("Funcionario", "5").fill("a", "4", 1).confirm();
     clerk.expect_error("Verificar rango de funcionarios");
-    clerk.fill("-", "9", 1).confirm().expect_error(other_month);
+    clerk.fill("a", "9", 1).confirm().expect_error(other_month);
     clerk.fill("Período", "01/03/2026").click("Con Detalle").confirm().esc();
     EXPECT_THAT(calls, ElementsAre("phsaliq,N,,,SCR"));
     calls.clear();
@@ -164,8 +164,8 @@ TEST_F(ClockPrintouts, TheKindShowsItsFieldsAndKeepsTheHiddenValues) {
     EXPECT_EQ(clerk.value("En Comisión"), "S");
 
     // The prompt's answer, a choice or none, replaces the code of the field that had the focus.
-    clerk.click("-", 1).key("F4");
-    EXPECT_EQ(clerk.value("-", 1), "0");
+    clerk.click("a", 1).key("F4");
+    EXPECT_EQ(clerk.value("a", 1), "0");
     clerk.confirm().expect_error("Verificar rango de funcionarios");
     EXPECT_THAT(calls, ElementsAre("wselpers,0"));
 }

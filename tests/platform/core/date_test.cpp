@@ -36,7 +36,12 @@ TEST(Date, IsWrittenAndNamedAsInUruguay) {
     EXPECT_EQ(date_to_text(date), "03/09/05");
     EXPECT_EQ(date_to_iso(date), "2005-09-03");
     EXPECT_EQ(date_from_iso("2005-09-03"), date);
-    EXPECT_EQ(day_name(date) + day_name(date + 1) + month_name(date), "SabadoDomingoSetiembre");
+    EXPECT_EQ(month_name(date), "Setiembre");
+    // The week's names as they stand: Wednesday with its accent, Saturday without.
+    std::vector<Text> week;
+    for (int day = 0; day < 7; ++day) week.push_back(day_name(date + day));
+    EXPECT_EQ(week, (std::vector<Text>{"Sabado", "Domingo", "Lunes", "Martes", "Miércoles", "Jueves", "Viernes"}));
+    EXPECT_EQ(in_capitals(day_name(date + 4)), "MIÉRCOLES");
 }
 
 TEST(Date, ReadsShortYearsUpToTenYearsAhead) {

@@ -24,33 +24,37 @@ using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::Not;
 
+// A list of `count` events; its options and buttons note the row that they ran on in `seen`.
+void open_list(Clerk& clerk, Row& seen, int count, bool keeping_row_reads_only_to_it = false) {
+    std::vector<Audito> rows;
+    for (int n = 1; n <= count; ++n) {
+        rows.push_back({.audihora = padded_left(Text::number(n), 5), .auditexto = n % 2 ? "IMPAR" : "PAR"});
+    }
+    clerk.db.insert_all(audito, rows);
+    clerk.run([&clerk, &seen, keeping_row_reads_only_to_it] {
+        Text filter;
+        ListPanel<Audito> list{clerk.ws, {.id = "W", .caption = "Trabajar con Eventos", .header = Header::login}};
+        list.field(filter, "Texto ::", text(10)).capitals();
+        list.rows([&] { return clerk.db.walk(audito).where(&Audito::auditexto, Is::containing, filter); });
+        list.option_column();
+        list.column("Número", number(5), [](const Audito& row) { return row.audihora.toInt(); });
+        list.column(&Audito::auditexto, "Texto");
+        const auto note = [&] { seen.push_back(list.current().audihora.trimmed()); };
+        list.option('1', note);
+        list.option('2', [] { refuse("No autorizado"); });
+        list.unknown_option_says("Opción Desconocida");
+        list.on(command::add, note).hidden().then(Reload::keeping_row);
+        list.on(command::edit, note);
+        list.on_click(list.column(&Audito::usuacod, "Usuario"), [&] { seen.push_back("clic"); });
+        list.on({.name = "Imagen", .bar = Bar::top, .face = "Imagen"}, note);
+        if (keeping_row_reads_only_to_it) list.keeping_row_reads_only_to_it();
+        list.run();
+    });
+}
+
 class List : public testing::Test {
 protected:
-    void open(int count) {
-        std::vector<Audito> rows;
-        for (int n = 1; n <= count; ++n) {
-            rows.push_back({.audihora = padded_left(Text::number(n), 5), .auditexto = n % 2 ? "IMPAR" : "PAR"});
-        }
-        clerk.db.insert_all(audito, rows);
-        clerk.run([this] {
-            Text filter;
-            ListPanel<Audito> list{clerk.ws, {.id = "W", .caption = "Trabajar con Eventos", .header = Header::login}};
-            list.field(filter, "Texto ::", text(10)).capitals();
-            list.rows([&] { return clerk.db.walk(audito).where(&Audito::auditexto, Is::containing, filter); });
-            list.option_column();
-            list.column("Número", number(5), [](const Audito& row) { return row.audihora.toInt(); });
-            list.column(&Audito::auditexto, "Texto");
-            const auto note = [&] { seen.push_back(list.current().audihora.trimmed()); };
-            list.option('1', note);
-            list.option('2', [] { refuse("No autorizado"); });
-            list.unknown_option_says("Opción Desconocida");
-            list.on(command::add, note).hidden().then(Reload::keeping_row);
-            list.on(command::edit, note);
-            list.on_click(list.column(&Audito::usuacod, "Usuario"), [&] { seen.push_back("clic"); });
-            list.on({.name = "Imagen", .bar = Bar::top, .face = "Imagen"}, note);
-            list.run();
-        });
-    }
+    void open(int count) { open_list(clerk, seen, count); }
 
     Row seen;
     Clerk clerk;
@@ -64,6 +68,27 @@ TEST_F(List, LoadsAScreenfulAtATimeUpToTheLimit) {
     clerk.key("Ctrl+End").expect_error("Numero de lineas excedio el limite de 9999");
     EXPECT_EQ(clerk.current_row(), 9998);
     EXPECT_EQ(clerk.key("Down").key("Ctrl+Home").current_row(), 0);
+}
+
+// A header click sorts the rows read, so the count of a reload shows: a screenful from the top; keeping the row, as
+// far as its place and a screenful more, or only to its place.
+TEST(ListReload, ReadsAScreenfulOrAsFarAsTheKeptRowByItsRule) {
+    struct Case {
+        bool only_to_it;
+        int row;
+        std::size_t read;
+    } const cases[] = {{false, 0, 15}, {false, 19, 34}, {true, 0, 14}, {true, 19, 20}, {true, 29, 30}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "only to it " << c.only_to_it << ", row " << c.row);
+        Clerk clerk;
+        Row seen;
+        open_list(clerk, seen, 60, c.only_to_it);
+        EXPECT_EQ(clerk.rows().size(), 14u);
+        EXPECT_EQ(clerk.click_header("Número").click_header("Número").column(1).front(), "14");
+        clerk.key("F5").key("Down", c.row).key("F6");
+        EXPECT_EQ(clerk.rows().size(), c.read);
+        EXPECT_EQ(clerk.current_row(), c.row);
+    }
 }
 
 TEST_F(List, AButtonOfAWordIsAsWideAsTheWord) {
@@ -173,6 +198,25 @@ TEST_F(List, ButtonsAreReachedByKeyboardAndHiddenOnesKeepTheirKeys) {
     EXPECT_EQ(seen, (Row{"31", "31"}));
     EXPECT_EQ(clerk.value("band Usuario"), "SUPERVISOR");
     EXPECT_EQ(clerk.key("F2").value("panel id"), "W");
+}
+
+TEST(HeaderBand, NamesItsFieldsInTheirTooltipsWithTheProgramNamedAsTheScreenSays) {
+    for (const bool as_a_word : {false, true}) {
+        Clerk clerk;
+        clerk.run([&] {
+            ListPanel<Audito> list{
+                clerk.ws, {.id = "W", .caption = "Eventos", .header = Header::login, .qev_as_a_word = as_a_word}};
+            list.rows([&] { return clerk.db.walk(audito); });
+            list.column(&Audito::audihora, "Hora");
+            list.run();
+        });
+        for (const char* tooltip :
+             {"Nombre de la Empresa", as_a_word ? "Nombre de Usuario para Qev" : "Nombre de Usuario para QEV",
+              "Nombre de la Estación de Trabajo", "Sucursal Activa", "Fecha del Puesto"}) {
+            EXPECT_TRUE(clerk.sees(tooltip)) << tooltip;
+        }
+        EXPECT_FALSE(clerk.sees(as_a_word ? "Nombre de Usuario para QEV" : "Nombre de Usuario para Qev"));
+    }
 }
 
 TEST(Prompt, ReturnsTheRowChosenOrLeavesTheKey) {

@@ -180,11 +180,10 @@ public:
     void refresh() override {
         const auto& choices = field_.form().choices;
         const auto listed = static_cast<int>(choices.size());
-        const auto index =
-            static_cast<int>(std::ranges::find(choices, field_.value(), &Choice::value) - choices.begin());
+        const int index = field_.shown_choice();
         if (count() > listed) removeItem(listed);
-        if (index == listed) addItem(field_.value().plain_text());
-        setCurrentIndex(index);
+        if (index < 0) addItem(field_.value().plain_text());
+        setCurrentIndex(index < 0 ? listed : index);
         setEnabled(field_.takes_focus());
     }
 

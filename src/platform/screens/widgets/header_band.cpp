@@ -15,7 +15,8 @@ QLayout* context_layout(const Screen& screen) {
         const char* label;
         Text value;
         const char* tooltip;
-    } items[] = {{"Usuario", who.user_name, "Nombre de Usuario para QEV"},
+    } items[] = {{"Usuario", who.user_name,
+                  screen.options().qev_as_a_word ? "Nombre de Usuario para Qev" : "Nombre de Usuario para QEV"},
                  {"Puesto", who.workstation, "Nombre de la Estación de Trabajo"},
                  {"Sucursal", cut(who.branch_name, 15), "Sucursal Activa"},
                  {"Fecha", date_to_text(screen.workstation().today()), "Fecha del Puesto"}};
