@@ -52,6 +52,17 @@ TEST_F(Upkeep, TheCheckRebuildsTheIndexesAndReportsAndMendsAMissingOneWithTheCom
     EXPECT_THAT(failure_of([&] { chkindx(here.ws, false); }).toStdString(), StartsWith("QEV está abierto en PUESTO2."));
 }
 
+// A workstation claims its name as it opens the company, before anybody has logged in there.
+TEST_F(Upkeep, TheCheckAndTheReorganisationSeeAWorkstationThatIsOpenAtItsLogInPanel) {
+    TestStation there{here.folder, "NUEVO"};
+    ASSERT_FALSE(db.exists(login, Text{"NUEVO"}));
+    const RecordLock running = claim_workstation_name(there.ws);
+    db.execute("DROP INDEX sueuphyd");
+    for (const auto& run : {std::function{[&] { chkindx(here.ws, false); }}, {[&] { preorg(here.ws); }}})
+        EXPECT_THAT(failure_of(run).toStdString(), StartsWith("QEV está abierto en NUEVO."));
+    EXPECT_TRUE(db.lacks_any({&sueuni}));
+}
+
 TEST_F(Upkeep, TheReorganisationWaitsForTheCompanyToItselfAndBacksUpFirst) {
     here.ui.expect_box("Las tablas ya están al día.");
     preorg(here.ws);
