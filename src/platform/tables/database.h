@@ -93,8 +93,8 @@ public:
     // Checks the stored data, rebuilds the indexes of `tables`, then adds those that they lack. Answers the problems
     // found, in plain words; none when all was sound.
     std::vector<Text> check_and_reindex(const std::vector<const TableSchema*>& tables);
-    // A copy of the whole company as of one moment, into the file `path`, which is then read back whole and must hold
-    // `tables`. A Failure says what went wrong, and leaves no copy.
+    // A copy of the whole company as of one moment, into the file `path`, new or empty, which is then read back whole
+    // and must hold `tables`. A Failure says what went wrong, and leaves no copy.
     void back_up(const Settings& settings, const Text& path, const std::vector<const TableSchema*>& tables);
 
     // Statements typed by a person, on a server: each runs once and as it stands, with no placeholders, and must be a

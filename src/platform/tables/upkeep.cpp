@@ -1,5 +1,6 @@
 // The database's upkeep: its check, its indexes and its backups.
 #include <QFile>
+#include <QFileInfo>
 
 #include "platform/core/outside_program.h"
 #include "platform/core/settings.h"
@@ -26,9 +27,11 @@ std::vector<std::pair<Text, Text>> server_address(const Settings& settings) {
     return address;
 }
 
-Text complaint(const Text& step, const OutsideRun& run) {
+Text complaint(const Text& step, const OutsideRun& run, const Text& path) {
+    if (!run.started) return step + " no se pudo ejecutar. Instale las herramientas del servidor (postgresql-client).";
     if (!run.exit_status)
-        return step + " no se pudo ejecutar. Instale las herramientas del servidor (postgresql-client).";
+        return step + " se interrumpió antes de terminar; la copia " + path + " se borró." +
+               (run.errors.isEmpty() ? Text{} : '\n' + cut(run.errors, longest_detail));
     return step + " terminó con error " + Text::number(*run.exit_status) + ":\n" + cut(run.errors, longest_detail);
 }
 
@@ -154,7 +157,7 @@ std::vector<Text> Database::check_and_reindex(const std::vector<const TableSchem
 
 void Database::back_up(const Settings& settings, const Text& path, const std::vector<const TableSchema*>& tables) {
     require(!in_transaction(), "La copia de seguridad no se puede hacer dentro de una transacción.");
-    require(!QFile::exists(path), "Ya existe la copia " + path + ".");
+    require(!QFile::exists(path) || QFileInfo{path}.size() == 0, "Ya existe la copia " + path + ".");
     Text fault;
     if (is_file()) {
         // One statement, so the copy is of one moment even while others write.
@@ -175,14 +178,14 @@ void Database::back_up(const Settings& settings, const Text& path, const std::ve
                   {},
                   address});
         if (!dump.succeeded()) {
-            fault = complaint("pg_dump", dump);
+            fault = complaint("pg_dump", dump, path);
         } else if (const OutsideRun list = run_outside(ui_, {"pg_restore", {"--list", path}, {}, address, true});
                    !list.succeeded()) {
-            fault = complaint("pg_restore --list", list);
+            fault = complaint("pg_restore --list", list, path);
         } else if (const OutsideRun whole =
                        run_outside(ui_, {"pg_restore", {"--file=" + Text{"/dev/null"}, path}, {}, address});
                    !whole.succeeded()) {
-            fault = complaint("pg_restore", whole);
+            fault = complaint("pg_restore", whole, path);
         } else {
             const Text contents = Text::fromUtf8(list.output);
             for (const TableSchema* table : tables)
