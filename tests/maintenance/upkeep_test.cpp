@@ -56,6 +56,29 @@ TEST_F(Upkeep, TheCheckRebuildsTheIndexesAndReportsAndMendsAMissingOneWithTheCom
 }
 
 // A workstation claims its name as it opens the company, before anybody has logged in there.
+TEST_F(Upkeep, TheCheckSaysThatADamagedFileIsDamagedWithWhatItFoundAndChangesNothing) {
+    if (!db.is_file()) GTEST_SKIP() << "The server's files are not this process's to damage";
+    // The key of the liquidated lines, as the file says, on a column where both rows have one value.
+    Text key;
+    db.select("SELECT name FROM sqlite_master WHERE tbl_name = 'sueuni' AND sql LIKE 'CREATE UNIQUE%'", {},
+              [&](const SqlRow& row) { key = row.text(0); });
+    ASSERT_FALSE(key.isEmpty());
+    db.execute("PRAGMA writable_schema = ON");
+    db.execute(("UPDATE sqlite_master SET sql = 'CREATE UNIQUE INDEX \"" + key +
+                "\" ON sueuni (liq_tipo)' WHERE name = '" + key + "'")
+                   .toUtf8()
+                   .constData());
+    const QByteArray damaged = here.folder.read("qev.sqlite");
+
+    TestStation later{here.folder};
+    const Text failure = failure_of([&] { chkindx(later.ws, false); });
+    EXPECT_THAT(failure.toStdString(),
+                StartsWith("La base de datos está dañada, y no se cambió nada en ella. Es necesario restaurar un "
+                           "respaldo. La verificación encontró:\nrow 1 missing from index " +
+                           key.toStdString()));
+    EXPECT_EQ(here.folder.read("qev.sqlite"), damaged);
+}
+
 TEST_F(Upkeep, TheCheckAndTheReorganisationSeeAWorkstationThatIsOpenAtItsLogInPanel) {
     TestStation there{here.folder, "NUEVO"};
     ASSERT_FALSE(db.exists(login, Text{"NUEVO"}));

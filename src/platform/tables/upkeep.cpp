@@ -126,9 +126,16 @@ bool Database::is_file() const {
 
 std::vector<Text> Database::check_and_reindex(const std::vector<const TableSchema*>& tables) {
     std::vector<Text> problems;
+    // A rebuild would build on the damage, or fail on it and hide it: a damaged company is told so, and left as it is.
     if (is_file()) {
-        for (const QVariant& answer : session().fetch({"PRAGMA integrity_check"}, 1, Pace::slow))
-            if (answer.toString() != "ok") problems.push_back(answer.toString());
+        QStringList found;
+        for (const QVariant& answer : session().fetch({"PRAGMA integrity_check(20)"}, 1, Pace::slow))
+            if (answer.toString() != "ok") found << answer.toString();
+        if (!found.isEmpty())
+            refuse(
+                "La base de datos está dañada, y no se cambió nada en ella. Es necesario restaurar un respaldo. La "
+                "verificación encontró:\n" +
+                found.join(u'\n'));
     }
     transaction([&] {
         if (is_file()) {
@@ -136,9 +143,15 @@ std::vector<Text> Database::check_and_reindex(const std::vector<const TableSchem
             return;
         }
         const Catalogue catalogue{*session().connection};
-        for (const TableSchema* table : tables)
-            if (catalogue.has(*table))
+        for (const TableSchema* table : tables) {
+            if (!catalogue.has(*table)) continue;
+            try {
                 session().transactions.write({"REINDEX TABLE " + quoted(table->name())}, Pace::slow);
+            } catch (const DuplicateKey&) {
+                refuse("La base de datos está dañada, y no se cambió nada en ella: la tabla " + Text{table->name()} +
+                       " tiene filas repetidas en una clave, y sus índices no se pueden rehacer.");
+            }
+        }
     });
     std::vector<Text> missing;
     session().transactions.read([&] {
