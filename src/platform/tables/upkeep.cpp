@@ -27,6 +27,11 @@ std::vector<std::pair<Text, Text>> server_address(const Settings& settings) {
     return address;
 }
 
+// A name as it stands, which qev.ini may give in any case and with any character.
+Text identifier(Text name) {
+    return u'"' + name.replace(u'"', "\"\"") + u'"';
+}
+
 Text complaint(const Text& step, const OutsideRun& run, const Text& path) {
     if (!run.started) return step + " no se pudo ejecutar. Instale las herramientas del servidor (postgresql-client).";
     if (!run.exit_status)
@@ -211,17 +216,56 @@ void Database::back_up(const Settings& settings, const Text& path, const std::ve
     refuse("La copia de seguridad falló. " + fault);
 }
 
-TypedResult Database::select_typed(const Settings& settings, const Text& sql) {
-    require(!is_file(), "La ejecución de sentencias de SQL está implementada en la versión C/S");
-    const Text schema = session().fetch({"SELECT current_schema()"}, 1, Pace::quick).at(0).toString();
-    return engine::select_typed_apart(settings, schema, sql);
+Text Database::reader_role(const Settings& settings) {
+    const Text named = settings.value("server/lector").trimmed();
+    if (!named.isEmpty() || is_file()) return named;
+    return session().fetch({"SELECT current_user"}, 1, Pace::quick).at(0).toString() + "_lector";
 }
 
-TypedResult Database::change_typed(const Text& sql) {
+std::vector<Text> Database::prepare_reader_role(const Settings& settings) {
+    if (is_file()) return {};
+    const Text role = reader_role(settings);
+    std::vector<Text> done;
+    const auto exists = [&] {
+        return session()
+                   .fetch({"SELECT count(*) FROM pg_roles WHERE rolname = ?", {role}}, 1, Pace::quick)
+                   .at(0)
+                   .toInt() > 0;
+    };
+    if (!exists()) {
+        try {
+            session().transactions.write_apart({"CREATE ROLE " + identifier(role) + " LOGIN NOINHERIT"});
+            done.push_back("Se creó el usuario de consultas " + role + ".");
+        } catch (const Failure&) {
+            // Another company's set-up may have made it meanwhile; the server's user may not make roles.
+            if (!exists())
+                refuse("No se pudo crear el usuario de consultas " + role + ". Créelo en el servidor con: createuser " +
+                       role + ", y vuelva a ejecutar qev-setup.");
+        }
+    }
+    const Text schema = identifier(session().fetch({"SELECT current_schema()"}, 1, Pace::quick).at(0).toString());
+    transaction([&] {
+        for (const Text& grant :
+             {"GRANT USAGE ON SCHEMA " + schema + " TO " + identifier(role),
+              "GRANT SELECT ON ALL TABLES IN SCHEMA " + schema + " TO " + identifier(role),
+              "ALTER DEFAULT PRIVILEGES IN SCHEMA " + schema + " GRANT SELECT ON TABLES TO " + identifier(role)})
+            session().transactions.write({grant}, Pace::slow);
+    });
+    return done;
+}
+
+TypedResult Database::select_typed(const Settings& settings, const Text& sql, bool as_reader) {
+    require(!is_file(), "La ejecución de sentencias de SQL está implementada en la versión C/S");
+    const Text schema = session().fetch({"SELECT current_schema()"}, 1, Pace::quick).at(0).toString();
+    return engine::select_typed_apart(settings, schema, as_reader ? reader_role(settings) : Text{}, sql);
+}
+
+TypedChange Database::change_typed(const Settings& settings, const Text& sql) {
     require(!is_file(), "La ejecución de sentencias de SQL está implementada en la versión C/S");
     require(in_transaction(), "Una modificación se ejecuta dentro de una transacción.");
     if (before_write) before_write();
-    return engine::run_typed(*session().connection, sql);
+    const Text schema = session().fetch({"SELECT current_schema()"}, 1, Pace::quick).at(0).toString();
+    return engine::change_typed_apart(settings, schema, sql);
 }
 
 }  // namespace qev
