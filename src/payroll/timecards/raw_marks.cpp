@@ -22,6 +22,7 @@ Text stored_form(const Sameness& sameness) {
 }
 
 std::optional<Sameness> sameness_from(const Text& stored) {
+    if (stored.isEmpty()) return std::nullopt;
     const QStringList parts = stored.split(u';');
     if (parts.size() != 3 || parts[0].size() > 1) return std::nullopt;
     bool hour_is_number = false, employee_is_number = false;

@@ -23,7 +23,7 @@ namespace {
 
 const Text file_name = "reloj.txt";
 const Text heading = "fecha;hora;tecla;funcionario;autoriza";
-constexpr std::size_t batch = 5'000;
+constexpr std::size_t batch = 50'000;
 // Longer than any mark, even one with blanks around its fields; a longer line is damage, and is not read whole.
 constexpr qint64 longest_line = 200;
 
