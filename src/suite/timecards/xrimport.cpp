@@ -125,7 +125,8 @@ public:
     }
 
     std::optional<Reloj> next() {
-        while (end_ < 0 ? !file_.atEnd() : file_.pos() < end_) {
+        // A file cut short since the first reading ends where it ends.
+        while (!file_.atEnd() && (end_ < 0 || file_.pos() < end_)) {
             QByteArray bytes = file_.readLine(longest_line + 1);
             if (bytes.isEmpty() && file_.error() != QFile::NoError)
                 refuse("No se pudo leer el archivo del reloj " + path_ + ": " + file_.errorString());
