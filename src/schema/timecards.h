@@ -55,7 +55,7 @@ struct Reloj {
     Text xrelconv{};  // "S" while its punch is in line with it; a correction clears it
     // Blank until the mark is first corrected; then key, hour and employee as it was first stored (raw_marks.h).
     Text xrelarch{};
-    // While a correction waits for the conversion: the same of the mark that made its punch, and so where that is.
+    // While a correction waits for the conversion, the same of the mark as it made its punch: where that punch is.
     Text xreltarj{};
 };
 extern const Table<Reloj> reloj;

@@ -36,14 +36,6 @@ constexpr auto mark_converted = R"(
     UPDATE reloj SET xrelconv = 'S'
     WHERE xrelconv <> 'S' AND xreltecla IN ('A', 'B', 'D', 'E') AND xrelhora >= 0 AND xrelhora < ?)";
 
-Phores punch_at(const Reloj& mark, const PunchKey& key) {
-    return {.cod_per = key.employee,
-            .feceos = mark.xreldia,
-            .peos = key.direction,
-            .phoras = key.hour,
-            .pminut = key.minutes};
-}
-
 // The punch that a corrected mark made is moved to where the mark now says, onto a card of its own; where a punch is
 // there already, or the mark now makes none, it goes. One that was deleted stays deleted. A mark that had made no
 // punch is left to the conversion of new marks.
@@ -52,9 +44,9 @@ void follow_correction(Database& db, Reloj mark) {
     const std::optional<PunchKey> was = made ? punch_of(*made) : std::nullopt;
     Reloj followed = mark;
     followed.xreltarj = {};
-    if (!was) return db.update(reloj, mark, followed);
-    followed.xrelconv = "S";
+    followed.xrelconv = was ? "S" : "";
     db.update(reloj, mark, followed);
+    if (!was) return;
 
     const std::optional<Phores> punch =
         db.find(phores, was->employee, mark.xreldia, was->direction, was->hour, was->minutes);
@@ -66,11 +58,10 @@ void follow_correction(Database& db, Reloj mark) {
         return;
     }
     Phores moved = *punch;
-    const Phores at = punch_at(mark, *now);
-    moved.cod_per = at.cod_per;
-    moved.peos = at.peos;
-    moved.phoras = at.phoras;
-    moved.pminut = at.pminut;
+    moved.cod_per = now->employee;
+    moved.peos = now->direction;
+    moved.phoras = now->hour;
+    moved.pminut = now->minutes;
     moved.pautoriza = mark.xrelauto;
     if (now->employee != was->employee) {
         const Person employee = db.find_or_blank(person, now->employee);
