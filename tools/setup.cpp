@@ -31,6 +31,12 @@ int setup_tool(std::vector<Text> arguments) {
     if (station.db.has_table(moneda))
         for (const Text& line : upgrade_company(station.ws)) print_line(line);
     set_up(station.ws);
+    // The role of the SQL console's selections: without it only the supervisor's run.
+    try {
+        for (const Text& line : station.db.prepare_reader_role(station.settings)) print_line(line);
+    } catch (const Failure& failure) {
+        print_line(failure.message());
+    }
     if (sample && !load_sample(station.ws)) print_line("La empresa ya tiene datos: no se cargó el ejemplo.");
     return station.ui.showed_error ? EXIT_FAILURE : EXIT_SUCCESS;
 }

@@ -1,5 +1,12 @@
 #include "maintenance/company_backup.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -9,8 +16,73 @@
 namespace qev {
 namespace {
 
-// Dated, and never one that exists.
-Text copy_path(Workstation& ws, const QDir& folder) {
+constexpr int most_copies_a_second = 1000;
+
+Text reason_of(int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM: return "no hay permiso para escribir en ella";
+    case ENOSPC: return "no queda espacio en el disco";
+    case EROFS: return "es de solo lectura";
+    default: return Text::fromLocal8Bit(std::strerror(error));
+    }
+}
+
+// Answers false, with errno, when `to` cannot be taken; EEXIST when somebody has it.
+bool take_name(const QByteArray& from, const QByteArray& to) {
+    if (::link(from.constData(), to.constData()) == 0) {
+        ::unlink(from.constData());
+        return true;
+    }
+    // A file system without hard links may still rename without replacing.
+    if (errno == EEXIST) return false;
+    return ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0;
+}
+
+// The copy is written under a name that no dated copy has, and takes its date only once it is checked: a copy cut
+// short, by a kill or a limit on the size of files, is never taken for one.
+class PartialCopy {
+public:
+    explicit PartialCopy(const Text& folder) {
+        QByteArray name = QFile::encodeName(QDir{folder}.filePath("qev-incompleta-XXXXXX"));
+        const int descriptor = mkstemp(name.data());
+        if (descriptor < 0)
+            refuse("No se pudo crear la copia de seguridad en la carpeta " + folder + ": " + reason_of(errno) + ".");
+        ::close(descriptor);
+        path_ = QFile::decodeName(name);
+    }
+    PartialCopy(const PartialCopy&) = delete;
+    PartialCopy& operator=(const PartialCopy&) = delete;
+    ~PartialCopy() {
+        if (!path_.isEmpty()) QFile::remove(path_);
+    }
+
+    const Text& path() const { return path_; }
+
+    // Under the first of the names `name` gives that nobody has: taken in one step that never overwrites, so that two
+    // copies of the same second are two files.
+    Text publish(const std::function<Text(int)>& name) {
+        const QByteArray from = QFile::encodeName(path_);
+        for (int again = 1; again <= most_copies_a_second; ++again) {
+            const Text path = name(again);
+            const QByteArray to = QFile::encodeName(path);
+            if (take_name(from, to)) {
+                path_.clear();
+                return path;
+            }
+            if (errno != EEXIST)
+                refuse("No se pudo dar su nombre a la copia " + path + ": " +
+                       Text::fromLocal8Bit(std::strerror(errno)) + ".");
+        }
+        refuse("Hay demasiadas copias de seguridad de este segundo.");
+    }
+
+private:
+    Text path_;
+};
+
+// Dated, as qev-20261228-100000.sqlite, and then -2, -3 for others of the same second.
+std::function<Text(int)> dated_names(Workstation& ws, const QDir& folder) {
     const Moment now = ws.clock.now();
     const Date day = now.date;
     const Text stem = Text{"qev-%1%2%3-%4"}
@@ -19,10 +91,9 @@ Text copy_path(Workstation& ws, const QDir& folder) {
                           .arg(day.day(), 2, 10, QChar{'0'})
                           .arg(Text{now.time_text()}.remove(u':'));
     const Text extension = ws.db.is_file() ? ".sqlite" : ".dump";
-    Text path = folder.filePath(stem + extension);
-    for (int again = 2; QFileInfo::exists(path); ++again)
-        path = folder.filePath(stem + u'-' + Text::number(again) + extension);
-    return path;
+    return [folder, stem, extension](int again) {
+        return folder.filePath(again == 1 ? stem + extension : stem + u'-' + Text::number(again) + extension);
+    };
 }
 
 // A site's own step after the copy, such as taking it off the machine. Run by its full path, never by a shell.
@@ -48,9 +119,10 @@ Text back_up_company(Workstation& ws) {
     const Text script = site_script(ws);
     const Text folder = ws.settings.path_of(ws.settings.value("backup/carpeta", "copias"));
     require(QDir{}.mkpath(folder), "No se pudo crear la carpeta de copias " + folder + ".");
-    const Text path = copy_path(ws, QDir{folder});
+    PartialCopy copy{folder};
     ws.ui.show_status_message("Copiando la base de datos ...");
-    ws.db.back_up(ws.settings, path, declared_tables());
+    ws.db.back_up(ws.settings, copy.path(), declared_tables());
+    const Text path = copy.publish(dated_names(ws, QDir{folder}));
     run_site_script(ws, script, path);
     ws.ui.show_status_message("Copia de seguridad: " + path);
     return path;

@@ -1,5 +1,6 @@
 // One statement typed by the administrator, or read from a file, run on the server. A selection runs for anyone on a
-// connection that can only read; a change runs for the supervisor alone, with its audit row.
+// connection that can only read, as a role that can only read the company's tables for all but the supervisor; a
+// change runs for the supervisor alone, with its audit row.
 #include <QFile>
 
 #include "platform/printing/listing.h"
@@ -55,7 +56,9 @@ void wsql(Workstation& ws) {
     const auto run = [&](const Destination& destination) {
         box.set(statement.trimmed());
         if (statement.isEmpty()) return;
-        if (is_selection(statement)) return show_result(ws, ws.db.select_typed(ws.settings, statement), destination);
+        // Only the supervisor's selections may reach beyond the company's tables.
+        if (is_selection(statement))
+            return show_result(ws, ws.db.select_typed(ws.settings, statement, user != supervisor), destination);
         if (user != supervisor) {
             ws.ui.show_message_box(
                 {.text = "Modificaciones a la base de datos sólo pueden ser realizadas por el administrador",
@@ -63,9 +66,13 @@ void wsql(Workstation& ws) {
             return;
         }
         std::int64_t written = 0;
+        // The change on a connection of its own, which nothing that it does to its session outlives, and its audit
+        // row in this workstation's transaction, before the change is committed.
         ws.db.transaction([&] {
-            written = ws.db.change_typed(statement).written;
+            TypedChange change = ws.db.change_typed(ws.settings, statement);
             paudit(ws, user, "SQL->" + statement.left(audited_characters));
+            written = change.result().written;
+            change.commit();
         });
         ws.ui.show_status_message("Filas modificadas: " + Text::number(written));
     };

@@ -53,6 +53,8 @@ const Table<Reloj> reloj{
         field(&Reloj::xrelauto, "xrelauto", number(6)),
         field(&Reloj::xrelnro, "xrelnro", number(6)),
         field(&Reloj::xrelconv, "xrelconv", text(1)),
+        field(&Reloj::xrelarch, "xrelarch", text(16)),
+        field(&Reloj::xreltarj, "xreltarj", text(16)),
     },
     {key(RELO, {&Reloj::xreldia, &Reloj::xrelnro})},
 };

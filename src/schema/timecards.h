@@ -52,7 +52,11 @@ struct Reloj {
     int xrelpers{};
     int xrelauto{};   // the supervisor's mark
     int xrelnro{};    // the order of the mark within its date
-    Text xrelconv{};  // "S" once converted into a card and a punch
+    Text xrelconv{};  // "S" while its punch is in line with it; a correction clears it
+    // Blank until the mark is first corrected; then key, hour and employee as it was first stored (raw_marks.h).
+    Text xrelarch{};
+    // While a correction waits for the conversion, the same of the mark as it made its punch: where that punch is.
+    Text xreltarj{};
 };
 extern const Table<Reloj> reloj;
 inline constexpr Tag<Reloj> RELO{"RELO"};  // key: xreldia, xrelnro

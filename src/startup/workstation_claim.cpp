@@ -17,6 +17,9 @@ Text claim_key(const Text& name) {
 }  // namespace
 
 RecordLock claim_workstation_name(Workstation& ws) {
+    // Those who want the company to themselves look for the others by their rows: a workstation never seen before
+    // has none until it first logs in.
+    ws.db.insert_if_missing(login, {.logiwkst = ws.name, .wkstdesc = ws.name, .sucucod = 1});
     RecordLock claim = ws.db.try_lock(login, {claim_key(ws.name)});
     require(bool{claim}, "QEV ya está abierto en el puesto " + ws.name +
                              ".\nCierre la otra copia, o dé otro nombre a este puesto con la variable QEV_PUESTO.");

@@ -6,7 +6,7 @@
 
 namespace qev {
 
-// Refused while another copy holds the name.
+// Refused while another copy holds the name. Adds the workstation's row when it has none, so that the others see it.
 [[nodiscard]] RecordLock claim_workstation_name(Workstation& ws);
 
 // The company to this workstation alone: refused, naming them, while QEV runs on any other; and no other can start

@@ -77,15 +77,17 @@ TEST_F(ClockFile, InAnotherEncodingIsReadWholeOrRefusedByItsFirstLineThatIsNot) 
         {"lines ended by CR LF, the last one by nothing", heading + "\r\n" + mark.toUtf8() + "\r\n\r\n" + mark.toUtf8(),
          "Marcas del reloj agregadas: 1"},
         {"a key letter in Latin-1", heading + "\n" + mark.toUtf8() + "\n01/06/2026;8.05;\xD1;7;0\n",
-         "No se puede leer la línea 3 del archivo del reloj"},
+         "No se puede leer la línea 3 del archivo del reloj: no es texto UTF-8."},
         {"UTF-16 with its mark", in_utf16(heading + "\n" + mark + "\n", QStringConverter::Utf16LE, true),
-         "No se puede leer la línea 1 del archivo del reloj"},
+         "No se puede leer la línea 1 del archivo del reloj: no es texto UTF-8."},
         {"UTF-16 without it", in_utf16(heading + "\n" + mark + "\n", QStringConverter::Utf16BE, false),
-         "No se puede leer la línea 1 del archivo del reloj"},
+         "No se puede leer la línea 1 del archivo del reloj: la primera línea debe ser el encabezado " + heading + "."},
         {"a NUL within a number", heading + QByteArray{with_nul, sizeof with_nul - 1},
-         "No se puede leer la línea 2 del archivo del reloj"},
+         "No se puede leer la línea 2 del archivo del reloj: el funcionario \"1?2\" no es un número entero de 0 a "
+         "999999."},
         {"a line cut short", heading + "\n" + mark.toUtf8() + "\n01/06/2026;8.0",
-         "No se puede leer la línea 3 del archivo del reloj"},
+         "No se puede leer la línea 3 del archivo del reloj: tiene 2 campos, y una marca tiene 5 separados por punto y "
+         "coma."},
         {"nothing at all", "", "Marcas del reloj agregadas: 0"},
         {"a key letter beyond Latin-1, in UTF-8", heading + "\n01/06/2026;8.05;Ω;7;0\n",
          "Marcas del reloj agregadas: 1"},
@@ -120,6 +122,18 @@ TEST(ClockFileOfTheField, NamingEmployeesThatNobodyHiredIsImportedAndConvertedWi
     EXPECT_EQ(clerk.db.find_or_blank(phores, 7, day("01/06/2026"), "S", 12, 0).marelocal, 2);
 }
 
+// A line of a terabyte, which no memory could hold, is refused by its number after its first few hundred bytes.
+TEST_F(ClockFile, WithALineLongerThanAnyMarkIsRefusedByItsNumberWithoutReadingItWhole) {
+    QFile file{here.folder.path_of("reloj.txt")};
+    ASSERT_TRUE(file.open(QFile::WriteOnly));
+    file.write(heading + "\n01/06/2026;8.05;A;7;0\n01/06/2026;");
+    ASSERT_TRUE(file.resize(qint64{1} << 40)) << "a sparse file";
+    file.close();
+    EXPECT_EQ(read("01/06/2026", "30/06/2026"),
+              "No se puede leer la línea 3 del archivo del reloj: tiene más de 200 caracteres.");
+    EXPECT_FALSE(here.db.rows(reloj).any());
+}
+
 TEST_F(ClockFile, OfAMonthOfManyLinesIsReadInFlatMemoryOrNotAtAll) {
     const char* const asked = std::getenv("QEV_CLOCK_LINES");
     const int lines = asked ? std::atoi(asked) : 200'000;
@@ -131,7 +145,8 @@ TEST_F(ClockFile, OfAMonthOfManyLinesIsReadInFlatMemoryOrNotAtAll) {
 
     write_month(day("01/07/2026"), lines, "01/08/2026;8.00;A;1\r\n");
     EXPECT_EQ(read("01/07/2026", "31/07/2026"),
-              "No se puede leer la línea " + Text::number(lines + 2) + " del archivo del reloj");
+              "No se puede leer la línea " + Text::number(lines + 2) +
+                  " del archivo del reloj: tiene 4 campos, y una marca tiene 5 separados por punto y coma.");
     EXPECT_EQ(here.db.rows(reloj).count(), lines / 2);
 
     write_month(day("01/07/2026"), lines);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <random>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -10,6 +11,7 @@
 
 #include "platform/exporting/export.h"
 #include "platform/printing/print_jobs.h"
+#include "programs/database_maintenance.h"
 #include "programs/journal_maintenance.h"
 #include "support/books.h"
 #include "support/outside_tool.h"
@@ -131,6 +133,34 @@ TEST_F(FailingDisk, NoFileIsWrittenInAReadOnlyFolder) {
     EXPECT_EQ(failure_of([&] { export_lines("CSV"); }), refusal);
     EXPECT_EQ(failure_of([&] { export_lines("XLS"); }), refusal);
     EXPECT_EQ(failure_of([&] { save_pdf(); }), refusal);
+}
+
+// Here by the limit on the size of files, whose signal ends the program in the middle of the copy.
+TEST_F(FailingDisk, ABackupKilledPartWayLeavesNoDatedFileThatPassesForACopy) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "The server's tool writes the copy, in a process of its own";
+    here.clock.set(day("28/12/2026"));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        TestStation there{here.folder, "COPIA"};
+        there.clock.set(day("28/12/2026"));
+        rlimit small{};
+        getrlimit(RLIMIT_FSIZE, &small);
+        small.rlim_cur = 64 * 1024;
+        std::signal(SIGXFSZ, SIG_DFL);
+        setrlimit(RLIMIT_FSIZE, &small);
+        failure_of([&] { pqevback(there.ws); });
+        _exit(EXIT_SUCCESS);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the copy did not reach the limit";
+    for (const Text& left : QDir{here.folder.path_of("copias")}.entryList(QDir::Files))
+        EXPECT_FALSE(left.startsWith("qev-2026")) << left.toStdString();
+
+    pqevback(ws);
+    EXPECT_EQ(here.ui.status_messages.back(),
+              "Copia de seguridad: " + here.folder.path_of("copias") + "/qev-20261228-100000.sqlite");
 }
 
 TEST_F(FailingDisk, ADamagedFileGivesMessagesAndNothingWorse) {

@@ -5,6 +5,7 @@
 #include "schema/users.h"
 #include "support/audit_trail.h"
 #include "support/clerk.h"
+#include "support/test_station.h"
 
 namespace qev {
 namespace {
@@ -13,6 +14,14 @@ class Console : public testing::Test {
 protected:
     Console() {
         db.insert_all(sueuni, {{"MEN", day("30/11/2026"), 1, 1, 10, 11}, {"MEN", day("30/11/2026"), 2, 1, 20, 21}});
+        // As qev-setup does.
+        if (!db.is_file()) db.prepare_reader_role(clerk.settings);
+    }
+
+    // Runs it, and answers what the error box said.
+    Text run_change(const Text& statement) {
+        clerk.key("Ctrl+A").type(statement).key("F5");
+        return clerk.box() ? clerk.box()->text : Text{};
     }
 
     Clerk clerk;
@@ -56,6 +65,42 @@ TEST_F(Console, TheSupervisorsChangeRunsWithoutAQuestionAndIsAudited) {
     EXPECT_TRUE(clerk.box()->text.contains("nothing")) << clerk.box()->text.toStdString();
     clerk.expect_error(clerk.box()->text);
     EXPECT_EQ(audit_trail(db).back(), "SQL->UPDATE sueuni SET pem_hade = 0 WHER");
+}
+
+TEST_F(Console, AnotherUsersSelectionCanEndNoSessionAndReadsOnlyTheCompanysTables) {
+    if (db.is_file()) GTEST_SKIP() << "A file of this machine takes no statements";
+    TestStation there{clerk.folder, "OTRO"};
+    clerk.log_in_as(7);
+    clerk.launch("wsql");
+    for (const char* statement :
+         {"SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE pid <> pg_backend_pid()",
+          "SELECT pg_read_file('postgresql.conf')"}) {
+        clerk.key("Ctrl+A").type(statement).key("F5");
+        ASSERT_NE(clerk.box(), nullptr) << statement;
+        clerk.expect_error(clerk.box()->text);
+    }
+    clerk.key("Ctrl+A").type("SELECT count(*) AS lineas FROM sueuni").key("F5");
+    EXPECT_TRUE(clerk.printer.last().contains("lineas"));
+    // Both workstations go on writing.
+    there.db.insert(sueuni, {"MEN", day("30/11/2026"), 3, 1});
+    db.insert(sueuni, {"MEN", day("30/11/2026"), 4, 1});
+    EXPECT_EQ(there.db.walk(sueuni).all().size(), 4U);
+}
+
+// Nothing that a statement of the supervisor's does to its session reaches the workstation's own writes.
+TEST_F(Console, TheSupervisorsStatementsLeaveTheWorkstationsSessionAsItWas) {
+    if (db.is_file()) GTEST_SKIP() << "A file of this machine takes no statements";
+    clerk.log_in_as(1);
+    clerk.launch("wsql");
+    for (const char* statement :
+         {"SET search_path TO otra", "SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY", "DEALLOCATE ALL"}) {
+        EXPECT_EQ(run_change(statement), "") << statement;
+        EXPECT_EQ(audit_trail(db).back(), "SQL->" + Text{statement}.left(35));
+    }
+    EXPECT_EQ(run_change("UPDATE sueuni SET pem_hade = 0 WHERE cod_per = 2"), "");
+    EXPECT_EQ(db.walk(sueuni).all()[1].pem_hade, 0);
+    db.insert(sueuni, {"MEN", day("30/11/2026"), 3, 1});
+    EXPECT_EQ(db.walk(sueuni).all().size(), 3U);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The check of the database, its index rebuild and its backups.
+#include <filesystem>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include "platform/core/outside_program.h"
 #include "platform/core/settings.h"
@@ -50,6 +53,40 @@ TEST_F(Upkeep, TheCheckRebuildsTheIndexesSilentlyAndReportsAndMendsAMissingOneWi
     TestStation there{here.folder, "PUESTO2"};
     const RecordLock running = claim_workstation_name(there.ws);
     EXPECT_THAT(failure_of([&] { chkindx(here.ws, false); }).toStdString(), StartsWith("QEV está abierto en PUESTO2."));
+}
+
+// A workstation claims its name as it opens the company, before anybody has logged in there.
+TEST_F(Upkeep, TheCheckSaysThatADamagedFileIsDamagedWithWhatItFoundAndChangesNothing) {
+    if (!db.is_file()) GTEST_SKIP() << "The server's files are not this process's to damage";
+    // The key of the liquidated lines, as the file says, on a column where both rows have one value.
+    Text key;
+    db.select("SELECT name FROM sqlite_master WHERE tbl_name = 'sueuni' AND sql LIKE 'CREATE UNIQUE%'", {},
+              [&](const SqlRow& row) { key = row.text(0); });
+    ASSERT_FALSE(key.isEmpty());
+    db.execute("PRAGMA writable_schema = ON");
+    db.execute(("UPDATE sqlite_master SET sql = 'CREATE UNIQUE INDEX \"" + key +
+                "\" ON sueuni (liq_tipo)' WHERE name = '" + key + "'")
+                   .toUtf8()
+                   .constData());
+    const QByteArray damaged = here.folder.read("qev.sqlite");
+
+    TestStation later{here.folder};
+    const Text failure = failure_of([&] { chkindx(later.ws, false); });
+    EXPECT_THAT(failure.toStdString(),
+                StartsWith("La base de datos está dañada, y no se cambió nada en ella. Es necesario restaurar un "
+                           "respaldo. La verificación encontró:\nrow 1 missing from index " +
+                           key.toStdString()));
+    EXPECT_EQ(here.folder.read("qev.sqlite"), damaged);
+}
+
+TEST_F(Upkeep, TheCheckAndTheReorganisationSeeAWorkstationThatIsOpenAtItsLogInPanel) {
+    TestStation there{here.folder, "NUEVO"};
+    ASSERT_FALSE(db.exists(login, Text{"NUEVO"}));
+    const RecordLock running = claim_workstation_name(there.ws);
+    db.execute("DROP INDEX sueuphyd");
+    for (const auto& run : {std::function{[&] { chkindx(here.ws, false); }}, {[&] { preorg(here.ws); }}})
+        EXPECT_THAT(failure_of(run).toStdString(), StartsWith("QEV está abierto en NUEVO."));
+    EXPECT_TRUE(db.lacks_any({&sueuni}));
 }
 
 TEST_F(Upkeep, TheReorganisationWaitsForTheCompanyToItselfAndBacksUpFirst) {
@@ -110,17 +147,63 @@ TEST_F(Upkeep, AFailingSiteScriptIsReportedAndKeepsTheCopy) {
     EXPECT_THAT(failure_of([&] { psueback(here.ws); }).toStdString(), HasSubstr("ruta completa"));
 }
 
-TEST_F(Upkeep, AFailingDumpIsReportedAndLeavesNoCopy) {
+// A server's tool of the folder's own, ahead of the real one on the PATH.
+class Upkeep_WithItsOwnDump : public Upkeep {
+protected:
+    void dump_by(const Text& commands) {
+        here.folder.write("pg_dump", ("#!/bin/sh\n" + commands + "\n").toUtf8());
+        QFile::setPermissions(here.folder.path_of("pg_dump"), QFile::ReadOwner | QFile::ExeOwner);
+    }
+    Text backup_failure() {
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", here.folder.path().toUtf8() + ':' + path);
+        const Text failure = failure_of([&] { pqevback(here.ws); });
+        qputenv("PATH", path);
+        return failure;
+    }
+};
+
+TEST_F(Upkeep_WithItsOwnDump, AFailingOrKilledDumpIsReportedAndLeavesNoCopy) {
     if (db.is_file()) GTEST_SKIP() << "A file is copied by the database itself";
-    here.folder.write("pg_dump", "#!/bin/sh\necho sin permiso >&2\nexit 1\n");
-    QFile::setPermissions(here.folder.path_of("pg_dump"), QFile::ReadOwner | QFile::ExeOwner);
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", here.folder.path().toUtf8() + ':' + path);
-    const std::string failure = failure_of([&] { pqevback(here.ws); }).toStdString();
-    qputenv("PATH", path);
-    EXPECT_THAT(failure, HasSubstr("pg_dump terminó con error 1"));
-    EXPECT_THAT(failure, HasSubstr("sin permiso"));
-    EXPECT_TRUE(only_copy().isEmpty());
+    const Text folder = here.folder.path_of("copias") + '/';
+    const struct {
+        Text commands;
+        std::vector<Text> said;
+    } cases[]{
+        {"echo sin permiso >&2\nexit 1", {"pg_dump terminó con error 1", "sin permiso"}},
+        {"kill -9 $$",
+         {"pg_dump se interrumpió antes de terminar; la copia " + folder + "qev-incompleta-", "se borró"}},
+    };
+    for (const auto& [commands, said] : cases) {
+        dump_by(commands);
+        const std::string failure = backup_failure().toStdString();
+        for (const Text& words : said) EXPECT_THAT(failure, HasSubstr(words.toStdString())) << commands.toStdString();
+        EXPECT_TRUE(QDir{folder}.isEmpty()) << commands.toStdString();
+    }
+}
+
+// As when another backup of the same second takes the dated name while this one is being written.
+TEST_F(Upkeep_WithItsOwnDump, TwoBackupsOfOneSecondAreTwoCopiesAndNeitherOverwritesTheOther) {
+    if (db.is_file()) GTEST_SKIP() << "A file is copied by the database itself";
+    const Text other = here.folder.path_of("copias") + "/qev-20261228-100000.dump";
+    dump_by("printf 'la otra' > " + other + "\nexec " + QStandardPaths::findExecutable("pg_dump") + " \"$@\"");
+    EXPECT_EQ(backup_failure(), "(no failure)");
+    EXPECT_EQ(here.folder.read("copias/qev-20261228-100000.dump"), "la otra");
+    EXPECT_EQ(here.ui.status_messages.back(),
+              "Copia de seguridad: " + here.folder.path_of("copias") + "/qev-20261228-100000-2.dump");
+    EXPECT_EQ(QDir{here.folder.path_of("copias")}.entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(Upkeep, AFolderOfCopiesThatCannotBeWrittenIsSaidToBeSo) {
+    const Text folder = here.folder.path_of("copias");
+    ASSERT_TRUE(QDir{}.mkpath(folder));
+    std::filesystem::permissions(here.folder.path().toStdString(), std::filesystem::perms{0755});
+    std::filesystem::permissions(folder.toStdString(), std::filesystem::perms{0555});
+    const bool was_root = seteuid(65534) == 0;  // root may write anywhere
+    const Text failure = failure_of([&] { pqevback(here.ws); });
+    EXPECT_TRUE(!was_root || seteuid(getuid()) == 0);
+    EXPECT_EQ(failure, "No se pudo crear la copia de seguridad en la carpeta " + folder +
+                           ": no hay permiso para escribir en ella.");
 }
 
 }  // namespace

@@ -189,7 +189,8 @@ TEST(Entry, ACompanyThatTheUserMayOnlyReadIsSaidToBeSoOnceAndTheProgramFails) {
         if (!testing_on_postgresql()) std::filesystem::permissions(folder + "/qev.sqlite", perms{0644});
     });
 
-    clerk.run([&] { uentrada(clerk.ws); }).type("lector\nx\n");
+    // As the workstation claims its name, before the log-in.
+    clerk.run([&] { uentrada(clerk.ws); });
     clerk.expect_error(
         "La empresa es de solo lectura para este usuario: no tiene permiso para modificar sus tablas, y QEV no puede "
         "trabajar sin hacerlo. Pida ese permiso al administrador de la base de datos.");

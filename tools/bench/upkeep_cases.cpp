@@ -4,6 +4,7 @@
 
 #include "maintenance/company_backup.h"
 #include "payroll_book.h"
+#include "platform/printing/wrapping.h"
 #include "programs/database_maintenance.h"
 
 namespace qev::bench {
@@ -36,7 +37,30 @@ Seconds dump_in_shell(Trial& trial) {
     return time;
 }
 
+// What the SQL console's listing does with a selection's long text cell: a line of words, and a word alone.
+constexpr int long_cell = 2'000'000, line_width = 80;
+
 const Cases cases{
+    {.name = "wrap a text cell of 2,000,000 characters for a listing",
+     .run =
+         [](Trial&) {
+             const Text words = Text{"dos "}.repeated(long_cell / 4), word(long_cell, u'x');
+             return timed([&] {
+                 wrap_lines(words, line_width);
+                 wrap_lines(word, line_width);
+             });
+         },
+     // The same texts cut at every line's width, blind to words.
+     .floor =
+         [](Trial&) {
+             const Text words = Text{"dos "}.repeated(long_cell / 4), word(long_cell, u'x');
+             return timed([&] {
+                 std::vector<Text> lines;
+                 for (const Text* text : {&words, &word})
+                     for (qsizetype at = 0; at < text->size(); at += line_width)
+                         lines.push_back(text->mid(at, line_width));
+             });
+         }},
     {.name = "backup of the company",
      .book = Book::payroll,
      .writes = true,

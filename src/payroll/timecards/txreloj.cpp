@@ -1,5 +1,6 @@
 // The raw marks of the time clock, a mark at a time. Modeless. A date holds many marks, told apart by their order;
 // a typed date shows its first, and the moves reach every one.
+#include "payroll/timecards/raw_marks.h"
 #include "platform/screens/transaction_form.h"
 #include "programs/timecards.h"
 #include "schema/timecards.h"
@@ -27,8 +28,17 @@ void txreloj(Workstation& ws) {
         .at_least(0, "Campo Marca Autorizada x Supervisor fuera del rango");
     form->note("No se Usa").same_line();
     top.on_load([&mark, &loaded] { loaded = mark.xreldia; });
-    // A corrected mark is converted again.
-    top.before_write([&mark] { mark.xrelconv = {}; });
+    // A correction is the conversion's to follow. The mark remembers what it first held, by which a file that brought
+    // it knows it, and, while its punch is in line with it, where that punch is.
+    top.on_write([&ws, &mark](const Reloj* before) {
+        if (!before || (sameness_of(*before) == sameness_of(mark) && before->xrelauto == mark.xrelauto)) return;
+        Reloj corrected = mark;
+        corrected.xrelarch = is_blank(before->xrelarch) ? stored_form(sameness_of(*before)) : before->xrelarch;
+        corrected.xreltarj = before->xrelconv == "S" ? stored_form(sameness_of(*before)) : before->xreltarj;
+        corrected.xrelconv = {};
+        ws.db.update(reloj, mark, corrected);
+        mark = corrected;
+    });
     top.select_with([] {});
     Screen::show_modeless(std::move(form));
 }

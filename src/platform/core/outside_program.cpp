@@ -24,6 +24,7 @@ OutsideRun run_outside(Ui& ui, const OutsideProgram& request) {
     OutsideRun run;
     process.start();
     if (!process.waitForStarted()) return run;
+    run.started = true;
     while (!process.waitForFinished(poll_ms)) {
         if (process.state() == QProcess::NotRunning) break;
         if (request.keeps_output) run.output += process.readAllStandardOutput();

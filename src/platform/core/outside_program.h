@@ -12,6 +12,7 @@
 namespace qev {
 
 struct OutsideRun {
+    bool started = false;
     std::optional<int> exit_status;  // none when it could not start, or crashed
     QByteArray output;               // what it wrote, when asked for
     Text errors;                     // what it complained of, cut short

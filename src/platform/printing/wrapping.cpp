@@ -5,15 +5,27 @@
 namespace qev {
 namespace {
 
-void wrap_paragraph(Text rest, int width, std::vector<Text>& lines) {
-    while (width_of(rest) > width) {
-        const qsizetype longest = cut(rest, width).size();
-        const qsizetype blank = rest.lastIndexOf(' ', longest);
-        const qsizetype end = blank > 0 && !is_blank(rest.left(blank)) ? blank : longest;
-        lines.push_back(without_trailing_blanks(rest.left(end)));
-        rest = rest.mid(end).trimmed();
+// From `start`, the first `width` characters of `text` and what follows them for a little, never all of it, so that a
+// long paragraph costs time in step with its length.
+Text window_at(const Text& text, qsizetype start, int width) {
+    for (qsizetype length = 4 * qsizetype{width} + 4;; length *= 2) {
+        const Text part = text.mid(start, length);
+        if (start + length >= text.size() || cut(part, width).size() < part.size()) return part;
     }
-    lines.push_back(rest);
+}
+
+void wrap_paragraph(const Text& paragraph, int width, std::vector<Text>& lines) {
+    qsizetype start = 0;
+    for (;;) {
+        const Text part = window_at(paragraph, start, width);
+        const qsizetype longest = cut(part, width).size();
+        if (start + longest >= paragraph.size()) break;
+        const qsizetype blank = part.lastIndexOf(' ', longest);
+        const qsizetype end = blank > 0 && !is_blank(part.left(blank)) ? blank : longest;
+        lines.push_back(without_trailing_blanks(part.left(end)));
+        for (start += end; start < paragraph.size() && paragraph[start].isSpace();) ++start;
+    }
+    lines.push_back(start == 0 ? paragraph : paragraph.mid(start).trimmed());
 }
 
 }  // namespace

@@ -46,6 +46,22 @@ struct TypedResult {
     std::int64_t written = 0;
 };
 
+// A change typed by a person, made on a connection of its own: undone unless committed.
+class TypedChange {
+public:
+    struct Apart;
+    TypedChange(std::unique_ptr<Apart> apart, TypedResult result);
+    TypedChange(TypedChange&&) noexcept;
+    ~TypedChange();
+
+    const TypedResult& result() const { return result_; }
+    void commit();
+
+private:
+    std::unique_ptr<Apart> apart_;
+    TypedResult result_;
+};
+
 class Database {
 public:
     explicit Database(Ui& ui);
@@ -93,17 +109,24 @@ public:
     // Checks the stored data, rebuilds the indexes of `tables`, then adds those that they lack. Answers the problems
     // found, in plain words; none when all was sound.
     std::vector<Text> check_and_reindex(const std::vector<const TableSchema*>& tables);
-    // A copy of the whole company as of one moment, into the file `path`, which is then read back whole and must hold
-    // `tables`. A Failure says what went wrong, and leaves no copy.
+    // A copy of the whole company as of one moment, into the file `path`, new or empty, which is then read back whole
+    // and must hold `tables`. A Failure says what went wrong, and leaves no copy.
     void back_up(const Settings& settings, const Text& path, const std::vector<const TableSchema*>& tables);
 
     // Statements typed by a person, on a server: each runs once and as it stands, with no placeholders, and must be a
-    // single statement ("Ingrese una sola sentencia"). The server's refusal is a Failure in its own words.
+    // single statement ("Ingrese una sola sentencia"). The server's refusal is a Failure in its own words. Each runs
+    // on a connection of its own, so that nothing it does to its session outlives it.
 
-    // On a connection of its own that can only read, for at most a minute, in a transaction that is then undone.
-    TypedResult select_typed(const Settings& settings, const Text& sql);
-    // In the write transaction that must be open.
-    TypedResult change_typed(const Text& sql);
+    // The role of the selections of whoever may only read: [server] lector in qev.ini, by default the server's user
+    // followed by "_lector".
+    Text reader_role(const Settings& settings);
+    // Makes the role if it can, and lets it read the company's tables and no others. Answers what was done.
+    std::vector<Text> prepare_reader_role(const Settings& settings);
+    // For at most a minute, in a transaction that can only read and is then undone; as the reader role, or as the
+    // server's user.
+    TypedResult select_typed(const Settings& settings, const Text& sql, bool as_reader);
+    // As the server's user, within the write transaction that must be open; it is committed by its own `commit`.
+    TypedChange change_typed(const Settings& settings, const Text& sql);
 
     // Reading.
 

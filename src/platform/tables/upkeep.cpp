@@ -1,5 +1,6 @@
 // The database's upkeep: its check, its indexes and its backups.
 #include <QFile>
+#include <QFileInfo>
 
 #include "platform/core/outside_program.h"
 #include "platform/core/settings.h"
@@ -26,9 +27,16 @@ std::vector<std::pair<Text, Text>> server_address(const Settings& settings) {
     return address;
 }
 
-Text complaint(const Text& step, const OutsideRun& run) {
+// A name as it stands, which qev.ini may give in any case and with any character.
+Text identifier(Text name) {
+    return u'"' + name.replace(u'"', "\"\"") + u'"';
+}
+
+Text complaint(const Text& step, const OutsideRun& run, const Text& path) {
+    if (!run.started) return step + " no se pudo ejecutar. Instale las herramientas del servidor (postgresql-client).";
     if (!run.exit_status)
-        return step + " no se pudo ejecutar. Instale las herramientas del servidor (postgresql-client).";
+        return step + " se interrumpió antes de terminar; la copia " + path + " se borró." +
+               (run.errors.isEmpty() ? Text{} : '\n' + cut(run.errors, longest_detail));
     return step + " terminó con error " + Text::number(*run.exit_status) + ":\n" + cut(run.errors, longest_detail);
 }
 
@@ -123,9 +131,16 @@ bool Database::is_file() const {
 
 std::vector<Text> Database::check_and_reindex(const std::vector<const TableSchema*>& tables) {
     std::vector<Text> problems;
+    // A rebuild would build on the damage, or fail on it and hide it: a damaged company is told so, and left as it is.
     if (is_file()) {
-        for (const QVariant& answer : session().fetch({"PRAGMA integrity_check"}, 1, Pace::slow))
-            if (answer.toString() != "ok") problems.push_back(answer.toString());
+        QStringList found;
+        for (const QVariant& answer : session().fetch({"PRAGMA integrity_check(20)"}, 1, Pace::slow))
+            if (answer.toString() != "ok") found << answer.toString();
+        if (!found.isEmpty())
+            refuse(
+                "La base de datos está dañada, y no se cambió nada en ella. Es necesario restaurar un respaldo. La "
+                "verificación encontró:\n" +
+                found.join(u'\n'));
     }
     transaction([&] {
         if (is_file()) {
@@ -133,9 +148,15 @@ std::vector<Text> Database::check_and_reindex(const std::vector<const TableSchem
             return;
         }
         const Catalogue catalogue{*session().connection};
-        for (const TableSchema* table : tables)
-            if (catalogue.has(*table))
+        for (const TableSchema* table : tables) {
+            if (!catalogue.has(*table)) continue;
+            try {
                 session().transactions.write({"REINDEX TABLE " + quoted(table->name())}, Pace::slow);
+            } catch (const DuplicateKey&) {
+                refuse("La base de datos está dañada, y no se cambió nada en ella: la tabla " + Text{table->name()} +
+                       " tiene filas repetidas en una clave, y sus índices no se pueden rehacer.");
+            }
+        }
     });
     std::vector<Text> missing;
     session().transactions.read([&] {
@@ -154,7 +175,7 @@ std::vector<Text> Database::check_and_reindex(const std::vector<const TableSchem
 
 void Database::back_up(const Settings& settings, const Text& path, const std::vector<const TableSchema*>& tables) {
     require(!in_transaction(), "La copia de seguridad no se puede hacer dentro de una transacción.");
-    require(!QFile::exists(path), "Ya existe la copia " + path + ".");
+    require(!QFile::exists(path) || QFileInfo{path}.size() == 0, "Ya existe la copia " + path + ".");
     Text fault;
     if (is_file()) {
         // One statement, so the copy is of one moment even while others write.
@@ -177,14 +198,14 @@ void Database::back_up(const Settings& settings, const Text& path, const std::ve
                   {},
                   address});
         if (!dump.succeeded()) {
-            fault = complaint("pg_dump", dump);
+            fault = complaint("pg_dump", dump, path);
         } else if (const OutsideRun list = run_outside(ui_, {"pg_restore", {"--list", path}, {}, address, true});
                    !list.succeeded()) {
-            fault = complaint("pg_restore --list", list);
+            fault = complaint("pg_restore --list", list, path);
         } else if (const OutsideRun whole =
                        run_outside(ui_, {"pg_restore", {"--file=" + Text{"/dev/null"}, path}, {}, address});
                    !whole.succeeded()) {
-            fault = complaint("pg_restore", whole);
+            fault = complaint("pg_restore", whole, path);
         } else {
             const Text contents = Text::fromUtf8(list.output);
             for (const TableSchema* table : tables)
@@ -197,17 +218,56 @@ void Database::back_up(const Settings& settings, const Text& path, const std::ve
     refuse("La copia de seguridad falló. " + fault);
 }
 
-TypedResult Database::select_typed(const Settings& settings, const Text& sql) {
-    require(!is_file(), "La ejecución de sentencias de SQL está implementada en la versión C/S");
-    const Text schema = session().fetch({"SELECT current_schema()"}, 1, Pace::quick).at(0).toString();
-    return engine::select_typed_apart(settings, schema, sql);
+Text Database::reader_role(const Settings& settings) {
+    const Text named = settings.value("server/lector").trimmed();
+    if (!named.isEmpty() || is_file()) return named;
+    return session().fetch({"SELECT current_user"}, 1, Pace::quick).at(0).toString() + "_lector";
 }
 
-TypedResult Database::change_typed(const Text& sql) {
+std::vector<Text> Database::prepare_reader_role(const Settings& settings) {
+    if (is_file()) return {};
+    const Text role = reader_role(settings);
+    std::vector<Text> done;
+    const auto exists = [&] {
+        return session()
+                   .fetch({"SELECT count(*) FROM pg_roles WHERE rolname = ?", {role}}, 1, Pace::quick)
+                   .at(0)
+                   .toInt() > 0;
+    };
+    if (!exists()) {
+        try {
+            session().transactions.write_apart({"CREATE ROLE " + identifier(role) + " LOGIN NOINHERIT"});
+            done.push_back("Se creó el usuario de consultas " + role + ".");
+        } catch (const Failure&) {
+            // Another company's set-up may have made it meanwhile; the server's user may not make roles.
+            if (!exists())
+                refuse("No se pudo crear el usuario de consultas " + role + ". Créelo en el servidor con: createuser " +
+                       role + ", y vuelva a ejecutar qev-setup.");
+        }
+    }
+    const Text schema = identifier(session().fetch({"SELECT current_schema()"}, 1, Pace::quick).at(0).toString());
+    transaction([&] {
+        for (const Text& grant :
+             {"GRANT USAGE ON SCHEMA " + schema + " TO " + identifier(role),
+              "GRANT SELECT ON ALL TABLES IN SCHEMA " + schema + " TO " + identifier(role),
+              "ALTER DEFAULT PRIVILEGES IN SCHEMA " + schema + " GRANT SELECT ON TABLES TO " + identifier(role)})
+            session().transactions.write({grant}, Pace::slow);
+    });
+    return done;
+}
+
+TypedResult Database::select_typed(const Settings& settings, const Text& sql, bool as_reader) {
+    require(!is_file(), "La ejecución de sentencias de SQL está implementada en la versión C/S");
+    const Text schema = session().fetch({"SELECT current_schema()"}, 1, Pace::quick).at(0).toString();
+    return engine::select_typed_apart(settings, schema, as_reader ? reader_role(settings) : Text{}, sql);
+}
+
+TypedChange Database::change_typed(const Settings& settings, const Text& sql) {
     require(!is_file(), "La ejecución de sentencias de SQL está implementada en la versión C/S");
     require(in_transaction(), "Una modificación se ejecuta dentro de una transacción.");
     if (before_write) before_write();
-    return engine::run_typed(*session().connection, sql);
+    const Text schema = session().fetch({"SELECT current_schema()"}, 1, Pace::quick).at(0).toString();
+    return engine::change_typed_apart(settings, schema, sql);
 }
 
 }  // namespace qev

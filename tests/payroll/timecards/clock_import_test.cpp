@@ -1,7 +1,10 @@
 // The clock's road into the time cards: the file read into raw marks, and each raw mark made a card and a punch once.
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
+#include <QFile>
 
 #include "programs/timecards.h"
 #include "schema/employees.h"
@@ -104,7 +107,7 @@ TEST_F(ClockImport, ConvertsEachRawMarkOnceAndAgainOnlyOnceCorrected) {
     convert(5);
     EXPECT_THAT(punches(), ElementsAre("7 01/06/26 E 8:0 3 2 3 5"));
 
-    // The form clears the mark when it writes a correction.
+    // A mark corrected where its punch was not remembered, as by an older program, is converted as a new one.
     const Reloj stored = here.db.find_or_blank(reloj, day("01/06/2026"), 2);
     Reloj corrected = stored;
     corrected.xrelhora = Decimal::from_units(1215, 2);
@@ -152,24 +155,61 @@ TEST_F(ClockImport, ReadsTheMarksOfThePeriodOnceFromTheFolderOfTheDrive) {
     EXPECT_EQ(here.ui.status_messages.back(), "Marcas del reloj agregadas: 1");
 }
 
-TEST_F(ClockImport, AddsNothingFromAFileThatItCannotReadWhole) {
-    file("fecha;hora;tecla;funcionario;autoriza\n01/06/2026;8.05;A;7;0\n01/06/2026;8.5x;B;7;0\n");
-    EXPECT_EQ(failure_of([&] { read("01/06/2026", "30/06/2026"); }),
-              "No se puede leer la línea 3 del archivo del reloj");
-    for (const char* line : {"32/06/2026;8.00;A;7;0", "01/06/2026;8.001;A;7;0", "01/06/2026;8.00;AB;7;0",
-                             "01/06/2026;8.00;A;-7;0", "01/06/2026;8.00;A;7"}) {
-        file("fecha;hora;tecla;funcionario;autoriza\n" + Text{line} + "\n");
+TEST_F(ClockImport, AddsNothingFromAFileThatItCannotReadWholeAndSaysWhichFieldIsWrong) {
+    const Text heading = "fecha;hora;tecla;funcionario;autoriza\n";
+    const struct {
+        Text line;
+        Text wrong;
+    } cases[]{
+        {"01/06/2026;8.5x;B;7;0", "la hora \"8.5x\" no es horas, un punto y dos cifras de minutos"},
+        {"01/06/2026;19,05;B;7;0", "la hora \"19,05\" no es horas, un punto y dos cifras de minutos"},
+        {"01/06/2026;8.001;A;7;0", "la hora \"8.001\" no es horas, un punto y dos cifras de minutos"},
+        {"01/06/2026;100.00;A;7;0", "la hora \"100.00\" pasa de 99.99"},
+        {"01/06/2026;999.99;A;7;0", "la hora \"999.99\" pasa de 99.99"},
+        {"32/06/2026;8.00;A;7;0", "la fecha \"32/06/2026\" no es un día del calendario escrito dd/mm/aaaa"},
+        {"1/6/26;8.00;A;7;0", "la fecha \"1/6/26\" no es un día del calendario escrito dd/mm/aaaa"},
+        {"01/06/2026;8.00;AB;7;0", "la tecla \"AB\" tiene más de un carácter"},
+        {"01/06/2026;8.00;A;-7;0", "el funcionario \"-7\" no es un número entero de 0 a 999999"},
+        {"01/06/2026;8.00;A;7;1234567", "la autorización \"1234567\" no es un número entero de 0 a 999999"},
+        {"01/06/2026;8.00;A;7", "tiene 4 campos, y una marca tiene 5 separados por punto y coma"},
+        {"01/06/2026;8.00;A;7;0;" + Text(300, u'0'), "tiene más de 200 caracteres"},
+    };
+    for (const auto& [line, wrong] : cases) {
+        file(heading + "01/06/2026;8.05;A;7;0\n" + line + "\n");
         EXPECT_EQ(failure_of([&] { read("01/06/2026", "30/06/2026"); }),
-                  "No se puede leer la línea 2 del archivo del reloj")
-            << line;
+                  "No se puede leer la línea 3 del archivo del reloj: " + wrong + ".");
     }
     file("01/06/2026;8.05;A;7;0\n");
     EXPECT_EQ(failure_of([&] { read("01/06/2026", "30/06/2026"); }),
-              "No se puede leer la línea 1 del archivo del reloj");
+              "No se puede leer la línea 1 del archivo del reloj: la primera línea debe ser el encabezado "
+              "fecha;hora;tecla;funcionario;autoriza.");
     here.folder.write("reloj.txt", {});
     QFile::remove(here.folder.path_of("reloj.txt"));
-    EXPECT_EQ(failure_of([&] { read("01/06/2026", "30/06/2026"); }).left(36), "No se encontró el archivo del reloj ");
+    EXPECT_EQ(failure_of([&] { read("01/06/2026", "30/06/2026"); }),
+              "No se encontró el archivo del reloj " + here.folder.path_of("reloj.txt"));
     EXPECT_EQ(failure_of([&] { read("01/06/2026", "30/06/2026", "1"); }), "Verificar unidad de disco");
+    EXPECT_TRUE(marks().empty());
+}
+
+// A pipe that nobody writes to would keep the import waiting for ever, and every other workstation's writes with it.
+TEST_F(ClockImport, RefusesAtOnceByNameAClockFileThatIsNoPlainFile) {
+    const Text path = here.folder.path_of("reloj.txt");
+    const Text refusal = "El archivo del reloj " + path +
+                         " no es un archivo común, sino una carpeta, una tubería o un dispositivo: no "
+                         "se lee.";
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    EXPECT_EQ(failure_of([&] { read("01/06/2026", "30/06/2026"); }), refusal);
+    QFile::remove(path);
+    ASSERT_TRUE(QDir{here.folder.path()}.mkdir("reloj.txt"));
+    EXPECT_EQ(failure_of([&] { read("01/06/2026", "30/06/2026"); }), refusal);
+    QDir{here.folder.path()}.rmdir("reloj.txt");
+
+    file("fecha;hora;tecla;funcionario;autoriza\n01/06/2026;8.05;A;7;0\n");
+    QFile::setPermissions(path, QFile::WriteOwner);
+    const bool was_root = seteuid(65534) == 0;  // root reads anything
+    const Text failure = failure_of([&] { read("01/06/2026", "30/06/2026"); });
+    EXPECT_TRUE(!was_root || seteuid(getuid()) == 0);
+    EXPECT_EQ(failure, "No hay permiso para leer el archivo del reloj " + path);
     EXPECT_TRUE(marks().empty());
 }
 

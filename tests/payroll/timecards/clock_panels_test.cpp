@@ -55,7 +55,12 @@ TEST_F(ClockPanels, ImportReadsTheClockFileAndConvertsItOrNothing) {
     clerk.db.rows(phores).remove_all();
     clerk.db.execute("UPDATE reloj SET xrelconv = ''");
     clerk.folder.write("reloj.txt", "fecha;hora;tecla;funcionario;autoriza\n17/03/2026;8.05;A\n");
-    clerk.fill("Período", "14/03/2026").confirm().expect_error("No se puede leer la línea 2 del archivo del reloj");
+    clerk.fill("Período", "14/03/2026")
+        .confirm()
+        .expect_error(
+            "No se puede leer la línea 2 del archivo del reloj: tiene 3 campos, y una marca tiene 5 separados por "
+            "punto y "
+            "coma.");
     EXPECT_EQ(clerk.db.rows(reloj).count(), 2);
     EXPECT_FALSE(clerk.db.rows(phores).any());
 }
@@ -121,6 +126,8 @@ TEST_F(ClockPanels, RawMarksAreReachedOneByOneAndACorrectionIsConvertedAgain) {
     const Reloj corrected = clerk.db.find_or_blank(reloj, day("01/06/2026"), 3);
     EXPECT_EQ((std::tuple{corrected.xreltecla, corrected.xrelhora, corrected.xrelconv}),
               (std::tuple{Text{"B"}, Decimal::from_units(1315, 2), Text{}}));
+    // What it first held, and where the punch that it made is.
+    EXPECT_EQ((std::tuple{corrected.xrelarch, corrected.xreltarj}), (std::tuple{Text{"A;1300;7"}, Text{"A;1300;7"}}));
 
     // A typed date shows its first mark; a new one is added as the first of its date.
     clerk.fill("Fecha de Tarjeta", "02/06/2026").tab();
@@ -131,6 +138,65 @@ TEST_F(ClockPanels, RawMarksAreReachedOneByOneAndACorrectionIsConvertedAgain) {
     clerk.key("Ctrl+A").type("0\t");
     EXPECT_EQ(clerk.db.find_or_blank(reloj, day("05/06/2026"), 1).xrelhora, Decimal::from_units(930, 2));
     EXPECT_EQ(clerk.mode(), "Insertar");
+}
+
+TEST_F(ClockPanels, ACorrectedMarkMovesItsPunchAndTheFileReadAgainAddsNothing) {
+    provider("C");
+    clerk.db.insert(person, {.cod_per = 7, .cod_local = 2, .cod_horari = 4});
+    clerk.db.insert(person, {.cod_per = 8, .cod_local = 6, .cod_horari = 4});
+    clerk.folder.write("reloj.txt",
+                       "fecha;hora;tecla;funcionario;autoriza\n15/03/2026;8.05;A;7;0\n15/03/2026;19.00;B;7;0\n");
+    const auto import = [&] {
+        clerk.launch("wrimport").fill("Marcas generadas en la sucursal", "3").tab().type("a\t");
+        clerk.esc();
+    };
+    const auto correct = [&](const Text& order, const Text& typed) {
+        clerk.launch("txreloj");
+        while (clerk.value("Orden") != order) clerk.key("Ctrl+PgDown");
+        clerk.tab().type(typed);
+        clerk.esc();
+    };
+    const auto punches = [&] {
+        std::vector<Text> all;
+        for (const Phores& punch : clerk.db.walk(phores))
+            all.push_back(Text{"%1 %2 %3:%4 %5"}
+                              .arg(punch.cod_per)
+                              .arg(punch.peos)
+                              .arg(punch.phoras)
+                              .arg(punch.pminut)
+                              .arg(punch.marelocal));
+        return all;
+    };
+    import();
+    ASSERT_THAT(punches(), ElementsAre("7 E 8:5 2", "7 S 19:0 2"));
+
+    // Moved, not doubled, however often it is corrected; and the file's 19.00 is the corrected mark still.
+    for (const auto& [typed, moved] :
+         {std::pair{"\t20.10\t\t\t", "7 S 20:10 2"}, {"\t20.15\t\t\t", "7 S 20:15 2"}, {"\t\t8\t\t", "8 S 20:15 6"}}) {
+        correct("2", typed);
+        import();
+        EXPECT_EQ(clerk.db.rows(reloj).count(), 2) << typed;
+        EXPECT_THAT(punches(), ElementsAre("7 E 8:5 2", moved)) << typed;
+    }
+    EXPECT_TRUE(clerk.db.exists(pfeces, 8, day("15/03/2026")));
+
+    // Onto a punch that is there already it merges; a mark that makes none takes its punch away.
+    correct("2", "a\t8.05\t7\t\t");
+    import();
+    EXPECT_THAT(punches(), ElementsAre("7 E 8:5 2"));
+    correct("1", "x\t\t\t\t");
+    import();
+    EXPECT_TRUE(punches().empty());
+
+    // A punch deleted on the card stays deleted when its mark is corrected.
+    correct("1", "a\t9\t\t\t");
+    import();
+    EXPECT_THAT(punches(), ElementsAre("7 E 9:0 2"));
+    clerk.db.rows(phores).remove_all();
+    correct("1", "a\t9.30\t\t\t");
+    import();
+    EXPECT_TRUE(punches().empty());
+    EXPECT_EQ(clerk.db.rows(reloj).count(), 2);
 }
 
 TEST_F(ClockPanels, TwoWorkstationsAddingOneDateKeepOneMark) {

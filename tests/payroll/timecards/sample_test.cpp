@@ -59,12 +59,12 @@ TEST(SampleClock, ImportCorrectListAndPurgeAMonthOfMarks) {
               (std::tuple{Text{"02/02/2026"}, Text{"1"}}));
     clerk.type("\t\t").key("Ctrl+A").type("8.00\t\t\t");
     clerk.esc();
-    // This month's import finds no marks in last month's file, and converts the corrected one.
-    clerk.launch("wrimport").type("01/03/2026\t16/03/2026\t1\t\t");
+    // Last month's file read again adds nothing, the corrected mark included, and its punch moves to 8:00.
+    clerk.launch("wrimport").type("01/02/2026\t28/02/2026\t1\t\t");
     clerk.esc();
     EXPECT_EQ(clerk.db.rows(reloj).count(), marks);
     const auto punches = punches_of(1, "02/02/2026");
-    ASSERT_EQ(punches.size(), 3u);
+    ASSERT_EQ(punches.size(), 2u);
     EXPECT_EQ((std::tuple{punches[0].phoras, punches[0].pminut}), (std::tuple{8, 0}));
 
     clerk.launch("weysxfe").type("02/02/2026\t").confirm();
@@ -78,7 +78,7 @@ TEST(SampleClock, ImportCorrectListAndPurgeAMonthOfMarks) {
     clerk.launch("welmare").type("01/02/2026\t28/02/2026\t").key("Space").tab().tab();
     clerk.expect_question("\rEsta seguro de continuar ?\r").yes().expect_error("Procedimiento Completado");
     EXPECT_FALSE(clerk.db.rows(reloj).any());
-    EXPECT_EQ(punches_of(1, "02/02/2026").size(), 3u);
+    EXPECT_EQ(punches_of(1, "02/02/2026").size(), 2u);
 }
 
 TEST(SampleOvertime, EnterAnEmployeesOvertimeWithItsMarks) {

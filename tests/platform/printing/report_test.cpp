@@ -116,6 +116,15 @@ TEST(Wrapping, CutsAtBreaksThenBlanksThenInsideWords) {
     EXPECT_THAT(wrap_lines("uno dos tres\r\n\r\n  larguísima\n", 7),
                 ElementsAre("uno dos", "tres", "", "  largu", "ísima"));
     EXPECT_THAT(wrap_lines("   ", 7), ElementsAre());
+
+    // A long text, as a selection's cell may be, loses and doubles nothing.
+    const Text word = Text{"ñ"}.repeated(30'000), words = Text{"tres dos "}.repeated(10'000);
+    const std::vector<Text> cut = wrap_lines(word, 7), at_blanks = wrap_lines(words, 7);
+    EXPECT_EQ(cut.size(), 30'000u / 7 + 1);
+    EXPECT_EQ(cut.front(), Text{"ñ"}.repeated(7));
+    EXPECT_EQ(QStringList(cut.begin(), cut.end()).join(""), word);
+    EXPECT_EQ(QStringList(at_blanks.begin(), at_blanks.end()).join(" "), words.trimmed());
+    EXPECT_TRUE(std::ranges::all_of(at_blanks, [](const Text& line) { return line.size() <= 7; }));
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 #include "platform/core/failure.h"
 #include "platform/tables/engine/backend.h"
 
-namespace qev::engine {
+namespace qev {
+namespace engine {
 namespace {
 
 constexpr int selection_timeout_ms = 60'000;
@@ -76,59 +77,78 @@ TypedResult answer_of(const Result& result) {
     return answer;
 }
 
-PGconn* native_of(const QVariant& handle) {
-    return handle.isValid() &&
-                   (qstrcmp(handle.typeName(), "PGconn*") == 0 || qstrcmp(handle.typeName(), "pg_conn*") == 0)
-               ? *static_cast<PGconn* const*>(handle.constData())
-               : nullptr;
-}
-
 }  // namespace
 
-TypedResult run_typed(const Connection& connection, const Text& sql) {
-    PGconn* const native = native_of(connection.native_handle());
-    require(native != nullptr, "La ejecución de sentencias de SQL está implementada en la versión C/S");
-    const Result result = run(native, sql);
-    require_success(native, result);
+// A connection of its own, as `user` or, when blank, as the user of qev.ini, on the company's schema. Whatever a
+// statement does to its session dies with it.
+struct ApartConnection {
+    std::unique_ptr<PGconn, decltype(&PQfinish)> connection{nullptr, &PQfinish};
+
+    ApartConnection(const Settings& settings, const Text& schema, const Text& user) {
+        std::vector<QByteArray> keys, values;
+        for (const auto& [key, setting] : {std::pair{"host", "server/host"}, std::pair{"port", "server/port"},
+                                           std::pair{"dbname", "server/database"}, std::pair{"user", "server/user"}}) {
+            const Text value = key == std::string_view{"user"} && !is_blank(user) ? user : settings.value(setting);
+            if (!is_blank(value)) {
+                keys.push_back(key);
+                values.push_back(value.toUtf8());
+            }
+        }
+        keys.push_back("application_name");
+        values.push_back("qev-sql");
+        std::vector<const char*> key_pointers, value_pointers;
+        for (std::size_t at = 0; at < keys.size(); ++at) {
+            key_pointers.push_back(keys[at].constData());
+            value_pointers.push_back(values[at].constData());
+        }
+        key_pointers.push_back(nullptr);
+        value_pointers.push_back(nullptr);
+        connection.reset(PQconnectdbParams(key_pointers.data(), value_pointers.data(), 0));
+        require(PQstatus(connection.get()) == CONNECTION_OK,
+                "No se pudo conectar con el servidor" + (is_blank(user) ? Text{} : " como " + user) + ": " +
+                    Text::fromUtf8(PQerrorMessage(connection.get())).trimmed());
+        run_or_refuse("SELECT set_config('search_path', $1, false)", {schema.toUtf8()});
+    }
+
+    PGconn* native() const { return connection.get(); }
+    void run_or_refuse(const Text& sql, const std::vector<QByteArray>& values = {}) const {
+        require_success(native(), run(native(), sql, values));
+    }
+};
+
+TypedResult select_typed_apart(const Settings& settings, const Text& schema, const Text& user, const Text& sql) {
+    const ApartConnection apart{settings, schema, user};
+    apart.run_or_refuse("SELECT set_config('default_transaction_read_only', 'on', false)");
+    apart.run_or_refuse("BEGIN TRANSACTION READ ONLY");
+    apart.run_or_refuse("SELECT set_config('statement_timeout', $1, true)", {QByteArray::number(selection_timeout_ms)});
+    const Result result = run(apart.native(), sql);
+    require_success(apart.native(), result);
     return answer_of(result);
 }
 
-TypedResult select_typed_apart(const Settings& settings, const Text& schema, const Text& sql) {
-    std::vector<QByteArray> keys, values;
-    for (const auto& [key, setting] : {std::pair{"host", "server/host"}, std::pair{"port", "server/port"},
-                                       std::pair{"dbname", "server/database"}, std::pair{"user", "server/user"}}) {
-        if (const Text value = settings.value(setting); !is_blank(value)) {
-            keys.push_back(key);
-            values.push_back(value.toUtf8());
-        }
-    }
-    keys.push_back("application_name");
-    values.push_back("qev-sql");
-    std::vector<const char*> key_pointers, value_pointers;
-    for (std::size_t at = 0; at < keys.size(); ++at) {
-        key_pointers.push_back(keys[at].constData());
-        value_pointers.push_back(values[at].constData());
-    }
-    key_pointers.push_back(nullptr);
-    value_pointers.push_back(nullptr);
+}  // namespace engine
 
-    const std::unique_ptr<PGconn, decltype(&PQfinish)> connection{
-        PQconnectdbParams(key_pointers.data(), value_pointers.data(), 0), &PQfinish};
-    require(PQstatus(connection.get()) == CONNECTION_OK,
-            "No se pudo conectar con el servidor: " + Text::fromUtf8(PQerrorMessage(connection.get())).trimmed());
-    PGconn* const native = connection.get();
-    for (const auto& [statement, arguments] :
-         {std::pair{Text{"SELECT set_config('search_path', $1, false)"}, std::vector<QByteArray>{schema.toUtf8()}},
-          std::pair{Text{"SELECT set_config('default_transaction_read_only', 'on', false)"}, std::vector<QByteArray>{}},
-          std::pair{Text{"BEGIN TRANSACTION READ ONLY"}, std::vector<QByteArray>{}},
-          std::pair{Text{"SELECT set_config('statement_timeout', $1, true)"},
-                    std::vector<QByteArray>{QByteArray::number(selection_timeout_ms)}}})
-        require_success(native, run(native, statement, arguments));
-    const Result result = run(native, sql);
-    require_success(native, result);
-    TypedResult answer = answer_of(result);
-    run(native, "ROLLBACK");
-    return answer;
+struct TypedChange::Apart : engine::ApartConnection {
+    using ApartConnection::ApartConnection;
+};
+
+TypedChange::TypedChange(std::unique_ptr<Apart> apart, TypedResult result)
+    : apart_{std::move(apart)}, result_{std::move(result)} {}
+TypedChange::TypedChange(TypedChange&&) noexcept = default;
+TypedChange::~TypedChange() = default;
+
+void TypedChange::commit() {
+    if (!apart_) return;
+    apart_->run_or_refuse("COMMIT");
+    apart_.reset();
 }
 
-}  // namespace qev::engine
+TypedChange engine::change_typed_apart(const Settings& settings, const Text& schema, const Text& sql) {
+    auto apart = std::make_unique<TypedChange::Apart>(settings, schema, Text{});
+    apart->run_or_refuse("BEGIN");
+    const Result result = run(apart->native(), sql);
+    require_success(apart->native(), result);
+    return {std::move(apart), answer_of(result)};
+}
+
+}  // namespace qev
