@@ -107,10 +107,13 @@ void Connection::read_in_batches(const Statement& statement, RowSpool& spool) {
             // Gone with the transaction that failed.
         }
     });
-    const Statement next_batch{Text{"FETCH FORWARD %1 FROM "}.arg(rows_in_a_batch) + cursor};
+    // A batch comes as one result, where a query read forwards would come a row at a time.
+    const Text next_batch = Text{"FETCH FORWARD %1 FROM "}.arg(rows_in_a_batch) + cursor;
+    QSqlQuery batch{database_};
     for (bool wanted = true; wanted;) {
         int rows = 0;
-        perform(next_batch, [&](const QSqlQuery& query) {
+        if (!batch.exec(next_batch)) fail(batch.lastError());
+        read_result(batch, [&](const QSqlQuery& query) {
             ++rows;
             return wanted = spool.add(query);
         });
