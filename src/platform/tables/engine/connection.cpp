@@ -13,7 +13,8 @@ namespace qev::engine {
 namespace {
 
 constexpr std::size_t most_prepared = 500;
-constexpr std::chrono::milliseconds painting_period{40};
+// How often a thread that waits for the engine paints the window and looks for Esc.
+constexpr std::chrono::milliseconds listening_period{20};
 // While the user is told that the database is busy: the longest between the way coming free and a try, and the
 // pause between tries in which Esc is heard.
 constexpr std::chrono::milliseconds retry_patience{100}, retry_pause{10};
@@ -256,7 +257,7 @@ void Connection::stop_serving() {
 // The work may use what the caller holds, so it is stopped and waited for before anything thrown here goes on.
 void Connection::await(const Job& job, bool hears_escape) {
     try {
-        while (job.valid() && job.wait_for(painting_period) != std::future_status::ready) listen(hears_escape);
+        while (job.valid() && job.wait_for(listening_period) != std::future_status::ready) listen(hears_escape);
     } catch (...) {
         stop();
         settle(job);
@@ -266,7 +267,7 @@ void Connection::await(const Job& job, bool hears_escape) {
 }
 
 void Connection::settle(const Job& job) noexcept {
-    while (job.valid() && job.wait_for(painting_period) != std::future_status::ready) {
+    while (job.valid() && job.wait_for(listening_period) != std::future_status::ready) {
         try {
             listen(false);
         } catch (...) {
