@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -99,6 +100,23 @@ Preview::Preview(Ui& ui, const Document& document, Jobs jobs)
     setFocusPolicy(Qt::StrongFocus);
     setFocus();
     show_page();
+}
+
+void Preview::prepare(Ui& ui) {
+    static bool prepared = false;
+    if (std::exchange(prepared, true) || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    Document sample{{}, a4};
+    sample.start_page();
+    Shape shape;
+    for (const Font::Face face : {Font::Face::arial, Font::Face::courier}) {
+        for (const bool bold : {false, true}) {
+            shape.font = {.face = face, .bold = bold};
+            sample.add(shape, "0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz");
+        }
+    }
+    Preview preview{ui, sample, {}};
+    preview.resize(1280, 650);
+    preview.grab();
 }
 
 QAction* Preview::add_button(const Text& picture, const Text& caption, const Text& keys, std::function<void()> action) {

@@ -24,6 +24,10 @@ public:
 
     Preview(Ui& ui, const Document& document, Jobs jobs);
 
+    // Pays, once in a process, what the first preview would: its icons looked up in the theme and drawn, its widgets
+    // styled, and the fonts of the page matched and drawn. Without an application of widgets it does nothing.
+    static void prepare(Ui& ui);
+
 private:
     class Sheet;
 

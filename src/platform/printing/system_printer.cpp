@@ -20,7 +20,8 @@ void keep_busy(Desktop& desktop, const std::function<void()>& job) {
 
 class SystemPrinter final : public Printer {
 public:
-    explicit SystemPrinter(Ui& ui) : ui_{ui} {}
+    // Made at start-up, it prepares the preview then rather than at the first report.
+    explicit SystemPrinter(Ui& ui) : ui_{ui} { Preview::prepare(ui_); }
 
     void deliver(std::shared_ptr<const Document> document, Output output, const Text& printer_name) override {
         switch (output) {

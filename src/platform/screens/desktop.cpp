@@ -339,9 +339,12 @@ bool Desktop::eventFilter(QObject* target, QEvent* event) {
     if (target == workspace_ && type == QEvent::Resize) {
         for (Window* window : windows_) window->place();
     } else if (target == main_.get() && type == QEvent::Close) {
-        // The screens close one by one, each with its own questions, and the program ends after the last.
+        // The screens close one by one, each with its own questions, and the program ends after the last. A program
+        // at work hears it as Esc, even in the middle of a statement, and asks whether to cancel.
         const Window* const top = top_modal();
         quitting_ = is_listening() && top && top->kind != Window::Kind::box;
+        if (working_)
+            type_ahead_.push_back(std::make_unique<QKeyEvent>(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
         event->ignore();
         return true;
     }

@@ -1,7 +1,8 @@
 // The shared tables: SQLite in the working folder, or a PostgreSQL server.
 //
-// A busy database is waited for, with a message, until the user presses Esc (Cancelled). Anything else that goes wrong
-// is a Failure in plain Spanish, and undoes the transaction in which it happened.
+// A busy database is waited for, with a message, until the user presses Esc (Cancelled). Esc also stops a statement
+// that runs, once the user confirms that the program is to be cancelled: Cancelled again, and its transaction undone.
+// Anything else that goes wrong is a Failure in plain Spanish, and undoes the transaction in which it happened.
 #pragma once
 
 #include <functional>
@@ -200,7 +201,8 @@ public:
 
     // Set-based statements.
 
-    // Streams the rows, in constant memory, until `each` answers false. `each` may use the tables.
+    // Streams the rows, in constant memory, until `each` answers false. `each` may use the tables: what it asks for
+    // is served between two rows, without waiting for the rest of the result.
     void select_while(const char* sql, const SqlValues& values, const std::function<bool(const SqlRow&)>& each);
     void select(const char* sql, const SqlValues& values, const std::function<void(const SqlRow&)>& each);
     // Like select_while, for a statement whose best plan hangs on its values, such as one for the rows that follow a

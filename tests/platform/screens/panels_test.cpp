@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMainWindow>
 #include <QTimer>
 #include <QToolButton>
 
@@ -379,6 +380,15 @@ TEST(Screens, ClosingTheMainWindowClosesEachScreenWithItsQuestion) {
     });
     EXPECT_EQ(clerk.key("F6").close_main_window().expect_question("¿Salir?").no().caption(), "Abajo");
     EXPECT_EQ(clerk.close_main_window().expect_question("¿Salir?").yes().caption(), "");
+}
+
+TEST(Screens, ClosingTheMainWindowWhileAProgramWorksIsHeardAsEsc) {
+    Desktop desktop;
+    desktop.set_working(true);
+    EXPECT_FALSE(desktop.escape_pressed());
+    desktop.main_window().close();
+    EXPECT_TRUE(desktop.escape_pressed());
+    EXPECT_FALSE(desktop.escape_pressed());
 }
 
 TEST(Screens, EveryPictureHasARealIcon) {

@@ -11,7 +11,10 @@ struct PaintingUi final : Ui {
     Text choose_file(const FileRequest&) override { return {}; }
     bool open_outside(const Text&) override { return true; }
     void keep_alive() override { paint(); }
-    bool escape_pressed() override { return false; }
+    bool escape_pressed() override {
+        paint();
+        return false;
+    }
     void wait(const Text&, std::chrono::milliseconds) override { throw Cancelled{}; }
     Desktop& desktop() override { throw Cancelled{}; }
 
@@ -85,6 +88,68 @@ TEST_F(Sql, TheWindowIsPaintedDuringALongStatementAndMayReadTheTables) {
         " UPDATE item SET global = (SELECT max(n) FROM up)");
     EXPECT_TRUE(has_read);
     EXPECT_EQ(db.find(item, 1, 1)->global, 2'000'000);
+}
+
+// The result would take many seconds to be read to its end; what its first rows ask for comes at once.
+TEST_F(Sql, WhatIsAskedForWhileAResultIsReadDoesNotWaitForTheRestOfIt) {
+    stock(3);
+    const char* const long_result =
+        "WITH RECURSIVE up(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM up WHERE n < 50000000) SELECT n FROM up";
+    db.transaction([&] {
+        db.select_while(long_result, {}, [&](const SqlRow& row) {
+            const auto asked = std::chrono::steady_clock::now();
+            EXPECT_EQ(db.rows(item).count(), 3 + row.integer(0) - 1);
+            EXPECT_EQ(db.find(item, 1, 2)->code, 2);
+            int nested = 0;
+            db.select("SELECT code FROM item WHERE shelf = ?", {1}, [&](const SqlRow&) { ++nested; });
+            EXPECT_EQ(nested, 3);
+            db.insert(item, {2, row.integer(0)});
+            EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds{1});
+            return row.integer(0) < 3;
+        });
+    });
+    EXPECT_EQ(Desk{folder}.db.rows(item).count(), 6);
+}
+
+// Each counts for minutes unless Esc stops it.
+TEST_F(Sql, EscStopsAStatementThatRunsAndUndoesItsTransaction) {
+    const char* const counting =
+        "WITH RECURSIVE up(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM up WHERE n < 2000000000)";
+    const Text slow_update = Text{counting} + " UPDATE item SET global = (SELECT max(n) FROM up)";
+    const Text slow_select = Text{counting} + " SELECT max(n) FROM up";
+    const std::vector<std::pair<const char*, std::function<void()>>> runs{
+        {"a run's write", [&] { db.transaction([&] { db.execute(slow_update.toUtf8().constData()); }); }},
+        {"a report's statement, in a transaction that wrote",
+         [&] {
+             db.transaction([&] {
+                 db.insert(item, {1, 2});
+                 db.select(slow_select.toUtf8().constData(), {}, [](const SqlRow&) {});
+             });
+         }},
+        {"a report's statement", [&] { db.select(slow_select.toUtf8().constData(), {}, [](const SqlRow&) {}); }},
+    };
+    stock(1);
+    for (const auto& [name, run] : runs) {
+        SCOPED_TRACE(name);
+        std::chrono::steady_clock::time_point pressed;
+        here.ui.on_escape_poll = [&, polls = 0]() mutable {
+            if (++polls != 3) return false;
+            pressed = std::chrono::steady_clock::now();
+            return true;
+        };
+        here.ui.expect_box("Cancela el programa (S/N)?", Answer::yes);
+        EXPECT_THROW(run(), Cancelled);
+        EXPECT_LT(std::chrono::steady_clock::now() - pressed, std::chrono::milliseconds{200});
+        EXPECT_EQ(here.ui.status_messages.back(), "Programa cancelado por el usuario");
+
+        // Nothing stays written, and nothing is held: another workstation writes at once, for a wait would fail.
+        EXPECT_FALSE(db.in_transaction());
+        Desk there{folder};
+        EXPECT_EQ(there.db.find(item, 1, 1)->global, 0);
+        EXPECT_FALSE(there.db.exists(item, 1, 2));
+        there.db.insert(item, {1, 3});
+        EXPECT_TRUE(db.remove(item, 1, 3));
+    }
 }
 
 }  // namespace

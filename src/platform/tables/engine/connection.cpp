@@ -6,16 +6,19 @@
 #include <QSqlDriver>
 #include <QUuid>
 
+#include "platform/core/failure.h"
 #include "platform/tables/engine/row_spool.h"
 
 namespace qev::engine {
 namespace {
 
 constexpr std::size_t most_prepared = 500;
-constexpr std::chrono::milliseconds painting_period{40};
+// How often a thread that waits for the engine paints the window and looks for Esc.
+constexpr std::chrono::milliseconds listening_period{20};
 // While the user is told that the database is busy: the longest between the way coming free and a try, and the
 // pause between tries in which Esc is heard.
 constexpr std::chrono::milliseconds retry_patience{100}, retry_pause{10};
+constexpr int rows_in_a_batch = 1000;
 
 }  // namespace
 
@@ -43,7 +46,8 @@ QVariant Connection::native_handle() const {
 
 std::int64_t Connection::run(const Statement& statement, Pace pace) {
     std::int64_t written = 0;
-    at_pace(pace, [&] { written = perform(statement, [](const QSqlQuery&) { return true; }); });
+    at_pace(pace, statement.may_be_stopped,
+            [&] { written = perform(statement, [](const QSqlQuery&) { return true; }); });
     return written;
 }
 
@@ -53,27 +57,91 @@ QVariantList Connection::fetch(const Statement& statement, int columns, Pace pac
         for (int column = 0; column < columns; ++column) cells.push_back(query.value(column));
         return true;
     };
-    at_pace(pace, [&] { perform(statement, keep); });
+    at_pace(pace, statement.may_be_stopped, [&] { perform(statement, keep); });
     return cells;
 }
 
 void Connection::stream(const Statement& statement, const std::function<bool(const std::vector<QVariant>&)>& each) {
     RowSpool spool;
-    const std::shared_future<void> fetching = start([&] {
+    std::function<void()> reading = [&] {
         const auto closing = qScopeGuard([&] { spool.close(); });
-        perform(statement, [&](const QSqlQuery& query) { return spool.add(query); });
+        {
+            const std::lock_guard guard{errands_mutex_};
+            ++serving_;
+        }
+        const auto ending = qScopeGuard([&] { stop_serving(); });
+        if (dialect_->sends_whole_results()) {
+            read_in_batches(statement, spool);
+        } else {
+            perform(statement, [&](const QSqlQuery& query) {
+                serve_errands();
+                return spool.add(query);
+            });
+        }
         spool.flush();
-    });
+    };
+    std::optional<Job> handed = hand_over(reading);
+    const Job fetching = handed ? *handed : start(std::move(reading));
     {
         const auto stopping = qScopeGuard([&] {
             spool.abandon();
-            await_worker();
+            settle(fetching);
         });
-        const std::function<void()> idle = [this] { paint(); };
+        const std::function<void()> idle = [this, &statement] { listen(statement.may_be_stopped); };
         std::vector<QVariant> cells;
-        while (spool.next(cells, idle) && each(cells)) continue;
+        while (!cancel_confirmed_ && spool.next(cells, idle) && each(cells)) continue;
     }
-    fetching.get();
+    finish(fetching, statement.may_be_stopped);
+}
+
+// A server sends the whole of a result before the connection is free again, so the rows come through a cursor, a
+// batch at a time, and what is asked for meanwhile runs between two batches. Held, the cursor outlives the
+// transaction in which it is made: outside one, that is the statement itself.
+void Connection::read_in_batches(const Statement& statement, RowSpool& spool) {
+    const auto ignore = [](const QSqlQuery&) { return true; };
+    const Text cursor = "qev_rows_" + Text::number(++cursors_);
+    perform({"DECLARE " + cursor + " NO SCROLL CURSOR WITH HOLD FOR " + with_values_written(statement)}, ignore);
+    const auto closing = qScopeGuard([&] {
+        try {
+            perform({"CLOSE " + cursor}, ignore);
+        } catch (...) {
+            // Gone with the transaction that failed.
+        }
+    });
+    // A batch comes as one result, where a query read forwards would come a row at a time.
+    const Text next_batch = Text{"FETCH FORWARD %1 FROM "}.arg(rows_in_a_batch) + cursor;
+    QSqlQuery batch{database_};
+    for (bool wanted = true; wanted;) {
+        int rows = 0;
+        if (!batch.exec(next_batch)) fail(batch.lastError());
+        read_result(batch, [&](const QSqlQuery& query) {
+            ++rows;
+            return wanted = spool.add(query);
+        });
+        wanted = wanted && rows == rows_in_a_batch;
+        serve_errands();
+    }
+}
+
+// A cursor's statement cannot be prepared, so its values are written into it as literals, which the server reads
+// as it reads a bound value.
+Text Connection::with_values_written(const Statement& statement) {
+    Text sql;
+    qsizetype next = 0;
+    bool in_literal = false;
+    for (const QChar letter : statement.sql) {
+        if (letter == u'\'') in_literal = !in_literal;
+        if (letter != u'?' || in_literal) {
+            sql += letter;
+            continue;
+        }
+        const QVariant& cell = statement.cells.at(next++);
+        if (cell.typeId() == QMetaType::QString)
+            sql += u'\'' + cell.toString().replace(u'\'', "''") + u'\'';
+        else
+            sql += Text::number(cell.toLongLong());
+    }
+    return sql;
 }
 
 void Connection::retry_while_busy(const std::function<void()>& work, const std::function<void()>& on_refusal) {
@@ -105,52 +173,138 @@ void Connection::set_patience(std::chrono::milliseconds patience) {
 }
 
 void Connection::set_errors_stick(bool stick) {
-    await_worker();
-    errors_stick_ = stick;
-    stuck_ = nullptr;
+    at_pace(Pace::quick, false, [&] {
+        errors_stick_ = stick;
+        stuck_ = nullptr;
+    });
 }
 
 bool Connection::undo(const Text& sql) noexcept {
-    await_worker();
-    const std::exception_ptr cause = std::exchange(stuck_, nullptr);
+    bool undone = false;
     try {
-        run({sql});
-        return true;
+        at_pace(Pace::quick, false, [&] {
+            const std::exception_ptr cause = std::exchange(stuck_, nullptr);
+            try {
+                perform({sql}, [](const QSqlQuery&) { return true; });
+                undone = true;
+            } catch (...) {
+                if (cause) stuck_ = cause;
+            }
+        });
     } catch (...) {
-        if (cause) stuck_ = cause;
-        return false;
     }
+    return undone;
 }
 
 void Connection::check_sound() {
-    await_worker();
-    if (stuck_) std::rethrow_exception(stuck_);
+    at_pace(Pace::quick, false, [&] {
+        if (stuck_) std::rethrow_exception(stuck_);
+    });
 }
 
-void Connection::at_pace(Pace pace, const std::function<void()>& work) {
+void Connection::at_pace(Pace pace, bool hears_escape, const std::function<void()>& work) {
+    if (std::optional<Job> handed = hand_over(work)) {
+        await(*handed, hears_escape);
+        return finish(*handed, hears_escape);
+    }
     await_worker();
     if (pace == Pace::quick) return work();
-    const std::shared_future<void> done = start(work);
-    await_worker();
-    done.get();
+    const Job done = start(work);
+    await(done, hears_escape);
+    finish(done, hears_escape);
 }
 
-std::shared_future<void> Connection::start(std::function<void()> work) {
+Connection::Job Connection::start(std::function<void()> work) {
     await_worker();
     worker_ = std::async(std::launch::async, std::move(work));
     return worker_;
 }
 
+// To the thread that is reading a result, if it can run the work between two rows.
+std::optional<Connection::Job> Connection::hand_over(std::function<void()> work) {
+    const std::lock_guard guard{errands_mutex_};
+    if (serving_ == 0) return std::nullopt;
+    std::packaged_task<void()> errand{std::move(work)};
+    Job done = errand.get_future().share();
+    errands_.push_back(std::move(errand));
+    has_errands_.store(true, std::memory_order_release);
+    return done;
+}
+
+void Connection::serve_errands() {
+    while (has_errands_.load(std::memory_order_acquire)) {
+        std::packaged_task<void()> errand;
+        {
+            const std::lock_guard guard{errands_mutex_};
+            if (errands_.empty()) break;
+            errand = std::move(errands_.front());
+            errands_.pop_front();
+            has_errands_.store(!errands_.empty(), std::memory_order_release);
+        }
+        errand();
+    }
+}
+
+// What was handed over before the last row is still run.
+void Connection::stop_serving() {
+    {
+        const std::lock_guard guard{errands_mutex_};
+        --serving_;
+    }
+    serve_errands();
+}
+
+// The work may use what the caller holds, so it is stopped and waited for before anything thrown here goes on.
+void Connection::await(const Job& job, bool hears_escape) {
+    try {
+        while (job.valid() && job.wait_for(listening_period) != std::future_status::ready) listen(hears_escape);
+    } catch (...) {
+        stop();
+        settle(job);
+        stopping_.store(false, std::memory_order_relaxed);
+        throw;
+    }
+}
+
+void Connection::settle(const Job& job) noexcept {
+    while (job.valid() && job.wait_for(listening_period) != std::future_status::ready) {
+        try {
+            listen(false);
+        } catch (...) {
+        }
+    }
+}
+
 void Connection::await_worker() noexcept {
-    while (worker_.valid() && worker_.wait_for(painting_period) != std::future_status::ready) paint();
+    settle(worker_);
     worker_ = {};
 }
 
+void Connection::stop() noexcept {
+    stopping_.store(true, std::memory_order_relaxed);
+    if (stopper_) stopper_();
+}
+
+// After a confirmed cancel the work's own outcome, most likely the engine's complaint at being stopped, is of no
+// interest: it is undone like any failure.
+void Connection::finish(const Job& job, bool hears_escape) {
+    if (hears_escape && std::exchange(cancel_confirmed_, false)) {
+        stopping_.store(false, std::memory_order_relaxed);
+        throw Cancelled{};
+    }
+    job.get();
+}
+
 // Painting may itself read the tables, and so come back here.
-void Connection::paint() noexcept {
-    if (std::exchange(painting_, true)) return;
-    ui_.keep_alive();
-    painting_ = false;
+void Connection::listen(bool hears_escape) {
+    if (listening_) return;
+    listening_ = true;
+    const auto done = qScopeGuard([this] { listening_ = false; });
+    if (!hears_escape || cancel_confirmed_) {
+        ui_.keep_alive();
+    } else if (ui_.check_user_cancel(cancel_confirmed_)) {
+        stop();
+    }
 }
 
 std::int64_t Connection::perform(const Statement& statement, const RowHandler& on_row) {
@@ -162,12 +316,18 @@ std::int64_t Connection::perform(const Statement& statement, const RowHandler& o
         if (!query.exec(statement.sql)) fail(query.lastError());
         return read_result(query, on_row);
     }
+    // The same statement may be asked for again while its first result is being read.
+    const bool apart = statement.planned_for_its_values || executing_.contains(statement.sql);
     QSqlQuery fresh;
-    if (statement.planned_for_its_values) {
+    if (apart) {
         fresh = new_query();
         if (!fresh.prepare(statement.sql)) fail(fresh.lastError());
     }
-    QSqlQuery& query = statement.planned_for_its_values ? fresh : prepared(statement.sql);
+    QSqlQuery& query = apart ? fresh : prepared(statement.sql);
+    if (!apart) executing_.insert(statement.sql);
+    const auto done = qScopeGuard([&] {
+        if (!apart) executing_.erase(statement.sql);
+    });
     for (int at = 0; at < statement.cells.size(); ++at) query.bindValue(at, statement.cells[at]);
     if (!query.exec()) fail(query.lastError());
     return read_result(query, on_row);
@@ -190,7 +350,8 @@ QSqlQuery Connection::new_query() const {
 
 QSqlQuery& Connection::prepared(const Text& sql) {
     if (const auto found = prepared_.find(sql); found != prepared_.end()) return found->second;
-    if (prepared_.size() == most_prepared) prepared_.clear();
+    if (prepared_.size() >= most_prepared)
+        std::erase_if(prepared_, [this](const auto& entry) { return !executing_.contains(entry.first); });
     QSqlQuery query = new_query();
     if (!query.prepare(sql)) fail(query.lastError());
     return prepared_.emplace(sql, std::move(query)).first->second;

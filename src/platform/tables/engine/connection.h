@@ -1,14 +1,21 @@
 // One connection through Qt SQL. It is never opened a second time: the locks would be gone without anyone knowing.
 //
-// A statement that may take long runs on another thread while this one keeps the window painted. Only one statement
-// runs at a time; whoever needs the connection meanwhile waits for it.
+// A statement that may take long runs on another thread while this one keeps the window painted and listens for Esc,
+// which stops it after the user confirms. Only one statement runs at a time. While the rows of a result are being
+// read, a statement asked for meanwhile, such as a report's look-up for its first row, is run by the reading thread
+// between two rows, or between two batches of rows on a server.
 #pragma once
 
+#include <atomic>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -17,6 +24,8 @@
 #include "platform/tables/engine/statement.h"
 
 namespace qev::engine {
+
+class RowSpool;
 
 enum class Pace { quick, slow };
 
@@ -35,6 +44,10 @@ public:
     const Dialect& dialect() const { return *dialect_; }
     // The driver's own handle of the open connection, for the settings that Qt does not reach.
     QVariant native_handle() const;
+    // How the engine is told to stop the statement that runs, from the thread that waits for it.
+    void set_stopper(std::function<void()> stop) { stopper_ = std::move(stop); }
+    // Whether the running statement is to stop, for an engine that asks as it goes.
+    bool is_stopping() const noexcept { return stopping_.load(std::memory_order_relaxed); }
 
     // Answers the number of rows written.
     std::int64_t run(const Statement& statement, Pace pace = Pace::quick);
@@ -60,12 +73,23 @@ public:
 
 private:
     using RowHandler = std::function<bool(const QSqlQuery&)>;
+    using Job = std::shared_future<void>;
 
-    void at_pace(Pace pace, const std::function<void()>& work);
-    std::shared_future<void> start(std::function<void()> work);
+    // Every use of the connection comes through here, so that only one thread at a time has it.
+    void at_pace(Pace pace, bool hears_escape, const std::function<void()>& work);
+    Job start(std::function<void()> work);
+    std::optional<Job> hand_over(std::function<void()> work);
+    void serve_errands();
+    void stop_serving();
+    void await(const Job& job, bool hears_escape);
+    void settle(const Job& job) noexcept;
     void await_worker() noexcept;
-    void paint() noexcept;
+    void finish(const Job& job, bool hears_escape);
+    void listen(bool hears_escape);
+    void stop() noexcept;
 
+    void read_in_batches(const Statement& statement, RowSpool& spool);
+    static Text with_values_written(const Statement& statement);
     std::int64_t perform(const Statement& statement, const RowHandler& on_row);
     std::int64_t read_result(QSqlQuery& query, const RowHandler& on_row);
     QSqlQuery new_query() const;
@@ -76,8 +100,19 @@ private:
     std::unique_ptr<Dialect> dialect_;
     QSqlDatabase database_;
     std::unordered_map<Text, QSqlQuery> prepared_;
-    std::shared_future<void> worker_;
-    bool painting_ = false;
+    std::unordered_set<Text> executing_;  // prepared statements whose results are being read
+    Job worker_;
+    bool listening_ = false;
+    // Set when the user has confirmed that the run is to stop; the statement waited for then ends in Cancelled.
+    bool cancel_confirmed_ = false;
+    std::atomic<bool> stopping_ = false;
+    std::function<void()> stopper_;
+    // Statements for the thread that reads a result, and how many results it is reading.
+    std::mutex errands_mutex_;
+    std::deque<std::packaged_task<void()>> errands_;
+    std::atomic<bool> has_errands_ = false;
+    int serving_ = 0;
+    int cursors_ = 0;
     bool errors_stick_ = false;
     std::exception_ptr stuck_;
     bool lost_ = false;

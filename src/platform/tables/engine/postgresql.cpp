@@ -1,4 +1,5 @@
 // The database of a network: the server that qev.ini names. The password is left to libpq (.pgpass, PGPASSWORD).
+#include <libpq-fe.h>
 #include <limits>
 
 #include "platform/core/failure.h"
@@ -7,14 +8,19 @@
 namespace qev::engine {
 namespace {
 
-// A server that has vanished is given up in half a minute, and gives up this workstation's locks in about one.
+// A server that has vanished is given up in half a minute, and gives up this workstation's locks in about one. The
+// values written into a cursor's statement need a backslash to stand for itself.
 const char* const connect_options =
     "application_name=qev;connect_timeout=10;keepalives_idle=15;keepalives_interval=5;keepalives_count=3;"
     "tcp_user_timeout=30000";
 constexpr std::pair<const char*, const char*> session_settings[] = {
-    {"tcp_keepalives_idle", "30"}, {"tcp_keepalives_interval", "10"},
-    {"tcp_keepalives_count", "3"}, {"client_min_messages", "error"},
-    {"work_mem", "32MB"},          {"jit", "off"},
+    {"tcp_keepalives_idle", "30"},
+    {"tcp_keepalives_interval", "10"},
+    {"tcp_keepalives_count", "3"},
+    {"client_min_messages", "error"},
+    {"work_mem", "32MB"},
+    {"jit", "off"},
+    {"standard_conforming_strings", "on"},
 };
 
 // The driver quotes the settings back, however long they are.
@@ -160,6 +166,20 @@ void address_server(QSqlDatabase& database, const Settings& settings) {
     database.setConnectOptions(connect_options);
 }
 
+// Esc sends the server a request to cancel the statement that runs, which then fails like any other.
+void let_stop(Connection& connection) {
+    const QVariant handle = connection.native_handle();
+    const bool is_native =
+        handle.isValid() && (qstrcmp(handle.typeName(), "PGconn*") == 0 || qstrcmp(handle.typeName(), "pg_conn*") == 0);
+    PGconn* const native = is_native ? *static_cast<PGconn* const*>(handle.constData()) : nullptr;
+    if (!native) return;
+    const std::shared_ptr<PGcancel> cancel{PQgetCancel(native), &PQfreeCancel};
+    connection.set_stopper([cancel] {
+        char error[256];
+        if (cancel) PQcancel(cancel.get(), error, sizeof error);
+    });
+}
+
 void set_option(Connection& connection, const Text& name, const Text& value) {
     connection.run({"SELECT set_config(?, ?, false)", {name, value}});
 }
@@ -175,6 +195,7 @@ Backend open_postgresql(Ui& ui, const Settings& settings) {
             "No se pudo conectar con el servidor de la base de datos. El motivo, en sus propias palabras:\n" +
                 cut(error.databaseText().trimmed(), longest_detail));
 
+    let_stop(*connection);
     for (const auto& [name, value] : session_settings) set_option(*connection, name, value);
     connection->set_patience(silent_wait);
     // So that a workstation that dies while its statement waits gives up its locks at once, not when the wait ends.

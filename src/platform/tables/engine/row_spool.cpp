@@ -14,7 +14,7 @@ namespace {
 
 constexpr qsizetype chunk_bytes = 64 * 1024;
 constexpr std::size_t chunks_in_memory = 128;
-constexpr std::chrono::milliseconds idle_period{40};
+constexpr std::chrono::milliseconds idle_period{20};
 
 const char* const no_room = "No se pudo usar un archivo temporal. Verifique el espacio en el disco.";
 

@@ -111,17 +111,27 @@ private:
     int descriptor_ = -1;
 };
 
-// Else a double-quoted name that matches no column would be read as a text, and a missing column would go unnoticed.
-void forbid_quoted_texts(const Connection& connection) {
+// How often a running statement asks whether to stop, in steps of the engine: some microseconds.
+constexpr int steps_between_questions = 1000;
+
+sqlite3* native_of(const Connection& connection) {
     const QVariant handle = connection.native_handle();
-    sqlite3* const native = handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
-                                ? *static_cast<sqlite3* const*>(handle.constData())
-                                : nullptr;
+    return handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
+               ? *static_cast<sqlite3* const*>(handle.constData())
+               : nullptr;
+}
+
+// Else a double-quoted name that matches no column would be read as a text, and a missing column would go unnoticed.
+// A statement asks as it goes whether it is to stop, so that Esc can end one that reads or writes for long.
+void configure(Connection& connection) {
+    sqlite3* const native = native_of(connection);
     const auto forbid = [&](int option) {
         return native && sqlite3_db_config(native, option, 0, nullptr) == SQLITE_OK;
     };
     require(forbid(SQLITE_DBCONFIG_DQS_DML) && forbid(SQLITE_DBCONFIG_DQS_DDL),
             "La biblioteca de SQLite no permite configurar la conexión.");
+    const auto is_stopping = [](void* asking) { return static_cast<const Connection*>(asking)->is_stopping() ? 1 : 0; };
+    sqlite3_progress_handler(native, steps_between_questions, is_stopping, &connection);
 }
 
 }  // namespace
@@ -139,7 +149,7 @@ Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing) {
         database.setConnectOptions(Text{"QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1"}.arg(silent_wait.count()));
     });
     require(!error.isValid(), "No se pudo abrir la base de datos " + path + ". Verifique la carpeta y sus permisos.");
-    forbid_quoted_texts(*connection);
+    configure(*connection);
     connection->retry_while_busy([&] {
         connection->run({"PRAGMA synchronous = FULL"});
         connection->run({"PRAGMA cache_size = -32768"});  // in kilobytes

@@ -11,6 +11,8 @@ struct Statement {
     QVariantList cells;
     // Planned anew for its values on every run rather than once for any values.
     bool planned_for_its_values = false;
+    // Whether Esc may stop it while it runs: not an end of a transaction, which happens whole or fails by itself.
+    bool may_be_stopped = true;
 
     // Adds the value, and answers what stands for it in the text. Values are bound in the order of the calls.
     Text bind(const Dialect& dialect, const Value& value, FieldType type);

@@ -122,7 +122,7 @@ void Transactions::commit() {
     connection_.check_sound();
     if (before_write_) before_write_();
     connection_.set_errors_stick(false);
-    const auto committing = [&] { connection_.run({"COMMIT"}, Pace::slow); };
+    const auto committing = [&] { connection_.run({.sql = "COMMIT", .may_be_stopped = false}, Pace::slow); };
     connection_.dialect().survives_busy_commit() ? connection_.retry_while_busy(committing) : committing();
 }
 
