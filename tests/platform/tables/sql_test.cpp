@@ -3,6 +3,7 @@
 namespace qev {
 namespace {
 
+using testing::ElementsAre;
 using Sql = TablesTest;
 
 struct PaintingUi final : Ui {
@@ -109,6 +110,23 @@ TEST_F(Sql, WhatIsAskedForWhileAResultIsReadDoesNotWaitForTheRestOfIt) {
         });
     });
     EXPECT_EQ(Desk{folder}.db.rows(item).count(), 6);
+}
+
+// Whatever a server makes of a backslash in a literal, a text reads back as written, through a statement's bound values
+// and through those that a long result's cursor is given.
+TEST_F(Sql, ABackslashAndAQuoteStandForThemselvesWhateverTheServersSetting) {
+    if (!testing_on_postgresql()) GTEST_SKIP() << "A database of one machine has no such setting";
+    db.execute(
+        "DO $$ BEGIN EXECUTE format('ALTER DATABASE %I SET standard_conforming_strings = off', "
+        "current_database()); END $$");
+    Desk there{folder};
+    const Text awkward = "a\\'b\\\\";
+    there.db.insert(item, {1, 1, awkward});
+    EXPECT_EQ(there.db.find(item, 1, 1)->name, awkward);
+    std::vector<Text> found;
+    there.db.select("SELECT name FROM item WHERE name = ?", {awkward},
+                    [&](const SqlRow& row) { found.push_back(row.text(0)); });
+    EXPECT_THAT(found, ElementsAre(awkward));
 }
 
 // Each counts for minutes unless Esc stops it.

@@ -4,6 +4,7 @@
 
 #include <QScopeGuard>
 #include <QSqlDriver>
+#include <QSqlField>
 #include <QUuid>
 
 #include "platform/core/failure.h"
@@ -123,9 +124,9 @@ void Connection::read_in_batches(const Statement& statement, RowSpool& spool) {
     }
 }
 
-// A cursor's statement cannot be prepared, so its values are written into it as literals, which the server reads
-// as it reads a bound value.
-Text Connection::with_values_written(const Statement& statement) {
+// A cursor's statement cannot be prepared, so its values are written into it as literals, by the driver that would
+// otherwise have bound them, which knows how the server reads a quote or a backslash.
+Text Connection::with_values_written(const Statement& statement) const {
     Text sql;
     qsizetype next = 0;
     bool in_literal = false;
@@ -136,10 +137,9 @@ Text Connection::with_values_written(const Statement& statement) {
             continue;
         }
         const QVariant& cell = statement.cells.at(next++);
-        if (cell.typeId() == QMetaType::QString)
-            sql += u'\'' + cell.toString().replace(u'\'', "''") + u'\'';
-        else
-            sql += Text::number(cell.toLongLong());
+        QSqlField field{QString{}, cell.metaType()};
+        field.setValue(cell);
+        sql += database_.driver()->formatValue(field);
     }
     return sql;
 }

@@ -89,7 +89,7 @@ private:
     void stop() noexcept;
 
     void read_in_batches(const Statement& statement, RowSpool& spool);
-    static Text with_values_written(const Statement& statement);
+    Text with_values_written(const Statement& statement) const;
     std::int64_t perform(const Statement& statement, const RowHandler& on_row);
     std::int64_t read_result(QSqlQuery& query, const RowHandler& on_row);
     QSqlQuery new_query() const;

@@ -8,19 +8,14 @@
 namespace qev::engine {
 namespace {
 
-// A server that has vanished is given up in half a minute, and gives up this workstation's locks in about one. The
-// values written into a cursor's statement need a backslash to stand for itself.
+// A server that has vanished is given up in half a minute, and gives up this workstation's locks in about one.
 const char* const connect_options =
     "application_name=qev;connect_timeout=10;keepalives_idle=15;keepalives_interval=5;keepalives_count=3;"
     "tcp_user_timeout=30000";
 constexpr std::pair<const char*, const char*> session_settings[] = {
-    {"tcp_keepalives_idle", "30"},
-    {"tcp_keepalives_interval", "10"},
-    {"tcp_keepalives_count", "3"},
-    {"client_min_messages", "error"},
-    {"work_mem", "32MB"},
-    {"jit", "off"},
-    {"standard_conforming_strings", "on"},
+    {"tcp_keepalives_idle", "30"}, {"tcp_keepalives_interval", "10"},
+    {"tcp_keepalives_count", "3"}, {"client_min_messages", "error"},
+    {"work_mem", "32MB"},          {"jit", "off"},
 };
 
 // The driver quotes the settings back, however long they are.
