@@ -1,9 +1,12 @@
 // The list, prompt and parameter frames, and what every screen shares.
+#include <algorithm>
+#include <array>
 #include <gmock/gmock.h>
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 #include <QToolButton>
 
@@ -367,6 +370,26 @@ TEST(Screens, ConditionsShowFieldsAndEnableButtonsAfterEveryEvent) {
     clerk.choose("Tipo", "Anual").key("F3");
     EXPECT_EQ((Row{note, Text::number(runs)}), (Row{"guardada", "1"}));
     EXPECT_FALSE(clerk.sees("Nota"));
+}
+
+// Fields that a condition shows make their window taller, rather than squeezing every line of it, and hidden again
+// leave no gap.
+TEST(Screens, AWindowFitsTheFieldsThatAConditionShows) {
+    Text kind = "A";
+    std::array<Text, 4> notes;
+    Clerk clerk;
+    clerk.run([&] {
+        ParameterPanel panel{clerk.ws, {.id = "A", .caption = "Informe"}};
+        panel.choice(kind, "Tipo", {{"A", "Anual"}, {"M", "Mensual"}});
+        for (Text& note : notes) panel.field(note, "Nota", text(10)).shown_if([&] { return kind == "M"; });
+        panel.run();
+    });
+    const int first_height = clerk.active_window()->height();
+    clerk.choose("Tipo", "Mensual");
+    const auto lines = clerk.active_window()->findChildren<QLineEdit*>();
+    ASSERT_EQ(std::ranges::count_if(lines, &QWidget::isVisible), std::ssize(notes));
+    for (const QLineEdit* line : lines) EXPECT_GE(line->height(), line->sizeHint().height());
+    EXPECT_EQ(clerk.choose("Tipo", "Anual").active_window()->height(), first_height);
 }
 
 TEST(Screens, ClosingTheMainWindowClosesEachScreenWithItsQuestion) {
