@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -390,6 +391,28 @@ TEST(Screens, AWindowFitsTheFieldsThatAConditionShows) {
     ASSERT_EQ(std::ranges::count_if(lines, &QWidget::isVisible), std::ssize(notes));
     for (const QLineEdit* line : lines) EXPECT_GE(line->height(), line->sizeHint().height());
     EXPECT_EQ(clerk.choose("Tipo", "Anual").active_window()->height(), first_height);
+}
+
+// The keyboard goes to the menu bar, and comes back with nothing chosen: the field's text is still selected, so that
+// what the clerk types replaces it rather than being refused at the end of a full mask.
+TEST(Screens, AFieldLeftForTheMenuBarIsTypedOverOnItsReturn) {
+    Date day = date_from_ymd(2026, 12, 29);
+    Clerk clerk;
+    clerk.run([&] {
+        ParameterPanel panel{clerk.ws, {.id = "A", .caption = "Informe"}};
+        panel.field(day, "Fecha");
+        panel.on(command::print, [] {});
+        panel.run();
+    });
+    QLineEdit* const field = clerk.active_window()->findChild<QLineEdit*>();
+    ASSERT_TRUE(field);
+    clerk.act([field] {
+        for (const QEvent::Type turn : {QEvent::FocusOut, QEvent::FocusIn}) {
+            QFocusEvent menu_bar{turn, Qt::MenuBarFocusReason};
+            QApplication::sendEvent(field, &menu_bar);
+        }
+    });
+    EXPECT_EQ(clerk.type("01122026").value("Fecha"), "01/12/2026");
 }
 
 TEST(Screens, ClosingTheMainWindowClosesEachScreenWithItsQuestion) {
