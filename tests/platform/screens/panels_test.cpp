@@ -1,9 +1,13 @@
 // The list, prompt and parameter frames, and what every screen shares.
+#include <algorithm>
+#include <array>
 #include <gmock/gmock.h>
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFocusEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QTimer>
 #include <QToolButton>
@@ -368,6 +372,48 @@ TEST(Screens, ConditionsShowFieldsAndEnableButtonsAfterEveryEvent) {
     clerk.choose("Tipo", "Anual").key("F3");
     EXPECT_EQ((Row{note, Text::number(runs)}), (Row{"guardada", "1"}));
     EXPECT_FALSE(clerk.sees("Nota"));
+}
+
+// Fields that a condition shows make their window taller, rather than squeezing every line of it, and hidden again
+// leave no gap.
+TEST(Screens, AWindowFitsTheFieldsThatAConditionShows) {
+    Text kind = "A";
+    std::array<Text, 4> notes;
+    Clerk clerk;
+    clerk.run([&] {
+        ParameterPanel panel{clerk.ws, {.id = "A", .caption = "Informe"}};
+        panel.choice(kind, "Tipo", {{"A", "Anual"}, {"M", "Mensual"}});
+        for (Text& note : notes) panel.field(note, "Nota", text(10)).shown_if([&] { return kind == "M"; });
+        panel.run();
+    });
+    const int first_height = clerk.active_window()->height();
+    clerk.choose("Tipo", "Mensual");
+    const auto lines = clerk.active_window()->findChildren<QLineEdit*>();
+    ASSERT_EQ(std::ranges::count_if(lines, &QWidget::isVisible), std::ssize(notes));
+    for (const QLineEdit* line : lines) EXPECT_GE(line->height(), line->sizeHint().height());
+    EXPECT_EQ(clerk.choose("Tipo", "Anual").active_window()->height(), first_height);
+}
+
+// The keyboard goes to the menu bar, and comes back with nothing chosen: the field's text is still selected, so that
+// what the clerk types replaces it rather than being refused at the end of a full mask.
+TEST(Screens, AFieldLeftForTheMenuBarIsTypedOverOnItsReturn) {
+    Date day = date_from_ymd(2026, 12, 29);
+    Clerk clerk;
+    clerk.run([&] {
+        ParameterPanel panel{clerk.ws, {.id = "A", .caption = "Informe"}};
+        panel.field(day, "Fecha");
+        panel.on(command::print, [] {});
+        panel.run();
+    });
+    QLineEdit* const field = clerk.active_window()->findChild<QLineEdit*>();
+    ASSERT_TRUE(field);
+    clerk.act([field] {
+        for (const QEvent::Type turn : {QEvent::FocusOut, QEvent::FocusIn}) {
+            QFocusEvent menu_bar{turn, Qt::MenuBarFocusReason};
+            QApplication::sendEvent(field, &menu_bar);
+        }
+    });
+    EXPECT_EQ(clerk.type("01122026").value("Fecha"), "01/12/2026");
 }
 
 TEST(Screens, ClosingTheMainWindowClosesEachScreenWithItsQuestion) {

@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -130,6 +131,13 @@ protected:
     }
     void contextMenuEvent(QContextMenuEvent* event) override {
         if (has_the_focus() && !open_popup()) QLineEdit::contextMenuEvent(event);
+    }
+    // A visit to the menu bar is no move: what was selected stays selected, to be typed over on the way back, as
+    // after a popup.
+    void focusOutEvent(QFocusEvent* event) override {
+        if (event->reason() != Qt::MenuBarFocusReason) return QLineEdit::focusOutEvent(event);
+        QFocusEvent as_for_a_popup{QEvent::FocusOut, Qt::PopupFocusReason};
+        QLineEdit::focusOutEvent(&as_for_a_popup);
     }
 
 private:

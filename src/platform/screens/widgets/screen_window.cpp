@@ -128,6 +128,7 @@ void ScreenWindow::refresh() {
         button->setToolTip(action->look.tooltip);
     }
     id_->setText(screen_.shows_id() ? screen_.options().id : "");
+    fit_content();
     if (desktop_.active() != this) return;
     desktop_.show_mode(screen_.mode_text());
     show_focus();

@@ -57,18 +57,41 @@ void Window::show_active(bool active) {
     title_->update();
 }
 
+QSize Window::wanted_size() const {
+    const QSize room = parentWidget()->size();
+    QSize size = sizeHint().boundedTo(room);
+    if (hasHeightForWidth())
+        size.setHeight(std::min(std::max(size.height(), heightForWidth(size.width())), room.height()));
+    return size;
+}
+
 void Window::place() {
     const QRect room = parentWidget()->rect();
     if (fills_workspace) return setGeometry(room);
     ensurePolished();
-    QSize size = sizeHint().boundedTo(room.size());
-    if (hasHeightForWidth())
-        size.setHeight(std::min(std::max(size.height(), heightForWidth(size.width())), room.height()));
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, room));
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, wanted_size(), room));
     // A box keeps clear of what it speaks about, as far as there is room.
     if (kind == Kind::box && opener && !opener->fills_workspace && opener->height() > 0) {
         move(x(), std::max(y(), std::min(opener->geometry().bottom() - 30, room.height() - height() - 8)));
     }
+}
+
+void Window::fit_content() {
+    if (fills_workspace || !isVisible()) return;
+    // The layouts take in what was just shown or hidden, the innermost first, before they are asked for their size.
+    const QList<QWidget*> inside = findChildren<QWidget*>();
+    for (auto widget = inside.rbegin(); widget != inside.rend(); ++widget) {
+        if (QLayout* lines = (*widget)->layout()) lines->activate();
+    }
+    layout()->activate();
+    const QSize size = wanted_size();
+    if (size == this->size()) return;
+    // It changes where it stands, and moves only as far as the workspace needs.
+    const QRect room = parentWidget()->rect();
+    QRect frame{pos(), size};
+    frame.moveLeft(std::max(0, std::min(frame.left(), room.right() + 1 - frame.width())));
+    frame.moveTop(std::max(0, std::min(frame.top(), room.bottom() + 1 - frame.height())));
+    setGeometry(frame);
 }
 
 void Window::mousePressEvent(QMouseEvent* event) {

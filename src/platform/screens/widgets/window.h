@@ -34,6 +34,8 @@ public:
     void show_active(bool active);
     // Centred, and no larger than the workspace.
     void place();
+    // As large as what it shows, once that changes: no line is squeezed, and no gap is left where fields hid.
+    void fit_content();
 
     const Kind kind;
     Window* opener = nullptr;
@@ -49,6 +51,8 @@ protected:
     bool fills_workspace = false;
 
 private:
+    QSize wanted_size() const;
+
     QFrame* title_;
     std::optional<QPoint> grip_;
 };
