@@ -9,12 +9,12 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMimeDatabase>
-#include <QProcess>
 #include <QScreen>
 #include <QThread>
 #include <QUrl>
 #include <QWindow>
 
+#include "platform/core/outside_program.h"
 #include "platform/screens/icons.h"
 #include "platform/screens/screen.h"
 #include "platform/screens/widgets/look.h"
@@ -50,13 +50,12 @@ private:
 
 // The desktop's opener starts, and says yes, even when no program on the machine takes the kind of file; it is asked
 // first. When it cannot say, the opener is left to try.
-bool has_handler_for(const Text& path) {
-    QProcess query;
-    query.start("xdg-mime", {"query", "default", QMimeDatabase{}.mimeTypeForFile(path).name()});
-    if (!query.waitForFinished(5000) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0) {
-        return true;
-    }
-    return !query.readAllStandardOutput().trimmed().isEmpty();
+bool has_handler_for(Ui& ui, const Text& path) {
+    const OutsideRun query =
+        run_outside(ui, {.program = "xdg-mime",
+                         .arguments = {"query", "default", QMimeDatabase{}.mimeTypeForFile(path).name()},
+                         .keeps_output = true});
+    return !query.succeeded() || !query.output.trimmed().isEmpty();
 }
 
 Window* window_of(QWidget* widget) {
@@ -152,7 +151,7 @@ Text Desktop::choose_file(const FileRequest& request) {
 
 bool Desktop::open_outside(const Text& location) {
     if (!location.startsWith('/')) return QDesktopServices::openUrl(QUrl{location});
-    return has_handler_for(location) && QDesktopServices::openUrl(QUrl::fromLocalFile(location));
+    return has_handler_for(*this, location) && QDesktopServices::openUrl(QUrl::fromLocalFile(location));
 }
 
 void Desktop::keep_alive() {
