@@ -1,8 +1,7 @@
 // One statement typed by the administrator, or read from a file, run on the server. A selection runs for anyone on a
 // connection that can only read, as a role that can only read the company's tables for all but the supervisor; a
 // change runs for the supervisor alone, with its audit row.
-#include <QFile>
-
+#include "platform/core/outside_file.h"
 #include "platform/printing/listing.h"
 #include "platform/screens/parameter_panel.h"
 #include "platform/tables/database.h"
@@ -14,6 +13,8 @@ namespace {
 
 constexpr int supervisor = 1;
 constexpr int audited_characters = 35;
+// Far more than anybody types or reads in one box.
+constexpr qint64 longest_statement_file = 4 * 1024 * 1024;
 
 // As the console has always told them apart: a leading comment or WITH counts as a change.
 bool is_selection(const Text& statement) {
@@ -49,9 +50,7 @@ void wsql(Workstation& ws) {
     box.prompt([&] {
         const Text path = ws.ui.choose_file({.caption = "Seleccionar consulta SQL", .filter = "SQL (*.sql)"});
         if (path.isEmpty()) return;
-        QFile file{path};
-        require(file.open(QFile::ReadOnly), "No se pudo leer " + path);
-        box.set(Text::fromUtf8(file.readAll()));
+        box.set(Text::fromUtf8(read_outside_file(path, "el archivo de la consulta", longest_statement_file)));
     });
     const auto run = [&](const Destination& destination) {
         box.set(statement.trimmed());

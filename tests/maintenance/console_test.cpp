@@ -1,5 +1,6 @@
 // The SQL console.
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "schema/liquidation.h"
 #include "schema/users.h"
@@ -101,6 +102,23 @@ TEST_F(Console, TheSupervisorsStatementsLeaveTheWorkstationsSessionAsItWas) {
     EXPECT_EQ(db.walk(sueuni).all()[1].pem_hade, 0);
     db.insert(sueuni, {"MEN", day("30/11/2026"), 3, 1});
     EXPECT_EQ(db.walk(sueuni).all().size(), 3U);
+}
+
+// A pipe chosen by mistake kept the workstation waiting for ever.
+TEST_F(Console, LoadsAChosenFileOnlyWhenItIsAPlainOne) {
+    if (db.is_file()) GTEST_SKIP() << "A file of this machine takes no statements";
+    const Text path = clerk.folder.path_of("consulta.sql");
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    clerk.ui.will_choose(path);
+    clerk.launch("wsql").type("SELECT 1").key("F4");
+    clerk.expect_error("El archivo de la consulta " + path +
+                       " no es un archivo común, sino una carpeta, una tubería o un dispositivo: no se lee.");
+    EXPECT_EQ(clerk.value("Ingrese la sentencia SQL"), "SELECT 1");
+    QFile::remove(path);
+    clerk.folder.write("consulta.sql", "SELECT 2");
+    clerk.ui.will_choose(path);
+    clerk.key("F4");
+    EXPECT_EQ(clerk.value("Ingrese la sentencia SQL"), "SELECT 2");
 }
 
 }  // namespace

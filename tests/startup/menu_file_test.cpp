@@ -1,5 +1,8 @@
 // Loading menu files, by hand and by the set-up.
+#include "admin/menus/menu_file.h"
+
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "programs/menus.h"
 #include "schema/menus.h"
@@ -65,6 +68,14 @@ TEST_F(MenuFile, AGroupIsStoredWholeOrNotAtAll) {
     here.db.before_write = [&] { require(++writes != 3, "Disco lleno"); };
     EXPECT_TRUE(load("1 M 1 a b c").endsWith("Disco lleno"));
     EXPECT_FALSE(here.db.walk(qevmen).any() || here.db.walk(opcion).any());
+}
+
+TEST_F(MenuFile, ThatIsAPipeIsRefusedAtOnceByName) {
+    const Text path = here.folder.path_of("menu.qev");
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    EXPECT_EQ(failure_of([&] { load_menu_file(here.db, path); }),
+              "El archivo de menús " + path +
+                  " no es un archivo común, sino una carpeta, una tubería o un dispositivo: no se lee.");
 }
 
 TEST_F(MenuFile, ALaterSetUpAddsOnlyTheOptionsThatAreMissing) {

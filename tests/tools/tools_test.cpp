@@ -1,6 +1,7 @@
 // The command-line tools, run as a person would run them.
 #include <algorithm>
 #include <map>
+#include <sys/stat.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -195,6 +196,17 @@ TEST(Gallery, SavesScreensAndReports) {
     EXPECT_EQ(run_in(folder, "qev-gallery", {".", "wabout", "wvqev", "rmonedas"}).status, 0);
     for (const char* file : {"wabout.png", "wvqev.png", "rmonedas.pdf"}) {
         EXPECT_TRUE(QFile::exists(folder.path_of(file))) << file;
+    }
+}
+
+// Each of them used to wait for ever on it, without a word.
+TEST(Tools, SayWhyTheyCannotReadAQevIniThatIsAPipe) {
+    const TestFolder folder{TestFolder::Tables::none};
+    ASSERT_EQ(mkfifo(QFile::encodeName(folder.path_of("qev.ini")).constData(), 0600), 0);
+    for (const auto& [tool, arguments] : {std::pair{"qev-setup", QStringList{}}, {"qev-call", {"pgetusua"}}}) {
+        const Outcome refused = run_in(folder, tool, arguments);
+        EXPECT_EQ(refused.status, 1) << tool;
+        EXPECT_TRUE(refused.errors.contains("qev.ini no es un archivo común")) << tool << refused.errors.toStdString();
     }
 }
 

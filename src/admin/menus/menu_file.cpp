@@ -1,9 +1,9 @@
 #include "admin/menus/menu_file.h"
 
-#include <QFile>
 #include <QStringDecoder>
 
 #include "admin/menus/menu_tokenizer.h"
+#include "platform/core/outside_file.h"
 #include "platform/tables/database.h"
 #include "schema/users.h"
 
@@ -12,6 +12,8 @@ namespace {
 
 constexpr int last_menu = 9999;
 constexpr int last_option = 99;
+// Some hundred times the standard menu.
+constexpr qint64 longest_file = 4 * 1024 * 1024;
 
 struct Group {
     Qevmen menu;
@@ -19,9 +21,7 @@ struct Group {
 };
 
 Text read_whole(const Text& path) {
-    QFile file{path};
-    require(file.open(QFile::ReadOnly), "No se pudo leer " + path);
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = read_outside_file(path, "el archivo de menús", longest_file);
     QStringDecoder utf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
     const Text decoded = utf8(bytes);
     return utf8.hasError() ? Text::fromLatin1(bytes) : decoded;

@@ -2,23 +2,32 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
 #include <QSysInfo>
-#include <QTextStream>
 
 #include "platform/core/failure.h"
+#include "platform/core/outside_file.h"
 
 namespace qev {
 
-Settings::Settings(const Text& folder) : folder_{QDir{folder}.absolutePath()} {
-    QFile file{path_of("qev.ini")};
-    if (!file.exists()) return;
-    require(file.open(QFile::ReadOnly | QFile::Text), "No se pudo leer " + file.fileName());
+namespace {
 
-    QTextStream lines{&file};
+// Far more than any site's settings.
+constexpr qint64 longest_settings = 1024 * 1024;
+
+}  // namespace
+
+Settings::Settings(const Text& folder) : folder_{QDir{folder}.absolutePath()} {
+    const Text path = path_of("qev.ini");
+    if (!QFileInfo{path}.exists()) return;
+    const QByteArray bytes = read_outside_file(path, "el archivo de configuración", longest_settings);
+    // An editor may have saved it in UTF-16, which its byte-order mark tells.
+    QStringDecoder decoder{QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8)};
+    const QStringList lines = Text{decoder(bytes)}.split(u'\n');
     Text section;
-    for (int number = 1; !lines.atEnd(); ++number) {
-        const Text line = lines.readLine().trimmed();
+    for (int number = 1; number <= lines.size(); ++number) {
+        const Text line = lines[number - 1].trimmed();
         if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#')) continue;
         if (line.startsWith(u'[') && line.endsWith(u']')) {
             section = line.sliced(1).chopped(1).trimmed();

@@ -3,17 +3,14 @@
 // The file is read twice, each time a line at a time in memory that does not grow with it. The first reading only
 // checks it, so that a line that cannot be read adds nothing; the second stores its marks a batch at a time, each batch
 // in a transaction of its own, and no file is read while a transaction is open.
-#include <cstring>
-#include <fcntl.h>
 #include <map>
 #include <set>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <variant>
 
 #include <QFile>
 
 #include "payroll/timecards/raw_marks.h"
+#include "platform/core/outside_file.h"
 #include "platform/core/settings.h"
 #include "platform/tables/database.h"
 #include "programs/timecards.h"
@@ -94,26 +91,6 @@ std::variant<Reloj, Text> mark_of(const Text& line) {
                  .xrelauto = *authoriser};
 }
 
-// Opened without waiting: a pipe or a device named as the clock's file could keep the import waiting for ever.
-int open_regular_file(const Text& path) {
-    const QByteArray native = QFile::encodeName(path);
-    const int descriptor = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
-        const int error = errno;
-        if (error == ENOENT || error == ENOTDIR) refuse("No se encontró el archivo del reloj " + path);
-        if (error == EACCES || error == EPERM) refuse("No hay permiso para leer el archivo del reloj " + path);
-        refuse("No se pudo abrir el archivo del reloj " + path + ": " + Text::fromLocal8Bit(std::strerror(error)));
-    }
-    struct stat status {};
-    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(descriptor);
-        refuse("El archivo del reloj " + path +
-               " no es un archivo común, sino una carpeta, una tubería o un dispositivo: no se lee.");
-    }
-    fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
-    return descriptor;
-}
-
 // The marks of the file, one at a time. A line that is not UTF-8, a first line that is not the heading, a line that
 // is not a mark and one longer than any mark cannot be read, and are refused by their number and what is wrong. A
 // byte-order mark before the heading is no part of it.
@@ -121,7 +98,7 @@ class ClockFile {
 public:
     // Up to `end` bytes, when given: what an earlier reading found.
     explicit ClockFile(const Text& path, qint64 end = -1) : path_{path}, end_{end} {
-        file_.open(open_regular_file(path), QFile::ReadOnly, QFile::AutoCloseHandle);
+        open_outside_file(file_, path, "el archivo del reloj");
     }
 
     std::optional<Reloj> next() {

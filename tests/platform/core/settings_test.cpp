@@ -1,5 +1,9 @@
 #include "platform/core/settings.h"
 
+#include <sys/stat.h>
+
+#include <QFile>
+
 #include "support/test_folder.h"
 
 namespace qev {
@@ -12,12 +16,29 @@ TEST(Settings, ReadsAFileWrittenOnAnySystem) {
     EXPECT_EQ(settings.value("server/HOST"), "añil");
     EXPECT_EQ(settings.value("otra/host"), "a=b;c");
     EXPECT_EQ(settings.value("server/port", "5432"), "5432");
+    folder.write("qev.ini", QByteArray{"\xFF\xFE"} + QByteArray{"[\0s\0]\0\r\0\n\0a\0=\0\xF1\0", 16});
+    EXPECT_EQ(Settings{folder.path()}.value("s/a"), "ñ");
 }
 
 TEST(Settings, NamesTheLineThatItCannotRead) {
     const TestFolder folder{TestFolder::Tables::none};
     folder.write("qev.ini", "[server]\n\nhost servidor\n");
     EXPECT_EQ(failure_of([&] { Settings{folder.path()}; }), "No se entiende la línea 3 de qev.ini");
+}
+
+// Every program reads it first: a pipe in its place kept them all waiting, with no window and no word.
+TEST(Settings, RefuseAtOnceAFileThatIsNoPlainFileOrOneFarTooLong) {
+    const TestFolder folder{TestFolder::Tables::none};
+    const Text path = folder.path_of("qev.ini");
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    EXPECT_EQ(failure_of([&] { Settings{folder.path()}; }),
+              "El archivo de configuración " + path +
+                  " no es un archivo común, sino una carpeta, una tubería o un dispositivo: no se lee.");
+    QFile::remove(path);
+    folder.write("qev.ini", "[server]\nhost=servidor\n");
+    ASSERT_TRUE(QFile::resize(path, 300 * 1024 * 1024));
+    EXPECT_EQ(failure_of([&] { Settings{folder.path()}; }),
+              "El archivo de configuración " + path + " pasa de 1 MB: no se lee.");
 }
 
 TEST(Settings, ReadTheEnvironmentUnlessAValueStandsInForIt) {

@@ -1,0 +1,60 @@
+#include "platform/core/outside_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/core/failure.h"
+
+namespace qev {
+namespace {
+
+Text capitalised(const Text& what) {
+    return what.left(1).toUpper() + what.mid(1);
+}
+
+Text in_units(qint64 bytes) {
+    constexpr qint64 mega = 1024 * 1024;
+    return bytes >= mega ? Text::number(bytes / mega) + " MB" : Text::number(bytes / 1024) + " KB";
+}
+
+}  // namespace
+
+void open_outside_file(QFile& file, const Text& path, const Text& what) {
+    // Without O_NONBLOCK, opening a pipe waits until somebody writes to it.
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR) refuse("No se encontró " + what + u' ' + path);
+        if (error == EACCES || error == EPERM) refuse("No hay permiso para leer " + what + u' ' + path);
+        refuse("No se pudo abrir " + what + u' ' + path + ": " + Text::fromLocal8Bit(std::strerror(error)));
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        refuse(capitalised(what) + u' ' + path +
+               " no es un archivo común, sino una carpeta, una tubería o un dispositivo: no se lee.");
+    }
+    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(descriptor, QFile::ReadOnly, QFile::AutoCloseHandle)) {
+        ::close(descriptor);
+        refuse("No se pudo abrir " + what + u' ' + path + ": " + file.errorString());
+    }
+}
+
+QByteArray read_outside_file(const Text& path, const Text& what, qint64 most) {
+    QFile file;
+    open_outside_file(file, path, what);
+    const Text too_long = capitalised(what) + u' ' + path + " pasa de " + in_units(most) + ": no se lee.";
+    require(file.size() <= most, too_long);
+    // It may grow while it is read.
+    const QByteArray bytes = file.read(most + 1);
+    if (bytes.isEmpty() && file.error() != QFile::NoError)
+        refuse("No se pudo leer " + what + u' ' + path + ": " + file.errorString());
+    require(bytes.size() <= most, too_long);
+    return bytes;
+}
+
+}  // namespace qev

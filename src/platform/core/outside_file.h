@@ -1,0 +1,19 @@
+// Files that come from outside the program: qev.ini, a menu file, a chosen statement, an imported file. Whoever can
+// write one may put a pipe, a device or a huge file in its place, and a reader must neither wait for ever on it nor
+// fill the memory with it.
+#pragma once
+
+#include <QFile>
+
+#include "platform/core/text.h"
+
+namespace qev {
+
+// Opens `file` on `path` to read, without waiting. Refused by name when the file is missing, unreadable, or no plain
+// file: a folder, a pipe, a device. `what` names it in the messages, as "el archivo del reloj".
+void open_outside_file(QFile& file, const Text& path, const Text& what);
+
+// The whole of it, refused when it is longer than `most` bytes, before any of it is read.
+QByteArray read_outside_file(const Text& path, const Text& what, qint64 most);
+
+}  // namespace qev
