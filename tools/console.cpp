@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 
 #include "app/bindings.h"
+#include "platform/core/process.h"
 
 namespace qev {
 namespace {
@@ -60,6 +61,7 @@ int print_usage(const Text& usage) {
 
 int run_tool(int argc, char** argv, int (*tool)(std::vector<Text> arguments)) {
     // Printing to PDF needs fonts, hence a QGuiApplication. It is shown no argument, lest it take one for its own.
+    take_file_size_limits_as_errors();
     const std::vector<Text> arguments{argv + 1, argv + argc};
     int only_the_name = 1;
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "app/bindings.h"
+#include "platform/core/process.h"
 #include "platform/printing/printer.h"
 #include "platform/screens/desktop.h"
 #include "platform/screens/screen.h"
@@ -33,6 +34,7 @@ void work_at(Desktop& desktop) {
 }  // namespace qev
 
 int main(int argc, char** argv) {
+    qev::take_file_size_limits_as_errors();
     if (!qev::has_display()) {
         std::cerr << "QEV necesita un escritorio gráfico: la variable DISPLAY no está definida.\n";
         return EXIT_FAILURE;

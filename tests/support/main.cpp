@@ -6,6 +6,8 @@
 
 #include <QApplication>
 
+#include "platform/core/process.h"
+
 namespace {
 
 class Watchdog final : public testing::EmptyTestEventListener {
@@ -34,6 +36,7 @@ void report_real_warnings(QtMsgType, const QMessageLogContext&, const QString& m
 }  // namespace
 
 int main(int argc, char** argv) {
+    qev::take_file_size_limits_as_errors();
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new Watchdog);
     qputenv("QT_QPA_PLATFORM", "offscreen");

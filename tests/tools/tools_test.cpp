@@ -1,6 +1,8 @@
 // The command-line tools, run as a person would run them.
 #include <algorithm>
+#include <csignal>
 #include <map>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QCoreApplication>
@@ -24,11 +26,14 @@ struct Outcome {
 };
 
 // `tool` is one of those built beside the tests, or a whole path.
+// `in_child` runs in the tool's process before it starts.
 Outcome run_in(const TestFolder& folder, const Text& tool, const QStringList& arguments = {},
-               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+               const std::function<void()>& in_child = {}) {
     QProcess process;
     process.setWorkingDirectory(folder.path());
     process.setProcessEnvironment(environment);
+    if (in_child) process.setChildProcessModifier(in_child);
     process.start(QDir{QCoreApplication::applicationDirPath()}.filePath(tool), arguments);
     EXPECT_TRUE(process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit);
     return {process.exitCode(), process.readAllStandardError(), process.readAllStandardOutput()};
@@ -173,6 +178,26 @@ std::vector<Text> documented(const Text& document, const Text& section, int colu
     return names;
 }
 
+// A backup cut by a limit on the size of files used to end the workstation by a signal, with no word.
+TEST(Call, SaysThatABackupPassedTheLimitOnTheSizeOfFilesAndLeavesNoPartOfIt) {
+    const TestFolder folder{TestFolder::Tables::none};
+    ASSERT_EQ(run_in(folder, "qev-setup", {"--sample"}).status, 0);
+    const Outcome cut = run_in(folder, "qev-call", {"pqevback"}, QProcessEnvironment::systemEnvironment(), [] {
+        // As a shell starts it, and not as this test program, which ignores the signal.
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{.rlim_cur = 16 * 1024, .rlim_max = RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    EXPECT_EQ(cut.status, 1);
+    // The server's tool says it in its own words.
+    EXPECT_TRUE(cut.errors.contains(testing_on_postgresql() ? "File too large" : "escribir en el disco"))
+        << cut.errors.toStdString();
+    EXPECT_EQ(QDir{folder.path_of("copias")}.entryList(QDir::Files), QStringList{});
+    const Outcome whole = run_in(folder, "qev-call", {"pqevback"});
+    EXPECT_EQ(whole.status, 0) << whole.errors.toStdString();
+    EXPECT_EQ(QDir{folder.path_of("copias")}.entryList(QDir::Files).size(), 1);
+}
+
 TEST(Call, ListsTheAbsentProgramsAndTheStandInsThatTheSuitesDocumentNames) {
     const TestFolder folder{TestFolder::Tables::none};
     const Outcome listed = run_in(folder, "qev-call", {"--list"});
@@ -202,6 +227,7 @@ TEST(Gallery, SavesScreensAndReports) {
 // Each of them used to wait for ever on it, without a word.
 TEST(Tools, SayWhyTheyCannotReadAQevIniThatIsAPipe) {
     const TestFolder folder{TestFolder::Tables::none};
+    QFile::remove(folder.path_of("qev.ini"));
     ASSERT_EQ(mkfifo(QFile::encodeName(folder.path_of("qev.ini")).constData(), 0600), 0);
     for (const auto& [tool, arguments] : {std::pair{"qev-setup", QStringList{}}, {"qev-call", {"pgetusua"}}}) {
         const Outcome refused = run_in(folder, tool, arguments);

@@ -30,6 +30,7 @@ TEST(Settings, NamesTheLineThatItCannotRead) {
 TEST(Settings, RefuseAtOnceAFileThatIsNoPlainFileOrOneFarTooLong) {
     const TestFolder folder{TestFolder::Tables::none};
     const Text path = folder.path_of("qev.ini");
+    QFile::remove(path);
     ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     EXPECT_EQ(failure_of([&] { Settings{folder.path()}; }),
               "El archivo de configuración " + path +
