@@ -9,25 +9,41 @@ namespace qev {
 
 namespace {
 
+const Text company_kept_elsewhere =
+    "Otro puesto está verificando o reorganizando la base de datos. Espere a que termine y vuelva a intentarlo.";
+
 // A key too long for any row, so that the supervisor can still edit the workstation's own.
 Text claim_key(const Text& name) {
     return padded_right(name, type_of(&Login::logiwkst).width) + '*';
 }
 
+// Held by whoever has the company to itself, and unlike any workstation's claim.
+Text gate_key() {
+    return padded_right({}, type_of(&Login::logiwkst).width) + "**";
+}
+
 }  // namespace
 
 RecordLock claim_workstation_name(Workstation& ws) {
-    // Those who want the company to themselves look for the others by their rows: a workstation never seen before
-    // has none until it first logs in.
-    ws.db.insert_if_missing(login, {.logiwkst = ws.name, .wkstdesc = ws.name, .sucucod = 1});
     RecordLock claim = ws.db.try_lock(login, {claim_key(ws.name)});
-    require(bool{claim}, "QEV ya está abierto en el puesto " + ws.name +
-                             ".\nCierre la otra copia, o dé otro nombre a este puesto con la variable QEV_PUESTO.");
+    if (!claim) {
+        require(!ws.db.is_locked_elsewhere(login, {gate_key()}), company_kept_elsewhere);
+        refuse("QEV ya está abierto en el puesto " + ws.name +
+               ".\nCierre la otra copia, o dé otro nombre a este puesto con la variable QEV_PUESTO.");
+    }
+    // Those who want the company to themselves take the gate, then look for the others by their rows: a workstation
+    // never seen before has none until it first logs in. So the claim comes first, then the row, then a look at the
+    // gate: whoever takes it after that look finds the row, and the claim held.
+    ws.db.insert_if_missing(login, {.logiwkst = ws.name, .wkstdesc = ws.name, .sucucod = 1});
+    require(!ws.db.is_locked_elsewhere(login, {gate_key()}), company_kept_elsewhere);
     return claim;
 }
 
 std::vector<RecordLock> claim_every_workstation_name(Workstation& ws) {
     std::vector<RecordLock> claims;
+    RecordLock gate = ws.db.try_lock(login, {gate_key()});
+    require(bool{gate}, company_kept_elsewhere);
+    claims.push_back(std::move(gate));
     QStringList running;
     for (const Login& station : ws.db.walk(login)) {
         RecordLock claim = ws.db.try_lock(login, {claim_key(station.logiwkst)});
@@ -40,6 +56,10 @@ std::vector<RecordLock> claim_every_workstation_name(Workstation& ws) {
     require(running.isEmpty(),
             "QEV está abierto en " + running.join(", ") + ". Ciérrelo en esos puestos y vuelva a intentarlo.");
     return claims;
+}
+
+bool is_at_work(Workstation& ws, const Text& station) {
+    return station == ws.name || ws.db.is_locked_elsewhere(login, {claim_key(station)});
 }
 
 }  // namespace qev

@@ -6,11 +6,15 @@
 
 namespace qev {
 
-// Refused while another copy holds the name. Adds the workstation's row when it has none, so that the others see it.
+// Refused while another copy holds the name, or while another workstation has the company to itself. Adds the
+// workstation's row when it has none, so that the others see it.
 [[nodiscard]] RecordLock claim_workstation_name(Workstation& ws);
 
-// The company to this workstation alone: refused, naming them, while QEV runs on any other; and no other can start
-// until the claims are released.
+// The company to this workstation alone: refused, naming them, while QEV runs on any other, and refused while another
+// has it; no other can start until the claims are released.
 [[nodiscard]] std::vector<RecordLock> claim_every_workstation_name(Workstation& ws);
+
+// Whether QEV runs on `station` now. A workstation killed keeps its row as it was, user and all, but loses its claim.
+bool is_at_work(Workstation& ws, const Text& station);
 
 }  // namespace qev

@@ -89,6 +89,27 @@ TEST_F(Upkeep, TheCheckAndTheReorganisationSeeAWorkstationThatIsOpenAtItsLogInPa
     EXPECT_TRUE(db.lacks_any({&sueuni}));
 }
 
+// As two qev-setup at once: the second used to name every workstation, closed or not, as open.
+TEST_F(Upkeep, WhileOneHasTheCompanyToItselfTheOthersAreToldSoAndOnlyOpenWorkstationsAreNamed) {
+    const Text kept_elsewhere =
+        "Otro puesto está verificando o reorganizando la base de datos. Espere a que termine y vuelva a intentarlo.";
+    db.insert_all(login, {{.logiwkst = "CAJA2"}, {.logiwkst = "CONTADURIA"}});
+    TestStation first{here.folder, "SETUP1"}, second{here.folder, "SETUP2"};
+    std::vector<RecordLock> kept = claim_every_workstation_name(first.ws);
+    EXPECT_EQ(failure_of([&] { (void)claim_every_workstation_name(second.ws); }), kept_elsewhere);
+    // One that has never been seen, and so was not listed, as well as one that was.
+    for (const char* name : {"CAJA2", "NUEVO"}) {
+        TestStation starting{here.folder, name};
+        EXPECT_EQ(failure_of([&] { (void)claim_workstation_name(starting.ws); }), kept_elsewhere) << name;
+    }
+
+    kept.clear();
+    TestStation cash{here.folder, "CAJA2"};
+    const RecordLock open = claim_workstation_name(cash.ws);
+    EXPECT_EQ(failure_of([&] { (void)claim_every_workstation_name(second.ws); }),
+              "QEV está abierto en CAJA2. Ciérrelo en esos puestos y vuelva a intentarlo.");
+}
+
 TEST_F(Upkeep, TheReorganisationWaitsForTheCompanyToItselfAndBacksUpFirst) {
     here.ui.expect_box("Las tablas ya están al día.");
     preorg(here.ws);

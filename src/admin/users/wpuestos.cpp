@@ -2,6 +2,7 @@
 #include "admin/users/user_directory.h"
 #include "platform/printing/launcher.h"
 #include "programs/users.h"
+#include "startup/workstation_claim.h"
 
 namespace qev::own {
 
@@ -17,7 +18,12 @@ void wpuestos(Workstation& ws) {
     list.option_column();
     list.column(&Login::logiwkst, " Puesto ");
     list.column(&Login::wkstdesc, " Descripción ");
-    list.column(" Usuario ", text(10), [&](const Login& station) { return names->of(station.wkstusua); }).capitals();
+    // The row of a workstation that was killed still names its user.
+    list.column(" Usuario ", text(10),
+                [&](const Login& station) {
+                    return is_at_work(ws, station.logiwkst) ? names->of(station.wkstusua) : Text{};
+                })
+        .capitals();
 
     const auto edit = [&] { tpuesto(ws, list.current().logiwkst); };
     const auto show_trail = [&] { waudpue(ws, list.current().logiwkst); };

@@ -3,6 +3,7 @@
 #include "admin/users/user_directory.h"
 #include "programs/startup.h"
 #include "programs/users.h"
+#include "startup/workstation_claim.h"
 
 namespace qev::own {
 namespace {
@@ -12,12 +13,13 @@ constexpr Command password{.name = "Contraseña", .picture = "password.bmp"};
 constexpr Command favourites{.name = "Favoritos", .picture = "favorito.bmp"};
 constexpr Command permissions{.name = "Trabajar con Permisos", .picture = "permisos.bmp"};
 
-// The description of the workstation where the user is logged in; of the last one, if there are several.
+// The description of the workstation where the user is logged in; of the last one, if there are several. The row of
+// a workstation that was killed still names its user.
 Text workstation_of(Workstation& ws, const Usuari& user) {
     Text description;
     bool cancelled = false;
     for (const Login& station : ws.db.walk(login, LOGIUSUA).matching(user.usuacod)) {
-        description = station.wkstdesc;
+        if (is_at_work(ws, station.logiwkst)) description = station.wkstdesc;
         if (ws.ui.check_user_cancel(cancelled)) break;
     }
     return description;

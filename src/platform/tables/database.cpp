@@ -113,6 +113,10 @@ RecordLock Database::try_lock(const TableSchema& table, const Values& key) {
     return session().locks->try_lock({&table, key});
 }
 
+bool Database::is_locked_elsewhere(const TableSchema& table, const Values& key) {
+    return session().locks->held_elsewhere({&table, key});
+}
+
 RecordLock Database::lock_current_record(const TableSchema& table, const Values& key) {
     return session().transactions.wait_for_lock({&table, key});
 }

@@ -194,6 +194,8 @@ public:
 
     // Never waits: the lock is empty when another workstation has it.
     [[nodiscard]] RecordLock try_lock(const TableSchema& table, const Values& key);
+    // Whether another workstation holds the row's lock now. Takes nothing, so that asking is in nobody's way.
+    bool is_locked_elsewhere(const TableSchema& table, const Values& key);
     // These two wait, with "CABAST reservado por otro" on the status line. Inside a transaction they first roll it
     // back, since the holder may need to write, and the lock then lasts at least until the transaction ends.
     RecordLock lock_current_record(const TableSchema& table, const Values& key);

@@ -1,6 +1,8 @@
 // Users and workstations, and the supervisor's rules.
 #include "programs/users.h"
 
+#include <gmock/gmock.h>
+
 #include "platform/core/password.h"
 #include "programs/menus.h"
 #include "schema/company.h"
@@ -9,6 +11,7 @@
 #include "schema/site.h"
 #include "schema/users.h"
 #include "startup/menu_options.h"
+#include "startup/workstation_claim.h"
 #include "support/screen_words.h"
 
 namespace qev {
@@ -177,6 +180,23 @@ TEST_F(Users, WorkstationsAreAddedEditedAndListed) {
     EXPECT_TRUE(clerk.sees("WPuestos"));
     clerk.press("Imprimir").confirm();
     EXPECT_EQ(clerk.printer.last().line_with("CAJA"), "CAJA | Caja uno | 1 | 3 | 4");
+}
+
+// A workstation killed keeps its row as it was, user and all, though its name is free.
+TEST_F(Users, OnlyWorkstationsAtWorkShowTheirUsers) {
+    clerk.db.insert_all(login, {{.logiwkst = "CAIDA", .wkstdesc = "Caja caída", .wkstusua = 7},
+                                {.logiwkst = "VIVA", .wkstdesc = "Caja viva", .wkstusua = 8}});
+    TestStation alive{clerk.folder, "VIVA"};
+    const RecordLock running = claim_workstation_name(alive.ws);
+
+    clerk.launch("wpuestos");
+    EXPECT_THAT(clerk.rows(),
+                testing::IsSupersetOf({Row{"", "CAIDA", "Caja caída", ""}, Row{"", "VIVA", "Caja viva", "JUAN"}}));
+    clerk.press("Imprimir").confirm();
+    EXPECT_EQ(clerk.printer.last().line_with("CAIDA"), "CAIDA | Caja caída | 0 | 0 | 0");
+    EXPECT_EQ(clerk.printer.last().line_with("VIVA"), "VIVA | Caja viva | JUAN | 0 | 0 | 0");
+    clerk.esc().launch("wusuario");
+    EXPECT_EQ(clerk.column(3), (Row{"", "", "Caja viva"}));
 }
 
 TEST(DocumentMarker, OnlyThisWorkstationsIsCleared) {

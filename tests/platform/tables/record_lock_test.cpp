@@ -27,6 +27,17 @@ TEST_F(RecordLocks, AreCountedAndNameOneRow) {
     EXPECT_TRUE(there.db.try_lock(remark, {"a", 15}));
 }
 
+TEST_F(RecordLocks, AreSeenFromElsewhereWithoutBeingTaken) {
+    RecordLock own = db.try_lock(item, {1, 1});
+    EXPECT_FALSE(db.is_locked_elsewhere(item, {1, 1}));
+    EXPECT_TRUE(there.db.is_locked_elsewhere(item, {1, 1}));
+    EXPECT_FALSE(there.db.is_locked_elsewhere(item, {1, 2}));
+    // Asking took nothing.
+    EXPECT_TRUE(there.db.try_lock(item, {1, 2}));
+    own.release();
+    EXPECT_FALSE(there.db.is_locked_elsewhere(item, {1, 1}));
+}
+
 TEST_F(RecordLocks, AWholeTableWaitsForItsRowsAndLeavesOwnLocksAsTheyWere) {
     const RecordLock own = db.try_lock(item, {1, 1});
     RecordLock theirs = there.db.try_lock(item, {1, 2});

@@ -63,6 +63,11 @@ RecordLock Locks::try_lock(const LockRequest& request) {
     return is_ours ? RecordLock{hold} : RecordLock{};
 }
 
+bool Locks::held_elsewhere(const LockRequest& request) {
+    return board_->held_elsewhere(request.key ? row_id(*request.table, *request.key)
+                                              : lock_id({request.table->name()}));
+}
+
 void Locks::set_keeping(bool keeping) noexcept {
     keeping_ = keeping;
     if (keeping) return;

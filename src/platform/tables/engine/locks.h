@@ -27,6 +27,8 @@ public:
 
     // Never waits: answers false, and changes nothing, when another workstation is in the way.
     virtual bool change(LockId id, LockMode from, LockMode to) = 0;
+    // Whether another workstation holds it, in either mode. Takes nothing, so that asking is never in anybody's way.
+    virtual bool held_elsewhere(LockId id) = 0;
 };
 
 struct LockRequest {
@@ -39,6 +41,8 @@ public:
     explicit Locks(std::unique_ptr<LockBoard> board) : board_{std::move(board)} {}
 
     RecordLock try_lock(const LockRequest& request);
+    // Whether another workstation holds that row, or the whole table.
+    bool held_elsewhere(const LockRequest& request);
     bool holds_any() const { return !claims_.empty(); }
 
     // During a transaction no lock is given up, since others could not yet see what was written under it.

@@ -135,6 +135,17 @@ public:
         return true;
     }
 
+    bool held_elsewhere(LockId id) override {
+        // The server files a lock on a bigint under its two halves.
+        const auto whole = static_cast<quint64>(id ^ scope_);
+        const Statement statement{
+            "SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND granted AND pid <> pg_backend_pid() AND "
+            "database = (SELECT oid FROM pg_database WHERE datname = current_database()) AND objsubid = 1 AND "
+            "CAST(classid AS bigint) = CAST(? AS bigint) AND CAST(objid AS bigint) = CAST(? AS bigint)",
+            {qint64(whole >> 32), qint64(whole & 0xFFFF'FFFFU)}};
+        return connection_.fetch(statement, 1).at(0).toLongLong() > 0;
+    }
+
 private:
     static Text suffix(LockMode mode) { return mode == LockMode::shared ? "_shared" : ""; }
 

@@ -92,21 +92,38 @@ public:
     }
 
     bool change(LockId id, LockMode, LockMode to) override {
-        // Opened late, so that a folder without write permission can still be read.
-        if (descriptor_ < 0) descriptor_ = ::open(path_.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (descriptor_ < 0) raise(errno == ENOSPC ? Trouble::disk_full : Trouble::read_only, {});
-
-        struct flock range {};
+        struct flock range = byte(id);
         range.l_type = to == LockMode::exclusive ? F_WRLCK : to == LockMode::shared ? F_RDLCK : F_UNLCK;
-        range.l_whence = SEEK_SET;
-        range.l_start = id;
-        range.l_len = 1;
-        if (::fcntl(descriptor_, F_OFD_SETLK, &range) == 0) return true;
+        if (::fcntl(descriptor(), F_OFD_SETLK, &range) == 0) return true;
         if (errno == EAGAIN || errno == EACCES) return false;
         refuse("No se pueden reservar registros en la carpeta de trabajo.\n" + qt_error_string(errno));
     }
 
+    bool held_elsewhere(LockId id) override {
+        // The locks of this open file never stand in its own way.
+        struct flock range = byte(id);
+        range.l_type = F_WRLCK;
+        if (::fcntl(descriptor(), F_OFD_GETLK, &range) != 0)
+            refuse("No se pueden consultar las reservas de la carpeta de trabajo.\n" + qt_error_string(errno));
+        return range.l_type != F_UNLCK;
+    }
+
 private:
+    static struct flock byte(LockId id) {
+        struct flock range {};
+        range.l_whence = SEEK_SET;
+        range.l_start = id;
+        range.l_len = 1;
+        return range;
+    }
+
+    int descriptor() {
+        // Opened late, so that a folder without write permission can still be read.
+        if (descriptor_ < 0) descriptor_ = ::open(path_.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (descriptor_ < 0) raise(errno == ENOSPC ? Trouble::disk_full : Trouble::read_only, {});
+        return descriptor_;
+    }
+
     QByteArray path_;
     int descriptor_ = -1;
 };
