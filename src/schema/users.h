@@ -34,6 +34,8 @@ extern const Table<Login> login;
 inline constexpr Tag<Login> LOGI{"LOGI"};          // key: logiwkst
 inline constexpr Tag<Login> LOGIUSUA{"LOGIUSUA"};  // wkstusua
 inline constexpr Tag<Login> LOGISESE{"LOGISESE"};  // cod_sector, cod_seccio
+// The document marker of a workstation where a new journal entry is being typed, whose number it holds.
+inline constexpr char entry_being_typed[] = "ASIENT";
 
 // An event of the audit trail.
 struct Audito {

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "platform/tables/database.h"
+#include "programs/journal.h"
 #include "schema/users.h"
 
 namespace qev {
@@ -36,6 +37,7 @@ RecordLock claim_workstation_name(Workstation& ws) {
     // gate: whoever takes it after that look finds the row, and the claim held.
     ws.db.insert_if_missing(login, {.logiwkst = ws.name, .wkstdesc = ws.name, .sucucod = 1});
     require(!ws.db.is_locked_elsewhere(login, {gate_key()}), company_kept_elsewhere);
+    finish_what_was_left(ws, ws.name);
     return claim;
 }
 
@@ -56,6 +58,25 @@ std::vector<RecordLock> claim_every_workstation_name(Workstation& ws) {
     require(running.isEmpty(),
             "QEV está abierto en " + running.join(", ") + ". Ciérrelo en esos puestos y vuelva a intentarlo.");
     return claims;
+}
+
+void note_document(Workstation& ws, const Text& type, int number) {
+    ws.db.transaction([&] {
+        const auto row = ws.db.walk(login).matching(ws.name);
+        row.set_all(&Login::wkstdtip, number == 0 ? Text{} : type);
+        row.set_all(&Login::wkstdnro, number);
+    });
+}
+
+void finish_what_was_left(Workstation& ws, const Text& station) {
+    const auto row = ws.db.find(login, station);
+    if (!row || row->wkstdtip != entry_being_typed) return;
+    ws.db.transaction([&] {
+        presras(ws, row->wkstdnro);
+        const auto station_row = ws.db.walk(login).matching(station);
+        station_row.set_all(&Login::wkstdtip, Text{});
+        station_row.set_all(&Login::wkstdnro, 0);
+    });
 }
 
 bool is_at_work(Workstation& ws, const Text& station) {

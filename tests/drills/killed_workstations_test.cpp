@@ -1,5 +1,9 @@
 // Eight processes work on the journal at once, and are killed one after another in the middle of their writes.
+#include "programs/database_maintenance.h"
+#include "programs/journal.h"
 #include "programs/journal_maintenance.h"
+#include "schema/users.h"
+#include "startup/workstation_claim.h"
 #include "support/books.h"
 #include "support/killed_processes.h"
 #include "support/test_station.h"
@@ -11,7 +15,7 @@ constexpr int processes = 8;
 constexpr int kills = 200;
 constexpr int lines_per_entry = 4;
 
-enum class Kind { writing, stored, deleting, deleted, not_deleted, rebuilt, broken };
+enum class Kind { writing, stored, deleting, deleted, not_deleted, rebuilt, finished, broken };
 using enum Kind;
 using Harness = KilledProcesses<Kind>;
 
@@ -100,6 +104,75 @@ TEST_F(KilledWorkstations, LoseNoAcknowledgedEntryAndLeaveNoneHalfStored) {
     // The dead hold nothing: this would wait for ever.
     for (const TableSchema* table : std::initializer_list<const TableSchema*>{&cabast, &cosame, &numast})
         here.db.lock_all_records(*table);
+}
+
+// Clerks typing new entries, each under a name of the office, are killed at any moment: before a kill the header of
+// the entry that the clerk types is stored, and its lines come one at a time.
+class KilledClerks : public KilledProcesses<Kind> {
+protected:
+    static constexpr int clerks = 4;
+    static inline const QStringList names{"CAJA1", "CAJA2", "CAJA3", "CAJA4", "CAJA5", "CAJA6", "CAJA7", "CAJA8"};
+
+    [[noreturn]] static void type_entries(TestFolder& shared, unsigned seed, int pipe) {
+        std::mt19937 random{seed};
+        // Any name that nobody holds: that of a clerk killed, once the system has seen the kill.
+        for (const Text& name : names) {
+            TestStation station{shared, name};
+            station.ui.on_wait = [] {};
+            RecordLock claim;
+            if (failure_of([&] { claim = claim_workstation_name(station.ws); }) != "(no failure)") continue;
+            station.db.before_write = [&] { Harness::send(pipe, writing); };
+            for (;;) {
+                int number = 0;
+                pgenras(station.ws, number);
+                pgrcaas(station.ws, number, day("15/01/2024"), general_journal, 1);
+                Harness::send(pipe, stored, number);
+                Entry entry = load_entry(station.db, number).value();
+                for (int lines = random() % 3; lines > 0; --lines) {
+                    entry.lines.push_back(debit(101, 10));
+                    change_entry(station.db, entry);
+                    entry = load_entry(station.db, number).value();
+                }
+                presras(station.ws, number);
+                Harness::send(pipe, finished, number);
+            }
+        }
+        refuse("No name was free");
+    }
+
+    std::vector<int> without_lines(Database& db) {
+        std::vector<int> found;
+        for (const Cabast& header : db.walk(cabast))
+            if (!db.walk(linast).matching(header.nro_asient).any()) found.push_back(header.nro_asient);
+        return found;
+    }
+};
+
+TEST_F(KilledClerks, LeaveNoEntryWithoutLinesOnceTheirNamesAreClaimedAgainOrTheCompanyIsChecked) {
+    kill_among(clerks, 80, 5, 12, [&](unsigned seed, int pipe) { type_entries(shared, seed, pipe); });
+    stop_all();
+    EXPECT_THAT(heard[broken], testing::IsEmpty());
+
+    TestStation here{shared, "CONTADURIA"};
+    here.ui.on_wait = [] {};
+    // Killed while typing: some of these were cleaned already, as their names were claimed again.
+    ASSERT_GE(heard[stored].size() - heard[finished].size(), 10u);
+    // Each name claimed again cleans what it left, and only that.
+    const qsizetype half = names.size() / 2;
+    for (const Text& name : names.first(half)) {
+        TestStation again{shared, name};
+        const RecordLock claim = claim_workstation_name(again.ws);
+    }
+    std::vector<int> noted_by_the_others;
+    for (const Text& name : names.sliced(half))
+        if (const auto row = here.db.find(login, name); row && row->wkstdtip == entry_being_typed)
+            noted_by_the_others.push_back(row->wkstdnro);
+    EXPECT_THAT(without_lines(here.db), testing::UnorderedElementsAreArray(noted_by_the_others));
+    // The check cleans what the others left.
+    chkindx(here.ws, false);
+    EXPECT_THAT(without_lines(here.db), testing::IsEmpty());
+    EXPECT_FALSE(here.db.walk(login).where(&Login::wkstdtip, entry_being_typed).any());
+    EXPECT_THAT(disagreements(here.db), testing::IsEmpty());
 }
 
 }  // namespace

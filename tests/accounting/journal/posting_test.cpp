@@ -144,10 +144,16 @@ TEST_F(Posting, ANewHeaderIsTheUsersAndIsDroppedIfLeftWithoutLines) {
     EXPECT_EQ(failure_of([&] { pgrcaas(here.ws, sale, day("16/03/2024"), cash_journal, 2); }), "Ya existe el registro");
     pgrcaas(here.ws, 5, day("16/03/2024"), cash_journal, 2);
     EXPECT_EQ(stored(5).header.usuacod, 7);
+    // Noted on the workstation's row, for whoever finishes it should this workstation be killed meanwhile.
+    const auto noted = [&] {
+        return std::pair{db.find(login, here.ws.name)->wkstdtip, db.find(login, here.ws.name)->wkstdnro};
+    };
+    EXPECT_EQ(noted(), (std::pair{Text{"ASIENT"}, 5}));
 
     for (const int number : {sale, 5}) presras(here.ws, number);
     EXPECT_TRUE(db.exists(cabast, sale));
     EXPECT_FALSE(db.exists(cabast, 5));
+    EXPECT_EQ(noted(), (std::pair{Text{}, 0}));
 }
 
 TEST_F(Posting, AChangeThatFailsAtAnyWriteLeavesNothing) {
