@@ -5,7 +5,10 @@
 #include <QFile>
 
 #include "admin/menus/menu_file.h"
+#include "app/setup.h"
+#include "maintenance/table_upgrade.h"
 #include "menu_tour.h"
+#include "programs/database_maintenance.h"
 #include "programs/startup.h"
 #include "schema/currencies.h"
 
@@ -86,6 +89,52 @@ TEST(MutatedFiles, SettingsOpenTheTablesOrSayWhyNot) {
     }
     EXPECT_GT(opened, 10);
     EXPECT_LT(opened, 200);
+}
+
+// The sample company with bytes scrambled somewhere in its middle, as a failing disk leaves them: each upkeep either
+// finds nothing wrong or says that the company is damaged, never that the disk is full or anything else.
+TEST(MutatedFiles, ACompanyDamagedInTheMiddleIsSaidToBeSoByTheUpkeep) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "The server's files are not this process's to damage";
+    TestFolder model;
+    {
+        TestStation maker{model};
+        set_up(maker.ws);
+        ASSERT_TRUE(load_sample(maker.ws));
+    }
+    int damage_said = 0;
+    for (unsigned round = 1; round <= 60; ++round) {
+        SCOPED_TRACE(round);
+        TestFolder folder{model};
+        QFile file{folder.path_of("qev.sqlite")};
+        ASSERT_TRUE(file.open(QFile::ReadWrite));
+        std::mt19937 random{round};
+        QByteArray scrambled(200, '\0');
+        for (char& byte : scrambled) byte = static_cast<char>(random());
+        ASSERT_TRUE(file.seek(file.size() / 4 + random() % (file.size() / 2)) && file.write(scrambled) == 200);
+        file.close();
+
+        TestStation here{folder};
+        here.ui.on_wait = [] {};
+        bool looks_damaged = false;
+        looks_damaged |= failure_of([&] {
+                             here.db.select("PRAGMA quick_check", {},
+                                            [&](const SqlRow& row) { looks_damaged |= row.text(0) != "ok"; });
+                         }) != "(no failure)";
+        for (const auto& [name, upkeep] : {std::pair{"backup", std::function{[&] { pqevback(here.ws); }}},
+                                           {"upgrade", [&] { upgrade_company(here.ws); }},
+                                           {"check", [&] { chkindx(here.ws, false); }}}) {
+            const Text failure = failure_of(upkeep);
+            // Once found, by a check or by a read that met it, it stays found.
+            if (Text{name} == "upgrade") {
+                EXPECT_EQ(failure != "(no failure)", looks_damaged) << failure.toStdString();
+            }
+            looks_damaged |= failure.startsWith("La base de datos está dañada");
+            damage_said += failure.startsWith("La base de datos está dañada");
+            EXPECT_TRUE(failure == "(no failure)" || failure.startsWith("La base de datos está dañada"))
+                << name << ": " << failure.left(300).toStdString();
+        }
+    }
+    EXPECT_GT(damage_said, 60);
 }
 
 }  // namespace

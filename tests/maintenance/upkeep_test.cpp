@@ -11,6 +11,7 @@
 #include "platform/core/outside_program.h"
 #include "platform/core/settings.h"
 #include "programs/database_maintenance.h"
+#include "programs/startup.h"
 #include "schema/liquidation.h"
 #include "schema/users.h"
 #include "startup/workstation_claim.h"
@@ -77,6 +78,35 @@ TEST_F(Upkeep, TheCheckSaysThatADamagedFileIsDamagedWithWhatItFoundAndChangesNot
                            "respaldo. La verificación encontró:\nrow 1 missing from index " +
                            key.toStdString()));
     EXPECT_EQ(here.folder.read("qev.sqlite"), damaged);
+}
+
+// Bytes scribbled over the first page of a table, as a failing disk leaves them.
+TEST_F(Upkeep, ADamagedFileIsSaidToBeDamagedByTheCheckTheUpgradeAndTheBackupAndIsWrittenNoMore) {
+    if (!db.is_file()) GTEST_SKIP() << "The server's files are not this process's to damage";
+    const auto number = [&](const char* sql) {
+        int found = 0;
+        db.select(sql, {}, [&](const SqlRow& row) { found = static_cast<int>(row.integer(0)); });
+        return found;
+    };
+    const int page_size = number("PRAGMA page_size"), root = number(
+                                                          "SELECT rootpage FROM sqlite_master WHERE name = "
+                                                          "'sueuni'");
+    ASSERT_GT(root, 1);
+    QFile file{here.folder.path_of("qev.sqlite")};
+    ASSERT_TRUE(file.open(QFile::ReadWrite) && file.seek(qint64{root - 1} * page_size));
+    ASSERT_EQ(file.write(QByteArray(64, '\xA5')), 64);
+    file.close();
+    const QByteArray damaged = here.folder.read("qev.sqlite");
+
+    TestStation later{here.folder};
+    const auto damage_said = [](const Text& failure) { return failure.startsWith("La base de datos está dañada"); };
+    EXPECT_PRED1(damage_said, failure_of([&] { preorg(later.ws); }));
+    EXPECT_PRED1(damage_said, failure_of([&] { pqevback(later.ws); }));
+    EXPECT_TRUE(only_copy().isEmpty());
+    EXPECT_PRED1(damage_said, failure_of([&] { chkindx(later.ws, false); }));
+    // As the console does when the next program is launched.
+    EXPECT_PRED1(damage_said, failure_of([&] { paudit(later.ws, 0, "Reorganizar Tablas"); }));
+    EXPECT_TRUE(here.folder.read("qev.sqlite") == damaged) << "it was written";
 }
 
 TEST_F(Upkeep, TheCheckAndTheReorganisationSeeAWorkstationThatIsOpenAtItsLogInPanel) {

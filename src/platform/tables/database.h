@@ -110,8 +110,12 @@ public:
     // Checks the stored data, rebuilds the indexes of `tables`, then adds those that they lack. Answers the problems
     // found, in plain words; none when all was sound.
     std::vector<Text> check_and_reindex(const std::vector<const TableSchema*>& tables);
+    // Refuses a file of this machine whose structure is damaged, saying so and what to do; nothing more is written to
+    // it afterwards. A server checks its own pages as it reads them.
+    void require_sound();
     // A copy of the whole company as of one moment, into the file `path`, new or empty, which is then read back whole
-    // and must hold `tables`. A Failure says what went wrong, and leaves no copy.
+    // and must hold `tables`. A Failure says what went wrong, and leaves no copy; a damaged file is said to be
+    // damaged, whatever its copy met.
     void back_up(const Settings& settings, const Text& path, const std::vector<const TableSchema*>& tables);
 
     // Statements typed by a person, on a server: each runs once and as it stands, with no placeholders, and must be a
@@ -233,6 +237,8 @@ private:
     struct Session;
     Session& session() const;
     void adopt(std::unique_ptr<Session> opened);
+    // What a check of the file's structure found; nothing when it is sound.
+    QStringList damage_found(bool whole_check);
 
     Ui& ui_;
     std::unique_ptr<Session> session_;

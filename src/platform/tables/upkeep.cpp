@@ -17,6 +17,11 @@ using namespace engine;
 namespace {
 
 constexpr int longest_detail = 600;
+constexpr int most_findings = 20;
+
+const Text damaged_and_unchanged =
+    "La base de datos está dañada, y no se cambió nada en ella. Es necesario restaurar "
+    "un respaldo. La verificación encontró:\n";
 
 // The tools read the server's address from the environment, so that none of it passes through a command line.
 std::vector<std::pair<Text, Text>> server_address(const Settings& settings) {
@@ -132,16 +137,9 @@ bool Database::is_file() const {
 std::vector<Text> Database::check_and_reindex(const std::vector<const TableSchema*>& tables) {
     std::vector<Text> problems;
     // A rebuild would build on the damage, or fail on it and hide it: a damaged company is told so, and left as it is.
-    if (is_file()) {
-        QStringList found;
-        for (const QVariant& answer : session().fetch({"PRAGMA integrity_check(20)"}, 1, Pace::slow))
-            if (answer.toString() != "ok") found << answer.toString();
-        if (!found.isEmpty())
-            refuse(
-                "La base de datos está dañada, y no se cambió nada en ella. Es necesario restaurar un respaldo. La "
-                "verificación encontró:\n" +
-                found.join(u'\n'));
-    }
+    if (is_file())
+        if (const QStringList found = damage_found(true); !found.isEmpty())
+            refuse(damaged_and_unchanged + found.join(u'\n'));
     transaction([&] {
         if (is_file()) {
             session().transactions.write({"REINDEX"}, Pace::slow);
@@ -173,6 +171,24 @@ std::vector<Text> Database::check_and_reindex(const std::vector<const TableSchem
     return problems;
 }
 
+// The whole check also compares each index with its table; the quick one reads every page once. Either marks the
+// connection when it finds anything, and so does an error that the check meets on the way.
+QStringList Database::damage_found(bool whole_check) {
+    QStringList found;
+    const Text check = Text{whole_check ? "PRAGMA integrity_check(%1)" : "PRAGMA quick_check(%1)"}.arg(most_findings);
+    for (const QVariant& answer : session().fetch({check}, 1, Pace::slow))
+        if (answer.toString() != "ok") found << answer.toString();
+    if (!found.isEmpty()) session().connection->note_damage();
+    return found;
+}
+
+void Database::require_sound() {
+    if (session().connection->was_found_damaged()) raise(Trouble::damaged, {});
+    if (!is_file()) return;
+    if (const QStringList found = damage_found(false); !found.isEmpty())
+        refuse(damaged_and_unchanged + found.join(u'\n'));
+}
+
 void Database::back_up(const Settings& settings, const Text& path, const std::vector<const TableSchema*>& tables) {
     require(!in_transaction(), "La copia de seguridad no se puede hacer dentro de una transacción.");
     require(!QFile::exists(path) || QFileInfo{path}.size() == 0, "Ya existe la copia " + path + ".");
@@ -180,15 +196,26 @@ void Database::back_up(const Settings& settings, const Text& path, const std::ve
     if (is_file()) {
         // One statement, so the copy is of one moment even while others write.
         // A copy cut short, by a full disk say, would pass for a backup.
+        // Damage in the file can make the copy fail for another reason, such as a full disk that is not: a copy that
+        // fails, or fails its check, is told as the damage when the file has some. A sound copy, checked, is one of
+        // all that the file holds, so the file is not checked besides.
         try {
             session().connection->retry_while_busy([&] {
                 session().connection->run({"VACUUM INTO ?", {path}}, Pace::slow);
             });
+        } catch (const Failure&) {
+            QFile::remove(path);
+            require_sound();
+            throw;
         } catch (...) {
             QFile::remove(path);
             throw;
         }
         fault = fault_of_sqlite_copy(path, tables);
+        if (!fault.isEmpty()) {
+            QFile::remove(path);
+            require_sound();
+        }
     } else {
         const Text schema = session().fetch({"SELECT current_schema()"}, 1, Pace::quick).at(0).toString();
         const auto address = server_address(settings);

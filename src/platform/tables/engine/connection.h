@@ -71,6 +71,11 @@ public:
     // Throws the error that has stuck, if there is one.
     void check_sound();
 
+    // Once the database has been found damaged, by an error or by a check, nothing more is written to it: each write
+    // would build on the damage, and hide it.
+    void note_damage() noexcept { damaged_.store(true, std::memory_order_relaxed); }
+    bool was_found_damaged() const noexcept { return damaged_.load(std::memory_order_relaxed); }
+
 private:
     using RowHandler = std::function<bool(const QSqlQuery&)>;
     using Job = std::shared_future<void>;
@@ -116,6 +121,7 @@ private:
     bool errors_stick_ = false;
     std::exception_ptr stuck_;
     bool lost_ = false;
+    std::atomic<bool> damaged_ = false;
 };
 
 }  // namespace qev::engine

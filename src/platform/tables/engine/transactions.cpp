@@ -5,6 +5,7 @@
 #include <QThread>
 
 #include "platform/core/failure.h"
+#include "platform/tables/engine/trouble.h"
 
 namespace qev::engine {
 namespace {
@@ -107,6 +108,7 @@ void Transactions::nested(const Work& work) {
 }
 
 void Transactions::begin(State state) {
+    if (state == State::writing && connection_.was_found_damaged()) raise(Trouble::damaged, {});
     auto undoing = qScopeGuard([&] { roll_back(); });
     const Dialect& dialect = connection_.dialect();
     for (const Text& sql : state == State::writing ? dialect.begin_writing() : dialect.begin_reading())
