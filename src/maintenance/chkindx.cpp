@@ -12,9 +12,9 @@ void chkindx(Workstation& ws, bool) {
     const std::vector<RecordLock> claims = claim_every_workstation_name(ws);
     ws.ui.show_status_message("Verificando la base de datos ...");
     const std::vector<Text> problems = ws.db.check_and_reindex(declared_tables());
-    // What workstations killed and never started again left half made.
+    // What workstations killed and never started again left half made; this one's own may be in the making still.
     for (const Login& station : ws.db.walk(login).where(&Login::wkstdtip, entry_being_typed).all())
-        finish_what_was_left(ws, station.logiwkst);
+        if (station.logiwkst != ws.name) finish_what_was_left(ws, station.logiwkst);
     ws.ui.show_status_message({});
     // A run that found nothing wrong ends without a word; what it found is told.
     if (problems.empty()) return;

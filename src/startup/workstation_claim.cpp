@@ -23,6 +23,14 @@ Text gate_key() {
     return padded_right({}, type_of(&Login::logiwkst).width) + "**";
 }
 
+void mark(Database& db, const Text& station, const Text& type, int number) {
+    db.transaction([&] {
+        const auto row = db.walk(login).matching(station);
+        row.set_all(&Login::wkstdtip, type);
+        row.set_all(&Login::wkstdnro, number);
+    });
+}
+
 }  // namespace
 
 RecordLock claim_workstation_name(Workstation& ws) {
@@ -37,7 +45,12 @@ RecordLock claim_workstation_name(Workstation& ws) {
     // gate: whoever takes it after that look finds the row, and the claim held.
     ws.db.insert_if_missing(login, {.logiwkst = ws.name, .wkstdesc = ws.name, .sucucod = 1});
     require(!ws.db.is_locked_elsewhere(login, {gate_key()}), company_kept_elsewhere);
-    finish_what_was_left(ws, ws.name);
+    // What cannot be finished now, such as an entry dated before a lock date set since, stays noted for the check:
+    // it must not keep the workstation from starting.
+    try {
+        finish_what_was_left(ws, ws.name);
+    } catch (const Failure&) {
+    }
     return claim;
 }
 
@@ -61,11 +74,7 @@ std::vector<RecordLock> claim_every_workstation_name(Workstation& ws) {
 }
 
 void note_document(Workstation& ws, const Text& type, int number) {
-    ws.db.transaction([&] {
-        const auto row = ws.db.walk(login).matching(ws.name);
-        row.set_all(&Login::wkstdtip, number == 0 ? Text{} : type);
-        row.set_all(&Login::wkstdnro, number);
-    });
+    mark(ws.db, ws.name, number == 0 ? Text{} : type, number);
 }
 
 void finish_what_was_left(Workstation& ws, const Text& station) {
@@ -73,9 +82,7 @@ void finish_what_was_left(Workstation& ws, const Text& station) {
     if (!row || row->wkstdtip != entry_being_typed) return;
     ws.db.transaction([&] {
         presras(ws, row->wkstdnro);
-        const auto station_row = ws.db.walk(login).matching(station);
-        station_row.set_all(&Login::wkstdtip, Text{});
-        station_row.set_all(&Login::wkstdnro, 0);
+        mark(ws.db, station, {}, 0);
     });
 }
 

@@ -71,8 +71,8 @@ public:
     // Throws the error that has stuck, if there is one.
     void check_sound();
 
-    // Once the database has been found damaged, by an error or by a check, nothing more is written to it: each write
-    // would build on the damage, and hide it.
+    // Once a database whose dialect stops writing once damaged has been found so, by an error or by a check, nothing
+    // more is written to it: each write would build on the damage, and hide it.
     void note_damage() noexcept { damaged_.store(true, std::memory_order_relaxed); }
     bool was_found_damaged() const noexcept { return damaged_.load(std::memory_order_relaxed); }
 

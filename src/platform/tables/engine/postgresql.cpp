@@ -99,6 +99,7 @@ public:
     }
     bool survives_busy_commit() const override { return false; }
     bool sends_whole_results() const override { return true; }
+    bool stops_writing_once_damaged() const override { return false; }
 
     Trouble diagnose(const QSqlError& error) const override {
         // By the beginning of the SQLSTATE.

@@ -65,6 +65,7 @@ public:
     }
     bool survives_busy_commit() const override { return true; }
     bool sends_whole_results() const override { return false; }
+    bool stops_writing_once_damaged() const override { return true; }
 
     Trouble diagnose(const QSqlError& error) const override {
         const Text message = error.databaseText();
