@@ -106,8 +106,8 @@ TEST_F(KilledWorkstations, LoseNoAcknowledgedEntryAndLeaveNoneHalfStored) {
         here.db.lock_all_records(*table);
 }
 
-// Clerks typing new entries, each under a name of the office, are killed at any moment: before a kill the header of
-// the entry that the clerk types is stored, and its lines come one at a time.
+// Clerks typing new entries, each under a name of the office, are killed at any moment. As in the journal's console,
+// an entry's header is stored before the clerk types, and its lines come one at a time.
 class KilledClerks : public KilledProcesses<Kind> {
 protected:
     static constexpr int clerks = 4;
