@@ -1,7 +1,5 @@
 #include "platform/exporting/export.h"
 
-#include <QScopeGuard>
-
 #include "platform/core/services.h"
 #include "platform/exporting/export_library.h"
 
@@ -35,8 +33,11 @@ public:
         return !(cancelled_ || ui_.check_user_cancel(cancelled_));
     }
 
+    // A cancelled export leaves no file: part of the rows would pass for all of them.
     void finish() override {
-        const auto clearing = qScopeGuard([this] { clear_status(); });
+        if (cancelled_) return library_.xuse();
+        // What the export says at its end, such as where the file went, stays on the line.
+        clear_status();
         library_.xexport();
         library_.xuse();
     }

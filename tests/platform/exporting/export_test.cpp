@@ -75,12 +75,21 @@ TEST_F(Exports, TheSpreadsheetApplicationGetsATemporaryFileEvenWithoutRows) {
     QFile::remove(here.ui.opened_outside[0]);
 }
 
-TEST_F(Exports, ACancelledOneKeepsItsRowsAndAFailedOneTheFormerFile) {
-    here.ui.on_escape_poll = [] { return true; };
-    here.ui.expect_box("Cancela el programa (S/N)?", Answer::yes);
+// Part of the rows would pass for all of them.
+TEST_F(Exports, ACancelledOrAFailedOneLeavesTheFormerFile) {
     run({"a.dat", "CSV"});
+    EXPECT_EQ(here.ui.status_messages.back(), "Archivo guardado en " + here.folder.path_of("a.dat"));
     const QByteArray former = here.folder.read("a.dat");
-    EXPECT_EQ(former.count('\n'), 2);
+    EXPECT_EQ(former.count('\n'), 4);
+
+    here.ui.on_escape_poll = [] { return true; };
+    for (const char* format : {"CSV", "XLS"}) {
+        here.ui.expect_box("Cancela el programa (S/N)?", Answer::yes);
+        run({"a.dat", format});
+        EXPECT_EQ(here.ui.status_messages.back(), "Programa cancelado por el usuario");
+        EXPECT_EQ(here.folder.read("a.dat"), former);
+        EXPECT_EQ(QDir{here.folder.path()}.entryList({"a.*"}).size(), 1);
+    }
 
     here.ui.on_escape_poll = []() -> bool { refuse("Se cortó la conexión"); };
     for (const char* format : {"CSV", "XLS"}) {
