@@ -1,10 +1,14 @@
 #include "platform/exporting/export.h"
 
+#include <exception>
+
 #include "platform/core/services.h"
 #include "platform/exporting/export_library.h"
 
 namespace qev {
 namespace {
+
+constexpr auto interrupted = "Exportación interrumpida: no se guardó ningún archivo";
 
 class ExportedRows final : public RowSink {
 public:
@@ -23,7 +27,14 @@ public:
         ui_.show_status_message(options.status_message);
     }
 
-    ~ExportedRows() override { clear_status(); }
+    // Cut short from below, by a failure or by a cancel that the tables heard, it leaves no file either, and says so
+    // in place of what it was doing.
+    ~ExportedRows() override {
+        if (std::uncaught_exceptions() > uncaught_at_start_ && std::exchange(status_shown_, false)) {
+            ui_.show_status_message(interrupted);
+        }
+        clear_status();
+    }
 
     bool add(const void* row) override {
         library_.xappe();
@@ -53,6 +64,7 @@ private:
     std::vector<RowReader> readers_;
     bool cancelled_ = false;
     bool status_shown_ = true;
+    const int uncaught_at_start_ = std::uncaught_exceptions();
 };
 
 }  // namespace

@@ -91,11 +91,22 @@ TEST_F(Exports, ACancelledOrAFailedOneLeavesTheFormerFile) {
         EXPECT_EQ(QDir{here.folder.path()}.entryList({"a.*"}).size(), 1);
     }
 
-    here.ui.on_escape_poll = []() -> bool { refuse("Se cortó la conexión"); };
-    for (const char* format : {"CSV", "XLS"}) {
-        EXPECT_EQ(failure_of([&] { run({"a.dat", format}); }), "Se cortó la conexión");
-        EXPECT_EQ(here.folder.read("a.dat"), former);
-        EXPECT_EQ(QDir{here.folder.path()}.entryList({"a.*"}).size(), 1);
+    // A failure, or a cancel heard by the tables while they were reading the rows.
+    const std::vector<std::function<bool()>> interruptions{[]() -> bool { refuse("Se cortó la conexión"); },
+                                                           []() -> bool { throw Cancelled{}; }};
+    for (const auto& interruption : interruptions) {
+        here.ui.on_escape_poll = interruption;
+        for (const char* format : {"CSV", "XLS"}) {
+            try {
+                run({"a.dat", format});
+                ADD_FAILURE() << "not interrupted";
+            } catch (const Failure&) {
+            } catch (const Cancelled&) {
+            }
+            EXPECT_EQ(here.ui.status_messages.back(), "Exportación interrumpida: no se guardó ningún archivo");
+            EXPECT_EQ(here.folder.read("a.dat"), former);
+            EXPECT_EQ(QDir{here.folder.path()}.entryList({"a.*"}).size(), 1);
+        }
     }
     EXPECT_TRUE(failure_of([&] { run({"no/a.csv", "CSV"}); }).startsWith("No se pudo escribir el archivo"));
     EXPECT_EQ(failure_of([&] { run({"a.dbf", "DBF"}); }), "Formato de exportación desconocido: DBF");
