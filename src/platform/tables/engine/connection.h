@@ -4,6 +4,11 @@
 // which stops it after the user confirms. Only one statement runs at a time. While the rows of a result are being
 // read, a statement asked for meanwhile, such as a report's look-up for its first row, is run by the reading thread
 // between two rows, or between two batches of rows on a server.
+//
+// On a server, a result read outside a transaction is read in one of its own, so that its first rows come as soon as
+// the server has them; a transaction asked for meanwhile ends that one first, and the rest of the result is then
+// computed as it stood when its reading began. Esc sends the server a cancel only while a statement runs there, so that
+// none falls on the statement after.
 #pragma once
 
 #include <atomic>
@@ -19,6 +24,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include "platform/core/ui.h"
 #include "platform/tables/engine/statement.h"
@@ -54,6 +60,10 @@ public:
     // The cells of every row, one row after the other.
     QVariantList fetch(const Statement& statement, int columns, Pace pace = Pace::quick);
     void stream(const Statement& statement, const std::function<bool(const std::vector<QVariant>&)>& each);
+    // The columns of the result of a statement without values, which is run.
+    QSqlRecord columns_of(const Statement& statement);
+    // To be called before a transaction begins: ends the one that a result being read outside any may have opened.
+    void end_reading_transaction();
 
     // Runs `work` until the database lets it through. Once it has waited its silent while in vain, `on_refusal` runs,
     // the user is told, and `work` is tried again and again, each try waiting only a moment: it goes ahead as soon as
@@ -91,6 +101,7 @@ private:
     void read_in_batches(const Statement& statement, RowSpool& spool);
     Text with_values_written(const Statement& statement) const;
     std::int64_t perform(const Statement& statement, const RowHandler& on_row);
+    bool execute(QSqlQuery& query, const Text* sql);
     std::int64_t read_result(QSqlQuery& query, const RowHandler& on_row);
     QSqlQuery new_query() const;
     QSqlQuery& prepared(const Text& sql);
@@ -107,6 +118,12 @@ private:
     bool cancel_confirmed_ = false;
     std::atomic<bool> stopping_ = false;
     std::function<void()> stopper_;
+    // Whether a statement runs on the server, and whether a cancel was sent while it did.
+    std::mutex running_mutex_;
+    bool running_ = false;
+    bool cancel_sent_ = false;
+    // Opened by a result read outside a transaction, and still open.
+    bool reading_transaction_ = false;
     // Statements for the thread that reads a result, and how many results it is reading.
     std::mutex errands_mutex_;
     std::deque<std::packaged_task<void()>> errands_;

@@ -13,6 +13,10 @@ struct Statement {
     bool planned_for_its_values = false;
     // Whether Esc may stop it while it runs: not an end of a transaction, which happens whole or fails by itself.
     bool may_be_stopped = true;
+    // Sent so that the database refuses it unless it is one statement, as a text typed by a person must be.
+    bool alone = false;
+    // How many rows of its result a server sends at a time; none: the usual number.
+    int rows_in_a_batch = 0;
 
     // Adds the value, and answers what stands for it in the text. Values are bound in the order of the calls.
     Text bind(const Dialect& dialect, const Value& value, FieldType type);

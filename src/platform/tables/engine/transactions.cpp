@@ -107,6 +107,7 @@ void Transactions::nested(const Work& work) {
 }
 
 void Transactions::begin(State state) {
+    connection_.end_reading_transaction();
     auto undoing = qScopeGuard([&] { roll_back(); });
     const Dialect& dialect = connection_.dialect();
     for (const Text& sql : state == State::writing ? dialect.begin_writing() : dialect.begin_reading())
