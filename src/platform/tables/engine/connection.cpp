@@ -117,7 +117,7 @@ void Connection::read_in_batches(const Statement& statement, RowSpool& spool) {
     });
     if (statement.alone) {
         if (opens) perform({"BEGIN"}, ignore);
-        perform({.sql = declaring, .planned_for_its_values = true, .alone = true}, ignore);
+        perform({.sql = declaring, .alone = true}, ignore);
     } else {
         perform({opens ? "BEGIN; " + declaring : declaring}, ignore);
     }
@@ -349,7 +349,14 @@ std::int64_t Connection::perform(const Statement& statement, const RowHandler& o
     if (lost_) raise(Trouble::lost, {});
     if (stuck_) std::rethrow_exception(stuck_);
     // A server prepares only queries and writes, and the other statements have no values.
-    if (statement.cells.isEmpty() && !statement.alone) {
+    if (statement.alone) {
+        if (!lone_runner_ || !statement.cells.isEmpty()) throw std::logic_error{"a statement that cannot run alone"};
+        LoneAnswer answer;
+        under_way([&] { return (answer = lone_runner_(statement.sql)).done; });
+        if (!answer.done) fail(answer.error);
+        return answer.written;
+    }
+    if (statement.cells.isEmpty()) {
         QSqlQuery query = new_query();
         if (!execute(query, &statement.sql)) fail(query.lastError());
         return read_result(query, on_row);
@@ -373,11 +380,15 @@ std::int64_t Connection::perform(const Statement& statement, const RowHandler& o
 
 // A cancel that reaches the server once its statement has ended would stop the next one, so it is given one to stop.
 bool Connection::execute(QSqlQuery& query, const Text* sql) {
+    return under_way([&] { return sql ? query.exec(*sql) : query.exec(); });
+}
+
+bool Connection::under_way(const std::function<bool()>& run) {
     {
         const std::lock_guard guard{running_mutex_};
         running_ = true;
     }
-    const bool done = sql ? query.exec(*sql) : query.exec();
+    const bool done = run();
     bool was_cancelled = false;
     {
         const std::lock_guard guard{running_mutex_};

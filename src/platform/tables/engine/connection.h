@@ -52,6 +52,14 @@ public:
     QVariant native_handle() const;
     // How the engine is told to stop the statement that runs, from the thread that waits for it.
     void set_stopper(std::function<void()> stop) { stopper_ = std::move(stop); }
+    // What the database said to a statement run alone.
+    struct LoneAnswer {
+        bool done = false;
+        std::int64_t written = 0;
+        QSqlError error;
+    };
+    // How the engine runs a statement so that the database refuses it unless it is one, which the driver cannot.
+    void set_lone_runner(std::function<LoneAnswer(const Text& sql)> run) { lone_runner_ = std::move(run); }
     // Whether the running statement is to stop, for an engine that asks as it goes.
     bool is_stopping() const noexcept { return stopping_.load(std::memory_order_relaxed); }
 
@@ -102,6 +110,7 @@ private:
     Text with_values_written(const Statement& statement) const;
     std::int64_t perform(const Statement& statement, const RowHandler& on_row);
     bool execute(QSqlQuery& query, const Text* sql);
+    bool under_way(const std::function<bool()>& run);
     std::int64_t read_result(QSqlQuery& query, const RowHandler& on_row);
     QSqlQuery new_query() const;
     QSqlQuery& prepared(const Text& sql);
@@ -118,6 +127,7 @@ private:
     bool cancel_confirmed_ = false;
     std::atomic<bool> stopping_ = false;
     std::function<void()> stopper_;
+    std::function<LoneAnswer(const Text& sql)> lone_runner_;
     // Whether a statement runs on the server, and whether a cancel was sent while it did.
     std::mutex running_mutex_;
     bool running_ = false;

@@ -27,6 +27,8 @@ Statement hand_written(const Dialect& dialect, const char* sql, const SqlValues&
 
 // The name of a table, a column or an index.
 Text quoted(const Text& name);
+// A name exactly as it stands, such as one that qev.ini gives in any case and with any character.
+Text identifier(Text name);
 Text column_list(const TableSchema& table);
 
 }  // namespace qev::engine

@@ -34,7 +34,7 @@ void Transactions::transaction(const Work& work) {
     RecordLock awaited;
     for (;;) {
         try {
-            return connection_.retry_while_busy([&] { outermost(work); }, [&] { awaited.release(); });
+            return connection_.retry_while_busy([&] { outermost_past_readers(work); }, [&] { awaited.release(); });
         } catch (const LockWanted& wanted) {
             awaited.release();
             awaited = wait_for_lock(wanted.request);
@@ -94,6 +94,16 @@ void Transactions::outermost(const Work& work) {
     commit();
     undoing.dismiss();
     end();
+}
+
+// A session that may only read could hold the writers' turn. It is ended once it is found in the way, not waited for.
+void Transactions::outermost_past_readers(const Work& work) {
+    try {
+        outermost(work);
+    } catch (const Busy&) {
+        if (!locks_.end_readers()) throw;
+        outermost(work);
+    }
 }
 
 void Transactions::nested(const Work& work) {
