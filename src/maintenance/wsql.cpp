@@ -45,7 +45,10 @@ void show_selection(Workstation& ws, const Text& statement, bool as_reader, cons
         listing->closing_note(what_was_cut);
     };
     const auto each = [&](const Values& row) {
-        if (!destination.is_export() && rows == most_rows_shown) return !(rows_cut = true);
+        if (!destination.is_export() && rows == most_rows_shown) {
+            rows_cut = true;
+            return false;
+        }
         ++rows;
         return listing->add(row);
     };

@@ -103,6 +103,7 @@ void Connection::read_in_batches(const Statement& statement, RowSpool& spool) {
     const auto ignore = [](const QSqlQuery&) { return true; };
     const Text cursor = "qev_rows_" + Text::number(++cursors_);
     const Text declaring = "DECLARE " + cursor + " NO SCROLL CURSOR WITH HOLD FOR " + with_values_written(statement);
+    // Errors stick exactly while a transaction is open.
     const bool opens = !errors_stick_ && !reading_transaction_;
     reading_transaction_ = reading_transaction_ || opens;
     auto undoing = qScopeGuard([&] {
@@ -140,8 +141,9 @@ void Connection::read_in_batches(const Statement& statement, RowSpool& spool) {
     perform({"CLOSE " + cursor + (commits ? "; COMMIT" : "")}, ignore);
 }
 
+// Its end computes the rest of the result, which may take long.
 void Connection::end_reading_transaction() {
-    at_pace(Pace::quick, false, [&] {
+    at_pace(Pace::quick, true, [&] {
         if (std::exchange(reading_transaction_, false)) perform({"COMMIT"}, [](const QSqlQuery&) { return true; });
     });
 }
@@ -348,7 +350,6 @@ void Connection::listen(bool hears_escape) {
 std::int64_t Connection::perform(const Statement& statement, const RowHandler& on_row) {
     if (lost_) raise(Trouble::lost, {});
     if (stuck_) std::rethrow_exception(stuck_);
-    // A server prepares only queries and writes, and the other statements have no values.
     if (statement.alone) {
         if (!lone_runner_ || !statement.cells.isEmpty()) throw std::logic_error{"a statement that cannot run alone"};
         LoneAnswer answer;
@@ -356,6 +357,7 @@ std::int64_t Connection::perform(const Statement& statement, const RowHandler& o
         if (!answer.done) fail(answer.error);
         return answer.written;
     }
+    // A server prepares only queries and writes, and the other statements have no values.
     if (statement.cells.isEmpty()) {
         QSqlQuery query = new_query();
         if (!execute(query, &statement.sql)) fail(query.lastError());

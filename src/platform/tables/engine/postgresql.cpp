@@ -143,7 +143,7 @@ public:
             " AND activity.datname = current_database() AND pg_has_role(activity.usesysid, 'USAGE')"
             " AND activity.pid IN (SELECT held.pid FROM pg_locks held WHERE held.locktype = 'advisory')",
             {reader_}};
-        return connection_.fetch(ending, 1).at(0).toLongLong() > 0;
+        return connection_.fetch(ending, 1, Pace::slow).at(0).toLongLong() > 0;
     }
 
 private:
