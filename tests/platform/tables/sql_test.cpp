@@ -112,6 +112,23 @@ TEST_F(Sql, WhatIsAskedForWhileAResultIsReadDoesNotWaitForTheRestOfIt) {
     EXPECT_EQ(Desk{folder}.db.rows(item).count(), 6);
 }
 
+// A result's rows come as they are found, in a transaction or not: those before a fault reach the handler before the
+// fault is found, where a result computed whole before its first row would give none.
+TEST_F(Sql, TheFirstRowsOfAResultComeBeforeItsLastAreComputed) {
+    const char* const failing_late =
+        "WITH RECURSIVE up(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM up WHERE n < 20000)"
+        " SELECT ?, abs(15000 - n - 9223372036854775807 - 1) FROM up";
+    const Text filling(100, u'x');
+    for (const bool in_a_transaction : {false, true}) {
+        int handled = 0;
+        const auto read = [&] { db.select(failing_late, {filling}, [&](const SqlRow&) { ++handled; }); };
+        EXPECT_THROW(in_a_transaction ? db.transaction(read) : read(), Failure);
+        EXPECT_GT(handled, 1000) << in_a_transaction;
+        EXPECT_FALSE(db.in_transaction());
+        EXPECT_EQ(db.rows(item).count(), 0);
+    }
+}
+
 // Whatever a server makes of a backslash in a literal, a text reads back as written, through a statement's bound values
 // and through those that a long result's cursor is given.
 TEST_F(Sql, ABackslashAndAQuoteStandForThemselvesWhateverTheServersSetting) {

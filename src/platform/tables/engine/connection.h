@@ -4,6 +4,11 @@
 // which stops it after the user confirms. Only one statement runs at a time. While the rows of a result are being
 // read, a statement asked for meanwhile, such as a report's look-up for its first row, is run by the reading thread
 // between two rows, or between two batches of rows on a server.
+//
+// On a server, a result read outside a transaction is read in one of its own, so that its first rows come as soon as
+// the server has them; a transaction asked for meanwhile ends that one first, and the rest of the result is then
+// computed as it stood when its reading began. Esc sends the server a cancel only while a statement runs there, so that
+// none falls on the statement after.
 #pragma once
 
 #include <atomic>
@@ -19,6 +24,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include "platform/core/ui.h"
 #include "platform/tables/engine/statement.h"
@@ -46,6 +52,14 @@ public:
     QVariant native_handle() const;
     // How the engine is told to stop the statement that runs, from the thread that waits for it.
     void set_stopper(std::function<void()> stop) { stopper_ = std::move(stop); }
+    // What the database said to a statement run alone.
+    struct LoneAnswer {
+        bool done = false;
+        std::int64_t written = 0;
+        QSqlError error;
+    };
+    // How the engine runs a statement so that the database refuses it unless it is one, which the driver cannot.
+    void set_lone_runner(std::function<LoneAnswer(const Text& sql)> run) { lone_runner_ = std::move(run); }
     // Whether the running statement is to stop, for an engine that asks as it goes.
     bool is_stopping() const noexcept { return stopping_.load(std::memory_order_relaxed); }
 
@@ -54,6 +68,10 @@ public:
     // The cells of every row, one row after the other.
     QVariantList fetch(const Statement& statement, int columns, Pace pace = Pace::quick);
     void stream(const Statement& statement, const std::function<bool(const std::vector<QVariant>&)>& each);
+    // The columns of the result of a statement without values, which is run.
+    QSqlRecord columns_of(const Statement& statement);
+    // To be called before a transaction begins: ends the one that a result being read outside any may have opened.
+    void end_reading_transaction();
 
     // Runs `work` until the database lets it through. Once it has waited its silent while in vain, `on_refusal` runs,
     // the user is told, and `work` is tried again and again, each try waiting only a moment: it goes ahead as soon as
@@ -91,6 +109,8 @@ private:
     void read_in_batches(const Statement& statement, RowSpool& spool);
     Text with_values_written(const Statement& statement) const;
     std::int64_t perform(const Statement& statement, const RowHandler& on_row);
+    bool execute(QSqlQuery& query, const Text* sql);
+    bool under_way(const std::function<bool()>& run);
     std::int64_t read_result(QSqlQuery& query, const RowHandler& on_row);
     QSqlQuery new_query() const;
     QSqlQuery& prepared(const Text& sql);
@@ -107,6 +127,13 @@ private:
     bool cancel_confirmed_ = false;
     std::atomic<bool> stopping_ = false;
     std::function<void()> stopper_;
+    std::function<LoneAnswer(const Text& sql)> lone_runner_;
+    // Whether a statement runs on the server, and whether a cancel was sent while it did.
+    std::mutex running_mutex_;
+    bool running_ = false;
+    bool cancel_sent_ = false;
+    // Opened by a result read outside a transaction, and still open.
+    bool reading_transaction_ = false;
     // Statements for the thread that reads a result, and how many results it is reading.
     std::mutex errands_mutex_;
     std::deque<std::packaged_task<void()>> errands_;

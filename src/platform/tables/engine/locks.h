@@ -27,6 +27,8 @@ public:
 
     // Never waits: answers false, and changes nothing, when another workstation is in the way.
     virtual bool change(LockId id, LockMode from, LockMode to) = 0;
+    // Ends the sessions that may only read and yet hold locks, which no writer should wait for. Answers whether any.
+    virtual bool end_readers() { return false; }
 };
 
 struct LockRequest {
@@ -40,6 +42,7 @@ public:
 
     RecordLock try_lock(const LockRequest& request);
     bool holds_any() const { return !claims_.empty(); }
+    bool end_readers() { return board_->end_readers(); }
 
     // During a transaction no lock is given up, since others could not yet see what was written under it.
     void set_keeping(bool keeping) noexcept;

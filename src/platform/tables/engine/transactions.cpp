@@ -34,7 +34,7 @@ void Transactions::transaction(const Work& work) {
     RecordLock awaited;
     for (;;) {
         try {
-            return connection_.retry_while_busy([&] { outermost(work); }, [&] { awaited.release(); });
+            return connection_.retry_while_busy([&] { outermost_past_readers(work); }, [&] { awaited.release(); });
         } catch (const LockWanted& wanted) {
             awaited.release();
             awaited = wait_for_lock(wanted.request);
@@ -96,6 +96,16 @@ void Transactions::outermost(const Work& work) {
     end();
 }
 
+// A session that may only read could hold the writers' turn. It is ended once it is found in the way, not waited for.
+void Transactions::outermost_past_readers(const Work& work) {
+    try {
+        outermost(work);
+    } catch (const Busy&) {
+        if (!locks_.end_readers()) throw;
+        outermost(work);
+    }
+}
+
 void Transactions::nested(const Work& work) {
     connection_.run({"SAVEPOINT nested"});
     auto undoing = qScopeGuard([&] {
@@ -107,6 +117,7 @@ void Transactions::nested(const Work& work) {
 }
 
 void Transactions::begin(State state) {
+    connection_.end_reading_transaction();
     auto undoing = qScopeGuard([&] { roll_back(); });
     const Dialect& dialect = connection_.dialect();
     for (const Text& sql : state == State::writing ? dialect.begin_writing() : dialect.begin_reading())

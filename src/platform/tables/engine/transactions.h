@@ -32,6 +32,7 @@ private:
     enum class State { idle, reading, writing };
 
     void outermost(const Work& work);
+    void outermost_past_readers(const Work& work);
     void nested(const Work& work);
     void begin(State state);
     void commit();
