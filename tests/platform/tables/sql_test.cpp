@@ -112,6 +112,31 @@ TEST_F(Sql, WhatIsAskedForWhileAResultIsReadDoesNotWaitForTheRestOfIt) {
     EXPECT_EQ(Desk{folder}.db.rows(item).count(), 6);
 }
 
+// SQLite would show the rows written into the table ahead of the reading, as a server's cursor would not. The first
+// row is handed over at once, being long, while the rest are still being read.
+TEST_F(Sql, AResultShowsTheTablesAsTheyWereWhenItsReadingBeganWhateverIsWrittenMeanwhile) {
+    constexpr int stocked = 20'000;
+    stock(stocked);
+    const auto add_two = [&] { db.insert_all(item, {{1, stocked + 1}, {1, stocked + 2}}); };
+    const std::vector<std::pair<const char*, std::function<void()>>> writers{
+        {"by the handler of the rows", add_two},
+        {"by that of another result",
+         [&] { db.select("SELECT code FROM item WHERE code = 1", {}, [&](const SqlRow&) { add_two(); }); }},
+    };
+    for (const auto& [writer, write] : writers) {
+        int read = 0, newest = 0;
+        db.select("SELECT code, CASE WHEN code = 1 THEN ? ELSE '' END FROM item", {Text(70'000, u'x')},
+                  [&](const SqlRow& row) {
+                      if (++read == 1) write();
+                      newest = std::max(newest, row.integer(0));
+                  });
+        EXPECT_EQ(read, stocked) << writer;
+        EXPECT_EQ(newest, stocked) << writer;
+        EXPECT_EQ(db.rows(item).count(), stocked + 2) << writer;
+        db.execute("DELETE FROM item WHERE code > ?", {stocked});
+    }
+}
+
 // Whatever a server makes of a backslash in a literal, a text reads back as written, through a statement's bound values
 // and through those that a long result's cursor is given.
 TEST_F(Sql, ABackslashAndAQuoteStandForThemselvesWhateverTheServersSetting) {

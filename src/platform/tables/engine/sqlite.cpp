@@ -2,11 +2,14 @@
 #include <cerrno>
 #include <cmath>
 #include <fcntl.h>
+#include <memory>
 #include <set>
 #include <sqlite3.h>
 #include <unistd.h>
+#include <unordered_map>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
@@ -121,6 +124,49 @@ sqlite3* native_of(const Connection& connection) {
                : nullptr;
 }
 
+// SQLite lets a statement see what is written on its connection while its result is read, so the connection is told
+// which tables a statement reads and writes, as SQLite names them to an authorizer while it prepares the statement.
+class ReachOfStatements {
+public:
+    explicit ReachOfStatements(sqlite3* native) : native_{native} { sqlite3_set_authorizer(native, note, this); }
+    ReachOfStatements(const ReachOfStatements&) = delete;
+    ReachOfStatements& operator=(const ReachOfStatements&) = delete;
+
+    Reach operator()(const Text& sql) {
+        if (const auto found = known_.find(sql); found != known_.end()) return found->second;
+        Reach reach;
+        // Others, such as a pragma, act as they are prepared, and touch no rows.
+        static const QRegularExpression touches_rows{R"(^\s*(SELECT|WITH|VALUES|INSERT|REPLACE|UPDATE|DELETE)\b)",
+                                                     QRegularExpression::CaseInsensitiveOption};
+        if (touches_rows.match(sql).hasMatch()) {
+            const QByteArray text = sql.toUtf8();
+            sqlite3_stmt* statement = nullptr;
+            noting_ = &reach;
+            sqlite3_prepare_v2(native_, text.constData(), static_cast<int>(text.size()), &statement, nullptr);
+            noting_ = nullptr;
+            sqlite3_finalize(statement);
+        }
+        if (known_.size() >= most_known) known_.clear();
+        return known_.emplace(sql, std::move(reach)).first->second;
+    }
+
+private:
+    static constexpr std::size_t most_known = 500;
+
+    static int note(void* self, int action, const char* table, const char*, const char*, const char*) {
+        Reach* const reach = static_cast<ReachOfStatements*>(self)->noting_;
+        if (!reach || !table) return SQLITE_OK;
+        if (action == SQLITE_READ) reach->reads.insert(Text::fromUtf8(table).toLower());
+        if (action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE)
+            reach->writes.insert(Text::fromUtf8(table).toLower());
+        return SQLITE_OK;
+    }
+
+    sqlite3* native_;
+    Reach* noting_ = nullptr;
+    std::unordered_map<Text, Reach> known_;
+};
+
 // Else a double-quoted name that matches no column would be read as a text, and a missing column would go unnoticed.
 // A statement asks as it goes whether it is to stop, so that Esc can end one that reads or writes for long.
 void configure(Connection& connection) {
@@ -132,6 +178,8 @@ void configure(Connection& connection) {
             "La biblioteca de SQLite no permite configurar la conexión.");
     const auto is_stopping = [](void* asking) { return static_cast<const Connection*>(asking)->is_stopping() ? 1 : 0; };
     sqlite3_progress_handler(native, steps_between_questions, is_stopping, &connection);
+    connection.set_reach(
+        [reach = std::make_shared<ReachOfStatements>(native)](const Text& sql) { return (*reach)(sql); });
 }
 
 }  // namespace
