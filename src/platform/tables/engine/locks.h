@@ -29,6 +29,20 @@ public:
     virtual bool change(LockId id, LockMode from, LockMode to) = 0;
 };
 
+// The line in which the writers of a database that does not queue them itself take turns, in the order in which they
+// ask. A place in it belongs to the open file, and goes with it when its workstation dies.
+class WritersTurn {
+public:
+    virtual ~WritersTurn() = default;
+
+    // Takes the last place in the line.
+    virtual void join() = 0;
+    // Whether nobody is ahead any more, so that the turn is ours.
+    virtual bool has_come() = 0;
+    // Leaves the line, or the turn.
+    virtual void leave() noexcept = 0;
+};
+
 struct LockRequest {
     const TableSchema* table;
     std::optional<Values> key;  // none: every row

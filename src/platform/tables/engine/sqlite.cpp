@@ -22,6 +22,7 @@ namespace {
 
 const char* const database_file = "qev.sqlite";
 const char* const lock_file = "qev.locks";
+const char* const turn_file = "qev.turn";
 
 enum ResultCode {
     permission = 3,
@@ -114,6 +115,76 @@ private:
     int descriptor_ = -1;
 };
 
+// The writers' line. Behind a door, the first byte, each writer takes the next number, written at the start of the
+// file, and holds the byte of that number among the places; its turn comes once no lower place is held. A lock
+// belongs to the open file and dies with its process, so a writer killed in line or in its turn holds up nobody.
+class FileWritersTurn final : public WritersTurn {
+public:
+    explicit FileWritersTurn(const Text& path) : path_{QFile::encodeName(path)} {}
+    ~FileWritersTurn() override {
+        if (descriptor_ >= 0) ::close(descriptor_);
+    }
+
+    void join() override {
+        if (descriptor_ < 0) descriptor_ = ::open(path_.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (descriptor_ < 0) fail();
+        // Held for a moment only, so waited for without listening.
+        while (!lock(F_WRLCK, door, true))
+            if (errno != EINTR) fail();
+        std::uint64_t number = 0;
+        if (::pread(descriptor_, &number, sizeof number, 0) != sizeof number) number = 0;
+        // A place may still be held by a writer that died before it could write the next number.
+        bool placed = false;
+        while (!(placed = lock(F_WRLCK, places + static_cast<off_t>(number), false)) && is_held(errno)) ++number;
+        const std::uint64_t next = number + 1;
+        const bool written = placed && ::pwrite(descriptor_, &next, sizeof next, 0) == sizeof next;
+        const int error = errno;
+        lock(F_UNLCK, door, false);
+        place_ = number;
+        if (!written) {
+            if (placed) leave();
+            errno = error;
+            fail();
+        }
+    }
+
+    bool has_come() override {
+        struct flock ahead {};
+        ahead.l_type = F_WRLCK;
+        ahead.l_whence = SEEK_SET;
+        ahead.l_start = places;
+        ahead.l_len = static_cast<off_t>(place_);
+        if (place_ == 0) return true;
+        if (::fcntl(descriptor_, F_OFD_GETLK, &ahead) != 0) fail();
+        return ahead.l_type == F_UNLCK;
+    }
+
+    void leave() noexcept override { lock(F_UNLCK, places + static_cast<off_t>(place_), false); }
+
+private:
+    static constexpr off_t door = 0, places = off_t{1} << 20;
+
+    bool lock(short type, off_t at, bool waiting) noexcept {
+        struct flock range {};
+        range.l_type = type;
+        range.l_whence = SEEK_SET;
+        range.l_start = at;
+        range.l_len = 1;
+        return ::fcntl(descriptor_, waiting ? F_OFD_SETLKW : F_OFD_SETLK, &range) == 0;
+    }
+
+    static bool is_held(int error) { return error == EAGAIN || error == EACCES; }
+    // A limit on the size of files is as a full disk.
+    [[noreturn]] static void fail() {
+        const bool no_room = errno == ENOSPC || errno == EFBIG || errno == EDQUOT;
+        raise(no_room ? Trouble::disk_full : Trouble::read_only, {});
+    }
+
+    QByteArray path_;
+    int descriptor_ = -1;
+    std::uint64_t place_ = 0;
+};
+
 // How often a running statement asks whether to stop, in steps of the engine: some microseconds.
 constexpr int steps_between_questions = 1000;
 
@@ -202,7 +273,8 @@ Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing) {
         connection->run({"PRAGMA synchronous = FULL"});
         connection->run({"PRAGMA cache_size = -32768"});  // in kilobytes
     });
-    return {std::move(connection), std::make_unique<FileLockBoard>(settings.path_of(lock_file))};
+    return {std::move(connection), std::make_unique<FileLockBoard>(settings.path_of(lock_file)),
+            std::make_unique<FileWritersTurn>(settings.path_of(turn_file))};
 }
 
 Text fault_of_sqlite_copy(const Text& path, const std::vector<const TableSchema*>& tables) {
