@@ -137,8 +137,8 @@ TEST_F(Sql, AResultShowsTheTablesAsTheyWereWhenItsReadingBeganWhateverIsWrittenM
     }
 }
 
-// Whatever a server makes of a backslash in a literal, a text reads back as written, through a statement's bound values
-// and through those that a long result's cursor is given.
+// Whatever a server makes of a backslash in a literal, a text reads back as written, through a statement's bound
+// values, through those that a long result's cursor is given and through many rows inserted at once.
 TEST_F(Sql, ABackslashAndAQuoteStandForThemselvesWhateverTheServersSetting) {
     if (!testing_on_postgresql()) GTEST_SKIP() << "A database of one machine has no such setting";
     db.execute(
@@ -148,10 +148,16 @@ TEST_F(Sql, ABackslashAndAQuoteStandForThemselvesWhateverTheServersSetting) {
     const Text awkward = "a\\'b\\\\";
     there.db.insert(item, {1, 1, awkward});
     EXPECT_EQ(there.db.find(item, 1, 1)->name, awkward);
+    // Many rows at once go to a server as one value for each column.
+    const Text braced = "{\"a,b\"}";
+    there.db.insert_all(item, {{1, 2, awkward, day("01/02/2026"), 1.25_d}, {1, 3, braced}, {1, 4, ""}});
+    EXPECT_EQ(there.db.find(item, 1, 2), (Item{1, 2, awkward, day("01/02/2026"), 1.25_d}));
+    EXPECT_EQ(there.db.find(item, 1, 3)->name, braced);
+    EXPECT_EQ(there.db.find(item, 1, 4), (Item{1, 4}));
     std::vector<Text> found;
     there.db.select("SELECT name FROM item WHERE name = ?", {awkward},
                     [&](const SqlRow& row) { found.push_back(row.text(0)); });
-    EXPECT_THAT(found, ElementsAre(awkward));
+    EXPECT_THAT(found, ElementsAre(awkward, awkward));
 }
 
 // Each counts for minutes unless Esc stops it.

@@ -52,6 +52,7 @@ public:
         return Decimal::from_units(cell.toLongLong(), decimals);
     }
     Text empty_date() const override { return QStringLiteral(""); }
+    Text array_type(FieldType) const override { return {}; }
 
     Text placeholder(const Value&, FieldType) const override { return QStringLiteral("?"); }
     Text position_function() const override { return "instr"; }

@@ -26,9 +26,45 @@ Text identify_row(Statement& statement, const Dialect& dialect, const TableSchem
     return Text{"%1=(SELECT min(%1) FROM %2 WHERE %3)"}.arg(quoted(row_order), quoted(table.name()), test);
 }
 
+// Within an array's text: a number as it is, anything else between double quotes.
+void append_element(Text& array, const QVariant& cell) {
+    if (array.size() > 1) array += u',';
+    if (cell.typeId() != QMetaType::QString) {
+        array += cell.toString();
+        return;
+    }
+    array += u'"';
+    for (const QChar letter : cell.toString()) {
+        if (letter == u'"' || letter == u'\\') array += u'\\';
+        array += letter;
+    }
+    array += u'"';
+}
+
+// Each column's values as one array, the rows made of them in order.
+Statement insert_by_columns(const Dialect& dialect, const TableSchema& table, std::span<const void* const> rows) {
+    std::vector<Text> arrays(table.columns().size(), QStringLiteral("{"));
+    for (const void* row : rows) {
+        auto array = arrays.begin();
+        for (const Column& column : table.columns()) {
+            const Value value = column.member.of(row);
+            check_fits(value, column);
+            append_element(*array++, to_cell(dialect, value, column.type));
+        }
+    }
+    QStringList columns;
+    for (const Column& column : table.columns()) columns << "CAST(? AS " + dialect.array_type(column.type) + u')';
+    Statement statement{"INSERT INTO " + quoted(table.name()) + " (" + column_list(table) + ") SELECT * FROM unnest(" +
+                        columns.join(u',') + u')'};
+    for (Text& array : arrays) statement.cells.push_back(std::move(array += u'}'));
+    return statement;
+}
+
 }  // namespace
 
 Statement insert_statement(const Dialect& dialect, const TableSchema& table, std::span<const void* const> rows) {
+    if (rows.size() > 1 && !dialect.array_type(table.columns().front().type).isEmpty())
+        return insert_by_columns(dialect, table, rows);
     const Text marks = "(?" + Text{",?"}.repeated(std::ssize(table.columns()) - 1) + u')';
     Statement statement{"INSERT INTO " + quoted(table.name()) + " (" + column_list(table) + ") VALUES " + marks +
                         Text{u',' + marks}.repeated(std::ssize(rows) - 1)};
