@@ -142,6 +142,7 @@ TEST_F(Processes, WritersQueuedBehindASlowOneLoseNoTimeOnceItIsDone) {
 
 // However the way comes free, each writer gets its turn in the order in which it asked for it.
 TEST_F(Processes, WritersTakeTurnsInTheOrderInWhichTheyAsked) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "A server queues writers itself; one that has been told asks again";
     constexpr int writers = 4;
     Channel holding, go, in_line;
     OtherProcess holder{folder, [&](Database& theirs) {
