@@ -37,8 +37,8 @@ public:
 
     // Takes the last place in the line.
     virtual void join() = 0;
-    // Whether nobody is ahead any more, so that the turn is ours.
-    virtual bool has_come() = 0;
+    // How many are ahead, counting up to 2: none once the turn is ours, one while the next turn is ours.
+    virtual int ahead() = 0;
     // Leaves the line, or the turn.
     virtual void leave() noexcept = 0;
 };

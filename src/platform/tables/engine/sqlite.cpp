@@ -119,6 +119,7 @@ private:
 // The writers' line. Behind a door, the first byte, each writer takes the next number, written at the start of the
 // file, and holds the byte of that number among the places; its turn comes once no lower place is held. A lock
 // belongs to the open file and dies with its process, so a writer killed in line or in its turn holds up nobody.
+// Byte-range locks hold on a folder shared between machines too.
 class FileWritersTurn final : public WritersTurn {
 public:
     explicit FileWritersTurn(const Text& path) : path_{QFile::encodeName(path)} {}
@@ -149,15 +150,9 @@ public:
         }
     }
 
-    bool has_come() override {
-        struct flock ahead {};
-        ahead.l_type = F_WRLCK;
-        ahead.l_whence = SEEK_SET;
-        ahead.l_start = places;
-        ahead.l_len = static_cast<off_t>(place_);
-        if (place_ == 0) return true;
-        if (::fcntl(descriptor_, F_OFD_GETLK, &ahead) != 0) fail();
-        return ahead.l_type == F_UNLCK;
+    int ahead() override {
+        if (place_ == 0 || is_free(places, place_)) return 0;
+        return place_ == 1 || is_free(places, place_ - 1) ? 1 : 2;
     }
 
     void leave() noexcept override { lock(F_UNLCK, places + static_cast<off_t>(place_), false); }
@@ -175,6 +170,17 @@ private:
     }
 
     static bool is_held(int error) { return error == EAGAIN || error == EACCES; }
+
+    // Whether no other open file holds a byte of the `count` from `start`.
+    bool is_free(off_t start, std::uint64_t count) {
+        struct flock range {};
+        range.l_type = F_WRLCK;
+        range.l_whence = SEEK_SET;
+        range.l_start = start;
+        range.l_len = static_cast<off_t>(count);
+        if (::fcntl(descriptor_, F_OFD_GETLK, &range) != 0) fail();
+        return range.l_type == F_UNLCK;
+    }
     // A limit on the size of files is as a full disk.
     [[noreturn]] static void fail() {
         const bool no_room = errno == ENOSPC || errno == EFBIG || errno == EDQUOT;

@@ -19,9 +19,10 @@ struct LockPatience {
 constexpr LockPatience lock_patience_while_writing{std::chrono::milliseconds{100}, std::chrono::milliseconds{1}},
     lock_patience{silent_wait, std::chrono::milliseconds{10}};
 
-// How often a writer in line looks whether its turn has come, a fraction of a short transaction; and, once the user
-// is told, how long each look waits hearing Esc.
-constexpr std::chrono::microseconds turn_poll{200};
+// How often a writer in line looks whether its turn has come: the next one often, a fraction of a short transaction,
+// and those further back, which have time, seldom enough to leave the processor to the writer in its turn. Once the
+// user is told, each look waits hearing Esc.
+constexpr std::chrono::microseconds next_turn_poll{100}, later_turn_poll{1000};
 constexpr std::chrono::milliseconds turn_pause{10};
 
 // Unwinds a transaction that needs a lock which another workstation holds. Like Busy, it is no std::exception.
@@ -46,10 +47,11 @@ public:
             transactions.in_line_ = false;
         });
         QElapsedTimer waited;
-        for (waited.start(); !line_->has_come();) {
+        waited.start();
+        for (int ahead; (ahead = line_->ahead()) > 0;) {
             if (waited.elapsed() < silent_wait.count()) {
                 transactions.ui_.keep_alive();
-                QThread::usleep(turn_poll.count());
+                QThread::usleep((ahead == 1 ? next_turn_poll : later_turn_poll).count());
             } else {
                 transactions.ui_.wait(busy_message, turn_pause);
             }
