@@ -193,7 +193,9 @@ public:
     // Set-based statements.
 
     // Streams the rows, in constant memory, until `each` answers false. `each` may use the tables: what it asks for
-    // is served between two rows, without waiting for the rest of the result.
+    // is served between two rows, without waiting for the rest of the result. The rows are those of the tables as
+    // they were when the reading began, on both engines: a write into a table that the statement reads never shows
+    // in its result, and on SQLite it waits until the rest of the result has been read.
     void select_while(const char* sql, const SqlValues& values, const std::function<bool(const SqlRow&)>& each);
     void select(const char* sql, const SqlValues& values, const std::function<void(const SqlRow&)>& each);
     // Like select_while, for a statement whose best plan hangs on its values, such as one for the rows that follow a

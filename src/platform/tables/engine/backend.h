@@ -12,6 +12,8 @@ namespace qev::engine {
 struct Backend {
     std::unique_ptr<Connection> connection;
     std::unique_ptr<LockBoard> lock_board;
+    // None where the database queues its writers itself.
+    std::unique_ptr<WritersTurn> writers_turn = nullptr;
 };
 
 enum class IfMissing { fail, create };

@@ -1,5 +1,6 @@
 #include "platform/tables/engine/connection.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QScopeGuard>
@@ -47,8 +48,9 @@ QVariant Connection::native_handle() const {
 
 std::int64_t Connection::run(const Statement& statement, Pace pace) {
     std::int64_t written = 0;
-    at_pace(pace, statement.may_be_stopped,
-            [&] { written = perform(statement, [](const QSqlQuery&) { return true; }); });
+    at_pace(
+        pace, statement.may_be_stopped, [&] { written = perform(statement, [](const QSqlQuery&) { return true; }); },
+        statement.sql);
     return written;
 }
 
@@ -74,8 +76,12 @@ void Connection::stream(const Statement& statement, const std::function<bool(con
         if (dialect_->sends_whole_results()) {
             read_in_batches(statement, spool);
         } else {
+            being_read_.push_back(reach_ ? reach_(statement.sql).reads : std::unordered_set<Text>{});
+            const auto read = qScopeGuard([&] { being_read_.pop_back(); });
+            // Once a write waits for the rest of the result, nothing more is served until the result's end.
+            bool to_the_end = false;
             perform(statement, [&](const QSqlQuery& query) {
-                serve_errands();
+                to_the_end = to_the_end || !serve_errands();
                 return spool.add(query);
             });
         }
@@ -239,8 +245,8 @@ void Connection::check_sound() {
     });
 }
 
-void Connection::at_pace(Pace pace, bool hears_escape, const std::function<void()>& work) {
-    if (std::optional<Job> handed = hand_over(work)) {
+void Connection::at_pace(Pace pace, bool hears_escape, const std::function<void()>& work, const Text& writes) {
+    if (std::optional<Job> handed = hand_over(work, writes)) {
         await(*handed, hears_escape);
         return finish(*handed, hears_escape);
     }
@@ -258,28 +264,45 @@ Connection::Job Connection::start(std::function<void()> work) {
 }
 
 // To the thread that is reading a result, if it can run the work between two rows.
-std::optional<Connection::Job> Connection::hand_over(std::function<void()> work) {
+std::optional<Connection::Job> Connection::hand_over(std::function<void()> work, const Text& writes) {
     const std::lock_guard guard{errands_mutex_};
     if (serving_ == 0) return std::nullopt;
-    std::packaged_task<void()> errand{std::move(work)};
-    Job done = errand.get_future().share();
+    Errand errand{std::packaged_task<void()>{std::move(work)}, writes};
+    Job done = errand.work.get_future().share();
     errands_.push_back(std::move(errand));
     has_errands_.store(true, std::memory_order_release);
     return done;
 }
 
-void Connection::serve_errands() {
+// Answers false, and leaves the errand for later, when the next one writes into a table that a result being read
+// reads: the rest of that result is to be read first.
+bool Connection::serve_errands() {
     while (has_errands_.load(std::memory_order_acquire)) {
-        std::packaged_task<void()> errand;
+        const Errand* next = nullptr;
         {
             const std::lock_guard guard{errands_mutex_};
             if (errands_.empty()) break;
+            next = &errands_.front();  // only this thread takes errands away
+        }
+        if (would_be_seen(*next)) return false;
+        Errand errand;
+        {
+            const std::lock_guard guard{errands_mutex_};
             errand = std::move(errands_.front());
             errands_.pop_front();
             has_errands_.store(!errands_.empty(), std::memory_order_release);
         }
-        errand();
+        errand.work();
     }
+    return true;
+}
+
+bool Connection::would_be_seen(const Errand& errand) {
+    if (errand.writes.isEmpty() || !reach_ || being_read_.empty()) return false;
+    const Reach reach = reach_(errand.writes);
+    return std::ranges::any_of(being_read_, [&](const std::unordered_set<Text>& read) {
+        return std::ranges::any_of(reach.writes, [&](const Text& table) { return read.contains(table); });
+    });
 }
 
 // What was handed over before the last row is still run.

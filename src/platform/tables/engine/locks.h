@@ -31,6 +31,20 @@ public:
     virtual bool end_readers() { return false; }
 };
 
+// The line in which the writers of a database that does not queue them itself take turns, in the order in which they
+// ask. A place in it belongs to the open file, and goes with it when its workstation dies.
+class WritersTurn {
+public:
+    virtual ~WritersTurn() = default;
+
+    // Takes the last place in the line.
+    virtual void join() = 0;
+    // How many are ahead, counting up to 2: none once the turn is ours, one while the next turn is ours.
+    virtual int ahead() = 0;
+    // Leaves the line, or the turn.
+    virtual void leave() noexcept = 0;
+};
+
 struct LockRequest {
     const TableSchema* table;
     std::optional<Values> key;  // none: every row

@@ -51,6 +51,11 @@ public:
         return number->rounded(decimals, Rounding::half_away_from_zero);
     }
     Text empty_date() const override { return QStringLiteral("-infinity"); }
+    Text array_type(FieldType type) const override {
+        if (type.kind == ValueKind::text) return QStringLiteral("text[]");
+        if (type.kind == ValueKind::date) return QStringLiteral("date[]");
+        return type.decimals == 0 ? QStringLiteral("bigint[]") : QStringLiteral("numeric[]");
+    }
 
     // Typed, because the server cannot always tell the type from the context.
     Text placeholder(const Value& value, FieldType type) const override {
