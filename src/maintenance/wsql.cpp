@@ -1,6 +1,8 @@
 // One statement typed by the administrator, or read from a file, run on the server. A selection runs for anyone on a
 // connection that can only read, as a role that can only read the company's tables for all but the supervisor; a
-// change runs for the supervisor alone, with its audit row.
+// change runs for the supervisor alone, in one transaction with its audit row.
+#include <optional>
+
 #include "platform/core/outside_file.h"
 #include "platform/printing/listing.h"
 #include "platform/screens/parameter_panel.h"
@@ -21,14 +23,40 @@ bool is_selection(const Text& statement) {
     return statement.left(4).compare("SELE", Qt::CaseInsensitive) == 0;
 }
 
-void show_result(Workstation& ws, const TypedResult& result, const Destination& destination) {
-    Listing<Values> listing{ws, "Ejecución de sentencias", destination};
-    for (std::size_t at = 0; at < result.columns.size(); ++at)
-        listing.column(
-            result.columns[at], [at](const Values& row) -> std::optional<Value> { return row[at]; }, result.types[at]);
-    for (const Values& row : result.rows)
-        if (!listing.add(row)) break;
-    listing.finish();
+// A screen or a printer shows no more rows than a person reads; a file takes them all.
+constexpr int most_rows_shown = 10'000;
+
+// The result is read as it is shown, so that no selection, however large, fills the memory.
+void show_selection(Workstation& ws, const Text& statement, bool as_reader, const Destination& destination) {
+    std::optional<Listing<Values>> listing;
+    int rows = 0;
+    bool rows_cut = false, texts_cut = false;
+    const auto what_was_cut = [&] {
+        QStringList cuts;
+        if (rows_cut) cuts << Text{"se muestran sólo las primeras %1 filas"}.arg(most_rows_shown);
+        if (texts_cut) cuts << Text{"los textos de más de %1 caracteres se cortaron"}.arg(Database::longest_typed_text);
+        return cuts.isEmpty() ? Text{} : "Resultado incompleto: " + cuts.join("; ") + '.';
+    };
+    const auto begin = [&](const TypedColumns& columns) {
+        listing.emplace(ws, "Ejecución de sentencias", destination);
+        for (std::size_t at = 0; at < columns.names.size(); ++at)
+            listing->column(
+                columns.names[at], [at](const Values& row) -> std::optional<Value> { return row[at]; },
+                columns.types[at]);
+        listing->closing_note(what_was_cut);
+    };
+    const auto each = [&](const Values& row) {
+        if (!destination.is_export() && rows == most_rows_shown) {
+            rows_cut = true;
+            return false;
+        }
+        ++rows;
+        return listing->add(row);
+    };
+    texts_cut = ws.db.select_typed(ws.settings, statement, as_reader, begin, each);
+    if (!listing) return;
+    listing->finish();
+    if (const Text cut = what_was_cut(); !cut.isEmpty()) ws.ui.show_status_message(cut);
 }
 
 }  // namespace
@@ -56,22 +84,18 @@ void wsql(Workstation& ws) {
         box.set(statement.trimmed());
         if (statement.isEmpty()) return;
         // Only the supervisor's selections may reach beyond the company's tables.
-        if (is_selection(statement))
-            return show_result(ws, ws.db.select_typed(ws.settings, statement, user != supervisor), destination);
+        if (is_selection(statement)) return show_selection(ws, statement, user != supervisor, destination);
         if (user != supervisor) {
             ws.ui.show_message_box(
                 {.text = "Modificaciones a la base de datos sólo pueden ser realizadas por el administrador",
                  .title = "QEV"});
             return;
         }
-        std::int64_t written = 0;
-        // The change on a connection of its own, which nothing that it does to its session outlives, and its audit
-        // row in this workstation's transaction, before the change is committed.
-        ws.db.transaction([&] {
-            TypedChange change = ws.db.change_typed(ws.settings, statement);
-            paudit(ws, user, "SQL->" + statement.left(audited_characters));
-            written = change.result().written;
-            change.commit();
+        // The change on a connection of its own, which nothing that it does to its session outlives, with its audit
+        // row.
+        const std::int64_t written = ws.db.change_typed(ws.settings, statement, [&](Database& db) {
+            Workstation there{ws.name, db, ws.ui, ws.printer, ws.clock, ws.settings, ws.programs};
+            paudit(there, user, "SQL->" + statement.left(audited_characters));
         });
         ws.ui.show_status_message("Filas modificadas: " + Text::number(written));
     };

@@ -134,6 +134,19 @@ TEST_F(ClockFile, WithALineLongerThanAnyMarkIsRefusedByItsNumberWithoutReadingIt
     EXPECT_FALSE(here.db.rows(reloj).any());
 }
 
+// The clock goes on writing while its file is read: the last line, without its end yet, gets more digits.
+TEST_F(ClockFile, ThatGrowsWhileItIsImportedIsStoredAsItWasChecked) {
+    write_month(day("01/07/2026"), 60'000, "28/07/2026;11.00;A;1;0");
+    bool appended = false;
+    here.db.before_write = [&] {
+        QFile file{here.folder.path_of("reloj.txt")};
+        if (!std::exchange(appended, true) && file.open(QFile::Append)) file.write("7\r\n");
+    };
+    EXPECT_EQ(read("01/07/2026", "31/07/2026"), "Marcas del reloj agregadas: 60001");
+    EXPECT_TRUE(appended);
+    EXPECT_EQ(here.db.rows(reloj).sum(&Reloj::xrelauto), 0) << "a supervisor's mark that the file did not have";
+}
+
 TEST_F(ClockFile, OfAMonthOfManyLinesIsReadInFlatMemoryOrNotAtAll) {
     const char* const asked = std::getenv("QEV_CLOCK_LINES");
     const int lines = asked ? std::atoi(asked) : 200'000;

@@ -1,5 +1,7 @@
 // A full office: twenty-five workstations post at once, one killed after another in the middle of its writes. Nobody
-// holds the numbering but a posting, for the length of its transaction, so no clerk may be told that it is reserved.
+// holds the numbering but a posting, for the length of its transaction, so no clerk may be told that it is reserved;
+// and writers take turns in the order in which they ask, so none waits long enough to be told that the database is
+// busy.
 #include "accounting/journal/posting.h"
 #include "support/books.h"
 #include "support/killed_processes.h"
@@ -12,7 +14,7 @@ constexpr int workstations = 25;
 constexpr int kills = 60;
 constexpr int lines_per_entry = 4;
 
-enum class Kind { writing, stored, told_reserved, broken };
+enum class Kind { writing, stored, told_reserved, told_busy, broken };
 using enum Kind;
 using Harness = KilledProcesses<Kind>;
 
@@ -21,6 +23,7 @@ public:
     Clerk(TestFolder& shared, int pipe, unsigned seed) : station_{shared}, pipe_{pipe}, random_{seed} {
         station_.ui.on_wait = [this] {
             if (station_.ui.waits.back().endsWith("reservado por otro")) tell(told_reserved);
+            if (station_.ui.waits.back().startsWith("Base de datos ocupada")) tell(told_busy);
         };
         station_.db.before_write = [this] { tell(writing); };
         station_.ui.pauses = true;
@@ -61,6 +64,7 @@ TEST_F(CrowdedOffice, NobodyIsToldOfAReservationThatNoLivingWorkstationHoldsAndN
     ASSERT_GT(heard[stored].size(), 200u);
     EXPECT_THAT(heard[broken], testing::IsEmpty());
     EXPECT_EQ(heard[told_reserved].size(), 0u) << "times a clerk was told that the numbering is reserved";
+    EXPECT_EQ(heard[told_busy].size(), 0u) << "times a clerk was told that the database is busy";
     EXPECT_THAT(disagreements(here.db), testing::IsEmpty());
     for (const int number : heard[stored]) {
         EXPECT_EQ(heard[stored].count(number), 1u) << number << " was given twice";

@@ -15,14 +15,16 @@ constexpr int processes = 8;
 constexpr int kills = 200;
 constexpr int lines_per_entry = 4;
 
-enum class Kind { writing, stored, deleting, deleted, not_deleted, rebuilt, finished, broken };
+enum class Kind { writing, stored, deleting, deleted, not_deleted, rebuilt, finished, told_busy, broken };
 using enum Kind;
 using Harness = KilledProcesses<Kind>;
 
 class Worker {
 public:
     Worker(TestFolder& shared, int pipe, unsigned seed) : station_{shared}, pipe_{pipe}, random_{seed} {
-        station_.ui.on_wait = [] {};
+        station_.ui.on_wait = [this] {
+            if (station_.ui.waits.back().startsWith("Base de datos ocupada")) tell(told_busy);
+        };
         db_.before_write = [this] { tell(writing); };
     }
 
@@ -90,6 +92,8 @@ TEST_F(KilledWorkstations, LoseNoAcknowledgedEntryAndLeaveNoneHalfStored) {
     EXPECT_THAT(heard[deleted], testing::Not(testing::IsEmpty()));
     EXPECT_THAT(heard[rebuilt], testing::Not(testing::IsEmpty()));
     EXPECT_THAT(disagreements(here.db), testing::IsEmpty());
+    // Writers take turns in the order in which they ask, and the dead hold up nobody.
+    EXPECT_EQ(heard[told_busy].size(), 0u) << "times a worker was told that the database is busy";
 
     for (const int number : heard[stored]) {
         EXPECT_EQ(heard[stored].count(number), 1u) << number << " was given twice";

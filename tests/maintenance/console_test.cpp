@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include "platform/tables/engine/locks.h"
+#include "platform/tables/engine/trouble.h"
 #include "schema/liquidation.h"
 #include "schema/users.h"
 #include "support/audit_trail.h"
@@ -23,6 +25,15 @@ protected:
     Text run_change(const Text& statement) {
         clerk.key("Ctrl+A").type(statement).key("F5");
         return clerk.box() ? clerk.box()->text : Text{};
+    }
+
+    // Esc, at the fifth time that the program looks for it.
+    void press_escape_soon() {
+        clerk.ui.on_escape_poll = [polls = 0]() mutable { return ++polls == 5; };
+    }
+    bool audited() {
+        const std::vector<Text> trail = audit_trail(db);
+        return std::ranges::any_of(trail, [](const Text& event) { return event.startsWith("SQL->"); });
     }
 
     Clerk clerk;
@@ -119,6 +130,89 @@ TEST_F(Console, LoadsAChosenFileOnlyWhenItIsAPlainOne) {
     clerk.ui.will_choose(path);
     clerk.key("F4");
     EXPECT_EQ(clerk.value("Ingrese la sentencia SQL"), "SELECT 2");
+}
+
+// A statement runs as every other does: the window painted, Esc heard, and on a yes the server told to stop.
+TEST_F(Console, EscStopsAStatementOnTheServerAndLeavesNothingWritten) {
+    if (db.is_file()) GTEST_SKIP() << "A file of this machine takes no statements";
+    clerk.log_in_as(1);
+    press_escape_soon();
+    clerk.launch("wsql").type("SELECT pg_sleep(600)").key("F5").expect_question("Cancela el programa (S/N)?").yes();
+    press_escape_soon();
+    clerk.key("Ctrl+A")
+        .type("UPDATE sueuni SET pem_hade = 0 FROM (SELECT pg_sleep(600)) AS slow")
+        .key("F5")
+        .expect_question("Cancela el programa (S/N)?")
+        .yes();
+    EXPECT_EQ(db.walk(sueuni).all()[1].pem_hade, 21);
+    EXPECT_FALSE(audited());
+}
+
+// The change and its audit row are written together, here on a commit that fails as on a full disk.
+TEST_F(Console, TheSupervisorsChangeAndItsAuditRowStandOrFallTogether) {
+    if (db.is_file()) GTEST_SKIP() << "A file of this machine takes no statements";
+    db.execute(
+        "CREATE FUNCTION refuse_audit() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'disco lleno';"
+        " END $$");
+    db.execute(
+        "CREATE CONSTRAINT TRIGGER full_disk AFTER INSERT ON audito DEFERRABLE INITIALLY DEFERRED FOR EACH ROW"
+        " EXECUTE FUNCTION refuse_audit()");
+    clerk.log_in_as(1);
+    const Text refusal = clerk.launch("wsql").type("UPDATE sueuni SET pem_hade = 0 WHERE cod_per = 2").key("F5").box()
+                             ? clerk.box()->text
+                             : Text{};
+    EXPECT_TRUE(refusal.contains("disco lleno")) << refusal.toStdString();
+    clerk.expect_error(refusal);
+    EXPECT_EQ(db.walk(sueuni).all()[1].pem_hade, 21);
+    db.execute("DROP TRIGGER full_disk ON audito");
+    EXPECT_FALSE(audited());
+}
+
+// The change waits for other workstations as any writer does, and for nothing of its own workstation's, even when it
+// takes the writers' turn or locks the audit trail.
+TEST_F(Console, TheSupervisorsChangeWaitsAsAnyWriterDoesAndNeverForItsOwnWorkstation) {
+    if (db.is_file()) GTEST_SKIP() << "A file of this machine takes no statements";
+    clerk.log_in_as(1);
+    clerk.launch("wsql");
+    const Text schema = [&] {
+        Text found;
+        db.select("SELECT current_schema()", {}, [&](const SqlRow& row) { found = row.text(0); });
+        return found;
+    }();
+    const Text taking_the_turn =
+        Text{"WITH x AS (SELECT pg_advisory_xact_lock(%1)) SELECT * FROM x"}.arg(engine::lock_id({"schema", schema}));
+    for (const Text& statement :
+         {Text{"LOCK TABLE audito IN SHARE MODE"}, Text{"CREATE INDEX probe ON audito (auditexto)"}, taking_the_turn}) {
+        EXPECT_EQ(run_change(statement), "") << statement.toStdString();
+        EXPECT_EQ(audit_trail(db).back(), "SQL->" + statement.left(35));
+    }
+
+    TestStation there{clerk.folder, "OTRO"};
+    there.db.transaction([&] {
+        there.db.insert(sueuni, {"MEN", day("30/11/2026"), 3, 1});
+        clerk.ui.on_wait = [] { throw Cancelled{}; };
+        EXPECT_EQ(run_change("UPDATE sueuni SET pem_hade = 5"), "");
+    });
+    EXPECT_THAT(clerk.ui.waits, testing::Contains(Text{engine::busy_message}));
+    EXPECT_EQ(db.walk(sueuni).all()[1].pem_hade, 21);
+    EXPECT_EQ(audit_trail(db).back(), "SQL->" + taking_the_turn.left(35));
+}
+
+// However much is selected, the workstation keeps what a screen shows, and the result says what it left out.
+TEST_F(Console, ASelectionShowsWhatFitsAndSaysWhatWasCut) {
+    if (db.is_file()) GTEST_SKIP() << "A file of this machine takes no statements";
+    clerk.log_in_as(7);
+    clerk.launch("wsql").type("SELECT n AS fila FROM generate_series(1, 10001) n").key("F5");
+    Printout shown = clerk.printer.last();
+    EXPECT_TRUE(shown.line_with("10000").contains("10000"));
+    EXPECT_FALSE(shown.contains("10001"));
+    EXPECT_TRUE(shown.contains("Resultado incompleto: se muestran sólo las primeras 10000 filas."));
+
+    clerk.key("Ctrl+A").type("SELECT 'a' || repeat('x', 500000) || 'z' AS largo").key("F5");
+    shown = clerk.printer.last();
+    EXPECT_TRUE(shown.contains("axxx"));
+    EXPECT_FALSE(shown.contains("xz"));
+    EXPECT_TRUE(shown.contains("Resultado incompleto: los textos de más de 2000 caracteres se cortaron."));
 }
 
 }  // namespace

@@ -54,6 +54,25 @@ TEST(Entry, ANewUserChoosesAPasswordLaunchesMarksAFavouriteAndLeavesByKeyboard) 
     EXPECT_EQ(clerk.db.find(login, clerk.ws.name)->wkstusua, 0);
 }
 
+// Another workstation chose the supervisor's first password while this panel was waiting.
+TEST(Entry, TheFirstLogInIsNoLongerOfferedOnceAnotherWorkstationHasHadIt) {
+    Clerk clerk;
+    set_up(clerk.ws);
+    start(clerk);
+    EXPECT_TRUE(clerk.sees("Primer ingreso: pulse Enter dos veces,\nsin contraseña, para elegir una."));
+    TestStation other{clerk.folder, "OTRO"};
+    Usuari chosen = other.db.find(usuari, supervisor).value();
+    chosen.usuapwd = hash_password("Año 26");
+    chosen.usuapwdfec = clerk.ws.today();
+    other.db.update(usuari, other.db.find(usuari, supervisor).value(), chosen);
+
+    clerk.wait(5s);
+    EXPECT_TRUE(clerk.sees("Digite su usuario y su contraseña."));
+    clerk.key("Ctrl+A").type("supervisor\nAño 26\n");
+    EXPECT_EQ(clerk.caption(), console);
+    clerk.close_main_window();
+}
+
 TEST(Entry, UnknownRetiredAndPasswordlessUsersGetOneAnswerAndTheThirdEndsTheProgram) {
     Clerk clerk;
     clerk.db.insert(usuari, {2, "BAJA", hash_password("x"), "", clerk.ws.today() + 30, clerk.ws.today()});

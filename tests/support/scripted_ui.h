@@ -35,6 +35,8 @@ public:
     bool pauses = false;
     // Asked at each poll for Esc. Without it, Esc is never pressed.
     std::function<bool()> on_escape_poll;
+    // Runs each time the window would be painted during a long run or a wait.
+    std::function<void()> on_keep_alive;
 
     Answer show_message_box(const MessageBox& box) override;
     void show_status_message(const Text& message) override { status_messages.push_back(message); }
@@ -43,7 +45,9 @@ public:
         opened_outside.push_back(location);
         return desktop_opens;
     }
-    void keep_alive() override {}
+    void keep_alive() override {
+        if (on_keep_alive) on_keep_alive();
+    }
     bool escape_pressed() override { return on_escape_poll && on_escape_poll(); }
     void wait(const Text& message, std::chrono::milliseconds pause) override;
     Desktop& desktop() override { refuse("Este programa necesita una pantalla"); }

@@ -54,7 +54,8 @@ public:
         return columns_.emplace_back(DataColumn{std::move(caption), type, reader_of<Row>(std::move(source))});
     }
 
-    // Answers whether to go on: false once the user has cancelled. The rows so far are still delivered by `finish`.
+    // Answers whether to go on: false once the user has cancelled. A printout still shows the rows so far, marked as
+    // incomplete, while an export leaves no file.
     bool add(const Row& row) { return sink().add(&row); }
     void finish() { sink().finish(); }
 

@@ -1,12 +1,14 @@
 #include "platform/exporting/export.h"
 
-#include <QScopeGuard>
+#include <exception>
 
 #include "platform/core/services.h"
 #include "platform/exporting/export_library.h"
 
 namespace qev {
 namespace {
+
+constexpr auto interrupted = "Exportación interrumpida: no se guardó ningún archivo";
 
 class ExportedRows final : public RowSink {
 public:
@@ -25,7 +27,14 @@ public:
         ui_.show_status_message(options.status_message);
     }
 
-    ~ExportedRows() override { clear_status(); }
+    // Cut short from below, by a failure or by a cancel that the tables heard, it leaves no file either, and says so
+    // in place of what it was doing.
+    ~ExportedRows() override {
+        if (std::uncaught_exceptions() > uncaught_at_start_ && std::exchange(status_shown_, false)) {
+            ui_.show_status_message(interrupted);
+        }
+        clear_status();
+    }
 
     bool add(const void* row) override {
         library_.xappe();
@@ -35,8 +44,11 @@ public:
         return !(cancelled_ || ui_.check_user_cancel(cancelled_));
     }
 
+    // A cancelled export leaves no file: part of the rows would pass for all of them.
     void finish() override {
-        const auto clearing = qScopeGuard([this] { clear_status(); });
+        if (cancelled_) return library_.xuse();
+        // What the export says at its end, such as where the file went, stays on the line.
+        clear_status();
         library_.xexport();
         library_.xuse();
     }
@@ -52,6 +64,7 @@ private:
     std::vector<RowReader> readers_;
     bool cancelled_ = false;
     bool status_shown_ = true;
+    const int uncaught_at_start_ = std::uncaught_exceptions();
 };
 
 }  // namespace

@@ -53,14 +53,30 @@ void ExportLibrary::xexport() {
     write_pending_row();
     writer_->close();
     file_->commit();
-    if (!for_spreadsheet_) return;
+    if (!for_spreadsheet_) return ws_.ui.show_status_message("Archivo guardado en " + file_->path());
     const Text path = for_spreadsheet_->fileName();
+    if (!ws_.ui.open_outside(path)) return keep_spreadsheet(path);
     for_spreadsheet_->setAutoRemove(false);
     for_spreadsheet_.reset();
-    // One that nothing opens is the user's, where the message says.
-    require(ws_.ui.open_outside(path),
-            "No hay en este equipo un programa que abra planillas.\nLa planilla quedó en " + path);
     handed_out().push_back(path);
+}
+
+// Nothing here opens spreadsheets: the clerk keeps the file where he says, as an export to a file would have it. The
+// temporary one goes, whatever he answers.
+void ExportLibrary::keep_spreadsheet(const Text& path) {
+    const Text chosen = ws_.ui.choose_file({.purpose = FileRequest::Purpose::save,
+                                            .caption = "No hay en este equipo un programa que abra planillas: "
+                                                       "guardar la planilla como",
+                                            .suggestion = ws_.settings.path_of("planilla.xlsx"),
+                                            .filter = "Planilla de cálculo (*.xlsx)"});
+    const Text kept = with_extension(ws_.ui, chosen, "xlsx");
+    if (is_blank(kept)) return ws_.ui.show_status_message("No se guardó la planilla");
+    QFile made{path};
+    require(made.open(QIODevice::ReadOnly), "No se pudo leer la planilla " + path);
+    OutputFile file{kept};
+    while (!made.atEnd()) file.write(made.read(1 << 20));
+    file.commit();
+    ws_.ui.show_status_message("Planilla guardada en " + kept);
 }
 
 void ExportLibrary::xuse() {

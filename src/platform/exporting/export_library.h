@@ -27,13 +27,15 @@ public:
     void xappe();
     void xreplace(std::size_t column, Value value) { row_.at(column) = std::move(value); }
 
-    // Puts the file in its place, or opens it in the spreadsheet application.
+    // Puts the file in its place, and says where on the status line, or opens it in the spreadsheet application. Where
+    // no program opens spreadsheets, the clerk is asked where to keep it.
     void xexport();
     // Releases the row set. One that was not exported leaves no trace.
     void xuse();
 
 private:
     void write_pending_row();
+    void keep_spreadsheet(const Text& path);
 
     Workstation& ws_;
     Text format_;

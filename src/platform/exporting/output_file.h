@@ -16,6 +16,7 @@ public:
 
     void write(const QByteArray& bytes);
     QIODevice& device() { return file_; }
+    Text path() const { return file_.fileName(); }
     void commit();
 
 private:

@@ -96,6 +96,8 @@ public:
             leave_group();
             if (options_.grand_total) print_totals(options_.group ? "Total general" : "Total", &Track::total);
         }
+        if (const Text note = options_.closing_note ? options_.closing_note() : Text{}; !note.isEmpty())
+            report_.print(group_heading_, note);
         report_.finish();
     }
 

@@ -20,6 +20,8 @@ struct ListingOptions {
     Text group_caption;
     RowReader group;
     bool grand_total = true;
+    // Printed after the last row, unless blank, when the listing ends.
+    std::function<Text()> closing_note;
 };
 
 std::unique_ptr<RowSink> open_listing(Workstation& ws, const ListingOptions& options, const DataColumns& columns);
@@ -40,6 +42,8 @@ public:
     }
     // For groups that cannot be added together, such as currencies.
     void without_grand_total() { options_.grand_total = false; }
+    // Said after the last row of a printout: what is known only once the rows are read.
+    void closing_note(std::function<Text()> note) { options_.closing_note = std::move(note); }
 
 private:
     std::unique_ptr<RowSink> open(const DataColumns& columns) override { return open_listing(ws_, options_, columns); }

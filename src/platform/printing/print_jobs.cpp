@@ -116,9 +116,16 @@ void save_as_pdf(Ui& ui, const Document& document) {
     if (is_blank(path)) return;
 
     OutputFile file{path};
+    const auto keep = [&] {
+        file.commit();
+        ui.show_status_message("PDF guardado en " + path);
+    };
     if (can_write_directly(document)) {
-        Progress progress{ui, document.page_count()};
-        if (write_pdf(document, file.device(), [&](int page) { return progress.go_on(page); })) file.commit();
+        const bool written = [&] {
+            Progress progress{ui, document.page_count()};
+            return write_pdf(document, file.device(), [&](int page) { return progress.go_on(page); });
+        }();
+        if (written) keep();
         return;
     }
     QPdfWriter pdf{&file.device()};
@@ -131,7 +138,7 @@ void save_as_pdf(Ui& ui, const Document& document) {
     require(painter.begin(&pdf), "No se pudo iniciar el PDF");
     if (!paint_pages(ui, document, pdf, painter)) return;
     painter.end();
-    file.commit();
+    keep();
 }
 
 }  // namespace qev

@@ -178,7 +178,13 @@ Text Field::text_of(const Value& value) const {
 
 Text Field::text_to_edit() const {
     if (unreadable_) return *unreadable_;
-    if (form_.type.kind == ValueKind::number) return masked(value(), mask_for(form_.type)).trimmed();
+    if (form_.type.kind == ValueKind::number) {
+        // Typed over as it is shown: decimals that its mask leaves out are offered only when the value has them.
+        FieldType shown = form_.type;
+        if (!form_.mask.isEmpty()) shown.decimals = std::min(shown.decimals, number_of_mask(form_.mask).decimals);
+        const Text short_form = masked(value(), mask_for(shown)).trimmed();
+        return read(short_form) == value() ? short_form : masked(value(), mask_for(form_.type)).trimmed();
+    }
     return form_.editor == Editor::secret ? value().text() : without_trailing_blanks(value().plain_text());
 }
 

@@ -247,10 +247,12 @@ void TransactionForm::confirm() {
     LevelFrame& level = *current_;
     if (!level.grid_) return finish_level();
 
-    // A key alone is not a row yet, unless the row has nothing else to type.
+    // A key alone is not a row yet, unless the row has nothing else to type. A key typed over that of a stored row is
+    // taken as Tab takes it, for a further row, so that what the grid shows is what is stored.
     const auto after_key = level.fields_.begin() + static_cast<std::ptrdiff_t>(level.key_end_);
     const bool only_key = std::none_of(after_key, level.fields_.end(), [](Field* f) { return f->takes_focus(); });
-    if (level.first_touched_ && (level.key_accepted_ || only_key)) level.complete();
+    const bool over_stored_key = level.line_ < std::ssize(level.lines_);
+    if (level.first_touched_ && (level.key_accepted_ || only_key || over_stored_key)) level.complete();
     go_to_start_of(level);
 }
 

@@ -39,28 +39,10 @@ public:
     ReadOnly() : Failure{"No hay permiso para usar o modificar la base de datos. La operación no se realizó."} {}
 };
 
-// What a statement typed by a person answered.
-struct TypedResult {
-    std::vector<Text> columns;
+// The columns of a selection typed by a person.
+struct TypedColumns {
+    std::vector<Text> names;
     std::vector<FieldType> types;
-    std::vector<Values> rows;
-    std::int64_t written = 0;
-};
-
-// A change typed by a person, made on a connection of its own: undone unless committed.
-class TypedChange {
-public:
-    struct Apart;
-    TypedChange(std::unique_ptr<Apart> apart, TypedResult result);
-    TypedChange(TypedChange&&) noexcept;
-    ~TypedChange();
-
-    const TypedResult& result() const { return result_; }
-    void commit();
-
-private:
-    std::unique_ptr<Apart> apart_;
-    TypedResult result_;
 };
 
 class Database {
@@ -120,18 +102,27 @@ public:
 
     // Statements typed by a person, on a server: each runs once and as it stands, with no placeholders, and must be a
     // single statement ("Ingrese una sola sentencia"). The server's refusal is a Failure in its own words. Each runs
-    // on a connection of its own, so that nothing it does to its session outlives it.
+    // on a connection of its own, so that nothing it does to its session outlives it, and as every other statement
+    // does: the window is painted meanwhile, and Esc stops it.
 
     // The role of the selections of whoever may only read: [server] lector in qev.ini, by default the server's user
     // followed by "_lector".
     Text reader_role(const Settings& settings);
-    // Makes the role if it can, and lets it read the company's tables and no others. Answers what was done.
+    // Makes the role if it can, lets it read the company's tables and no others, and lets the server's user end its
+    // sessions. Answers what was done, and what the server's administrator has to do.
     std::vector<Text> prepare_reader_role(const Settings& settings);
-    // For at most a minute, in a transaction that can only read and is then undone; as the reader role, or as the
-    // server's user.
-    TypedResult select_typed(const Settings& settings, const Text& sql, bool as_reader);
-    // As the server's user, within the write transaction that must be open; it is committed by its own `commit`.
-    TypedChange change_typed(const Settings& settings, const Text& sql);
+    // A text of a selection longer than this comes cut to it.
+    static constexpr int longest_typed_text = 2000;
+    // Gives `begin` the columns, then `each` the rows until it answers false, read a batch at a time in bounded memory;
+    // each batch for at most a minute, in a transaction that can only read and is then undone; as the reader role, or
+    // as the server's user. Answers whether some text was cut.
+    bool select_typed(const Settings& settings, const Text& sql, bool as_reader,
+                      const std::function<void(const TypedColumns&)>& begin,
+                      const std::function<bool(const Values&)>& each);
+    // As the server's user, in one transaction with what `also` writes on the database that it is given, such as the
+    // audit row: both stand or neither. It waits for other workstations as any writer does, and never runs inside a
+    // transaction of this one, which it would wait for. Answers the number of rows written.
+    std::int64_t change_typed(const Settings& settings, const Text& sql, const std::function<void(Database&)>& also);
 
     // Reading.
 
@@ -208,7 +199,9 @@ public:
     // Set-based statements.
 
     // Streams the rows, in constant memory, until `each` answers false. `each` may use the tables: what it asks for
-    // is served between two rows, without waiting for the rest of the result.
+    // is served between two rows, without waiting for the rest of the result. The rows are those of the tables as
+    // they were when the reading began, on both engines: a write into a table that the statement reads never shows
+    // in its result, and on SQLite it waits until the rest of the result has been read.
     void select_while(const char* sql, const SqlValues& values, const std::function<bool(const SqlRow&)>& each);
     void select(const char* sql, const SqlValues& values, const std::function<void(const SqlRow&)>& each);
     // Like select_while, for a statement whose best plan hangs on its values, such as one for the rows that follow a
@@ -239,6 +232,8 @@ private:
     void adopt(std::unique_ptr<Session> opened);
     // What a check of the file's structure found; nothing when it is sound.
     QStringList damage_found(bool whole_check);
+    // On the company's schema, which it answers, as `user` or, when blank, as the user of qev.ini.
+    Text open_apart(Database& apart, const Settings& settings, const Text& user);
 
     Ui& ui_;
     std::unique_ptr<Session> session_;

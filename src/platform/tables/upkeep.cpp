@@ -32,11 +32,6 @@ std::vector<std::pair<Text, Text>> server_address(const Settings& settings) {
     return address;
 }
 
-// A name as it stands, which qev.ini may give in any case and with any character.
-Text identifier(Text name) {
-    return u'"' + name.replace(u'"', "\"\"") + u'"';
-}
-
 Text complaint(const Text& step, const OutsideRun& run, const Text& path) {
     if (!run.started) return step + " no se pudo ejecutar. Instale las herramientas del servidor (postgresql-client).";
     if (!run.exit_status)
@@ -280,21 +275,23 @@ std::vector<Text> Database::prepare_reader_role(const Settings& settings) {
               "ALTER DEFAULT PRIVILEGES IN SCHEMA " + schema + " GRANT SELECT ON TABLES TO " + identifier(role)})
             session().transactions.write({grant}, Pace::slow);
     });
+    // So that a writer may end a reader's session that holds what it needs.
+    const auto may_end = [&] {
+        return session().fetch({"SELECT pg_has_role(CAST(? AS name), 'USAGE')", {role}}, 1, Pace::quick).at(0).toBool();
+    };
+    if (!may_end()) {
+        try {
+            session().transactions.write_apart({"GRANT " + identifier(role) + " TO CURRENT_USER"});
+        } catch (const Failure&) {
+        }
+        if (!may_end()) {
+            const Text user = session().fetch({"SELECT current_user"}, 1, Pace::quick).at(0).toString();
+            done.push_back("Para que una consulta de " + role +
+                           " no haga esperar a nadie, ejecute en el servidor: GRANT " + identifier(role) + " TO " +
+                           identifier(user) + ", y vuelva a ejecutar qev-setup.");
+        }
+    }
     return done;
-}
-
-TypedResult Database::select_typed(const Settings& settings, const Text& sql, bool as_reader) {
-    require(!is_file(), "La ejecución de sentencias de SQL está implementada en la versión C/S");
-    const Text schema = session().fetch({"SELECT current_schema()"}, 1, Pace::quick).at(0).toString();
-    return engine::select_typed_apart(settings, schema, as_reader ? reader_role(settings) : Text{}, sql);
-}
-
-TypedChange Database::change_typed(const Settings& settings, const Text& sql) {
-    require(!is_file(), "La ejecución de sentencias de SQL está implementada en la versión C/S");
-    require(in_transaction(), "Una modificación se ejecuta dentro de una transacción.");
-    if (before_write) before_write();
-    const Text schema = session().fetch({"SELECT current_schema()"}, 1, Pace::quick).at(0).toString();
-    return engine::change_typed_apart(settings, schema, sql);
 }
 
 }  // namespace qev

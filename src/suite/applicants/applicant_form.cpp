@@ -6,6 +6,7 @@
 #include "schema/applicants.h"
 #include "schema/geography.h"
 #include "schema/work_catalogs.h"
+#include "suite/employees/employee_form.h"
 
 namespace qev::suite {
 namespace {
@@ -58,7 +59,11 @@ void edit_applicant(Workstation& ws, int card, const Text& mode) {
         .mask("9,999,999")
         .fixed_unless_zero(card)
         .between(1, highest_card, "Campo Cédula fuera del rango");
-    top.field(&Pacont::pacdgc, "Dígito").same_line();
+    top.field(&Pacont::pacdgc, "Dígito").same_line().rule([&ws, &top] {
+        const Pacont& row = top.row();
+        const std::optional<Pacont> stored = ws.db.find(pacont, row.pacnrci);
+        if (!stored || stored->pacdgc != row.pacdgc) require_card_digit(row.pacnrci, row.pacdgc);
+    });
     declare_person(top);
     declare_application(top);
     form.action(command::select).hidden();

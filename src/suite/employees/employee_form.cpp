@@ -1,5 +1,7 @@
 #include "suite/employees/employee_form.h"
 
+#include <array>
+
 #include "platform/core/mask.h"
 #include "platform/screens/list_panel.h"
 #include "platform/screens/transaction_form.h"
@@ -57,17 +59,29 @@ void declare_personal_data(Workstation& ws, Level<Person>& top) {
     top.field(&Person::cedula_per, "Cédula").mask("9,999,999").rule([&ws, &row] {
         require_card_free(ws, row.cedula_per, row.cod_per);
     });
-    top.field(&Person::digcedula_, "Dígito").same_line();
+    top.field(&Person::digcedula_, "Dígito").same_line().rule([&ws, &row] {
+        // A card stored before its digit was checked stays as it is until it is retyped.
+        const std::optional<Person> stored = ws.db.find(person, row.cod_per);
+        if (stored && stored->cedula_per == row.cedula_per && stored->digcedula_ == row.digcedula_) return;
+        require_card_digit(row.cedula_per, row.digcedula_);
+    });
     top.field(&Person::fecnac_per, "Fecha de Nacimiento");
     top.field(&Person::sexo_per, "Sexo").choices({{"M", "Masculino"}, {"F", "Femenino"}}).same_line();
     top.field(&Person::civil_per, "Estado Civil")
         .choices({{"S", "Soltero"}, {"C", "Casado"}, {"D", "Divorciado"}, {"V", "Viudo"}});
-    top.field(&Person::naci_per, "Nacionalidad").prompt(wselpais).refers_unless_blank(paises, "No existe Pais.");
+    top.field(&Person::naci_per, "Nacionalidad")
+        .prompt(wselpais)
+        .refers_unless_blank(paises, "No existe Pais.")
+        .shows(paises, &Paises::des_pais);
     top.field(&Person::dir_per, "Dirección");
     top.field(&Person::cod_dep_pe, "Departamento")
         .prompt(wseldpto)
-        .refers_unless_blank(depart, "No existe Departamento.");
-    top.field(&Person::cod_loc, "Localidad").prompt(wselloc).refers_unless_blank(locali, "No existe Localidad.");
+        .refers_unless_blank(depart, "No existe Departamento.")
+        .shows(depart, &Depart::des_dep);
+    top.field(&Person::cod_loc, "Localidad")
+        .prompt(wselloc)
+        .refers_unless_blank(locali, "No existe Localidad.")
+        .shows(locali, &Locali::des_loc);
     top.field(&Person::percpostal, "Código Postal").same_line();
     top.field(&Person::tel_per, "Teléfono");
     top.field(&Person::cel_per, "Celular").same_line();
@@ -79,6 +93,8 @@ void declare_personal_data(Workstation& ws, Level<Person>& top) {
 // The sections of the employee's sector.
 void choose_section(Workstation& ws, Person& employee) {
     PromptPanel<Seksec> prompt{ws, {.id = "WSelSecc", .caption = "Seleccionar Sección"}};
+    prompt.note("Secciones del Sector " + Text::number(employee.cod_sector) + ' ' +
+                ws.db.find_or_blank(sector, employee.cod_sector).des_sector);
     prompt.rows([&] { return ws.db.walk(seksec).matching(employee.cod_sector); });
     prompt.column(&Seksec::cod_seccio, "Sección");
     prompt.column("Nombre", type_of(&Seccio::des_seccio),
@@ -171,6 +187,19 @@ void require_card_free(Workstation& ws, int card, int employee) {
         refuse("La cédula " + masked(card, "9,999,999").trimmed() + " es del funcionario en actividad " +
                Text::number(holder.cod_per) + ' ' + display_name(holder).simplified().replace(" ,", ","));
     }
+}
+
+int card_check_digit(int card) {
+    constexpr std::array weights{2, 9, 8, 7, 6, 3, 4};
+    int sum = 0;
+    for (auto weight = weights.rbegin(); weight != weights.rend(); ++weight, card /= 10) sum += card % 10 * *weight;
+    return (10 - sum % 10) % 10;
+}
+
+void require_card_digit(int card, int digit) {
+    if (card <= 0) return;
+    require(digit == card_check_digit(card),
+            "El dígito verificador no corresponde a la cédula " + masked(card, "9,999,999").trimmed());
 }
 
 void declare_insurer(Workstation& ws, Level<Person>& top) {

@@ -19,4 +19,9 @@ void declare_insurer(Workstation& ws, Level<Person>& top);
 // No two employees at work share an identity card; one who has left may be hired again, under a new code.
 void require_card_free(Workstation& ws, int card, int employee = 0);
 
+// The check digit of a Uruguayan identity card: the seven digits weighted 2, 9, 8, 7, 6, 3, 4 from the left.
+int card_check_digit(int card);
+// A card typed or changed comes with its own digit. No card, 0, needs none.
+void require_card_digit(int card, int digit);
+
 }  // namespace qev::suite

@@ -7,6 +7,8 @@
 namespace qev::suite {
 namespace {
 
+constexpr std::chrono::seconds advice_period{5};
+
 ScreenOptions log_in_screen() {
     return {.id = "WLogin",
             .caption = "Ingreso al Sistema",
@@ -57,10 +59,19 @@ void wlogin(Workstation& ws, int& user, Text& user_name, const Text& folder, int
 
     ParameterPanel panel{ws, log_in_screen()};
     panel.without_menu();
-    panel
-        .note(first ? "Primer ingreso: pulse Enter dos veces,\nsin contraseña, para elegir una."
-                    : "Digite su usuario y su contraseña.")
-        .picture("password");
+    const auto advice_for = [](bool first_log_in) -> Text {
+        return first_log_in ? "Primer ingreso: pulse Enter dos veces,\nsin contraseña, para elegir una."
+                            : "Digite su usuario y su contraseña.";
+    };
+    Note& advice = panel.note(advice_for(first.has_value())).picture("password");
+    // Another workstation may choose the supervisor's first password while this panel waits. A table that cannot be
+    // read now leaves the advice as it was: the log-in itself will say why.
+    panel.every(advice_period, [&] {
+        try {
+            advice.says(advice_for(supervisor_without_password(ws.db).has_value()));
+        } catch (const Failure&) {
+        }
+    });
     panel.choice(menus, "Menúes", {{int{log_in::console}, "Consola"}, {int{log_in::classic_menus}, "Clásicos"}});
     Field& name = credential_fields(panel, typed);
     panel.note("Puesto " + ws.name);

@@ -3,6 +3,7 @@
 #include "programs/timecards.h"
 #include "schema/employees.h"
 #include "schema/timecards.h"
+#include "schema/work_catalogs.h"
 
 namespace qev::suite {
 namespace {
@@ -17,6 +18,8 @@ void cards_of(Workstation& ws, Date& date, const char* id) {
     panel.column(" Nombre ", text(50),
                  [&ws](const Pfeces& card) { return Value{display_name(ws.db.find_or_blank(person, card.cod_per))}; });
     panel.column(&Pfeces::hiscodhor, " Horario ");
+    panel.column(" Descripción ", type_of(&Horari::deshorario),
+                 [&ws](const Pfeces& card) { return Value{ws.db.find_or_blank(horari, card.hiscodhor).deshorario}; });
 
     const auto open = [&](const char* mode) -> Handler {
         return [&ws, &panel, &date, mode] {

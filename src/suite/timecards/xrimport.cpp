@@ -1,13 +1,16 @@
 // Reads the time clock's file of marks into the raw marks: those of the period that are not there already.
 //
-// The file is read twice, each time a line at a time in memory that does not grow with it. The first reading only
-// checks it, so that a line that cannot be read adds nothing; the second stores its marks a batch at a time, each batch
-// in a transaction of its own, and no file is read while a transaction is open.
+// The file is read once, a line at a time. Its marks are kept, in memory that does not grow with it, until the last
+// line has been checked, so that a line that cannot be read adds nothing, and what is stored is what was checked. Then
+// they are stored a batch at a time, each batch in a transaction of its own, and no file is read while one is open.
+#include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 #include <variant>
 
 #include <QFile>
+#include <QTemporaryFile>
 
 #include "payroll/timecards/raw_marks.h"
 #include "platform/core/outside_file.h"
@@ -32,93 +35,104 @@ Text folder_of(const Workstation& ws, const Text& drive) {
 }
 
 // Digits alone, and no more of them than `most`: anything else in a field is damage, never part of the number.
-std::optional<int> whole_number(const Text& text, int most = 6) {
-    const Text digits = text.trimmed();
+std::optional<int> whole_number(QByteArrayView digits, int most = 6) {
     if (digits.isEmpty() || digits.size() > most) return std::nullopt;
     int number = 0;
-    for (const QChar digit : digits) {
-        if (digit < u'0' || digit > u'9') return std::nullopt;
-        number = number * 10 + digit.digitValue();
+    for (const char digit : digits) {
+        if (digit < '0' || digit > '9') return std::nullopt;
+        number = number * 10 + (digit - '0');
     }
     return number;
 }
 
-// Hours and, after a point, one or two digits of minutes: 8.05 is 8:05 and 8.5 is 8:50. Answers the hundredths.
-std::optional<std::int64_t> hundredths_of(const Text& text) {
-    if (text.contains(u' ')) return std::nullopt;
-    const qsizetype point = text.indexOf(u'.');
-    const auto hours = whole_number(point < 0 ? text : text.left(point), 9);
-    if (!hours) return std::nullopt;
-    if (point < 0) return std::int64_t{*hours} * 100;
-    const Text minutes = text.mid(point + 1);
-    const auto digits = whole_number(minutes, 2);
-    if (!digits) return std::nullopt;
-    return std::int64_t{*hours} * 100 + (minutes.size() == 1 ? *digits * 10 : *digits);
-}
-
 // A control character, such as a NUL, would not show.
-Text quoted(Text field) {
+Text quoted(QByteArrayView bytes) {
+    Text field = Text::fromUtf8(bytes).trimmed();
     for (QChar& character : field)
         if (character.category() == QChar::Other_Control) character = u'?';
     return u'"' + field + u'"';
 }
 
+// Hours and, after a point, one or two digits of minutes: 8.05 is 8:05 and 8.5 is 8:50. Answers the hundredths, or
+// what is wrong.
+std::variant<int, Text> hundredths_of(QByteArrayView text) {
+    const auto wrong = [&](const char* what) { return "la hora " + quoted(text) + what; };
+    const qsizetype point = text.indexOf('.');
+    const auto hours = whole_number(point < 0 ? text : text.first(point), 9);
+    const QByteArrayView minutes = point < 0 ? QByteArrayView{"00"} : text.sliced(point + 1);
+    const auto digits = whole_number(minutes, 2);
+    if (!hours || !digits) return wrong(" no es horas, un punto y dos cifras de minutos");
+    const int of_hour = minutes.size() == 1 ? *digits * 10 : *digits;
+    if (*hours >= 100) return wrong(" pasa de 99.99");
+    if (of_hour >= 60) return wrong(" tiene más de 59 minutos");
+    return *hours * 100 + of_hour;
+}
+
+// dd/mm/yyyy, each part maybe with blanks around it, the day and the month maybe of one digit.
+Date date_of(QByteArrayView text) {
+    const qsizetype first = text.indexOf('/'), second = first < 0 ? -1 : text.indexOf('/', first + 1);
+    if (second < 0 || text.indexOf('/', second + 1) >= 0) return {};
+    const QByteArrayView year = text.sliced(second + 1).trimmed();
+    const auto of_month = whole_number(text.first(first).trimmed(), 2);
+    const auto month = whole_number(text.sliced(first + 1, second - first - 1).trimmed(), 2);
+    const auto whole_year = year.size() == 4 ? whole_number(year, 4) : std::nullopt;
+    return of_month && month && whole_year ? date_from_ymd(*whole_year, *month, *of_month) : Date{};
+}
+
 // A line: date dd/mm/yyyy, time hh.mm, key letter, employee and authoriser, separated by semicolons. Answers the mark,
 // or what is wrong with it.
-std::variant<Reloj, Text> mark_of(const Text& line) {
-    const QStringList fields = line.split(';');
-    if (fields.size() != 5)
-        return Text{"tiene %1 campos, y una marca tiene 5 separados por punto y coma"}.arg(fields.size());
-    const Text date_text = fields[0].trimmed(), time_text = fields[1].trimmed(), key = fields[2].trimmed().toUpper();
-    const QStringList day = date_text.split('/');
-    const auto year = day.size() == 3 && day[2].size() == 4 ? whole_number(day[2], 4) : std::nullopt;
-    const auto month = day.size() == 3 ? whole_number(day[1], 2) : std::nullopt;
-    const auto of_month = day.size() == 3 ? whole_number(day[0], 2) : std::nullopt;
-    const Date date = year && month && of_month ? date_from_ymd(*year, *month, *of_month) : Date{};
+std::variant<Reloj, Text> mark_of(QByteArrayView line) {
+    std::array<QByteArrayView, 5> fields;
+    qsizetype count = 0;
+    for (qsizetype start = 0;; ++count) {
+        const qsizetype end = line.indexOf(';', start);
+        if (count < qsizetype{fields.size()}) fields[count] = line.sliced(start, (end < 0 ? line.size() : end) - start);
+        if (end < 0) break;
+        start = end + 1;
+    }
+    if (++count != qsizetype{fields.size()})
+        return Text{"tiene %1 campos, y una marca tiene 5 separados por punto y coma"}.arg(count);
+    const QByteArrayView date_text = fields[0].trimmed(), time_text = fields[1].trimmed();
+    const Date date = date_of(date_text);
     if (date.is_empty()) return "la fecha " + quoted(date_text) + " no es un día del calendario escrito dd/mm/aaaa";
-    const auto hundredths = hundredths_of(time_text);
-    if (!hundredths) return "la hora " + quoted(time_text) + " no es horas, un punto y dos cifras de minutos";
-    if (*hundredths >= 100 * 100) return "la hora " + quoted(time_text) + " pasa de 99.99";
-    if (key.size() > 1) return "la tecla " + quoted(key) + " tiene más de un carácter";
-    const auto employee = whole_number(fields[3]);
-    if (!employee) return "el funcionario " + quoted(fields[3].trimmed()) + " no es un número entero de 0 a 999999";
-    const auto authoriser = whole_number(fields[4]);
-    if (!authoriser) return "la autorización " + quoted(fields[4].trimmed()) + " no es un número entero de 0 a 999999";
+    const std::variant<int, Text> hundredths = hundredths_of(time_text);
+    if (const Text* wrong = std::get_if<Text>(&hundredths)) return *wrong;
+    const Text key = Text::fromUtf8(fields[2].trimmed()).trimmed().toUpper();
+    if (key.size() > 1) return "la tecla " + quoted(key.toUtf8()) + " tiene más de un carácter";
+    const auto employee = whole_number(fields[3].trimmed());
+    if (!employee) return "el funcionario " + quoted(fields[3]) + " no es un número entero de 0 a 999999";
+    const auto authoriser = whole_number(fields[4].trimmed());
+    if (!authoriser) return "la autorización " + quoted(fields[4]) + " no es un número entero de 0 a 999999";
     return Reloj{.xreldia = date,
                  .xreltecla = key,
-                 .xrelhora = Decimal::from_units(*hundredths, 2),
+                 .xrelhora = Decimal::from_units(std::get<int>(hundredths), 2),
                  .xrelpers = *employee,
                  .xrelauto = *authoriser};
 }
 
-// The marks of the file, one at a time. A line that is not UTF-8, a first line that is not the heading, a line that
-// is not a mark and one longer than any mark cannot be read, and are refused by their number and what is wrong. A
-// byte-order mark before the heading is no part of it.
+// The marks of the file, one at a time, each line read once. A line that is not UTF-8, a first line that is not the
+// heading, a line that is not a mark and one longer than any mark cannot be read, and are refused by their number and
+// what is wrong. A byte-order mark before the heading is no part of it. Esc is heard every few lines, blank or not.
 class ClockFile {
 public:
-    // Up to `end` bytes, when given: what an earlier reading found.
-    explicit ClockFile(const Text& path, qint64 end = -1) : path_{path}, end_{end} {
+    ClockFile(const Text& path, Ui& ui) : path_{path}, ui_{ui} {
         open_outside_file(file_, path, "el archivo del reloj");
     }
 
     std::optional<Reloj> next() {
-        // A file cut short since the first reading ends where it ends.
-        while (!file_.atEnd() && (end_ < 0 || file_.pos() < end_)) {
-            QByteArray bytes = file_.readLine(longest_line + 1);
-            if (bytes.isEmpty() && file_.error() != QFile::NoError)
-                refuse("No se pudo leer el archivo del reloj " + path_ + ": " + file_.errorString());
+        while (const std::optional<QByteArrayView> read = next_line()) {
             ++number_;
-            // Cut at the bound, and more follows it.
-            if (!bytes.endsWith('\n') && !file_.atEnd())
-                refuse_line(Text{"tiene más de %1 caracteres"}.arg(longest_line));
-            if (number_ == 1 && bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-            if (!QByteArrayView{bytes}.isValidUtf8()) refuse_line("no es texto UTF-8");
-            const Text line = Text::fromUtf8(bytes).remove('\r').remove('\n');
+            if (number_ % lines_between_polls == 0 && ui_.check_user_cancel(cancelled_)) throw Cancelled{};
+            QByteArrayView line = *read;
+            if (number_ == 1 && line.startsWith("\xEF\xBB\xBF")) line = line.sliced(3);
+            while (line.endsWith('\r')) line.chop(1);
+            if (!line.isValidUtf8()) refuse_line("no es texto UTF-8");
+            const QByteArrayView bare = line.trimmed();
             if (number_ == 1) {
-                if (line.trimmed().compare(heading, Qt::CaseInsensitive) == 0 || line.trimmed().isEmpty()) continue;
+                if (bare.isEmpty() || Text::fromUtf8(bare).compare(heading, Qt::CaseInsensitive) == 0) continue;
                 refuse_line("la primera línea debe ser el encabezado " + heading);
             }
-            if (line.trimmed().isEmpty()) continue;
+            if (bare.isEmpty()) continue;
             std::variant<Reloj, Text> mark = mark_of(line);
             if (const Text* wrong = std::get_if<Text>(&mark)) refuse_line(*wrong);
             return std::get<Reloj>(std::move(mark));
@@ -126,17 +140,110 @@ public:
         return std::nullopt;
     }
 
-    qint64 position() const { return file_.pos(); }
-
 private:
+    static constexpr int lines_between_polls = 1024;
+    static constexpr qsizetype block = 64 * 1024;
+
+    // Without its end, and valid until the next call. The last line may have no end.
+    std::optional<QByteArrayView> next_line() {
+        for (;;) {
+            const qsizetype end = buffer_.indexOf('\n', start_);
+            const qsizetype length = (end < 0 ? buffer_.size() : end) - start_;
+            if (length > longest_line) {
+                ++number_;
+                refuse_line(Text{"tiene más de %1 caracteres"}.arg(longest_line));
+            }
+            if (end >= 0 || (at_end_ && length > 0)) {
+                const QByteArrayView line = QByteArrayView{buffer_}.sliced(start_, length);
+                start_ += length + (end >= 0 ? 1 : 0);
+                return line;
+            }
+            if (at_end_) return std::nullopt;
+            buffer_.remove(0, start_);
+            start_ = 0;
+            const qsizetype kept = buffer_.size();
+            buffer_.resize(kept + block);
+            const qint64 got = file_.read(buffer_.data() + kept, block);
+            if (got < 0) refuse("No se pudo leer el archivo del reloj " + path_ + ": " + file_.errorString());
+            buffer_.resize(kept + got);
+            at_end_ = got == 0;
+        }
+    }
+
     [[noreturn]] void refuse_line(const Text& wrong) const {
         refuse("No se puede leer la línea " + Text::number(number_) + " del archivo del reloj: " + wrong + ".");
     }
 
     QFile file_;
     Text path_;
-    qint64 end_;
+    Ui& ui_;
+    QByteArray buffer_;
+    qsizetype start_ = 0;
+    bool at_end_ = false;
     int number_ = 0;
+    bool cancelled_ = false;
+};
+
+// The marks read, kept until the whole file has been checked: a few megabytes in memory, the rest in a temporary file.
+class MarkSpool {
+public:
+    void add(const Reloj& mark) {
+        kept_.push_back({mark.xreldia, static_cast<std::int32_t>(mark.xrelhora.units()), mark.xrelpers, mark.xrelauto,
+                         mark.xreltecla.isEmpty() ? char16_t{} : mark.xreltecla.front().unicode()});
+        if (kept_.size() == in_memory) spill();
+    }
+
+    // Hands over the marks in the order in which they were added, at most `count` at a time.
+    void replay(std::size_t count, const std::function<void(const std::vector<Reloj>&)>& take) {
+        std::vector<Reloj> some;
+        some.reserve(count);
+        const auto hand = [&](const Packed& packed) {
+            some.push_back(unpacked(packed));
+            if (some.size() < count) return;
+            take(some);
+            some.clear();
+        };
+        if (file_) {
+            require(file_->seek(0), no_room);
+            std::vector<Packed> piece(in_memory);
+            for (qint64 left = file_->size(); left > 0;) {
+                const qint64 bytes = std::min<qint64>(left, qint64{sizeof(Packed)} * qint64(piece.size()));
+                require(file_->read(reinterpret_cast<char*>(piece.data()), bytes) == bytes, no_room);
+                left -= bytes;
+                std::for_each_n(piece.begin(), bytes / qint64{sizeof(Packed)}, hand);
+            }
+        }
+        std::ranges::for_each(kept_, hand);
+        if (!some.empty()) take(some);
+    }
+
+private:
+    struct Packed {
+        Date day;
+        std::int32_t hundredths, employee, authoriser;
+        char16_t key;
+    };
+    static_assert(std::is_trivially_copyable_v<Packed>);
+    static constexpr std::size_t in_memory = 128 * 1024;
+    static constexpr const char* no_room = "No se pudo usar un archivo temporal. Verifique el espacio en el disco.";
+
+    static Reloj unpacked(const Packed& mark) {
+        return {.xreldia = mark.day,
+                .xreltecla = mark.key == 0 ? Text{} : Text{QChar{mark.key}},
+                .xrelhora = Decimal::from_units(mark.hundredths, 2),
+                .xrelpers = mark.employee,
+                .xrelauto = mark.authoriser};
+    }
+
+    void spill() {
+        if (!file_) require(file_.emplace().open(), no_room);
+        const auto bytes = static_cast<qint64>(kept_.size() * sizeof(Packed));
+        require(file_->write(reinterpret_cast<const char*>(kept_.data()), bytes) == bytes, no_room);
+        kept_.clear();
+    }
+
+    std::vector<Packed> kept_;
+    std::optional<QTemporaryFile> file_;
 };
 
 // The stored marks of the days of a batch, each known by what it first held, read in the batch's transaction.
@@ -191,26 +298,18 @@ std::int64_t store(Database& db, const std::vector<Reloj>& marks) {
 }  // namespace
 
 void xrimport(Workstation& ws, Date& from, Date& to, Text& drive) {
-    const Text path = folder_of(ws, drive) + '/' + file_name;
-    qint64 checked = 0;
+    MarkSpool marks;
     {
-        ClockFile file{path};
-        while (file.next()) continue;
-        checked = file.position();
+        ClockFile file{folder_of(ws, drive) + '/' + file_name, ws.ui};
+        while (const std::optional<Reloj> mark = file.next())
+            if (mark->xreldia >= from && mark->xreldia <= to) marks.add(*mark);
     }
     std::int64_t added = 0;
-    ClockFile file{path, checked};
-    std::vector<Reloj> marks;
-    marks.reserve(batch);
-    for (;;) {
-        std::optional<Reloj> mark = file.next();
-        if (mark && mark->xreldia >= from && mark->xreldia <= to) marks.push_back(std::move(*mark));
-        if (marks.size() == batch || (!mark && !marks.empty())) {
-            added += store(ws.db, marks);
-            marks.clear();
-        }
-        if (!mark) break;
-    }
+    bool cancelled = false;
+    marks.replay(batch, [&](const std::vector<Reloj>& some) {
+        if (ws.ui.check_user_cancel(cancelled)) throw Cancelled{};
+        added += store(ws.db, some);
+    });
     ws.ui.show_status_message("Marcas del reloj agregadas: " + Text::number(added));
 }
 

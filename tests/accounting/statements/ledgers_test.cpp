@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <ranges>
 
+#include <QFile>
+
 #include "programs/accounting_reports.h"
 #include "programs/statements.h"
 #include "schema/accounting_preferences.h"
@@ -138,7 +140,8 @@ TEST_F(Ledgers, ALongAccountRepeatsItsHeader) {
     EXPECT_EQ(ledger.find("BANCO", 2).top, 63);
 }
 
-TEST_F(Ledgers, ACancelledRunDeliversWhatItHas) {
+// A cancelled printout shows what it has; a cancelled export leaves no file, since its rows would pass for all.
+TEST_F(Ledgers, ACancelledRunPrintsWhatItHasAndExportsNothing) {
     cancel_at_poll(2);
     Text modality = "MN";
     rmayou(ws, 0, 9999, new_year, end_of_february, modality, 1, 999, screen);
@@ -147,7 +150,7 @@ TEST_F(Ledgers, ACancelledRunDeliversWhatItHas) {
 
     cancel_at_poll(2);
     pexpmay(ws, 0, 9999, new_year, end_of_february, 1, 999, csv(), "CSV", Output::file);
-    EXPECT_EQ(exported().size(), 3u);
+    EXPECT_FALSE(QFile::exists(csv()));
 }
 
 TEST_F(Ledgers, AnalyticRunsOnInTwoCurrencies) {

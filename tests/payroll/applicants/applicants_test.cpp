@@ -115,11 +115,11 @@ TEST_F(Applicants, AnEmptyListRefusesTheApplicantsButStillAddsAndSearches) {
 
 TEST_F(Applicants, ANewUserAddsFindsOpensHiresAndDeletesAnApplicant) {
     clerk.launch("wtrapaco").key("F6");
-    clerk.type("3456789\t2\tsilva\tsosa\tlucía\t\t").fill("Cargo", "7").confirm();
+    clerk.type("3456789\t4\tsilva\tsosa\tlucía\t\t").fill("Cargo", "7").confirm();
     EXPECT_EQ(clerk.caption(), "Trabajar con Aspirantes");
     EXPECT_EQ(clerk.rows(), (Rows{{"", "3,456,789", "SILVA SOSA, LUCÍA", "", "CHOFER", "7"}}));
     raspira(clerk.ws, 3'456'789, Output::screen);
-    EXPECT_EQ(clerk.printer.last().line_with("Cédula"), "Cédula | 3,456,789-2");
+    EXPECT_EQ(clerk.printer.last().line_with("Cédula"), "Cédula | 3,456,789-4");
     EXPECT_EQ(clerk.printer.last().line_with("Cargo"), "Cargo | 7 chofer");
 
     clerk.fill("Nombre  ::", "ILV").tab();

@@ -183,28 +183,42 @@ TEST_F(Console, TheReportsMenuComesBackAfterEachEntryAndSharesTheExportFile) {
                                    "wexpxls,personal.xlsx", "pcedper,personal.xlsx,XLS,FIL"));
 }
 
-// Whether or not the desktop opens it, the status line no longer says that it is exporting; when it does not, the clerk
-// learns where the spreadsheet is, and it stays there.
-TEST_F(Console, ASpreadsheetThatNothingOpensSaysWhereItIs) {
-    std::vector<int> chosen{6, 6, 0};
+// Where no program opens spreadsheets, the clerk keeps the spreadsheet where he says, and is told where it went; the
+// temporary file goes either way. A cancelled export hands nothing out.
+TEST_F(Console, ASpreadsheetThatNothingOpensIsKeptWhereTheClerkSays) {
+    std::vector<int> chosen{6, 6, 6, 6, 0};
     clerk.stand_in(wrpemenu, [&](Workstation&, int, int& entry, int&, Text&) {
         entry = chosen.front();
         chosen.erase(chosen.begin());
     });
     clerk.ui.desktop_opens = false;
+    const Text kept = clerk.folder.path_of("personal.xlsx");
+    clerk.ui.will_choose(clerk.folder.path_of("personal"));
     clerk.launch("zorudud").key("F3").choose("Emitir por", "Excel").confirm();
     ASSERT_EQ(clerk.ui.opened_outside.size(), 1u);
-    const Text left = clerk.ui.opened_outside[0];
-    clerk.expect_error("No hay en este equipo un programa que abra planillas.\nLa planilla quedó en " + left);
-    EXPECT_TRUE(QFile::exists(left));
-    EXPECT_EQ(clerk.status(), "");
+    EXPECT_FALSE(QFile::exists(clerk.ui.opened_outside[0]));
+    EXPECT_EQ(clerk.status(), "Planilla guardada en " + kept);
+    EXPECT_TRUE(clerk.folder.read("personal.xlsx").startsWith("PK"));
+    EXPECT_EQ(clerk.ui.file_requests.back().suggestion, clerk.folder.path_of("planilla.xlsx"));
+
+    clerk.ui.will_choose("");
+    clerk.choose("Emitir por", "Excel").confirm();
+    ASSERT_EQ(clerk.ui.opened_outside.size(), 2u);
+    EXPECT_FALSE(QFile::exists(clerk.ui.opened_outside[1]));
+    EXPECT_EQ(clerk.status(), "No se guardó la planilla");
 
     clerk.ui.desktop_opens = true;
-    clerk.choose("Emitir por", "Excel").confirm();
+    clerk.ui.on_escape_poll = [] { return true; };
+    clerk.choose("Emitir por", "Excel").confirm().expect_question("Cancela el programa (S/N)?").yes();
     EXPECT_EQ(clerk.ui.opened_outside.size(), 2u);
+    EXPECT_EQ(clerk.status(), "Programa cancelado por el usuario");
+    clerk.ui.on_escape_poll = {};
+
+    clerk.choose("Emitir por", "Excel").confirm();
+    ASSERT_EQ(clerk.ui.opened_outside.size(), 3u);
     EXPECT_EQ(clerk.status(), "");
     EXPECT_EQ(clerk.caption(), "Trabajar con Datos Personal");
-    QFile::remove(left);
+    QFile::remove(clerk.ui.opened_outside[2]);
 }
 
 }  // namespace

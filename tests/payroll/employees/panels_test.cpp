@@ -1,11 +1,13 @@
 // The employee form and its prompts, the code panels and the two report panels.
 #include <gmock/gmock.h>
 
+#include "programs/applicants.h"
 #include "programs/employees.h"
 #include "programs/salary_items.h"
 #include "schema/applicants.h"
 #include "schema/company.h"
 #include "schema/employees.h"
+#include "schema/geography.h"
 #include "schema/insurers.h"
 #include "schema/menus.h"
 #include "schema/premises.h"
@@ -52,7 +54,8 @@ struct EmployeeForm : Panels {
 TEST_F(EmployeeForm, HiresAnEmployeeWhosePlaceOfWorkExists) {
     clerk.run([&] { tdatper(clerk.ws, 0); }).fill("Código", "0").tab();
     clerk.expect_error("Campo Código de Personal fuera del rango");
-    clerk.fill("Código", "42").tab().type("pérez\tarias\tjuan\t\t1234567\t8\t");
+    clerk.fill("Código", "42").tab().type("pérez\tarias\tjuan\t\t1234567\t0\t");
+    clerk.expect_error("El dígito verificador no corresponde a la cédula 1,234,567").type("2\t");
     at_employment().fill("Fecha de Ingreso", "01/03/2026").fill("Fecha de Egreso", "").tab();
     clerk.fill("Causal de Egreso", "3").tab().expect_error("Debe indicar fecha y causal de egreso");
     clerk.fill("Causal de Egreso", "0").fill("Local", "3").tab().expect_error("No existe Sucursal.");
@@ -65,7 +68,7 @@ TEST_F(EmployeeForm, HiresAnEmployeeWhosePlaceOfWorkExists) {
     EXPECT_EQ(display_name(hired), "PÉREZ ARIAS, JUAN ");
     EXPECT_EQ((std::array{hired.cedula_per, hired.digcedula_, hired.cod_local, hired.cod_sector, hired.cod_seccio,
                           hired.cod_horari, hired.causaleg}),
-              (std::array{1'234'567, 8, 1, 1, 4, 8, 0}));
+              (std::array{1'234'567, 2, 1, 1, 4, 8, 0}));
 }
 
 TEST_F(EmployeeForm, TheScheduleIsChosenFromTheSchedules) {
@@ -94,7 +97,8 @@ TEST_F(EmployeeForm, EachPlaceIsChosenAmongThoseOfTheOneBeforeAndEveryCodeShowsI
     clerk.run([&] { tdatper(clerk.ws, 5); });
     at_employment();
     for (const char* name : {"CENTRAL", "VENTAS", "CAJA", "DE 9 A 18", "CAJERO"}) EXPECT_TRUE(clerk.sees(name)) << name;
-    EXPECT_EQ(clerk.value("No ingresa sus tarjetas"), "0");
+    // It holds a user's code, and is typed over as one.
+    EXPECT_EQ(clerk.click("No ingresa sus tarjetas").value("No ingresa sus tarjetas"), "0");
 
     clerk.click("Local").key("F4");
     EXPECT_EQ(clerk.caption(), "Seleccionar Local");
@@ -102,6 +106,7 @@ TEST_F(EmployeeForm, EachPlaceIsChosenAmongThoseOfTheOneBeforeAndEveryCodeShowsI
     clerk.click("Sector").key("F4");
     EXPECT_EQ(clerk.column(0), Row{"2"});
     clerk.enter().click("Sección").key("F4");
+    EXPECT_TRUE(clerk.sees("Secciones del Sector 2 DEPÓSITO"));
     EXPECT_EQ(clerk.rows(), (std::vector<Row>{{"4", "CAJA"}, {"5", "CÁMARA"}}));
     clerk.key("Down").enter().fill("No ingresa sus tarjetas", "1").click("Cargo");
     for (const char* name : {"SALTO", "DEPÓSITO", "CÁMARA", "SUPERVISOR"}) EXPECT_TRUE(clerk.sees(name)) << name;
@@ -126,7 +131,7 @@ TEST_F(EmployeeForm, TheHealthFormsTouchOnlyTheirFields) {
 TEST_F(EmployeeForm, AnApplicantHiredCarriesHisDataAndLeavingWithoutOneOpensABlankForm) {
     clerk.db.insert(
         pacont,
-        {.pacnrci = 3'456'789, .pacpnom = "LUCÍA", .pacpape = "SILVA", .cod_cargo = 7, .pacdgc = 2, .pacsex = "F"});
+        {.pacnrci = 3'456'789, .pacpnom = "LUCÍA", .pacpape = "SILVA", .cod_cargo = 7, .pacdgc = 4, .pacsex = "F"});
     clerk.run([&] { wnewpers(clerk.ws, 0); }).enter();
     EXPECT_EQ(clerk.caption(), "Datos del Personal");
     EXPECT_EQ(clerk.value("Primer Apellido"), "SILVA");
@@ -137,10 +142,38 @@ TEST_F(EmployeeForm, AnApplicantHiredCarriesHisDataAndLeavingWithoutOneOpensABla
     EXPECT_TRUE(clerk.db.exists(pacont, 3'456'789));
 }
 
+// A card typed or changed must come with its check digit; one stored before the check stays until it is changed.
+TEST_F(EmployeeForm, ACardTypedOrChangedComesWithItsCheckDigit) {
+    clerk.db.insert(paises, {858, "URUGUAY"});
+    clerk.db.insert(depart, {10, "MONTEVIDEO"});
+    clerk.db.insert(locali, {1, "CIUDAD VIEJA"});
+    Person ana = at_work(5, "ANA", "SOSA");
+    ana.cedula_per = 1'234'567;
+    ana.naci_per = 858;
+    ana.cod_dep_pe = 10;
+    ana.cod_loc = 1;
+    clerk.db.insert(person, ana);
+    clerk.run([&] { tdatper(clerk.ws, 5); });
+    // The names beside the codes of her address.
+    for (const char* name : {"URUGUAY", "MONTEVIDEO", "CIUDAD VIEJA"}) EXPECT_TRUE(clerk.sees(name)) << name;
+    clerk.fill("Teléfono", "099123456").confirm();
+    EXPECT_EQ(clerk.db.find_or_blank(person, 5).tel_per, "099123456");
+
+    const Text wrong = "El dígito verificador no corresponde a la cédula 1,234,568";
+    clerk.run([&] { tdatper(clerk.ws, 5); }).fill("Cédula", "1234568").confirm().expect_error(wrong);
+    EXPECT_EQ(clerk.focus(), "Dígito");
+    clerk.type("8").confirm();
+    EXPECT_EQ(clerk.db.find_or_blank(person, 5).digcedula_, 8);
+
+    clerk.run([&] { tpacont(clerk.ws, 0); })
+        .type("1234567\t8\t")
+        .expect_error("El dígito verificador no corresponde a la cédula 1,234,567");
+}
+
 // The card of an applicant, or one typed, is refused while an employee at work holds it; one who left is hired again.
 TEST_F(EmployeeForm, ACardHeldByAnEmployeeAtWorkIsNotHiredTwice) {
     const char* const held = "La cédula 3,456,789 es del funcionario en actividad 12 SILVA, LUCÍA";
-    clerk.db.insert(pacont, {.pacnrci = 3'456'789, .pacpnom = "LUCÍA", .pacpape = "SILVA"});
+    clerk.db.insert(pacont, {.pacnrci = 3'456'789, .pacpnom = "LUCÍA", .pacpape = "SILVA", .pacdgc = 4});
     Person lucia = at_work(12, "LUCÍA", "SILVA");
     lucia.cedula_per = 3'456'789;
     clerk.db.insert(person, lucia);

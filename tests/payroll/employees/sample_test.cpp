@@ -24,7 +24,7 @@ TEST(SampleStaff, IsHiredFoundOpenedDeletedAndReportedOn) {
     EXPECT_EQ(clerk.db.walk(person).where(&Person::causaleg, 0).count(), 11);
 
     // The sample has applicants: leaving their prompt hires someone else.
-    clerk.launch("zorudud").key("F6").esc().type("13\tgimenez\tzubiaurre\trosa\t\t4800100\t2\t");
+    clerk.launch("zorudud").key("F6").esc().type("13\tgimenez\tzubiaurre\trosa\t\t4800100\t4\t");
     clerk.click_tab("Empleo").type("02/03/2026\t\t0\t1\t1\t1\t1\t").confirm();
     EXPECT_EQ(clerk.caption(), "Trabajar con Datos Personal");
 

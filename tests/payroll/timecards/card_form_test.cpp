@@ -147,6 +147,37 @@ TEST_F(Cards, LoseAMarkByTheButtonAndGoWholeOnceNoMarkIsHeldElsewhere) {
     EXPECT_EQ(called.mode, "DLT");
 }
 
+// A punch is corrected by typing its hour or its minutes over: the stored one keeps its key and the new one is added,
+// so that what the card shows after a confirm is what the table holds.
+TEST_F(Cards, TakeAPunchWhoseHourOrMinutesAreTypedOverAsAFurtherPunch) {
+    clerk.db.insert(pfeces, {7, day("01/06/2026"), 4});
+    clerk.db.insert_all(phores, {{.cod_per = 7, .feceos = day("01/06/2026"), .peos = "S", .phoras = 13, .pminut = 10},
+                                 {.cod_per = 7, .feceos = day("01/06/2026"), .peos = "S", .phoras = 19, .pminut = 30}});
+    const auto stored = [&] {
+        Row punches;
+        for (const Phores& mark : marks_of(7, "01/06/2026"))
+            punches.push_back(mark.peos + Text{" %1:%2"}.arg(mark.phoras).arg(mark.pminut, 2, 10, QChar{'0'}));
+        return punches;
+    };
+    const auto shown = [&] {
+        Row punches;
+        for (const Row& row : clerk.rows())
+            if (!row.at(0).isEmpty())
+                punches.push_back(row.at(0) + ' ' + row.at(1) + ':' + row.at(2).rightJustified(2, '0'));
+        // Punches typed now stay at the bottom until the card is opened again.
+        std::ranges::sort(punches);
+        return punches;
+    };
+    open(7, "01/06/2026", "UPD").tab();
+    for (const auto& [row, column, typed] : {std::tuple{0, 1, "12\n"}, std::tuple{1, 2, "45"}}) {
+        clerk.click_cell(row, column).type(typed).confirm();
+        EXPECT_EQ(shown(), stored()) << typed;
+        clerk.key("Down");
+        EXPECT_EQ(shown(), stored()) << typed;
+    }
+    EXPECT_EQ(stored(), (Row{"S 12:10", "S 13:10", "S 19:30", "S 19:45"}));
+}
+
 TEST_F(Cards, AreNotStoredForAnEmployeeDeletedSinceHisCodeWasChecked) {
     open(0, "", "INS").type("7\t");
     // As another workstation would, the moment before the card is written.
@@ -212,6 +243,14 @@ TEST_F(Cards, KeepAFixedEmployeeForTheNextCard) {
     clerk.type("02/06/2026\t").esc().esc();
     EXPECT_TRUE(clerk.db.exists(pfeces, 7, day("02/06/2026")));
     EXPECT_EQ(called.employee, 7);
+}
+
+TEST_F(Cards, OfADateShowTheirScheduleByName) {
+    clerk.db.insert(pfeces, {7, day("01/06/2026"), 4});
+    Date date = day("01/06/2026");
+    clerk.run([&] { teysxfe(clerk.ws, date); });
+    EXPECT_EQ(clerk.caption(), "Tarjetas del 01/06/2026");
+    EXPECT_EQ(clerk.rows().front().back(), "OFICINA");
 }
 
 TEST(CardsByDate, RefuseAnEmptyOrALaterDateAndHandBackTheLastOneSeen) {

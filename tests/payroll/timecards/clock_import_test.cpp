@@ -140,11 +140,11 @@ TEST_F(ClockImport, ReadsTheMarksOfThePeriodOnceFromTheFolderOfTheDrive) {
         "31/05/2026;8.00;A;7;0\r\n"
         "01/06/2026;8.05;a;7;3\r\n"
         "01/06/2026;17.30;B;7;0\r\n"
-        "02/06/2026;25.75;E;8;0\r\n",
+        "02/06/2026;25.05;E;8;0\r\n",
         "reloj");
     read("01/06/2026", "30/06/2026", "c");
     const auto first = marks();
-    EXPECT_THAT(first, ElementsAre("01/06/26/1 A 8.05 7 3", "01/06/26/2 B 17.30 7 0", "02/06/26/1 E 25.75 8 0"));
+    EXPECT_THAT(first, ElementsAre("01/06/26/1 A 8.05 7 3", "01/06/26/2 B 17.30 7 0", "02/06/26/1 E 25.05 8 0"));
     EXPECT_EQ(here.ui.status_messages.back(), "Marcas del reloj agregadas: 3");
 
     // A second read adds only what is new, after the marks of its date.
@@ -166,6 +166,8 @@ TEST_F(ClockImport, AddsNothingFromAFileThatItCannotReadWholeAndSaysWhichFieldIs
         {"01/06/2026;8.001;A;7;0", "la hora \"8.001\" no es horas, un punto y dos cifras de minutos"},
         {"01/06/2026;100.00;A;7;0", "la hora \"100.00\" pasa de 99.99"},
         {"01/06/2026;999.99;A;7;0", "la hora \"999.99\" pasa de 99.99"},
+        {"01/06/2026;8.75;A;7;0", "la hora \"8.75\" tiene más de 59 minutos"},
+        {"01/06/2026;8.6;A;7;0", "la hora \"8.6\" tiene más de 59 minutos"},
         {"32/06/2026;8.00;A;7;0", "la fecha \"32/06/2026\" no es un día del calendario escrito dd/mm/aaaa"},
         {"1/6/26;8.00;A;7;0", "la fecha \"1/6/26\" no es un día del calendario escrito dd/mm/aaaa"},
         {"01/06/2026;8.00;AB;7;0", "la tecla \"AB\" tiene más de un carácter"},
@@ -188,6 +190,15 @@ TEST_F(ClockImport, AddsNothingFromAFileThatItCannotReadWholeAndSaysWhichFieldIs
     EXPECT_EQ(failure_of([&] { read("01/06/2026", "30/06/2026"); }),
               "No se encontró el archivo del reloj " + here.folder.path_of("reloj.txt"));
     EXPECT_EQ(failure_of([&] { read("01/06/2026", "30/06/2026", "1"); }), "Verificar unidad de disco");
+    EXPECT_TRUE(marks().empty());
+}
+
+// Blank lines cost little each, but a file may hold a thousand million of them.
+TEST_F(ClockImport, HearsEscAmongBlankLinesAndThenAddsNothing) {
+    file("fecha;hora;tecla;funcionario;autoriza\n" + Text(100'000, u'\n') + "01/06/2026;8.05;A;7;0\n");
+    here.ui.on_escape_poll = [] { return true; };
+    here.ui.expect_box("Cancela el programa (S/N)?", Answer::yes);
+    EXPECT_THROW(read("01/06/2026", "30/06/2026"), Cancelled);
     EXPECT_TRUE(marks().empty());
 }
 

@@ -75,18 +75,38 @@ TEST_F(Exports, TheSpreadsheetApplicationGetsATemporaryFileEvenWithoutRows) {
     QFile::remove(here.ui.opened_outside[0]);
 }
 
-TEST_F(Exports, ACancelledOneKeepsItsRowsAndAFailedOneTheFormerFile) {
-    here.ui.on_escape_poll = [] { return true; };
-    here.ui.expect_box("Cancela el programa (S/N)?", Answer::yes);
+// Part of the rows would pass for all of them.
+TEST_F(Exports, ACancelledOrAFailedOneLeavesTheFormerFile) {
     run({"a.dat", "CSV"});
+    EXPECT_EQ(here.ui.status_messages.back(), "Archivo guardado en " + here.folder.path_of("a.dat"));
     const QByteArray former = here.folder.read("a.dat");
-    EXPECT_EQ(former.count('\n'), 2);
+    EXPECT_EQ(former.count('\n'), 4);
 
-    here.ui.on_escape_poll = []() -> bool { refuse("Se cortó la conexión"); };
+    here.ui.on_escape_poll = [] { return true; };
     for (const char* format : {"CSV", "XLS"}) {
-        EXPECT_EQ(failure_of([&] { run({"a.dat", format}); }), "Se cortó la conexión");
+        here.ui.expect_box("Cancela el programa (S/N)?", Answer::yes);
+        run({"a.dat", format});
+        EXPECT_EQ(here.ui.status_messages.back(), "Programa cancelado por el usuario");
         EXPECT_EQ(here.folder.read("a.dat"), former);
         EXPECT_EQ(QDir{here.folder.path()}.entryList({"a.*"}).size(), 1);
+    }
+
+    // A failure, or a cancel heard by the tables while they were reading the rows.
+    const std::vector<std::function<bool()>> interruptions{[]() -> bool { refuse("Se cortó la conexión"); },
+                                                           []() -> bool { throw Cancelled{}; }};
+    for (const auto& interruption : interruptions) {
+        here.ui.on_escape_poll = interruption;
+        for (const char* format : {"CSV", "XLS"}) {
+            try {
+                run({"a.dat", format});
+                ADD_FAILURE() << "not interrupted";
+            } catch (const Failure&) {
+            } catch (const Cancelled&) {
+            }
+            EXPECT_EQ(here.ui.status_messages.back(), "Exportación interrumpida: no se guardó ningún archivo");
+            EXPECT_EQ(here.folder.read("a.dat"), former);
+            EXPECT_EQ(QDir{here.folder.path()}.entryList({"a.*"}).size(), 1);
+        }
     }
     EXPECT_TRUE(failure_of([&] { run({"no/a.csv", "CSV"}); }).startsWith("No se pudo escribir el archivo"));
     EXPECT_EQ(failure_of([&] { run({"a.dbf", "DBF"}); }), "Formato de exportación desconocido: DBF");

@@ -50,7 +50,7 @@ TEST(Preview, IsDrivenFromTheKeyboard) {
     EXPECT_FALSE(preview.isVisible());
 }
 
-TEST(Preview, OpensInTheMainWindowAndSavesAPdf) {
+TEST(Preview, OpensInTheMainWindowAndSavesAPdfSayingWhere) {
     Clerk clerk;
     for (int code = 1; code <= 60; ++code) clerk.db.insert(moneda, {code, "$", "MONEDA"});
     rmonedas(clerk.ws, Output::screen);
@@ -65,6 +65,7 @@ TEST(Preview, OpensInTheMainWindowAndSavesAPdf) {
     clerk.ui.will_choose(clerk.folder.path_of("monedas.pdf"));
     clerk.key("Ctrl+S");
     EXPECT_TRUE(clerk.folder.read("monedas.pdf").startsWith("%PDF"));
+    EXPECT_EQ(clerk.status(), "PDF guardado en " + clerk.folder.path_of("monedas.pdf"));
     EXPECT_FALSE(returned);
     clerk.esc();
     EXPECT_TRUE(returned);

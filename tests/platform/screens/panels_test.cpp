@@ -416,6 +416,32 @@ TEST(Screens, AFieldLeftForTheMenuBarIsTypedOverOnItsReturn) {
     EXPECT_EQ(clerk.type("01122026").value("Fecha"), "01/12/2026");
 }
 
+// So is a visit to the help.
+TEST(Screens, AFieldLeftForTheHelpIsTypedOverOnItsReturn) {
+    Date day = date_from_ymd(2026, 12, 29);
+    int hours = 12;
+    Clerk clerk;
+    clerk.run([&] {
+        ParameterPanel panel{clerk.ws, {.id = "A", .caption = "Informe"}};
+        panel.field(day, "Fecha");
+        panel.field(hours, "Horas", number(3));
+        panel.on(command::print, [] {});
+        panel.run();
+    });
+    // As on a display, where the help takes the keyboard's focus from the field and gives it back.
+    clerk.act([&] {
+        QWidget& main = *clerk.active_window()->window();
+        main.activateWindow();
+        QApplication::setActiveWindow(&main);
+    });
+    ASSERT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+    clerk.key("F1");
+    EXPECT_EQ(clerk.caption(), "Ayuda");
+    EXPECT_FALSE(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+    EXPECT_EQ(clerk.esc().type("01122026").value("Fecha"), "01/12/2026");
+    EXPECT_EQ(clerk.tab().key("F1").esc().type("13").value("Horas"), "13");
+}
+
 TEST(Screens, ClosingTheMainWindowClosesEachScreenWithItsQuestion) {
     Clerk clerk;
     clerk.run([&] {

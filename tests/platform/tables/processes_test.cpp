@@ -17,14 +17,15 @@ class OtherProcess {
 public:
     // A pausing process waits as long as a person's screen would.
     OtherProcess(const TestFolder& folder, const std::function<void(Database&)>& work, bool pausing = false)
-        : id_{fork()} {
+        : OtherProcess{folder, [&](Desk& desk) { work(desk.db); }, pausing} {}
+    OtherProcess(const TestFolder& folder, const std::function<void(Desk&)>& work, bool pausing = false) : id_{fork()} {
         if (id_ < 0) throw std::runtime_error{"cannot fork"};
         if (id_ > 0) return;
         try {
             Desk desk{folder};
             desk.ui.on_wait = [] {};
             desk.ui.pauses = pausing;
-            work(desk.db);
+            work(desk);
             _exit(EXIT_SUCCESS);
         } catch (...) {
             _exit(EXIT_FAILURE);
@@ -137,6 +138,39 @@ TEST_F(Processes, WritersQueuedBehindASlowOneLoseNoTimeOnceItIsDone) {
     for (int each = 0; each < writers; ++each) EXPECT_LT(waited.receive(), 1500ms);
     for (OtherProcess& writer : queued) EXPECT_TRUE(writer.succeeds());
     EXPECT_EQ(std::ssize(codes(db.walk(item))), writers + 1);
+}
+
+// However the way comes free, each writer gets its turn in the order in which it asked for it.
+TEST_F(Processes, WritersTakeTurnsInTheOrderInWhichTheyAsked) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "A server queues writers itself; one that has been told asks again";
+    constexpr int writers = 4;
+    Channel holding, go, in_line;
+    OtherProcess holder{folder, [&](Database& theirs) {
+                            theirs.transaction([&] {
+                                theirs.insert(item, {1, 0});
+                                holding.send();
+                                go.receive();
+                            });
+                        }};
+    holding.receive();
+    std::list<OtherProcess> queued;
+    for (int code = 1; code <= writers; ++code) {
+        const auto write = [&, code](Desk& desk) {
+            bool told = false;
+            desk.ui.on_keep_alive = desk.ui.on_wait = [&] {
+                if (!std::exchange(told, true)) in_line.send();
+            };
+            desk.db.transaction([&] { desk.db.insert(item, {2, code, "", {}, 0, desk.db.rows(item, {2}).count()}); });
+        };
+        queued.emplace_back(folder, write);
+        in_line.receive();
+    }
+    go.send();
+
+    for (OtherProcess& writer : queued) EXPECT_TRUE(writer.succeeds());
+    std::vector<std::int64_t> places;
+    for (const Item& written : db.walk(item).matching(2)) places.push_back(written.global);
+    EXPECT_THAT(places, ElementsAre(0, 1, 2, 3)) << "the place of each writer in the order of turns";
 }
 
 TEST_F(Processes, ALockBlocksNoReaderAndIsFreedWhenItsHolderIsKilled) {

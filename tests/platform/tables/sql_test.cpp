@@ -112,8 +112,50 @@ TEST_F(Sql, WhatIsAskedForWhileAResultIsReadDoesNotWaitForTheRestOfIt) {
     EXPECT_EQ(Desk{folder}.db.rows(item).count(), 6);
 }
 
-// Whatever a server makes of a backslash in a literal, a text reads back as written, through a statement's bound values
-// and through those that a long result's cursor is given.
+// A result's rows come as they are found, in a transaction or not: those before a fault reach the handler before the
+// fault is found, where a result computed whole before its first row would give none.
+TEST_F(Sql, TheFirstRowsOfAResultComeBeforeItsLastAreComputed) {
+    const char* const failing_late =
+        "WITH RECURSIVE up(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM up WHERE n < 20000)"
+        " SELECT ?, abs(15000 - n - 9223372036854775807 - 1) FROM up";
+    const Text filling(100, u'x');
+    for (const bool in_a_transaction : {false, true}) {
+        int handled = 0;
+        const auto read = [&] { db.select(failing_late, {filling}, [&](const SqlRow&) { ++handled; }); };
+        EXPECT_THROW(in_a_transaction ? db.transaction(read) : read(), Failure);
+        EXPECT_GT(handled, 1000) << in_a_transaction;
+        EXPECT_FALSE(db.in_transaction());
+        EXPECT_EQ(db.rows(item).count(), 0);
+    }
+}
+
+// SQLite would show the rows written into the table ahead of the reading, as a server's cursor would not. The first
+// row is handed over at once, being long, while the rest are still being read.
+TEST_F(Sql, AResultShowsTheTablesAsTheyWereWhenItsReadingBeganWhateverIsWrittenMeanwhile) {
+    constexpr int stocked = 20'000;
+    stock(stocked);
+    const auto add_two = [&] { db.insert_all(item, {{1, stocked + 1}, {1, stocked + 2}}); };
+    const std::vector<std::pair<const char*, std::function<void()>>> writers{
+        {"by the handler of the rows", add_two},
+        {"by that of another result",
+         [&] { db.select("SELECT code FROM item WHERE code = 1", {}, [&](const SqlRow&) { add_two(); }); }},
+    };
+    for (const auto& [writer, write] : writers) {
+        int read = 0, newest = 0;
+        db.select("SELECT code, CASE WHEN code = 1 THEN ? ELSE '' END FROM item", {Text(70'000, u'x')},
+                  [&](const SqlRow& row) {
+                      if (++read == 1) write();
+                      newest = std::max(newest, row.integer(0));
+                  });
+        EXPECT_EQ(read, stocked) << writer;
+        EXPECT_EQ(newest, stocked) << writer;
+        EXPECT_EQ(db.rows(item).count(), stocked + 2) << writer;
+        db.execute("DELETE FROM item WHERE code > ?", {stocked});
+    }
+}
+
+// Whatever a server makes of a backslash in a literal, a text reads back as written, through a statement's bound
+// values, through those that a long result's cursor is given and through many rows inserted at once.
 TEST_F(Sql, ABackslashAndAQuoteStandForThemselvesWhateverTheServersSetting) {
     if (!testing_on_postgresql()) GTEST_SKIP() << "A database of one machine has no such setting";
     db.execute(
@@ -123,10 +165,16 @@ TEST_F(Sql, ABackslashAndAQuoteStandForThemselvesWhateverTheServersSetting) {
     const Text awkward = "a\\'b\\\\";
     there.db.insert(item, {1, 1, awkward});
     EXPECT_EQ(there.db.find(item, 1, 1)->name, awkward);
+    // Many rows at once go to a server as one value for each column.
+    const Text braced = "{\"a,b\"}";
+    there.db.insert_all(item, {{1, 2, awkward, day("01/02/2026"), 1.25_d}, {1, 3, braced}, {1, 4, ""}});
+    EXPECT_EQ(there.db.find(item, 1, 2), (Item{1, 2, awkward, day("01/02/2026"), 1.25_d}));
+    EXPECT_EQ(there.db.find(item, 1, 3)->name, braced);
+    EXPECT_EQ(there.db.find(item, 1, 4), (Item{1, 4}));
     std::vector<Text> found;
     there.db.select("SELECT name FROM item WHERE name = ?", {awkward},
                     [&](const SqlRow& row) { found.push_back(row.text(0)); });
-    EXPECT_THAT(found, ElementsAre(awkward));
+    EXPECT_THAT(found, ElementsAre(awkward, awkward));
 }
 
 // Each counts for minutes unless Esc stops it.

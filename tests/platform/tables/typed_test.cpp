@@ -1,5 +1,10 @@
 // Statements typed by a person.
+#include <thread>
+
+#include <QElapsedTimer>
+
 #include "platform/core/settings.h"
+#include "platform/tables/engine/locks.h"
 #include "small_tables.h"
 
 namespace qev {
@@ -7,6 +12,24 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
+
+struct Selected {
+    TypedColumns columns;
+    std::vector<Values> rows;
+    bool cut = false;
+};
+
+Selected select_typed(Database& db, const Settings& settings, const Text& sql, bool as_reader) {
+    Selected selected;
+    selected.cut = db.select_typed(
+        settings, sql, as_reader, [&](const TypedColumns& columns) { selected.columns = columns; },
+        [&](const Values& row) {
+            selected.rows.push_back(row);
+            return true;
+        });
+    return selected;
+}
 
 class Typed : public TablesTest {
 protected:
@@ -16,73 +39,132 @@ protected:
         db.insert(item, {2, 5, "otro", {}, 12.5_d});
     }
 
+    Selected select(const Text& sql, bool as_reader = false) { return select_typed(db, settings, sql, as_reader); }
     std::string refusal(const Text& sql) {
-        return failure_of([&] { db.select_typed(settings, sql, false); }).toStdString();
+        return failure_of([&] { select(sql); }).toStdString();
     }
 
     Settings settings{folder.path()};
 };
 
 TEST_F(Typed, ASelectionRunsAsItStandsOnAConnectionThatOnlyReads) {
-    const TypedResult result =
-        db.select_typed(settings, "SELECT code, name, price, since, '?' AS mark FROM item WHERE shelf = 2", false);
-    EXPECT_THAT(result.columns, ElementsAre("code", "name", "price", "since", "mark"));
+    const Selected result = select("SELECT code, name, price, since, '?' AS mark FROM item WHERE shelf = 2;");
+    EXPECT_THAT(result.columns.names, ElementsAre("code", "name", "price", "since", "mark"));
     ASSERT_EQ(result.rows.size(), 1U);
     EXPECT_EQ(result.rows[0], (Values{5, "otro", 12.5_d, Date{}, "?"}));
-    EXPECT_EQ(result.types[2].decimals, 2);
+    EXPECT_EQ(result.columns.types[2].decimals, 2);
+    EXPECT_FALSE(result.cut);
 
     EXPECT_THAT(refusal("SELECT 1; DELETE FROM item"), testing::Eq("Ingrese una sola sentencia"));
-    EXPECT_THAT(refusal("SELECT * INTO copied FROM item"), HasSubstr("read-only"));
-    EXPECT_THAT(refusal("DELETE FROM item"), HasSubstr("read-only"));
-    EXPECT_THAT(refusal("SELECT set_config('transaction_read_only', 'off', true)"), HasSubstr("read"));
+    for (const char* writing : {"SELECT * INTO copied FROM item", "DELETE FROM item",
+                                "SELECT set_config('transaction_read_only', 'off', true)"})
+        EXPECT_THAT(refusal(writing), Not(testing::Eq("(no failure)"))) << writing;
     EXPECT_THAT(refusal("SELECT nothing FROM item"), HasSubstr("nothing"));
     EXPECT_EQ(db.walk(item).all().size(), 3U);
+}
+
+// The rows come a batch at a time, and a text that no screen or file could show comes cut.
+TEST_F(Typed, ASelectionsRowsComeInBatchesAndItsLongTextsCut) {
+    Selected result = select("SELECT n, repeat('x', n * 1000) FROM generate_series(1, 3) n");
+    ASSERT_EQ(result.rows.size(), 3U);
+    EXPECT_TRUE(result.cut);
+    EXPECT_EQ(result.rows[1][1].text().size(), 2000);
+    EXPECT_EQ(result.rows[2][1].text().size(), Database::longest_typed_text);
+
+    int seen = 0;
+    db.select_typed(
+        settings, "SELECT n, 1.5 * n AS half FROM generate_series(1, 100000000) n", false,
+        [&](const TypedColumns& columns) { EXPECT_EQ(columns.types[1].decimals, 1); },
+        [&](const Values& row) {
+            EXPECT_EQ(row[0].number(), Decimal{++seen});
+            return seen < 2500;
+        });
+    EXPECT_EQ(seen, 2500);
 }
 
 TEST_F(Typed, ASelectionOfTheReaderRoleReadsTheCompanysTablesAndNothingElse) {
     EXPECT_THAT(db.prepare_reader_role(settings), testing::AnyOf(testing::IsEmpty(), testing::SizeIs(1)));
     db.execute("CREATE SEQUENCE counter");
-    const auto as_reader = [&](const Text& sql) { return db.select_typed(settings, sql, true); };
+    const auto as_reader = [&](const Text& sql) { return select(sql, true); };
     EXPECT_EQ(as_reader("SELECT current_user, count(*) FROM item").rows.at(0),
               (Values{db.reader_role(settings), Decimal{3}}));
     // Every workstation's session, its own included, and the files of the server.
     for (const Text& sql :
          {Text{"SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE pid <> pg_backend_pid()"},
           Text{"SELECT pg_read_file('postgresql.conf')"}, Text{"SELECT nextval('counter')"}}) {
-        EXPECT_THAT(failure_of([&] { as_reader(sql); }).toStdString(), testing::Not(testing::Eq("(no failure)")))
+        EXPECT_THAT(failure_of([&] { as_reader(sql); }).toStdString(), Not(testing::Eq("(no failure)")))
             << sql.toStdString();
     }
     EXPECT_EQ(db.walk(item).all().size(), 3U);
 }
 
-TEST_F(Typed, AChangeRunsApartAndIsCommittedWithinTheWriteTransactionOrUndone) {
-    EXPECT_THAT(failure_of([&] { db.change_typed(settings, "DELETE FROM item"); }).toStdString(),
-                HasSubstr("transacción"));
-    db.transaction([&] {
-        TypedChange change = db.change_typed(settings, "DELETE FROM item WHERE shelf = 1");
-        EXPECT_EQ(change.result().written, 2);
-        change.commit();
-    });
-    EXPECT_EQ(db.walk(item).all().size(), 1U);
+// Any role may take an advisory lock, and a selection of the reader role holds the writers' turn or a record's lock
+// for as long as it runs; directly, or through a function that runs any text. The writer ends it rather than wait.
+TEST_F(Typed, AReadersLockMakesNoWriterWaitNorARecordLookHeld) {
+    db.prepare_reader_role(settings);
+    const Text schema = select("SELECT current_schema()").rows.at(0).at(0).text();
+    const engine::LockId turn = engine::lock_id({"schema", schema});
+    const engine::LockId record = engine::lock_id({"item", "1", "1"}) ^ turn;
+    const Text reader = db.reader_role(settings);
+    const auto readers_locks = [&] {
+        int held = 0;
+        db.select(
+            "SELECT count(*) FROM pg_locks held JOIN pg_stat_activity activity ON activity.pid = held.pid"
+            " WHERE held.locktype = 'advisory' AND held.granted AND activity.usename = ?",
+            {reader}, [&](const SqlRow& row) { held = row.integer(0); });
+        return held;
+    };
+    const std::vector<std::pair<Text, std::function<void()>>> writers{
+        {Text{"SELECT pg_advisory_xact_lock(%1), pg_sleep(30)"}.arg(turn),
+         [&] {
+             db.insert(item, {3, static_cast<int>(db.rows(item).count())});
+         }},
+        {Text{"SELECT pg_try_advisory_lock(%1), pg_sleep(30)"}.arg(record),
+         [&] {
+             EXPECT_TRUE(static_cast<bool>(db.try_lock(item, {1, 1})));
+         }},
+    };
+    for (const auto& [holding, write] : writers) {
+        for (const Text& sql : {holding, "SELECT query_to_xml('" + holding + "', false, false, '')"}) {
+            SCOPED_TRACE(sql.toStdString());
+            Failure ended{""};
+            std::thread selection{[&] {
+                Desk there{folder};
+                ended = Failure{failure_of([&] { select_typed(there.db, settings, sql, true); })};
+            }};
+            QElapsedTimer waited;
+            for (waited.start(); readers_locks() == 0 && waited.elapsed() < 20'000;) continue;
+            EXPECT_EQ(readers_locks(), 1);
+            write();
+            selection.join();
+            EXPECT_THAT(ended.message().toStdString(), Not(testing::Eq("(no failure)")));
+            EXPECT_THAT(here.ui.waits, testing::IsEmpty());
+            EXPECT_EQ(readers_locks(), 0);
+        }
+    }
+}
 
-    EXPECT_THROW(db.transaction([&] {
-        TypedChange change = db.change_typed(settings, "DELETE FROM item");
-        throw Failure{"más tarde"};
-    }),
-                 Failure);
+TEST_F(Typed, AChangeIsCommittedWithWhatIsWrittenBesideItOrUndone) {
+    const auto remarking = [](Database& apart) { apart.insert(remark, {"sql", Decimal{1}, "borrado"}); };
+    EXPECT_EQ(db.change_typed(settings, "DELETE FROM item WHERE shelf = 1", remarking), 2);
     EXPECT_EQ(db.walk(item).all().size(), 1U);
-    EXPECT_EQ(failure_of([&] {
-                  db.transaction([&] { db.change_typed(settings, "DELETE FROM item; DELETE FROM remark").commit(); });
-              }),
+    EXPECT_EQ(db.walk(remark).all().size(), 1U);
+
+    EXPECT_THROW(db.change_typed(settings, "DELETE FROM item", [](Database&) { throw Failure{"más tarde"}; }), Failure);
+    EXPECT_EQ(db.walk(item).all().size(), 1U);
+    EXPECT_EQ(failure_of([&] { db.change_typed(settings, "DELETE FROM item; DELETE FROM remark", remarking); }),
               "Ingrese una sola sentencia");
     EXPECT_EQ(db.walk(item).all().size(), 1U);
+    EXPECT_EQ(db.walk(remark).all().size(), 1U);
+    // It would wait for this workstation's own transaction, which waits for it.
+    EXPECT_THROW(db.transaction([&] { db.change_typed(settings, "DELETE FROM item", remarking); }), std::logic_error);
 }
 
 // Nothing that a statement does to its session reaches this workstation's writes.
 TEST_F(Typed, AChangeLeavesTheWorkstationsSessionAsItWas) {
     for (const char* sql : {"SET search_path TO otra", "SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY",
                             "DEALLOCATE ALL", "SET ROLE NONE", "SELECT pg_advisory_unlock_all()"}) {
-        db.transaction([&] { db.change_typed(settings, sql).commit(); });
+        db.change_typed(settings, sql, [](Database&) {});
         const int code = static_cast<int>(db.walk(item).all().size()) + 10;
         db.insert(item, {3, code, "tras " + Text::number(code)});
     }

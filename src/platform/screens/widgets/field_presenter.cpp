@@ -132,10 +132,10 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override {
         if (has_the_focus() && !open_popup()) QLineEdit::contextMenuEvent(event);
     }
-    // A visit to the menu bar is no move: what was selected stays selected, to be typed over on the way back, as
-    // after a popup.
+    // While the screen keeps the focus here, a visit to the menu bar or a window over the screen, such as the help, is
+    // no move: what was selected stays selected, to be typed over on the way back, as after a popup.
     void focusOutEvent(QFocusEvent* event) override {
-        if (event->reason() != Qt::MenuBarFocusReason) return QLineEdit::focusOutEvent(event);
+        if (!has_the_focus() && event->reason() != Qt::MenuBarFocusReason) return QLineEdit::focusOutEvent(event);
         QFocusEvent as_for_a_popup{QEvent::FocusOut, Qt::PopupFocusReason};
         QLineEdit::focusOutEvent(&as_for_a_popup);
     }

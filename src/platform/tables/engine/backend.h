@@ -12,17 +12,16 @@ namespace qev::engine {
 struct Backend {
     std::unique_ptr<Connection> connection;
     std::unique_ptr<LockBoard> lock_board;
+    // None where the database queues its writers itself.
+    std::unique_ptr<WritersTurn> writers_turn = nullptr;
 };
 
 enum class IfMissing { fail, create };
 
 bool has_sqlite_file(const Settings& settings);
 Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing);
-Backend open_postgresql(Ui& ui, const Settings& settings);
-
-// Statements typed by a person, each on a connection opened for it: as `user`, or as qev.ini's when blank.
-TypedResult select_typed_apart(const Settings& settings, const Text& schema, const Text& user, const Text& sql);
-TypedChange change_typed_apart(const Settings& settings, const Text& schema, const Text& sql);
+// `application` names the connection among the server's sessions.
+Backend open_postgresql(Ui& ui, const Settings& settings, const Text& application = "qev");
 
 // Of a copy of the SQLite database: whether it opens, is sound and holds every one of `tables`. Blank when it does.
 Text fault_of_sqlite_copy(const Text& path, const std::vector<const TableSchema*>& tables);

@@ -1,5 +1,6 @@
 #include "platform/tables/engine/connection.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QScopeGuard>
@@ -19,7 +20,7 @@ constexpr std::chrono::milliseconds listening_period{20};
 // While the user is told that the database is busy: the longest between the way coming free and a try, and the
 // pause between tries in which Esc is heard.
 constexpr std::chrono::milliseconds retry_patience{100}, retry_pause{10};
-constexpr int rows_in_a_batch = 1000;
+constexpr int usual_batch = 1000;  // rows
 
 }  // namespace
 
@@ -47,8 +48,9 @@ QVariant Connection::native_handle() const {
 
 std::int64_t Connection::run(const Statement& statement, Pace pace) {
     std::int64_t written = 0;
-    at_pace(pace, statement.may_be_stopped,
-            [&] { written = perform(statement, [](const QSqlQuery&) { return true; }); });
+    at_pace(
+        pace, statement.may_be_stopped, [&] { written = perform(statement, [](const QSqlQuery&) { return true; }); },
+        statement.sql);
     return written;
 }
 
@@ -74,8 +76,12 @@ void Connection::stream(const Statement& statement, const std::function<bool(con
         if (dialect_->sends_whole_results()) {
             read_in_batches(statement, spool);
         } else {
+            being_read_.push_back(reach_ ? reach_(statement.sql).reads : std::unordered_set<Text>{});
+            const auto read = qScopeGuard([&] { being_read_.pop_back(); });
+            // Once a write waits for the rest of the result, nothing more is served until the result's end.
+            bool to_the_end = false;
             perform(statement, [&](const QSqlQuery& query) {
-                serve_errands();
+                to_the_end = to_the_end || !serve_errands();
                 return spool.add(query);
             });
         }
@@ -97,24 +103,38 @@ void Connection::stream(const Statement& statement, const std::function<bool(con
 
 // A server sends the whole of a result before the connection is free again, so the rows come through a cursor, a
 // batch at a time, and what is asked for meanwhile runs between two batches. Held, the cursor outlives the
-// transaction in which it is made: outside one, that is the statement itself.
+// transaction in which it is made; outside one, that is a transaction of the cursor's own, which leaves the cursor to
+// run as its rows are fetched until a transaction asked for meanwhile ends it.
 void Connection::read_in_batches(const Statement& statement, RowSpool& spool) {
     const auto ignore = [](const QSqlQuery&) { return true; };
     const Text cursor = "qev_rows_" + Text::number(++cursors_);
-    perform({"DECLARE " + cursor + " NO SCROLL CURSOR WITH HOLD FOR " + with_values_written(statement)}, ignore);
-    const auto closing = qScopeGuard([&] {
+    const Text declaring = "DECLARE " + cursor + " NO SCROLL CURSOR WITH HOLD FOR " + with_values_written(statement);
+    // Errors stick exactly while a transaction is open.
+    const bool opens = !errors_stick_ && !reading_transaction_;
+    reading_transaction_ = reading_transaction_ || opens;
+    auto undoing = qScopeGuard([&] {
         try {
-            perform({"CLOSE " + cursor}, ignore);
+            if (opens && std::exchange(reading_transaction_, false))
+                perform({"ROLLBACK"}, ignore);
+            else
+                perform({"CLOSE " + cursor}, ignore);
         } catch (...) {
             // Gone with the transaction that failed.
         }
     });
+    if (statement.alone) {
+        if (opens) perform({"BEGIN"}, ignore);
+        perform({.sql = declaring, .alone = true}, ignore);
+    } else {
+        perform({opens ? "BEGIN; " + declaring : declaring}, ignore);
+    }
     // A batch comes as one result, where a query read forwards would come a row at a time.
+    const int rows_in_a_batch = statement.rows_in_a_batch > 0 ? statement.rows_in_a_batch : usual_batch;
     const Text next_batch = Text{"FETCH FORWARD %1 FROM "}.arg(rows_in_a_batch) + cursor;
     QSqlQuery batch{database_};
     for (bool wanted = true; wanted;) {
         int rows = 0;
-        if (!batch.exec(next_batch)) fail(batch.lastError());
+        if (!execute(batch, &next_batch)) fail(batch.lastError());
         read_result(batch, [&](const QSqlQuery& query) {
             ++rows;
             return wanted = spool.add(query);
@@ -122,11 +142,34 @@ void Connection::read_in_batches(const Statement& statement, RowSpool& spool) {
         wanted = wanted && rows == rows_in_a_batch;
         serve_errands();
     }
+    undoing.dismiss();
+    const bool commits = opens && std::exchange(reading_transaction_, false);
+    perform({"CLOSE " + cursor + (commits ? "; COMMIT" : "")}, ignore);
+}
+
+// Its end computes the rest of the result, which may take long.
+void Connection::end_reading_transaction() {
+    at_pace(Pace::quick, true, [&] {
+        if (std::exchange(reading_transaction_, false)) perform({"COMMIT"}, [](const QSqlQuery&) { return true; });
+    });
+}
+
+QSqlRecord Connection::columns_of(const Statement& statement) {
+    QSqlRecord columns;
+    at_pace(Pace::quick, false, [&] {
+        if (lost_) raise(Trouble::lost, {});
+        QSqlQuery query = new_query();
+        if (!execute(query, &statement.sql)) fail(query.lastError());
+        columns = query.record();
+        query.finish();
+    });
+    return columns;
 }
 
 // A cursor's statement cannot be prepared, so its values are written into it as literals, by the driver that would
 // otherwise have bound them, which knows how the server reads a quote or a backslash.
 Text Connection::with_values_written(const Statement& statement) const {
+    if (statement.cells.isEmpty()) return statement.sql;
     Text sql;
     qsizetype next = 0;
     bool in_literal = false;
@@ -202,8 +245,8 @@ void Connection::check_sound() {
     });
 }
 
-void Connection::at_pace(Pace pace, bool hears_escape, const std::function<void()>& work) {
-    if (std::optional<Job> handed = hand_over(work)) {
+void Connection::at_pace(Pace pace, bool hears_escape, const std::function<void()>& work, const Text& writes) {
+    if (std::optional<Job> handed = hand_over(work, writes)) {
         await(*handed, hears_escape);
         return finish(*handed, hears_escape);
     }
@@ -221,28 +264,45 @@ Connection::Job Connection::start(std::function<void()> work) {
 }
 
 // To the thread that is reading a result, if it can run the work between two rows.
-std::optional<Connection::Job> Connection::hand_over(std::function<void()> work) {
+std::optional<Connection::Job> Connection::hand_over(std::function<void()> work, const Text& writes) {
     const std::lock_guard guard{errands_mutex_};
     if (serving_ == 0) return std::nullopt;
-    std::packaged_task<void()> errand{std::move(work)};
-    Job done = errand.get_future().share();
+    Errand errand{std::packaged_task<void()>{std::move(work)}, writes};
+    Job done = errand.work.get_future().share();
     errands_.push_back(std::move(errand));
     has_errands_.store(true, std::memory_order_release);
     return done;
 }
 
-void Connection::serve_errands() {
+// Answers false, and leaves the errand for later, when the next one writes into a table that a result being read
+// reads: the rest of that result is to be read first.
+bool Connection::serve_errands() {
     while (has_errands_.load(std::memory_order_acquire)) {
-        std::packaged_task<void()> errand;
+        const Errand* next = nullptr;
         {
             const std::lock_guard guard{errands_mutex_};
             if (errands_.empty()) break;
+            next = &errands_.front();  // only this thread takes errands away
+        }
+        if (would_be_seen(*next)) return false;
+        Errand errand;
+        {
+            const std::lock_guard guard{errands_mutex_};
             errand = std::move(errands_.front());
             errands_.pop_front();
             has_errands_.store(!errands_.empty(), std::memory_order_release);
         }
-        errand();
+        errand.work();
     }
+    return true;
+}
+
+bool Connection::would_be_seen(const Errand& errand) {
+    if (errand.writes.isEmpty() || !reach_ || being_read_.empty()) return false;
+    const Reach reach = reach_(errand.writes);
+    return std::ranges::any_of(being_read_, [&](const std::unordered_set<Text>& read) {
+        return std::ranges::any_of(reach.writes, [&](const Text& table) { return read.contains(table); });
+    });
 }
 
 // What was handed over before the last row is still run.
@@ -282,7 +342,10 @@ void Connection::await_worker() noexcept {
 
 void Connection::stop() noexcept {
     stopping_.store(true, std::memory_order_relaxed);
-    if (stopper_) stopper_();
+    const std::lock_guard guard{running_mutex_};
+    if (!running_ || !stopper_) return;
+    stopper_();
+    cancel_sent_ = true;
 }
 
 // After a confirmed cancel the work's own outcome, most likely the engine's complaint at being stopped, is of no
@@ -310,10 +373,17 @@ void Connection::listen(bool hears_escape) {
 std::int64_t Connection::perform(const Statement& statement, const RowHandler& on_row) {
     if (lost_) raise(Trouble::lost, {});
     if (stuck_) std::rethrow_exception(stuck_);
+    if (statement.alone) {
+        if (!lone_runner_ || !statement.cells.isEmpty()) throw std::logic_error{"a statement that cannot run alone"};
+        LoneAnswer answer;
+        under_way([&] { return (answer = lone_runner_(statement.sql)).done; });
+        if (!answer.done) fail(answer.error);
+        return answer.written;
+    }
     // A server prepares only queries and writes, and the other statements have no values.
     if (statement.cells.isEmpty()) {
         QSqlQuery query = new_query();
-        if (!query.exec(statement.sql)) fail(query.lastError());
+        if (!execute(query, &statement.sql)) fail(query.lastError());
         return read_result(query, on_row);
     }
     // The same statement may be asked for again while its first result is being read.
@@ -329,8 +399,29 @@ std::int64_t Connection::perform(const Statement& statement, const RowHandler& o
         if (!apart) executing_.erase(statement.sql);
     });
     for (int at = 0; at < statement.cells.size(); ++at) query.bindValue(at, statement.cells[at]);
-    if (!query.exec()) fail(query.lastError());
+    if (!execute(query, nullptr)) fail(query.lastError());
     return read_result(query, on_row);
+}
+
+// A cancel that reaches the server once its statement has ended would stop the next one, so it is given one to stop.
+bool Connection::execute(QSqlQuery& query, const Text* sql) {
+    return under_way([&] { return sql ? query.exec(*sql) : query.exec(); });
+}
+
+bool Connection::under_way(const std::function<bool()>& run) {
+    {
+        const std::lock_guard guard{running_mutex_};
+        running_ = true;
+    }
+    const bool done = run();
+    bool was_cancelled = false;
+    {
+        const std::lock_guard guard{running_mutex_};
+        running_ = false;
+        was_cancelled = std::exchange(cancel_sent_, false);
+    }
+    if (was_cancelled && done) QSqlQuery{database_}.exec("SELECT 1");
+    return done;
 }
 
 std::int64_t Connection::read_result(QSqlQuery& query, const RowHandler& on_row) {

@@ -3,7 +3,14 @@
 // A statement that may take long runs on another thread while this one keeps the window painted and listens for Esc,
 // which stops it after the user confirms. Only one statement runs at a time. While the rows of a result are being
 // read, a statement asked for meanwhile, such as a report's look-up for its first row, is run by the reading thread
-// between two rows, or between two batches of rows on a server.
+// between two rows, or between two batches of rows on a server. A result shows the tables as they were when its
+// reading began: where the engine would show it what is written meanwhile on the same connection, a write into a
+// table that it reads waits until the rest of the result has been read.
+//
+// On a server, a result read outside a transaction is read in one of its own, so that its first rows come as soon as
+// the server has them; a transaction asked for meanwhile ends that one first, and the rest of the result is then
+// computed as it stood when its reading began. Esc sends the server a cancel only while a statement runs there, so that
+// none falls on the statement after.
 #pragma once
 
 #include <atomic>
@@ -16,9 +23,11 @@
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include "platform/core/ui.h"
 #include "platform/tables/engine/statement.h"
@@ -28,6 +37,11 @@ namespace qev::engine {
 class RowSpool;
 
 enum class Pace { quick, slow };
+
+// The tables that a statement reads, and those into which it writes, in lower case.
+struct Reach {
+    std::unordered_set<Text> reads, writes;
+};
 
 // How long a busy database is waited for before the user is told.
 inline constexpr std::chrono::milliseconds silent_wait{1000};
@@ -46,6 +60,17 @@ public:
     QVariant native_handle() const;
     // How the engine is told to stop the statement that runs, from the thread that waits for it.
     void set_stopper(std::function<void()> stop) { stopper_ = std::move(stop); }
+    // What the database said to a statement run alone.
+    struct LoneAnswer {
+        bool done = false;
+        std::int64_t written = 0;
+        QSqlError error;
+    };
+    // How the engine runs a statement so that the database refuses it unless it is one, which the driver cannot.
+    void set_lone_runner(std::function<LoneAnswer(const Text& sql)> run) { lone_runner_ = std::move(run); }
+    // How the engine tells the reach of a statement, for one that would show a result what is written on its own
+    // connection while the result is read. Asked only on the thread that has the connection.
+    void set_reach(std::function<Reach(const Text& sql)> reach) { reach_ = std::move(reach); }
     // Whether the running statement is to stop, for an engine that asks as it goes.
     bool is_stopping() const noexcept { return stopping_.load(std::memory_order_relaxed); }
 
@@ -54,6 +79,10 @@ public:
     // The cells of every row, one row after the other.
     QVariantList fetch(const Statement& statement, int columns, Pace pace = Pace::quick);
     void stream(const Statement& statement, const std::function<bool(const std::vector<QVariant>&)>& each);
+    // The columns of the result of a statement without values, which is run.
+    QSqlRecord columns_of(const Statement& statement);
+    // To be called before a transaction begins: ends the one that a result being read outside any may have opened.
+    void end_reading_transaction();
 
     // Runs `work` until the database lets it through. Once it has waited its silent while in vain, `on_refusal` runs,
     // the user is told, and `work` is tried again and again, each try waiting only a moment: it goes ahead as soon as
@@ -80,11 +109,18 @@ private:
     using RowHandler = std::function<bool(const QSqlQuery&)>;
     using Job = std::shared_future<void>;
 
+    // Work for the thread that reads a result. `writes` is the statement of work that writes, if it does.
+    struct Errand {
+        std::packaged_task<void()> work;
+        Text writes;
+    };
+
     // Every use of the connection comes through here, so that only one thread at a time has it.
-    void at_pace(Pace pace, bool hears_escape, const std::function<void()>& work);
+    void at_pace(Pace pace, bool hears_escape, const std::function<void()>& work, const Text& writes = {});
     Job start(std::function<void()> work);
-    std::optional<Job> hand_over(std::function<void()> work);
-    void serve_errands();
+    std::optional<Job> hand_over(std::function<void()> work, const Text& writes = {});
+    bool serve_errands();
+    bool would_be_seen(const Errand& errand);
     void stop_serving();
     void await(const Job& job, bool hears_escape);
     void settle(const Job& job) noexcept;
@@ -96,6 +132,8 @@ private:
     void read_in_batches(const Statement& statement, RowSpool& spool);
     Text with_values_written(const Statement& statement) const;
     std::int64_t perform(const Statement& statement, const RowHandler& on_row);
+    bool execute(QSqlQuery& query, const Text* sql);
+    bool under_way(const std::function<bool()>& run);
     std::int64_t read_result(QSqlQuery& query, const RowHandler& on_row);
     QSqlQuery new_query() const;
     QSqlQuery& prepared(const Text& sql);
@@ -112,11 +150,21 @@ private:
     bool cancel_confirmed_ = false;
     std::atomic<bool> stopping_ = false;
     std::function<void()> stopper_;
+    std::function<LoneAnswer(const Text& sql)> lone_runner_;
+    // Whether a statement runs on the server, and whether a cancel was sent while it did.
+    std::mutex running_mutex_;
+    bool running_ = false;
+    bool cancel_sent_ = false;
+    // Opened by a result read outside a transaction, and still open.
+    bool reading_transaction_ = false;
     // Statements for the thread that reads a result, and how many results it is reading.
     std::mutex errands_mutex_;
-    std::deque<std::packaged_task<void()>> errands_;
+    std::deque<Errand> errands_;
     std::atomic<bool> has_errands_ = false;
     int serving_ = 0;
+    // What each result being read reads, the innermost last; on the reading thread alone.
+    std::vector<std::unordered_set<Text>> being_read_;
+    std::function<Reach(const Text& sql)> reach_;
     int cursors_ = 0;
     bool errors_stick_ = false;
     std::exception_ptr stuck_;

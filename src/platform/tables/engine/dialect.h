@@ -24,6 +24,9 @@ public:
     virtual QVariant stored_number(Decimal number, int decimals) const = 0;
     virtual Decimal number_from(const QVariant& cell, int decimals) const = 0;
     virtual Text empty_date() const = 0;
+    // The type of an array of such values, for an engine that takes a column of many rows as one value, which it reads
+    // faster than as many values; blank for one that does not.
+    virtual Text array_type(FieldType type) const = 0;
 
     // What stands in a statement for this value.
     virtual Text placeholder(const Value& value, FieldType type) const = 0;

@@ -29,6 +29,22 @@ public:
     virtual bool change(LockId id, LockMode from, LockMode to) = 0;
     // Whether another workstation holds it, in either mode. Takes nothing, so that asking is never in anybody's way.
     virtual bool held_elsewhere(LockId id) = 0;
+    // Ends the sessions that may only read and yet hold locks, which no writer should wait for. Answers whether any.
+    virtual bool end_readers() { return false; }
+};
+
+// The line in which the writers of a database that does not queue them itself take turns, in the order in which they
+// ask. A place in it belongs to the open file, and goes with it when its workstation dies.
+class WritersTurn {
+public:
+    virtual ~WritersTurn() = default;
+
+    // Takes the last place in the line.
+    virtual void join() = 0;
+    // How many are ahead, counting up to 2: none once the turn is ours, one while the next turn is ours.
+    virtual int ahead() = 0;
+    // Leaves the line, or the turn.
+    virtual void leave() noexcept = 0;
 };
 
 struct LockRequest {
@@ -44,6 +60,7 @@ public:
     // Whether another workstation holds that row, or the whole table.
     bool held_elsewhere(const LockRequest& request);
     bool holds_any() const { return !claims_.empty(); }
+    bool end_readers() { return board_->end_readers(); }
 
     // During a transaction no lock is given up, since others could not yet see what was written under it.
     void set_keeping(bool keeping) noexcept;

@@ -10,8 +10,7 @@ namespace {
 
 // A server that has vanished is given up in half a minute, and gives up this workstation's locks in about one.
 const char* const connect_options =
-    "application_name=qev;connect_timeout=10;keepalives_idle=15;keepalives_interval=5;keepalives_count=3;"
-    "tcp_user_timeout=30000";
+    "connect_timeout=10;keepalives_idle=15;keepalives_interval=5;keepalives_count=3;tcp_user_timeout=30000";
 constexpr std::pair<const char*, const char*> session_settings[] = {
     {"tcp_keepalives_idle", "30"}, {"tcp_keepalives_interval", "10"},
     {"tcp_keepalives_count", "3"}, {"client_min_messages", "error"},
@@ -20,10 +19,6 @@ constexpr std::pair<const char*, const char*> session_settings[] = {
 
 // The driver quotes the settings back, however long they are.
 constexpr int longest_detail = 400;
-
-Text quoted_exactly(Text name) {
-    return u'"' + name.replace(u'"', "\"\"") + u'"';
-}
 
 // Advisory locks are common to a whole database, in which each company may have a schema.
 LockId scope_of(const Text& schema) {
@@ -56,6 +51,11 @@ public:
         return number->rounded(decimals, Rounding::half_away_from_zero);
     }
     Text empty_date() const override { return QStringLiteral("-infinity"); }
+    Text array_type(FieldType type) const override {
+        if (type.kind == ValueKind::text) return QStringLiteral("text[]");
+        if (type.kind == ValueKind::date) return QStringLiteral("date[]");
+        return type.decimals == 0 ? QStringLiteral("bigint[]") : QStringLiteral("numeric[]");
+    }
 
     // Typed, because the server cannot always tell the type from the context.
     Text placeholder(const Value& value, FieldType type) const override {
@@ -84,7 +84,7 @@ public:
                " AND NOT field.attisdropped";
     }
     QStringList prepare_for_tables() const override {
-        return schema_exists_ ? QStringList{} : QStringList{"CREATE SCHEMA IF NOT EXISTS " + quoted_exactly(schema_)};
+        return schema_exists_ ? QStringList{} : QStringList{"CREATE SCHEMA IF NOT EXISTS " + identifier(schema_)};
     }
 
     QStringList begin_writing() const override {
@@ -126,12 +126,17 @@ private:
     bool schema_exists_ = true;
 };
 
+// Any role may take any advisory lock. Those of the role that may only read, whose selections are typed by people,
+// stand in no writer's way: the session that holds one is ended as soon as a writer finds it in the way.
 class AdvisoryLockBoard final : public LockBoard {
 public:
-    AdvisoryLockBoard(Connection& connection, const Text& schema) : connection_{connection}, scope_{scope_of(schema)} {}
+    AdvisoryLockBoard(Connection& connection, const Text& schema, const Text& reader)
+        : connection_{connection}, scope_{scope_of(schema)}, reader_{reader} {}
 
     bool change(LockId id, LockMode from, LockMode to) override {
-        if (to != LockMode::none && !call("pg_try_advisory_lock" + suffix(to), id)) return false;
+        if (to != LockMode::none && !call("pg_try_advisory_lock" + suffix(to), id) &&
+            !(end_readers() && call("pg_try_advisory_lock" + suffix(to), id)))
+            return false;
         if (from != LockMode::none) call("pg_advisory_unlock" + suffix(from), id);
         return true;
     }
@@ -147,6 +152,17 @@ public:
         return connection_.fetch(statement, 1).at(0).toLongLong() > 0;
     }
 
+    // Only the sessions of the reader role that this one may end, and it waits until their locks are gone.
+    bool end_readers() override {
+        const Statement ending{
+            "SELECT count(*) FILTER (WHERE pg_terminate_backend(activity.pid, 1000)) FROM pg_stat_activity activity"
+            " WHERE activity.usename = coalesce(nullif(CAST(? AS text), ''), current_user || '_lector')"
+            " AND activity.datname = current_database() AND pg_has_role(activity.usesysid, 'USAGE')"
+            " AND activity.pid IN (SELECT held.pid FROM pg_locks held WHERE held.locktype = 'advisory')",
+            {reader_}};
+        return connection_.fetch(ending, 1, Pace::slow).at(0).toLongLong() > 0;
+    }
+
 private:
     static Text suffix(LockMode mode) { return mode == LockMode::shared ? "_shared" : ""; }
 
@@ -157,10 +173,11 @@ private:
 
     Connection& connection_;
     LockId scope_;
+    Text reader_;
 };
 
 // The driver quotes each of these values, so that none can add an option.
-void address_server(QSqlDatabase& database, const Settings& settings) {
+void address_server(QSqlDatabase& database, const Settings& settings, const Text& application) {
     const Text name = settings.value("server/database");
     require(!is_blank(name), "No hay una base de datos en esta carpeta, y qev.ini no indica un servidor.");
     database.setDatabaseName(name);
@@ -170,7 +187,34 @@ void address_server(QSqlDatabase& database, const Settings& settings) {
         require(port.toUShort() > 0, "El puerto del servidor en qev.ini no es válido: " + cut(port, 30));
         database.setPort(port.toUShort());
     }
-    database.setConnectOptions(connect_options);
+    database.setConnectOptions("application_name=" + application + ';' + connect_options);
+}
+
+// By the protocol that takes exactly one statement. Rows that it answers are counted a row at a time, and not kept.
+Connection::LoneAnswer run_alone(PGconn* native, const Text& sql) {
+    using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
+    Connection::LoneAnswer answer;
+    const QByteArray text = sql.toUtf8();
+    if (!PQsendQueryParams(native, text.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0)) {
+        answer.error = {{}, Text::fromUtf8(PQerrorMessage(native)).trimmed(), QSqlError::ConnectionError, "08006"};
+        return answer;
+    }
+    PQsetSingleRowMode(native);
+    std::int64_t rows = 0;
+    Text failure, state;
+    for (Result result{PQgetResult(native), &PQclear}; result; result.reset(PQgetResult(native))) {
+        switch (PQresultStatus(result.get())) {
+        case PGRES_SINGLE_TUPLE: ++rows; break;
+        case PGRES_TUPLES_OK:
+        case PGRES_COMMAND_OK: answer.written = rows + QByteArray{PQcmdTuples(result.get())}.toLongLong(); break;
+        default:
+            failure = Text::fromUtf8(PQresultErrorMessage(result.get())).trimmed();
+            state = Text::fromUtf8(PQresultErrorField(result.get(), PG_DIAG_SQLSTATE));
+        }
+    }
+    answer.done = failure.isEmpty();
+    if (!answer.done) answer.error = {{}, failure, QSqlError::StatementError, state.isEmpty() ? "08006" : state};
+    return answer;
 }
 
 // Esc sends the server a request to cancel the statement that runs, which then fails like any other.
@@ -185,6 +229,7 @@ void let_stop(Connection& connection) {
         char error[256];
         if (cancel) PQcancel(cancel.get(), error, sizeof error);
     });
+    connection.set_lone_runner([native](const Text& sql) { return run_alone(native, sql); });
 }
 
 void set_option(Connection& connection, const Text& name, const Text& value) {
@@ -193,11 +238,12 @@ void set_option(Connection& connection, const Text& name, const Text& value) {
 
 }  // namespace
 
-Backend open_postgresql(Ui& ui, const Settings& settings) {
+Backend open_postgresql(Ui& ui, const Settings& settings, const Text& application) {
     auto owned_dialect = std::make_unique<PostgresqlDialect>();
     PostgresqlDialect& dialect = *owned_dialect;
     auto connection = std::make_unique<Connection>(ui, "QPSQL", std::move(owned_dialect));
-    const QSqlError error = connection->open([&](QSqlDatabase& database) { address_server(database, settings); });
+    const QSqlError error =
+        connection->open([&](QSqlDatabase& database) { address_server(database, settings, application); });
     require(!error.isValid(),
             "No se pudo conectar con el servidor de la base de datos. El motivo, en sus propias palabras:\n" +
                 cut(error.databaseText().trimmed(), longest_detail));
@@ -212,7 +258,7 @@ Backend open_postgresql(Ui& ui, const Settings& settings) {
     } catch (const Failure&) {
     }
     Text schema = settings.value("server/schema");
-    if (!is_blank(schema)) set_option(*connection, "search_path", quoted_exactly(schema));
+    if (!is_blank(schema)) set_option(*connection, "search_path", identifier(schema));
 
     const QVariantList found = connection->fetch({"SELECT current_schema(), current_setting('server_encoding')"}, 2);
     require(found[1].toString() == "UTF8", "La base de datos del servidor debe tener la codificación UTF8.");
@@ -221,7 +267,8 @@ Backend open_postgresql(Ui& ui, const Settings& settings) {
     require(!is_blank(schema), "La base de datos del servidor no tiene un esquema para las tablas.");
     dialect.set_schema(schema, exists);
 
-    auto lock_board = std::make_unique<AdvisoryLockBoard>(*connection, schema);
+    auto lock_board =
+        std::make_unique<AdvisoryLockBoard>(*connection, schema, settings.value("server/lector").trimmed());
     return {std::move(connection), std::move(lock_board)};
 }
 

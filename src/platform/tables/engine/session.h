@@ -12,7 +12,8 @@ struct Database::Session {
         : is_file{is_file},
           connection{std::move(backend.connection)},
           locks{std::make_shared<engine::Locks>(std::move(backend.lock_board))},
-          transactions{db.ui_, *connection, *locks, db.before_write} {}
+          writers_turn{std::move(backend.writers_turn)},
+          transactions{db.ui_, *connection, *locks, writers_turn.get(), db.before_write} {}
 
     const engine::Dialect& dialect() const { return connection->dialect(); }
 
@@ -27,6 +28,7 @@ struct Database::Session {
     bool is_file;
     std::unique_ptr<engine::Connection> connection;
     std::shared_ptr<engine::Locks> locks;
+    std::unique_ptr<engine::WritersTurn> writers_turn;
     engine::Transactions transactions;
 };
 

@@ -2,11 +2,14 @@
 #include <cerrno>
 #include <cmath>
 #include <fcntl.h>
+#include <memory>
 #include <set>
 #include <sqlite3.h>
 #include <unistd.h>
+#include <unordered_map>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
@@ -19,6 +22,7 @@ namespace {
 
 const char* const database_file = "qev.sqlite";
 const char* const lock_file = "qev.locks";
+const char* const turn_file = "qev.turn";
 
 enum ResultCode {
     permission = 3,
@@ -48,6 +52,7 @@ public:
         return Decimal::from_units(cell.toLongLong(), decimals);
     }
     Text empty_date() const override { return QStringLiteral(""); }
+    Text array_type(FieldType) const override { return {}; }
 
     Text placeholder(const Value&, FieldType) const override { return QStringLiteral("?"); }
     Text position_function() const override { return "instr"; }
@@ -129,6 +134,82 @@ private:
     int descriptor_ = -1;
 };
 
+// The writers' line. Behind a door, the first byte, each writer takes the next number, written at the start of the
+// file, and holds the byte of that number among the places; its turn comes once no lower place is held. A lock
+// belongs to the open file and dies with its process, so a writer killed in line or in its turn holds up nobody.
+// Byte-range locks hold on a folder shared between machines too.
+class FileWritersTurn final : public WritersTurn {
+public:
+    explicit FileWritersTurn(const Text& path) : path_{QFile::encodeName(path)} {}
+    ~FileWritersTurn() override {
+        if (descriptor_ >= 0) ::close(descriptor_);
+    }
+
+    void join() override {
+        if (descriptor_ < 0) descriptor_ = ::open(path_.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (descriptor_ < 0) fail();
+        // Held for a moment only, so waited for without listening.
+        while (!lock(F_WRLCK, door, true))
+            if (errno != EINTR) fail();
+        std::uint64_t number = 0;
+        if (::pread(descriptor_, &number, sizeof number, 0) != sizeof number) number = 0;
+        // A place may still be held by a writer that died before it could write the next number.
+        bool placed = false;
+        while (!(placed = lock(F_WRLCK, places + static_cast<off_t>(number), false)) && is_held(errno)) ++number;
+        const std::uint64_t next = number + 1;
+        const bool written = placed && ::pwrite(descriptor_, &next, sizeof next, 0) == sizeof next;
+        const int error = errno;
+        lock(F_UNLCK, door, false);
+        place_ = number;
+        if (!written) {
+            if (placed) leave();
+            errno = error;
+            fail();
+        }
+    }
+
+    int ahead() override {
+        if (place_ == 0 || is_free(places, place_)) return 0;
+        return place_ == 1 || is_free(places, place_ - 1) ? 1 : 2;
+    }
+
+    void leave() noexcept override { lock(F_UNLCK, places + static_cast<off_t>(place_), false); }
+
+private:
+    static constexpr off_t door = 0, places = off_t{1} << 20;
+
+    bool lock(short type, off_t at, bool waiting) noexcept {
+        struct flock range {};
+        range.l_type = type;
+        range.l_whence = SEEK_SET;
+        range.l_start = at;
+        range.l_len = 1;
+        return ::fcntl(descriptor_, waiting ? F_OFD_SETLKW : F_OFD_SETLK, &range) == 0;
+    }
+
+    static bool is_held(int error) { return error == EAGAIN || error == EACCES; }
+
+    // Whether no other open file holds a byte of the `count` from `start`.
+    bool is_free(off_t start, std::uint64_t count) {
+        struct flock range {};
+        range.l_type = F_WRLCK;
+        range.l_whence = SEEK_SET;
+        range.l_start = start;
+        range.l_len = static_cast<off_t>(count);
+        if (::fcntl(descriptor_, F_OFD_GETLK, &range) != 0) fail();
+        return range.l_type == F_UNLCK;
+    }
+    // A limit on the size of files is as a full disk.
+    [[noreturn]] static void fail() {
+        const bool no_room = errno == ENOSPC || errno == EFBIG || errno == EDQUOT;
+        raise(no_room ? Trouble::disk_full : Trouble::read_only, {});
+    }
+
+    QByteArray path_;
+    int descriptor_ = -1;
+    std::uint64_t place_ = 0;
+};
+
 // How often a running statement asks whether to stop, in steps of the engine: some microseconds.
 constexpr int steps_between_questions = 1000;
 
@@ -138,6 +219,49 @@ sqlite3* native_of(const Connection& connection) {
                ? *static_cast<sqlite3* const*>(handle.constData())
                : nullptr;
 }
+
+// SQLite lets a statement see what is written on its connection while its result is read, so the connection is told
+// which tables a statement reads and writes, as SQLite names them to an authorizer while it prepares the statement.
+class ReachOfStatements {
+public:
+    explicit ReachOfStatements(sqlite3* native) : native_{native} { sqlite3_set_authorizer(native, note, this); }
+    ReachOfStatements(const ReachOfStatements&) = delete;
+    ReachOfStatements& operator=(const ReachOfStatements&) = delete;
+
+    Reach operator()(const Text& sql) {
+        if (const auto found = known_.find(sql); found != known_.end()) return found->second;
+        Reach reach;
+        // Others, such as a pragma, act as they are prepared, and touch no rows.
+        static const QRegularExpression touches_rows{R"(^\s*(SELECT|WITH|VALUES|INSERT|REPLACE|UPDATE|DELETE)\b)",
+                                                     QRegularExpression::CaseInsensitiveOption};
+        if (touches_rows.match(sql).hasMatch()) {
+            const QByteArray text = sql.toUtf8();
+            sqlite3_stmt* statement = nullptr;
+            noting_ = &reach;
+            sqlite3_prepare_v2(native_, text.constData(), static_cast<int>(text.size()), &statement, nullptr);
+            noting_ = nullptr;
+            sqlite3_finalize(statement);
+        }
+        if (known_.size() >= most_known) known_.clear();
+        return known_.emplace(sql, std::move(reach)).first->second;
+    }
+
+private:
+    static constexpr std::size_t most_known = 500;
+
+    static int note(void* self, int action, const char* table, const char*, const char*, const char*) {
+        Reach* const reach = static_cast<ReachOfStatements*>(self)->noting_;
+        if (!reach || !table) return SQLITE_OK;
+        if (action == SQLITE_READ) reach->reads.insert(Text::fromUtf8(table).toLower());
+        if (action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE)
+            reach->writes.insert(Text::fromUtf8(table).toLower());
+        return SQLITE_OK;
+    }
+
+    sqlite3* native_;
+    Reach* noting_ = nullptr;
+    std::unordered_map<Text, Reach> known_;
+};
 
 // Else a double-quoted name that matches no column would be read as a text, and a missing column would go unnoticed.
 // A statement asks as it goes whether it is to stop, so that Esc can end one that reads or writes for long.
@@ -150,6 +274,8 @@ void configure(Connection& connection) {
             "La biblioteca de SQLite no permite configurar la conexión.");
     const auto is_stopping = [](void* asking) { return static_cast<const Connection*>(asking)->is_stopping() ? 1 : 0; };
     sqlite3_progress_handler(native, steps_between_questions, is_stopping, &connection);
+    connection.set_reach(
+        [reach = std::make_shared<ReachOfStatements>(native)](const Text& sql) { return (*reach)(sql); });
 }
 
 }  // namespace
@@ -172,7 +298,8 @@ Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing) {
         connection->run({"PRAGMA synchronous = FULL"});
         connection->run({"PRAGMA cache_size = -32768"});  // in kilobytes
     });
-    return {std::move(connection), std::make_unique<FileLockBoard>(settings.path_of(lock_file))};
+    return {std::move(connection), std::make_unique<FileLockBoard>(settings.path_of(lock_file)),
+            std::make_unique<FileWritersTurn>(settings.path_of(turn_file))};
 }
 
 Text fault_of_sqlite_copy(const Text& path, const std::vector<const TableSchema*>& tables) {

@@ -30,6 +30,10 @@ Text quoted(const Text& name) {
     return u'"' + name.toLower() + u'"';
 }
 
+Text identifier(Text name) {
+    return u'"' + name.replace(u'"', "\"\"") + u'"';
+}
+
 Text column_list(const TableSchema& table) {
     QStringList names;
     for (const Column& column : table.columns()) names << quoted(column.name);

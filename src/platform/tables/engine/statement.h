@@ -13,6 +13,10 @@ struct Statement {
     bool planned_for_its_values = false;
     // Whether Esc may stop it while it runs: not an end of a transaction, which happens whole or fails by itself.
     bool may_be_stopped = true;
+    // Sent so that the database refuses it unless it is one statement, as a text typed by a person must be.
+    bool alone = false;
+    // How many rows of its result a server sends at a time; none: the usual number.
+    int rows_in_a_batch = 0;
 
     // Adds the value, and answers what stands for it in the text. Values are bound in the order of the calls.
     Text bind(const Dialect& dialect, const Value& value, FieldType type);
@@ -23,6 +27,8 @@ Statement hand_written(const Dialect& dialect, const char* sql, const SqlValues&
 
 // The name of a table, a column or an index.
 Text quoted(const Text& name);
+// A name exactly as it stands, such as one that qev.ini gives in any case and with any character.
+Text identifier(Text name);
 Text column_list(const TableSchema& table);
 
 }  // namespace qev::engine

@@ -20,12 +20,57 @@ struct LockPatience {
 constexpr LockPatience lock_patience_while_writing{std::chrono::milliseconds{100}, std::chrono::milliseconds{1}},
     lock_patience{silent_wait, std::chrono::milliseconds{10}};
 
+// How often a writer in line looks whether its turn has come: the next one often, a fraction of a short transaction,
+// and those further back, which have time, seldom enough to leave the processor to the writer in its turn. Once the
+// user is told, each look waits hearing Esc.
+constexpr std::chrono::microseconds next_turn_poll{100}, later_turn_poll{1000};
+constexpr std::chrono::milliseconds turn_pause{10};
+
 // Unwinds a transaction that needs a lock which another workstation holds. Like Busy, it is no std::exception.
 struct LockWanted {
     LockRequest request;
 };
 
 }  // namespace
+
+// The writers' turn, held for the life of the object: waited for in silence for a moment, then with the message that
+// the database is busy, in which Esc is heard.
+class Transactions::Turn {
+public:
+    explicit Turn(Transactions& transactions) : transactions_{transactions} {
+        // Painting while in line may come back here.
+        if (!transactions.writers_turn_ || transactions.in_line_) return;
+        line_ = transactions.writers_turn_;
+        line_->join();
+        transactions.in_line_ = true;
+        auto leaving = qScopeGuard([&] {
+            line_->leave();
+            transactions.in_line_ = false;
+        });
+        QElapsedTimer waited;
+        waited.start();
+        for (int ahead; (ahead = line_->ahead()) > 0;) {
+            if (waited.elapsed() < silent_wait.count()) {
+                transactions.ui_.keep_alive();
+                QThread::usleep((ahead == 1 ? next_turn_poll : later_turn_poll).count());
+            } else {
+                transactions.ui_.wait(busy_message, turn_pause);
+            }
+        }
+        leaving.dismiss();
+    }
+    Turn(const Turn&) = delete;
+    Turn& operator=(const Turn&) = delete;
+    ~Turn() {
+        if (!line_) return;
+        line_->leave();
+        transactions_.in_line_ = false;
+    }
+
+private:
+    Transactions& transactions_;
+    WritersTurn* line_ = nullptr;
+};
 
 void Transactions::transaction(const Work& work) {
     if (state_ == State::reading) throw std::logic_error{"a write inside a snapshot"};
@@ -35,7 +80,8 @@ void Transactions::transaction(const Work& work) {
     RecordLock awaited;
     for (;;) {
         try {
-            return connection_.retry_while_busy([&] { outermost(work); }, [&] { awaited.release(); });
+            const Turn turn{*this};
+            return connection_.retry_while_busy([&] { outermost_past_readers(work); }, [&] { awaited.release(); });
         } catch (const LockWanted& wanted) {
             awaited.release();
             awaited = wait_for_lock(wanted.request);
@@ -97,6 +143,16 @@ void Transactions::outermost(const Work& work) {
     end();
 }
 
+// A session that may only read could hold the writers' turn. It is ended once it is found in the way, not waited for.
+void Transactions::outermost_past_readers(const Work& work) {
+    try {
+        outermost(work);
+    } catch (const Busy&) {
+        if (!locks_.end_readers()) throw;
+        outermost(work);
+    }
+}
+
 void Transactions::nested(const Work& work) {
     connection_.run({"SAVEPOINT nested"});
     auto undoing = qScopeGuard([&] {
@@ -108,6 +164,7 @@ void Transactions::nested(const Work& work) {
 }
 
 void Transactions::begin(State state) {
+    connection_.end_reading_transaction();
     if (state == State::writing && connection_.was_found_damaged()) raise(Trouble::damaged, {});
     auto undoing = qScopeGuard([&] { roll_back(); });
     const Dialect& dialect = connection_.dialect();

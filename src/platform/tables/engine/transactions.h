@@ -10,8 +10,9 @@ class Transactions {
 public:
     using Work = std::function<void()>;
 
-    Transactions(Ui& ui, Connection& connection, Locks& locks, const Work& before_write)
-        : ui_{ui}, connection_{connection}, locks_{locks}, before_write_{before_write} {}
+    // Without `writers_turn`, the database queues writers itself.
+    Transactions(Ui& ui, Connection& connection, Locks& locks, WritersTurn* writers_turn, const Work& before_write)
+        : ui_{ui}, connection_{connection}, locks_{locks}, writers_turn_{writers_turn}, before_write_{before_write} {}
 
     bool is_writing() const { return state_ == State::writing; }
     bool is_idle() const { return state_ == State::idle; }
@@ -31,7 +32,10 @@ public:
 private:
     enum class State { idle, reading, writing };
 
+    class Turn;
+
     void outermost(const Work& work);
+    void outermost_past_readers(const Work& work);
     void nested(const Work& work);
     void begin(State state);
     void commit();
@@ -41,8 +45,10 @@ private:
     Ui& ui_;
     Connection& connection_;
     Locks& locks_;
+    WritersTurn* writers_turn_;
     const Work& before_write_;
     State state_ = State::idle;
+    bool in_line_ = false;
 };
 
 }  // namespace qev::engine

@@ -1,154 +1,173 @@
-// Statements typed by a person, sent to the server with the protocol that takes exactly one statement and no more.
-#include <libpq-fe.h>
-#include <memory>
+// Statements typed by a person, each on a connection of its own, so that nothing that it does to its session outlives
+// it. They run as every statement does: the window painted, Esc heard and the server told to stop, a busy database
+// waited for, a result read a batch at a time.
+#include <QScopeGuard>
+#include <QSqlField>
 
-#include "platform/core/failure.h"
-#include "platform/tables/engine/backend.h"
+#include "platform/core/settings.h"
+#include "platform/tables/engine/session.h"
+#include "platform/tables/engine/stored_form.h"
 
 namespace qev {
-namespace engine {
+
+using namespace engine;
+
 namespace {
 
-constexpr int selection_timeout_ms = 60'000;
+constexpr int selection_timeout_ms = 60'000;  // for each batch of a selection's rows
+// So that a batch of wide rows stays within some tens of megabytes.
+constexpr int cells_in_a_batch = 10'000;
+constexpr int most_rows_in_a_batch = 1000;
 
-enum Oid { int8_oid = 20, int2_oid = 21, int4_oid = 23, date_oid = 1082, numeric_oid = 1700 };
+enum Oid : int { int8_oid = 20, int2_oid = 21, int4_oid = 23, oid_oid = 26, date_oid = 1082, numeric_oid = 1700 };
 
-using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
-
-Result run(PGconn* connection, const Text& sql, const std::vector<QByteArray>& values = {}) {
-    std::vector<const char*> pointers;
-    for (const QByteArray& value : values) pointers.push_back(value.constData());
-    const QByteArray text = sql.toUtf8();
-    return {PQexecParams(connection, text.constData(), static_cast<int>(values.size()), nullptr,
-                         pointers.empty() ? nullptr : pointers.data(), nullptr, nullptr, 0),
-            &PQclear};
+bool is_whole(int oid) {
+    return oid == int8_oid || oid == int2_oid || oid == int4_oid || oid == oid_oid;
 }
 
-void require_success(PGconn* connection, const Result& result) {
-    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
-    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return;
-    const Text message = Text::fromUtf8(result ? PQresultErrorMessage(result.get()) : PQerrorMessage(connection));
-    if (message.contains("multiple commands")) refuse("Ingrese una sola sentencia");
-    refuse(message.trimmed());
+// Numbers and dates come as they are; anything else as a text, one character longer than is kept, so that a cut shows.
+Text column_read(int oid, int at) {
+    const Text column = "typed.c" + Text::number(at);
+    if (is_whole(oid) || oid == numeric_oid || oid == date_oid) return column;
+    return Text{"left(CAST(%1 AS text), %2)"}.arg(column).arg(Database::longest_typed_text + 1);
 }
 
-Value cell_value(const char* cell, unsigned type) {
-    const Text text = Text::fromUtf8(cell);
-    switch (type) {
-    case int2_oid:
-    case int4_oid:
-    case int8_oid: return Decimal{text.toLongLong()};
-    case numeric_oid: return Decimal::parse(text).value_or(Decimal{});
-    case date_oid:
-        return text.startsWith(u'-') || text == "infinity"
-                   ? Date{}
-                   : date_from_ymd(text.left(4).toInt(), text.mid(5, 2).toInt(), text.mid(8, 2).toInt());
-    default: return text;
+// The selection as the server runs it: the person's statement whole, inside another that cuts its long texts.
+Text cutting(const Text& sql, const QSqlRecord& columns) {
+    Text inner = sql.trimmed();
+    while (inner.endsWith(u';')) inner = inner.chopped(1).trimmed();
+    QStringList reads, names;
+    for (int at = 0; at < columns.count(); ++at) {
+        reads << column_read(columns.field(at).typeID(), at);
+        names << "c" + Text::number(at);
     }
+    return "SELECT " + reads.join(", ") + " FROM (\n" + inner + "\n) AS typed(" + names.join(", ") + ')';
 }
 
-TypedResult answer_of(const Result& result) {
-    TypedResult answer;
-    answer.written = QByteArray{PQcmdTuples(result.get())}.toLongLong();
-    const int columns = PQnfields(result.get());
-    std::vector<int> decimals(columns, 0);
-    for (int row = 0; row < PQntuples(result.get()); ++row) {
-        Values values;
-        for (int column = 0; column < columns; ++column) {
-            const unsigned type = PQftype(result.get(), column);
-            values.push_back(PQgetisnull(result.get(), row, column)
-                                 ? Value{Text{}}
-                                 : cell_value(PQgetvalue(result.get(), row, column), type));
-            if (type == numeric_oid) decimals[column] = std::max(decimals[column], values.back().number().scale());
-        }
-        answer.rows.push_back(std::move(values));
+Value cell_value(const QVariant& cell, int oid, bool& cut) {
+    if (cell.isNull()) return Text{};
+    if (is_whole(oid)) return Decimal{cell.toLongLong()};
+    if (oid == date_oid) return date_from_cell(cell);
+    if (oid == numeric_oid) {
+        const std::optional<Decimal> number = Decimal::parse(cell.toString());
+        if (!number) raise(Trouble::overflow, {});
+        return *number;
     }
-    for (int column = 0; column < columns; ++column) {
-        answer.columns.push_back(Text::fromUtf8(PQfname(result.get(), column)));
-        switch (PQftype(result.get(), column)) {
-        case int2_oid:
-        case int4_oid:
-        case int8_oid: answer.types.push_back(number(19)); break;
-        case numeric_oid: answer.types.push_back(number(30, decimals[column])); break;
-        case date_oid: answer.types.push_back(date()); break;
-        default: answer.types.push_back(long_text());
-        }
+    Text text = cell.toString();
+    if (text.size() > Database::longest_typed_text) {
+        text.truncate(Database::longest_typed_text);
+        cut = true;
     }
-    return answer;
+    return text;
+}
+
+// The server's refusals in its own words, but for the one that the person can mend by himself.
+template <class Work>
+void as_typed(const Work& work) {
+    try {
+        work();
+    } catch (const Failure& failure) {
+        if (failure.message().contains("multiple commands")) refuse("Ingrese una sola sentencia");
+        throw;
+    }
 }
 
 }  // namespace
 
-// A connection of its own, as `user` or, when blank, as the user of qev.ini, on the company's schema. Whatever a
-// statement does to its session dies with it.
-struct ApartConnection {
-    std::unique_ptr<PGconn, decltype(&PQfinish)> connection{nullptr, &PQfinish};
-
-    ApartConnection(const Settings& settings, const Text& schema, const Text& user) {
-        std::vector<QByteArray> keys, values;
-        for (const auto& [key, setting] : {std::pair{"host", "server/host"}, std::pair{"port", "server/port"},
-                                           std::pair{"dbname", "server/database"}, std::pair{"user", "server/user"}}) {
-            const Text value = key == std::string_view{"user"} && !is_blank(user) ? user : settings.value(setting);
-            if (!is_blank(value)) {
-                keys.push_back(key);
-                values.push_back(value.toUtf8());
-            }
-        }
-        keys.push_back("application_name");
-        values.push_back("qev-sql");
-        std::vector<const char*> key_pointers, value_pointers;
-        for (std::size_t at = 0; at < keys.size(); ++at) {
-            key_pointers.push_back(keys[at].constData());
-            value_pointers.push_back(values[at].constData());
-        }
-        key_pointers.push_back(nullptr);
-        value_pointers.push_back(nullptr);
-        connection.reset(PQconnectdbParams(key_pointers.data(), value_pointers.data(), 0));
-        require(PQstatus(connection.get()) == CONNECTION_OK,
-                "No se pudo conectar con el servidor" + (is_blank(user) ? Text{} : " como " + user) + ": " +
-                    Text::fromUtf8(PQerrorMessage(connection.get())).trimmed());
-        run_or_refuse("SELECT set_config('search_path', $1, false)", {schema.toUtf8()});
-    }
-
-    PGconn* native() const { return connection.get(); }
-    void run_or_refuse(const Text& sql, const std::vector<QByteArray>& values = {}) const {
-        require_success(native(), run(native(), sql, values));
-    }
-};
-
-TypedResult select_typed_apart(const Settings& settings, const Text& schema, const Text& user, const Text& sql) {
-    const ApartConnection apart{settings, schema, user};
-    apart.run_or_refuse("SELECT set_config('default_transaction_read_only', 'on', false)");
-    apart.run_or_refuse("BEGIN TRANSACTION READ ONLY");
-    apart.run_or_refuse("SELECT set_config('statement_timeout', $1, true)", {QByteArray::number(selection_timeout_ms)});
-    const Result result = run(apart.native(), sql);
-    require_success(apart.native(), result);
-    return answer_of(result);
+Text Database::open_apart(Database& apart, const Settings& settings, const Text& user) {
+    require(!is_file(), "La ejecución de sentencias de SQL está implementada en la versión C/S");
+    const Text schema = session().fetch({"SELECT current_schema()"}, 1, Pace::quick).at(0).toString();
+    Settings addressed = settings;
+    if (!is_blank(user)) addressed.set("server/user", user);
+    addressed.set("server/schema", schema);
+    apart.adopt(std::make_unique<Session>(apart, open_postgresql(ui_, addressed, "qev-sql"), false));
+    return schema;
 }
 
-}  // namespace engine
+bool Database::select_typed(const Settings& settings, const Text& sql, bool as_reader,
+                            const std::function<void(const TypedColumns&)>& begin,
+                            const std::function<bool(const Values&)>& each) {
+    Database apart{ui_};
+    open_apart(apart, settings, as_reader ? reader_role(settings) : Text{});
+    Connection& connection = *apart.session().connection;
+    connection.run({"SET default_transaction_read_only = on"});
+    connection.run({Text{"SET statement_timeout = %1"}.arg(selection_timeout_ms)});
 
-struct TypedChange::Apart : engine::ApartConnection {
-    using ApartConnection::ApartConnection;
-};
-
-TypedChange::TypedChange(std::unique_ptr<Apart> apart, TypedResult result)
-    : apart_{std::move(apart)}, result_{std::move(result)} {}
-TypedChange::TypedChange(TypedChange&&) noexcept = default;
-TypedChange::~TypedChange() = default;
-
-void TypedChange::commit() {
-    if (!apart_) return;
-    apart_->run_or_refuse("COMMIT");
-    apart_.reset();
+    bool cut = false;
+    apart.snapshot([&] {
+        QSqlRecord columns;
+        as_typed([&] {
+            connection.run({.sql = "DECLARE qev_typed NO SCROLL CURSOR FOR " + sql,
+                            .planned_for_its_values = true,
+                            .alone = true});
+            columns = connection.columns_of({"FETCH FORWARD 0 FROM qev_typed"});
+            connection.run({"CLOSE qev_typed"});
+        });
+        TypedColumns heading;
+        std::vector<int> types;
+        for (int at = 0; at < columns.count(); ++at) {
+            const QSqlField field = columns.field(at);
+            types.push_back(field.typeID());
+            heading.names.push_back(field.name());
+            heading.types.push_back(is_whole(types.back())        ? number(19)
+                                    : types.back() == numeric_oid ? number(30, std::max(0, field.precision()))
+                                    : types.back() == date_oid    ? date()
+                                                                  : long_text());
+        }
+        // A number without a declared scale shows as many decimals as the first rows have.
+        const std::size_t looked_at =
+            std::max(1, std::min(most_rows_in_a_batch, cells_in_a_batch / std::max<int>(1, types.size())));
+        std::vector<Values> first;
+        bool begun = false;
+        const auto start = [&] {
+            if (std::exchange(begun, true)) return true;
+            for (const Values& row : first)
+                for (std::size_t at = 0; at < row.size(); ++at)
+                    if (types[at] == numeric_oid && columns.field(static_cast<int>(at)).precision() < 0 &&
+                        row[at].kind() == ValueKind::number)
+                        heading.types[at].decimals = std::max(heading.types[at].decimals, row[at].number().scale());
+            begin(heading);
+            for (const Values& row : first)
+                if (!each(row)) return false;
+            first.clear();
+            return true;
+        };
+        if (columns.count() == 0) {
+            start();
+            return;
+        }
+        const Statement selection{
+            .sql = cutting(sql, columns), .alone = true, .rows_in_a_batch = static_cast<int>(looked_at)};
+        bool wanted = true;
+        as_typed([&] {
+            connection.stream(selection, [&](const std::vector<QVariant>& cells) {
+                Values row;
+                for (std::size_t at = 0; at < cells.size(); ++at) row.push_back(cell_value(cells[at], types[at], cut));
+                if (begun) return wanted = each(row);
+                first.push_back(std::move(row));
+                return first.size() < looked_at || (wanted = start());
+            });
+        });
+        if (wanted) start();
+    });
+    return cut;
 }
 
-TypedChange engine::change_typed_apart(const Settings& settings, const Text& schema, const Text& sql) {
-    auto apart = std::make_unique<TypedChange::Apart>(settings, schema, Text{});
-    apart->run_or_refuse("BEGIN");
-    const Result result = run(apart->native(), sql);
-    require_success(apart->native(), result);
-    return {std::move(apart), answer_of(result)};
+std::int64_t Database::change_typed(const Settings& settings, const Text& sql,
+                                    const std::function<void(Database&)>& also) {
+    if (in_transaction()) throw std::logic_error{"a typed change would wait for this workstation's own transaction"};
+    Database apart{ui_};
+    const Text schema = open_apart(apart, settings, {});
+    std::int64_t written = 0;
+    apart.transaction([&] {
+        Transactions& transactions = apart.session().transactions;
+        as_typed([&] { written = transactions.write({.sql = sql, .alone = true}, Pace::slow); });
+        // What the change did to its session holds until the connection ends, but not for what follows it here.
+        transactions.write({"SET LOCAL search_path TO " + identifier(schema)});
+        transactions.write({"SET LOCAL ROLE NONE"});
+        also(apart);
+    });
+    return written;
 }
 
 }  // namespace qev
