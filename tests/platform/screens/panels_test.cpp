@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QFileDialog>
@@ -14,6 +15,7 @@
 
 #include "platform/core/services.h"
 #include "platform/screens/desktop.h"
+#include "platform/screens/help.h"
 #include "platform/screens/icons.h"
 #include "platform/screens/list_panel.h"
 #include "platform/screens/parameter_panel.h"
@@ -21,6 +23,7 @@
 #include "schema/company.h"
 #include "schema/users.h"
 #include "support/screen_words.h"
+#include "support/test_folder.h"
 
 namespace qev {
 namespace {
@@ -307,6 +310,21 @@ TEST_F(Panel, PopupsFillTheField) {
 TEST_F(Panel, HelpOpensOverTheScreen) {
     EXPECT_EQ(clerk.key("F1").caption(), "Ayuda");
     EXPECT_EQ(clerk.esc().caption(), "Diario");
+}
+
+// A company may keep a help of its own in its folder. A pipe in its place kept F1 waiting for ever.
+TEST(Help, ReadsTheCompanysOwnFileAsAnyFileFromOutside) {
+    const TestFolder folder{TestFolder::Tables::none};
+    folder.write("APPHLP.HLP", "@7 8\r\nPropia\r\n@9\nOtra\n");
+    const Settings settings{folder.path()};
+    EXPECT_EQ(help_text(settings, {7}), "Propia\n");
+    EXPECT_EQ(help_text(settings, {9}), "Otra\n");
+    const Text path = folder.path_of("APPHLP.HLP");
+    QFile::remove(path);
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    EXPECT_EQ(help_text(settings, {7}), "El archivo de ayuda " + path +
+                                            " no es un archivo común, sino una carpeta, una tubería o un dispositivo: "
+                                            "no se lee.");
 }
 
 TEST(Screens, AModelessScreenStaysUsableAndIsOpenedOnce) {
