@@ -129,6 +129,16 @@ TEST_F(Sql, TheFirstRowsOfAResultComeBeforeItsLastAreComputed) {
     }
 }
 
+// A result read a batch at a time is planned for all of its rows, as the same query sent at once: planned for its first
+// tenth, a large ordered one is looked up row by row through an index, several times slower than sorted once.
+TEST_F(Sql, AResultReadThroughACursorIsPlannedForAllOfItsRows) {
+    if (!testing_on_postgresql()) GTEST_SKIP() << "A database of one machine reads a result as it is asked for";
+    Text fraction;
+    db.select("SELECT current_setting('cursor_tuple_fraction')", {},
+              [&](const SqlRow& row) { fraction = row.text(0); });
+    EXPECT_EQ(fraction, "1");
+}
+
 // Whatever a server makes of a backslash in a literal, a text reads back as written, through a statement's bound values
 // and through those that a long result's cursor is given.
 TEST_F(Sql, ABackslashAndAQuoteStandForThemselvesWhateverTheServersSetting) {

@@ -31,19 +31,24 @@ void put_head(QByteArray& bytes, Kind kind, qint64 number) {
     bytes.append(reinterpret_cast<const char*>(&head), sizeof head);
 }
 
+void put_text(QByteArray& bytes, const Text& text) {
+    put_head(bytes, Kind::text, text.size());
+    bytes.append(reinterpret_cast<const char*>(text.constData()), text.size() * qsizetype{sizeof(QChar)});
+}
+
+// Every cell of a result passes here, so the usual kinds are read as they are held rather than converted.
 void pack(QByteArray& bytes, const QVariant& cell) {
     if (cell.isNull()) return put_head(bytes, Kind::null, 0);
     switch (cell.typeId()) {
+    case QMetaType::QString: return put_text(bytes, *static_cast<const Text*>(cell.constData()));
+    case QMetaType::LongLong: return put_head(bytes, Kind::integer, *static_cast<const qlonglong*>(cell.constData()));
+    case QMetaType::Int: return put_head(bytes, Kind::integer, *static_cast<const int*>(cell.constData()));
     case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
     case QMetaType::ULongLong: return put_head(bytes, Kind::integer, cell.toLongLong());
     case QMetaType::Double: return put_head(bytes, Kind::integer, std::llround(cell.toDouble()));
-    case QMetaType::QDate: return put_head(bytes, Kind::date, cell.toDate().toJulianDay());
-    default:
-        const Text text = cell.toString();
-        put_head(bytes, Kind::text, text.size());
-        bytes.append(reinterpret_cast<const char*>(text.constData()), text.size() * qsizetype{sizeof(QChar)});
+    case QMetaType::QDate:
+        return put_head(bytes, Kind::date, static_cast<const QDate*>(cell.constData())->toJulianDay());
+    default: return put_text(bytes, cell.toString());
     }
 }
 
@@ -73,6 +78,8 @@ bool RowSpool::add(const QSqlQuery& query) {
 void RowSpool::flush() {
     if (filling_.isEmpty()) return;
     const QByteArray bytes = std::exchange(filling_, {});
+    // Filled afresh to its size, rather than grown by copies.
+    filling_.reserve(chunk_bytes + chunk_bytes / 4);
     const std::lock_guard guard{mutex_};
     chunks_.push_back(chunks_.size() < chunks_in_memory ? Chunk{bytes} : write_to_file(bytes));
     changed_.notify_one();
