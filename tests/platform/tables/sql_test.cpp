@@ -154,6 +154,44 @@ TEST_F(Sql, AResultShowsTheTablesAsTheyWereWhenItsReadingBeganWhateverIsWrittenM
     }
 }
 
+// A result read a batch at a time is planned for all of its rows, as the same query sent at once: planned for its first
+// tenth, a large ordered one is looked up row by row through an index, several times slower than sorted once.
+TEST_F(Sql, AResultReadThroughACursorIsPlannedForAllOfItsRows) {
+    if (!testing_on_postgresql()) GTEST_SKIP() << "A database of one machine reads a result as it is asked for";
+    Text fraction;
+    db.select("SELECT current_setting('cursor_tuple_fraction')", {},
+              [&](const SqlRow& row) { fraction = row.text(0); });
+    EXPECT_EQ(fraction, "1");
+}
+
+// A server's cells are spooled as it sent them and made values of only as they are used: each usual kind reads back as
+// written in every batch of a long result, an empty date and a null too, and a truth value, which the driver reads.
+TEST_F(Sql, EachKindOfAServersCellReadsBackAsWrittenInEveryBatch) {
+    if (!testing_on_postgresql()) GTEST_SKIP() << "A database of one machine hands over its values as they are";
+    int rows = 0;
+    db.select(
+        "SELECT n, CAST(-9007199254740993 AS bigint), CAST(-7 AS smallint), CAST(? AS numeric(38, 2)), "
+        "DATE '2025-02-28' + n, CAST('-infinity' AS date), CAST(? AS text), CAST(NULL AS text), CAST(NULL AS date), "
+        "CAST('ab' AS char(3)), CAST('c' AS varchar(5)), n % 2 = 0 "
+        "FROM generate_series(1, 2500) n",
+        {Text{"-12345678901234567.25"}, Text{"ñandú, \"x\"\n"}}, [&](const SqlRow& row) {
+            const int n = ++rows;
+            ASSERT_EQ(row.integer(0), n);
+            EXPECT_EQ(row.big_integer(1), -9007199254740993);
+            EXPECT_EQ(row.integer(2), -7);
+            EXPECT_EQ(row.decimal(3, 2).text(), "-12345678901234567.25");
+            EXPECT_EQ(row.date(4), date_from_ymd(2025, 2, 28) + n);
+            EXPECT_TRUE(row.date(5).is_empty());
+            EXPECT_EQ(row.text(6), "ñandú, \"x\"\n");
+            EXPECT_EQ(row.text(7), "");
+            EXPECT_TRUE(row.date(8).is_empty());
+            EXPECT_EQ(row.text(9), "ab ");
+            EXPECT_EQ(row.text(10), "c");
+            EXPECT_EQ(row.integer(11), n % 2 == 0 ? 1 : 0);
+        });
+    EXPECT_EQ(rows, 2500);
+}
+
 // Whatever a server makes of a backslash in a literal, a text reads back as written, through a statement's bound
 // values, through those that a long result's cursor is given and through many rows inserted at once.
 TEST_F(Sql, ABackslashAndAQuoteStandForThemselvesWhateverTheServersSetting) {

@@ -133,13 +133,12 @@ void Connection::read_in_batches(const Statement& statement, RowSpool& spool) {
     const Text next_batch = Text{"FETCH FORWARD %1 FROM "}.arg(rows_in_a_batch) + cursor;
     QSqlQuery batch{database_};
     for (bool wanted = true; wanted;) {
-        int rows = 0;
-        if (!execute(batch, &next_batch)) fail(batch.lastError());
-        read_result(batch, [&](const QSqlQuery& query) {
-            ++rows;
-            return wanted = spool.add(query);
-        });
-        wanted = wanted && rows == rows_in_a_batch;
+        {
+            const auto finishing = qScopeGuard([&] { batch.finish(); });
+            if (!execute(batch, &next_batch)) fail(batch.lastError());
+            wanted = spool.add_all(batch) == rows_in_a_batch;
+            if (batch.lastError().isValid()) fail(batch.lastError());
+        }
         serve_errands();
     }
     undoing.dismiss();

@@ -11,10 +11,14 @@ namespace {
 // A server that has vanished is given up in half a minute, and gives up this workstation's locks in about one.
 const char* const connect_options =
     "connect_timeout=10;keepalives_idle=15;keepalives_interval=5;keepalives_count=3;tcp_user_timeout=30000";
+// A result comes through a cursor so as to come a batch at a time, not because only its first rows are wanted: planned
+// for all of its rows, as the same query sent at once would be, a large one is sorted once rather than looked up row
+// by row through an index. A statement that wants its first rows soon says so with a LIMIT.
 constexpr std::pair<const char*, const char*> session_settings[] = {
-    {"tcp_keepalives_idle", "30"}, {"tcp_keepalives_interval", "10"},
-    {"tcp_keepalives_count", "3"}, {"client_min_messages", "error"},
-    {"work_mem", "32MB"},          {"jit", "off"},
+    {"tcp_keepalives_idle", "30"},  {"tcp_keepalives_interval", "10"},
+    {"tcp_keepalives_count", "3"},  {"client_min_messages", "error"},
+    {"work_mem", "32MB"},           {"jit", "off"},
+    {"cursor_tuple_fraction", "1"},
 };
 
 // The driver quotes the settings back, however long they are.

@@ -19,8 +19,10 @@ namespace qev::engine {
 
 class RowSpool {
 public:
-    // The fetcher's side. `add` takes the query's current row, and answers whether more are wanted.
+    // The fetcher's side. `add` takes the query's current row, and answers whether more are wanted; `add_all` takes
+    // every row of a result, and answers how many it took.
     bool add(const QSqlQuery& query);
+    int add_all(QSqlQuery& query);
     void flush();
     void close();
 
