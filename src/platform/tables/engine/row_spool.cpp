@@ -11,6 +11,7 @@
 #include <QSqlResult>
 
 #include "platform/core/failure.h"
+#include "platform/tables/engine/server_types.h"
 
 namespace qev::engine {
 namespace {
@@ -81,26 +82,16 @@ const PGresult* sent_result(const QSqlQuery& query) {
 // How the driver would read a column of each type that a result commonly holds; the others are read through it.
 enum class Sent { other, integer, date, utf8, latin1 };
 
-Sent sent_kind(Oid type, QSql::NumericalPrecisionPolicy precision) {
-    enum : Oid {
-        int8 = 20,
-        int2 = 21,
-        int4 = 23,
-        text = 25,
-        bpchar = 1042,
-        varchar = 1043,
-        date = 1082,
-        numeric = 1700
-    };
+Sent sent_kind(int type, QSql::NumericalPrecisionPolicy precision) {
     switch (type) {
-    case int8:
-    case int2:
-    case int4: return Sent::integer;
-    case text:
-    case bpchar:
-    case varchar: return Sent::utf8;
-    case date: return Sent::date;
-    case numeric: return precision == QSql::HighPrecision ? Sent::latin1 : Sent::other;
+    case server_type::int8:
+    case server_type::int2:
+    case server_type::int4: return Sent::integer;
+    case server_type::text:
+    case server_type::bpchar:
+    case server_type::varchar: return Sent::utf8;
+    case server_type::date: return Sent::date;
+    case server_type::numeric: return precision == QSql::HighPrecision ? Sent::latin1 : Sent::other;
     default: return Sent::other;
     }
 }
@@ -150,7 +141,7 @@ int RowSpool::add_all(QSqlQuery& query) {
     if (columns_ == 0) columns_ = PQnfields(sent);
     std::vector<Sent> kinds;
     for (int column = 0; column < columns_; ++column)
-        kinds.push_back(sent_kind(PQftype(sent, column), query.numericalPrecisionPolicy()));
+        kinds.push_back(sent_kind(static_cast<int>(PQftype(sent, column)), query.numericalPrecisionPolicy()));
     const int rows = PQntuples(sent);
     for (int row = 0; row < rows; ++row) {
         if (abandoned_ || !query.next()) return row;

@@ -5,6 +5,7 @@
 #include <QSqlField>
 
 #include "platform/core/settings.h"
+#include "platform/tables/engine/server_types.h"
 #include "platform/tables/engine/session.h"
 #include "platform/tables/engine/stored_form.h"
 
@@ -19,16 +20,12 @@ constexpr int selection_timeout_ms = 60'000;  // for each batch of a selection's
 constexpr int cells_in_a_batch = 10'000;
 constexpr int most_rows_in_a_batch = 1000;
 
-enum Oid : int { int8_oid = 20, int2_oid = 21, int4_oid = 23, oid_oid = 26, date_oid = 1082, numeric_oid = 1700 };
-
-bool is_whole(int oid) {
-    return oid == int8_oid || oid == int2_oid || oid == int4_oid || oid == oid_oid;
-}
+using server_type::is_whole;
 
 // Numbers and dates come as they are; anything else as a text, one character longer than is kept, so that a cut shows.
 Text column_read(int oid, int at) {
     const Text column = "typed.c" + Text::number(at);
-    if (is_whole(oid) || oid == numeric_oid || oid == date_oid) return column;
+    if (is_whole(oid) || oid == server_type::numeric || oid == server_type::date) return column;
     return Text{"left(CAST(%1 AS text), %2)"}.arg(column).arg(Database::longest_typed_text + 1);
 }
 
@@ -47,8 +44,8 @@ Text cutting(const Text& sql, const QSqlRecord& columns) {
 Value cell_value(const QVariant& cell, int oid, bool& cut) {
     if (cell.isNull()) return Text{};
     if (is_whole(oid)) return Decimal{cell.toLongLong()};
-    if (oid == date_oid) return date_from_cell(cell);
-    if (oid == numeric_oid) {
+    if (oid == server_type::date) return date_from_cell(cell);
+    if (oid == server_type::numeric) {
         const std::optional<Decimal> number = Decimal::parse(cell.toString());
         if (!number) raise(Trouble::overflow, {});
         return *number;
@@ -109,10 +106,10 @@ bool Database::select_typed(const Settings& settings, const Text& sql, bool as_r
             const QSqlField field = columns.field(at);
             types.push_back(field.typeID());
             heading.names.push_back(field.name());
-            heading.types.push_back(is_whole(types.back())        ? number(19)
-                                    : types.back() == numeric_oid ? number(30, std::max(0, field.precision()))
-                                    : types.back() == date_oid    ? date()
-                                                                  : long_text());
+            heading.types.push_back(is_whole(types.back())                 ? number(19)
+                                    : types.back() == server_type::numeric ? number(30, std::max(0, field.precision()))
+                                    : types.back() == server_type::date    ? date()
+                                                                           : long_text());
         }
         // A number without a declared scale shows as many decimals as the first rows have.
         const std::size_t looked_at =
@@ -123,7 +120,7 @@ bool Database::select_typed(const Settings& settings, const Text& sql, bool as_r
             if (std::exchange(begun, true)) return true;
             for (const Values& row : first)
                 for (std::size_t at = 0; at < row.size(); ++at)
-                    if (types[at] == numeric_oid && columns.field(static_cast<int>(at)).precision() < 0 &&
+                    if (types[at] == server_type::numeric && columns.field(static_cast<int>(at)).precision() < 0 &&
                         row[at].kind() == ValueKind::number)
                         heading.types[at].decimals = std::max(heading.types[at].decimals, row[at].number().scale());
             begin(heading);
