@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include <QTemporaryFile>
-
 #include "platform/core/failure.h"
 
 namespace qev {
@@ -41,13 +39,18 @@ char16_t western_character(int code) {
     return code >= 0x20 && code <= 0xFF && code != 0x7F ? static_cast<char16_t>(code) : 0;
 }
 
-Document::Document(Text title, Paper paper) : title_{std::move(title)}, paper_{paper}, width_{paper.width()} {}
+Document::Document(Text title, Paper paper)
+    : title_{std::move(title)},
+      paper_{paper},
+      width_{paper.width()},
+      spooled_{"No se pudo escribir el archivo temporal de impresión. Verifique el espacio en el disco.",
+               "No se pudo leer el archivo temporal de impresión"} {}
 
 Document::~Document() = default;
 
 void Document::start_page() {
     if (recent_.size() > most_bytes_in_memory) spool();
-    page_starts_.push_back(spooled_ + recent_.size());
+    page_starts_.push_back(spooled_.size() + recent_.size());
 }
 
 void Document::add(const Shape& shape, const Text& text) {
@@ -63,7 +66,7 @@ void Document::add(const Shape& shape, const Text& text) {
 }
 
 std::vector<Mark> Document::page(int number) const {
-    const qint64 end = number < page_count() ? page_starts_.at(number) : spooled_ + recent_.size();
+    const qint64 end = number < page_count() ? page_starts_.at(number) : spooled_.size() + recent_.size();
     const QByteArray bytes = recording(page_starts_.at(number - 1), end);
     std::vector<Mark> marks;
     for (const char* next = bytes.begin(); next != bytes.end();) {
@@ -78,19 +81,13 @@ std::vector<Mark> Document::page(int number) const {
 }
 
 void Document::spool() {
-    if (!spool_) spool_ = std::make_unique<QTemporaryFile>();
-    const bool written = (spool_->isOpen() || spool_->open()) && spool_->seek(spooled_) &&
-                         spool_->write(recent_) == recent_.size() && spool_->flush();
-    require(written, "No se pudo escribir el archivo temporal de impresión. Verifique el espacio en el disco.");
-    spooled_ += recent_.size();
+    spooled_.append(recent_);
     recent_.resize(0);
 }
 
 QByteArray Document::recording(qint64 from, qint64 to) const {
-    if (from >= spooled_) return recent_.mid(from - spooled_, to - from);
-    const QByteArray bytes = spool_->seek(from) ? spool_->read(to - from) : QByteArray{};
-    require(bytes.size() == to - from, "No se pudo leer el archivo temporal de impresión");
-    return bytes;
+    if (from >= spooled_.size()) return recent_.mid(from - spooled_.size(), to - from);
+    return spooled_.read(from, to - from);
 }
 
 }  // namespace qev

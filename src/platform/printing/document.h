@@ -8,9 +8,8 @@
 
 #include <QByteArray>
 
+#include "platform/core/scratch_file.h"
 #include "platform/core/text.h"
-
-class QTemporaryFile;
 
 namespace qev {
 
@@ -96,9 +95,8 @@ private:
     int width_;
     bool western_ = true;
     std::vector<qint64> page_starts_;
-    std::unique_ptr<QTemporaryFile> spool_;  // the first `spooled_` bytes of the recording, in whole pages
-    qint64 spooled_ = 0;
-    QByteArray recent_;  // the rest
+    ScratchFile spooled_;  // the first bytes of the recording, in whole pages
+    QByteArray recent_;    // the rest
 };
 
 }  // namespace qev

@@ -5,15 +5,16 @@
 // they are stored a batch at a time, each batch in a transaction of its own, and no file is read while one is open.
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <map>
 #include <set>
 #include <variant>
 
 #include <QFile>
-#include <QTemporaryFile>
 
 #include "payroll/timecards/raw_marks.h"
 #include "platform/core/outside_file.h"
+#include "platform/core/scratch_file.h"
 #include "platform/core/settings.h"
 #include "platform/tables/database.h"
 #include "programs/timecards.h"
@@ -203,15 +204,13 @@ public:
             take(some);
             some.clear();
         };
-        if (file_) {
-            require(file_->seek(0), no_room);
-            std::vector<Packed> piece(in_memory);
-            for (qint64 left = file_->size(); left > 0;) {
-                const qint64 bytes = std::min<qint64>(left, qint64{sizeof(Packed)} * qint64(piece.size()));
-                require(file_->read(reinterpret_cast<char*>(piece.data()), bytes) == bytes, no_room);
-                left -= bytes;
-                std::for_each_n(piece.begin(), bytes / qint64{sizeof(Packed)}, hand);
-            }
+        const qint64 most = qint64{sizeof(Packed)} * qint64{in_memory};
+        std::vector<Packed> piece;
+        for (qint64 at = 0; at < spilled_.size(); at += most) {
+            const QByteArray bytes = spilled_.read(at, std::min(most, spilled_.size() - at));
+            piece.resize(static_cast<std::size_t>(bytes.size()) / sizeof(Packed));
+            std::memcpy(piece.data(), bytes.constData(), piece.size() * sizeof(Packed));
+            std::ranges::for_each(piece, hand);
         }
         std::ranges::for_each(kept_, hand);
         if (!some.empty()) take(some);
@@ -225,7 +224,6 @@ private:
     };
     static_assert(std::is_trivially_copyable_v<Packed>);
     static constexpr std::size_t in_memory = 128 * 1024;
-    static constexpr const char* no_room = "No se pudo usar un archivo temporal. Verifique el espacio en el disco.";
 
     static Reloj unpacked(const Packed& mark) {
         return {.xreldia = mark.day,
@@ -236,14 +234,12 @@ private:
     }
 
     void spill() {
-        if (!file_) require(file_.emplace().open(), no_room);
-        const auto bytes = static_cast<qint64>(kept_.size() * sizeof(Packed));
-        require(file_->write(reinterpret_cast<const char*>(kept_.data()), bytes) == bytes, no_room);
+        spilled_.append({reinterpret_cast<const char*>(kept_.data()), qsizetype(kept_.size() * sizeof(Packed))});
         kept_.clear();
     }
 
     std::vector<Packed> kept_;
-    std::optional<QTemporaryFile> file_;
+    ScratchFile spilled_;
 };
 
 // The stored marks of the days of a batch, each known by what it first held, read in the batch's transaction.

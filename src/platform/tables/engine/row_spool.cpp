@@ -20,8 +20,6 @@ constexpr qsizetype chunk_bytes = 64 * 1024;
 constexpr std::size_t chunks_in_memory = 128;
 constexpr std::chrono::milliseconds idle_period{20};
 
-const char* const no_room = "No se pudo usar un archivo temporal. Verifique el espacio en el disco.";
-
 // A text is held in UTF-16, or as a server sent it, in UTF-8 or, for a number, in Latin-1.
 enum class Kind : qint64 { null, integer, date, text, utf8, latin1 };
 
@@ -208,16 +206,11 @@ bool RowSpool::take_chunk(const std::function<void()>& idle) {
 }
 
 RowSpool::Chunk RowSpool::write_to_file(const QByteArray& bytes) {
-    if (!file_) require(file_.emplace().open(), no_room);
-    const qint64 offset = file_->size();
-    require(file_->seek(offset) && file_->write(bytes) == bytes.size() && file_->flush(), no_room);
-    return {{}, offset, bytes.size()};
+    return {{}, file_.append(bytes), bytes.size()};
 }
 
 QByteArray RowSpool::read_from_file(const Chunk& chunk) {
-    const QByteArray bytes = file_->seek(chunk.offset) ? file_->read(chunk.size) : QByteArray{};
-    require(bytes.size() == chunk.size, no_room);
-    return bytes;
+    return file_.read(chunk.offset, chunk.size);
 }
 
 }  // namespace qev::engine

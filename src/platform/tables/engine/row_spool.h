@@ -9,11 +9,11 @@
 #include <deque>
 #include <functional>
 #include <mutex>
-#include <optional>
 
 #include <QSqlQuery>
-#include <QTemporaryFile>
 #include <QVariant>
+
+#include "platform/core/scratch_file.h"
 
 namespace qev::engine {
 
@@ -51,7 +51,7 @@ private:
     std::mutex mutex_;  // guards what follows
     std::condition_variable changed_;
     std::deque<Chunk> chunks_;
-    std::optional<QTemporaryFile> file_;
+    ScratchFile file_;
     bool closed_ = false;
 };
 
