@@ -89,124 +89,118 @@ public:
     }
 };
 
-// A lock is a byte of an empty file. It belongs to the open file, not to the process, and dies with it.
-class FileLockBoard final : public LockBoard {
+// Byte-range locks on a side file, opened late, so that a folder without write permission can still be read. A lock
+// belongs to the open file, not to the process, and dies with it; it holds on a folder shared between machines too.
+class RangeLocks {
 public:
-    explicit FileLockBoard(const Text& path) : path_{QFile::encodeName(path)} {}
-    ~FileLockBoard() override {
+    explicit RangeLocks(const Text& path) : path_{QFile::encodeName(path)} {}
+    RangeLocks(const RangeLocks&) = delete;
+    RangeLocks& operator=(const RangeLocks&) = delete;
+    ~RangeLocks() {
         if (descriptor_ >= 0) ::close(descriptor_);
     }
 
-    bool change(LockId id, LockMode, LockMode to) override {
-        struct flock range = byte(id);
-        range.l_type = to == LockMode::exclusive ? F_WRLCK : to == LockMode::shared ? F_RDLCK : F_UNLCK;
-        if (::fcntl(descriptor(), F_OFD_SETLK, &range) == 0) return true;
-        if (errno == EAGAIN || errno == EACCES) return false;
-        refuse("No se pueden reservar registros en la carpeta de trabajo.\n" + qt_error_string(errno));
+    // Takes, changes or lets go (F_UNLCK) the lock of `count` bytes from `at`. Answers false, with errno set, when
+    // another open file holds them, or when the system refuses.
+    bool set(short type, off_t at, bool waiting = false, off_t count = 1) {
+        struct flock range = bytes(at, count);
+        range.l_type = type;
+        return ::fcntl(descriptor(), waiting ? F_OFD_SETLKW : F_OFD_SETLK, &range) == 0;
     }
+    static bool is_held(int error) { return error == EAGAIN || error == EACCES; }
 
-    bool held_elsewhere(LockId id) override {
-        // The locks of this open file never stand in its own way.
-        struct flock range = byte(id);
+    // Whether no other open file holds any of the bytes: the locks of this one never stand in its own way.
+    bool is_free(off_t at, off_t count = 1) {
+        struct flock range = bytes(at, count);
         range.l_type = F_WRLCK;
         if (::fcntl(descriptor(), F_OFD_GETLK, &range) != 0)
             refuse("No se pueden consultar las reservas de la carpeta de trabajo.\n" + qt_error_string(errno));
-        return range.l_type != F_UNLCK;
-    }
-
-private:
-    static struct flock byte(LockId id) {
-        struct flock range {};
-        range.l_whence = SEEK_SET;
-        range.l_start = id;
-        range.l_len = 1;
-        return range;
+        return range.l_type == F_UNLCK;
     }
 
     int descriptor() {
-        // Opened late, so that a folder without write permission can still be read.
         if (descriptor_ < 0) descriptor_ = ::open(path_.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (descriptor_ < 0) raise(errno == ENOSPC ? Trouble::disk_full : Trouble::read_only, {});
+        if (descriptor_ < 0) fail();
         return descriptor_;
     }
 
-    QByteArray path_;
-    int descriptor_ = -1;
-};
-
-// The writers' line. Behind a door, the first byte, each writer takes the next number, written at the start of the
-// file, and holds the byte of that number among the places; its turn comes once no lower place is held. A lock
-// belongs to the open file and dies with its process, so a writer killed in line or in its turn holds up nobody.
-// Byte-range locks hold on a folder shared between machines too.
-class FileWritersTurn final : public WritersTurn {
-public:
-    explicit FileWritersTurn(const Text& path) : path_{QFile::encodeName(path)} {}
-    ~FileWritersTurn() override {
-        if (descriptor_ >= 0) ::close(descriptor_);
-    }
-
-    void join() override {
-        if (descriptor_ < 0) descriptor_ = ::open(path_.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (descriptor_ < 0) fail();
-        // Held for a moment only, so waited for without listening.
-        while (!lock(F_WRLCK, door, true))
-            if (errno != EINTR) fail();
-        std::uint64_t number = 0;
-        if (::pread(descriptor_, &number, sizeof number, 0) != sizeof number) number = 0;
-        // A place may still be held by a writer that died before it could write the next number.
-        bool placed = false;
-        while (!(placed = lock(F_WRLCK, places + static_cast<off_t>(number), false)) && is_held(errno)) ++number;
-        const std::uint64_t next = number + 1;
-        const bool written = placed && ::pwrite(descriptor_, &next, sizeof next, 0) == sizeof next;
-        const int error = errno;
-        lock(F_UNLCK, door, false);
-        place_ = number;
-        if (!written) {
-            if (placed) leave();
-            errno = error;
-            fail();
-        }
-    }
-
-    int ahead() override {
-        if (place_ == 0 || is_free(places, place_)) return 0;
-        return place_ == 1 || is_free(places, place_ - 1) ? 1 : 2;
-    }
-
-    void leave() noexcept override { lock(F_UNLCK, places + static_cast<off_t>(place_), false); }
-
-private:
-    static constexpr off_t door = 0, places = off_t{1} << 20;
-
-    bool lock(short type, off_t at, bool waiting) noexcept {
-        struct flock range {};
-        range.l_type = type;
-        range.l_whence = SEEK_SET;
-        range.l_start = at;
-        range.l_len = 1;
-        return ::fcntl(descriptor_, waiting ? F_OFD_SETLKW : F_OFD_SETLK, &range) == 0;
-    }
-
-    static bool is_held(int error) { return error == EAGAIN || error == EACCES; }
-
-    // Whether no other open file holds a byte of the `count` from `start`.
-    bool is_free(off_t start, std::uint64_t count) {
-        struct flock range {};
-        range.l_type = F_WRLCK;
-        range.l_whence = SEEK_SET;
-        range.l_start = start;
-        range.l_len = static_cast<off_t>(count);
-        if (::fcntl(descriptor_, F_OFD_GETLK, &range) != 0) fail();
-        return range.l_type == F_UNLCK;
-    }
     // A limit on the size of files is as a full disk.
     [[noreturn]] static void fail() {
         const bool no_room = errno == ENOSPC || errno == EFBIG || errno == EDQUOT;
         raise(no_room ? Trouble::disk_full : Trouble::read_only, {});
     }
 
+private:
+    static struct flock bytes(off_t at, off_t count) {
+        struct flock range {};
+        range.l_whence = SEEK_SET;
+        range.l_start = at;
+        range.l_len = count;
+        return range;
+    }
+
     QByteArray path_;
     int descriptor_ = -1;
+};
+
+// A lock is a byte of an empty file.
+class FileLockBoard final : public LockBoard {
+public:
+    explicit FileLockBoard(const Text& path) : file_{path} {}
+
+    bool change(LockId id, LockMode, LockMode to) override {
+        const short type = to == LockMode::exclusive ? F_WRLCK : to == LockMode::shared ? F_RDLCK : F_UNLCK;
+        if (file_.set(type, id)) return true;
+        if (RangeLocks::is_held(errno)) return false;
+        refuse("No se pueden reservar registros en la carpeta de trabajo.\n" + qt_error_string(errno));
+    }
+
+    bool held_elsewhere(LockId id) override { return !file_.is_free(id); }
+
+private:
+    RangeLocks file_;
+};
+
+// The writers' line. Behind a door, the first byte, each writer takes the next number, written at the start of the
+// file, and holds the byte of that number among the places; its turn comes once no lower place is held. A writer
+// killed in line or in its turn holds up nobody, since its locks die with it.
+class FileWritersTurn final : public WritersTurn {
+public:
+    explicit FileWritersTurn(const Text& path) : file_{path} {}
+
+    void join() override {
+        // Held for a moment only, so waited for without listening.
+        while (!file_.set(F_WRLCK, door, true))
+            if (errno != EINTR) RangeLocks::fail();
+        std::uint64_t number = 0;
+        if (::pread(file_.descriptor(), &number, sizeof number, 0) != sizeof number) number = 0;
+        // A place may still be held by a writer that died before it could write the next number.
+        bool placed = false;
+        while (!(placed = file_.set(F_WRLCK, places + static_cast<off_t>(number))) && RangeLocks::is_held(errno))
+            ++number;
+        const std::uint64_t next = number + 1;
+        const bool written = placed && ::pwrite(file_.descriptor(), &next, sizeof next, 0) == sizeof next;
+        const int error = errno;
+        file_.set(F_UNLCK, door);
+        place_ = number;
+        if (!written) {
+            if (placed) leave();
+            errno = error;
+            RangeLocks::fail();
+        }
+    }
+
+    int ahead() override {
+        if (place_ == 0 || file_.is_free(places, static_cast<off_t>(place_))) return 0;
+        return place_ == 1 || file_.is_free(places, static_cast<off_t>(place_ - 1)) ? 1 : 2;
+    }
+
+    void leave() noexcept override { file_.set(F_UNLCK, places + static_cast<off_t>(place_)); }
+
+private:
+    static constexpr off_t door = 0, places = off_t{1} << 20;
+
+    RangeLocks file_;
     std::uint64_t place_ = 0;
 };
 
