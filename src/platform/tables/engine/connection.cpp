@@ -20,7 +20,6 @@ constexpr std::chrono::milliseconds listening_period{20};
 // While the user is told that the database is busy: the longest between the way coming free and a try, and the
 // pause between tries in which Esc is heard.
 constexpr std::chrono::milliseconds retry_patience{100}, retry_pause{10};
-constexpr int usual_batch = 1000;  // rows
 
 }  // namespace
 
@@ -65,6 +64,7 @@ QVariantList Connection::fetch(const Statement& statement, int columns, Pace pac
 }
 
 void Connection::stream(const Statement& statement, const std::function<bool(const std::vector<QVariant>&)>& each) {
+    if (!engine_) throw std::logic_error{"a connection without its engine"};
     RowSpool spool;
     std::function<void()> reading = [&] {
         const auto closing = qScopeGuard([&] { spool.close(); });
@@ -73,18 +73,7 @@ void Connection::stream(const Statement& statement, const std::function<bool(con
             ++serving_;
         }
         const auto ending = qScopeGuard([&] { stop_serving(); });
-        if (dialect_->sends_whole_results()) {
-            read_in_batches(statement, spool);
-        } else {
-            being_read_.push_back(reach_ ? reach_(statement.sql).reads : std::unordered_set<Text>{});
-            const auto read = qScopeGuard([&] { being_read_.pop_back(); });
-            // Once a write waits for the rest of the result, nothing more is served until the result's end.
-            bool to_the_end = false;
-            perform(statement, [&](const QSqlQuery& query) {
-                to_the_end = to_the_end || !serve_errands();
-                return spool.add(query);
-            });
-        }
+        engine_->read(statement, spool);
         spool.flush();
     };
     std::optional<Job> handed = hand_over(reading);
@@ -101,56 +90,8 @@ void Connection::stream(const Statement& statement, const std::function<bool(con
     finish(fetching, statement.may_be_stopped);
 }
 
-// A server sends the whole of a result before the connection is free again, so the rows come through a cursor, a
-// batch at a time, and what is asked for meanwhile runs between two batches. Held, the cursor outlives the
-// transaction in which it is made; outside one, that is a transaction of the cursor's own, which leaves the cursor to
-// run as its rows are fetched until a transaction asked for meanwhile ends it.
-void Connection::read_in_batches(const Statement& statement, RowSpool& spool) {
-    const auto ignore = [](const QSqlQuery&) { return true; };
-    const Text cursor = "qev_rows_" + Text::number(++cursors_);
-    const Text declaring = "DECLARE " + cursor + " NO SCROLL CURSOR WITH HOLD FOR " + with_values_written(statement);
-    // Errors stick exactly while a transaction is open.
-    const bool opens = !errors_stick_ && !reading_transaction_;
-    reading_transaction_ = reading_transaction_ || opens;
-    auto undoing = qScopeGuard([&] {
-        try {
-            if (opens && std::exchange(reading_transaction_, false))
-                perform({"ROLLBACK"}, ignore);
-            else
-                perform({"CLOSE " + cursor}, ignore);
-        } catch (...) {
-            // Gone with the transaction that failed.
-        }
-    });
-    if (statement.alone) {
-        if (opens) perform({"BEGIN"}, ignore);
-        perform({.sql = declaring, .alone = true}, ignore);
-    } else {
-        perform({opens ? "BEGIN; " + declaring : declaring}, ignore);
-    }
-    // A batch comes as one result, where a query read forwards would come a row at a time.
-    const int rows_in_a_batch = statement.rows_in_a_batch > 0 ? statement.rows_in_a_batch : usual_batch;
-    const Text next_batch = Text{"FETCH FORWARD %1 FROM "}.arg(rows_in_a_batch) + cursor;
-    QSqlQuery batch{database_};
-    for (bool wanted = true; wanted;) {
-        {
-            const auto finishing = qScopeGuard([&] { batch.finish(); });
-            if (!execute(batch, &next_batch)) fail(batch.lastError());
-            wanted = spool.add_all(batch) == rows_in_a_batch;
-            if (batch.lastError().isValid()) fail(batch.lastError());
-        }
-        serve_errands();
-    }
-    undoing.dismiss();
-    const bool commits = opens && std::exchange(reading_transaction_, false);
-    perform({"CLOSE " + cursor + (commits ? "; COMMIT" : "")}, ignore);
-}
-
-// Its end computes the rest of the result, which may take long.
-void Connection::end_reading_transaction() {
-    at_pace(Pace::quick, true, [&] {
-        if (std::exchange(reading_transaction_, false)) perform({"COMMIT"}, [](const QSqlQuery&) { return true; });
-    });
+void Connection::prepare_for_transaction() {
+    if (engine_) at_pace(Pace::quick, true, [&] { engine_->before_transaction(); });
 }
 
 QSqlRecord Connection::columns_of(const Statement& statement) {
@@ -163,27 +104,6 @@ QSqlRecord Connection::columns_of(const Statement& statement) {
         query.finish();
     });
     return columns;
-}
-
-// A cursor's statement cannot be prepared, so its values are written into it as literals, by the driver that would
-// otherwise have bound them, which knows how the server reads a quote or a backslash.
-Text Connection::with_values_written(const Statement& statement) const {
-    if (statement.cells.isEmpty()) return statement.sql;
-    Text sql;
-    qsizetype next = 0;
-    bool in_literal = false;
-    for (const QChar letter : statement.sql) {
-        if (letter == u'\'') in_literal = !in_literal;
-        if (letter != u'?' || in_literal) {
-            sql += letter;
-            continue;
-        }
-        const QVariant& cell = statement.cells.at(next++);
-        QSqlField field{QString{}, cell.metaType()};
-        field.setValue(cell);
-        sql += database_.driver()->formatValue(field);
-    }
-    return sql;
 }
 
 void Connection::retry_while_busy(const std::function<void()>& work, const std::function<void()>& on_refusal) {
@@ -273,8 +193,6 @@ std::optional<Connection::Job> Connection::hand_over(std::function<void()> work,
     return done;
 }
 
-// Answers false, and leaves the errand for later, when the next one writes into a table that a result being read
-// reads: the rest of that result is to be read first.
 bool Connection::serve_errands() {
     while (has_errands_.load(std::memory_order_acquire)) {
         const Errand* next = nullptr;
@@ -283,7 +201,7 @@ bool Connection::serve_errands() {
             if (errands_.empty()) break;
             next = &errands_.front();  // only this thread takes errands away
         }
-        if (would_be_seen(*next)) return false;
+        if (!next->writes.isEmpty() && engine_ && engine_->holds_back(next->writes)) return false;
         Errand errand;
         {
             const std::lock_guard guard{errands_mutex_};
@@ -294,14 +212,6 @@ bool Connection::serve_errands() {
         errand.work();
     }
     return true;
-}
-
-bool Connection::would_be_seen(const Errand& errand) {
-    if (errand.writes.isEmpty() || !reach_ || being_read_.empty()) return false;
-    const Reach reach = reach_(errand.writes);
-    return std::ranges::any_of(being_read_, [&](const std::unordered_set<Text>& read) {
-        return std::ranges::any_of(reach.writes, [&](const Text& table) { return read.contains(table); });
-    });
 }
 
 // What was handed over before the last row is still run.
@@ -341,10 +251,7 @@ void Connection::await_worker() noexcept {
 
 void Connection::stop() noexcept {
     stopping_.store(true, std::memory_order_relaxed);
-    const std::lock_guard guard{running_mutex_};
-    if (!running_ || !stopper_) return;
-    stopper_();
-    cancel_sent_ = true;
+    if (engine_) engine_->stop();
 }
 
 // After a confirmed cancel the work's own outcome, most likely the engine's complaint at being stopped, is of no
@@ -373,9 +280,8 @@ std::int64_t Connection::perform(const Statement& statement, const RowHandler& o
     if (lost_) raise(Trouble::lost, {});
     if (stuck_) std::rethrow_exception(stuck_);
     if (statement.alone) {
-        if (!lone_runner_ || !statement.cells.isEmpty()) throw std::logic_error{"a statement that cannot run alone"};
-        LoneAnswer answer;
-        under_way([&] { return (answer = lone_runner_(statement.sql)).done; });
+        if (!engine_ || !statement.cells.isEmpty()) throw std::logic_error{"a statement that cannot run alone"};
+        const LoneAnswer answer = engine_->run_alone(statement.sql);
         if (!answer.done) fail(answer.error);
         return answer.written;
     }
@@ -402,25 +308,9 @@ std::int64_t Connection::perform(const Statement& statement, const RowHandler& o
     return read_result(query, on_row);
 }
 
-// A cancel that reaches the server once its statement has ended would stop the next one, so it is given one to stop.
 bool Connection::execute(QSqlQuery& query, const Text* sql) {
-    return under_way([&] { return sql ? query.exec(*sql) : query.exec(); });
-}
-
-bool Connection::under_way(const std::function<bool()>& run) {
-    {
-        const std::lock_guard guard{running_mutex_};
-        running_ = true;
-    }
-    const bool done = run();
-    bool was_cancelled = false;
-    {
-        const std::lock_guard guard{running_mutex_};
-        running_ = false;
-        was_cancelled = std::exchange(cancel_sent_, false);
-    }
-    if (was_cancelled && done) QSqlQuery{database_}.exec("SELECT 1");
-    return done;
+    const auto run = [&] { return sql ? query.exec(*sql) : query.exec(); };
+    return engine_ ? engine_->execute(run) : run();
 }
 
 std::int64_t Connection::read_result(QSqlQuery& query, const RowHandler& on_row) {
@@ -430,6 +320,10 @@ std::int64_t Connection::read_result(QSqlQuery& query, const RowHandler& on_row)
     while ((wanted || dialect_->sends_whole_results()) && query.next()) wanted = wanted && on_row(query);
     if (query.lastError().isValid()) fail(query.lastError());
     return 0;
+}
+
+const QSqlDriver* Connection::driver() const {
+    return database_.driver();
 }
 
 QSqlQuery Connection::new_query() const {
@@ -457,6 +351,10 @@ void Connection::fail(const QSqlError& error) {
         if (errors_stick_) stuck_ = std::current_exception();
         throw;
     }
+}
+
+LoneAnswer Engine::run_alone(const Text&) {
+    throw std::logic_error{"an engine that cannot run a statement alone"};
 }
 
 }  // namespace qev::engine

@@ -3,14 +3,8 @@
 // A statement that may take long runs on another thread while this one keeps the window painted and listens for Esc,
 // which stops it after the user confirms. Only one statement runs at a time. While the rows of a result are being
 // read, a statement asked for meanwhile, such as a report's look-up for its first row, is run by the reading thread
-// between two rows, or between two batches of rows on a server. A result shows the tables as they were when its
-// reading began: where the engine would show it what is written meanwhile on the same connection, a write into a
-// table that it reads waits until the rest of the result has been read.
-//
-// On a server, a result read outside a transaction is read in one of its own, so that its first rows come as soon as
-// the server has them; a transaction asked for meanwhile ends that one first, and the rest of the result is then
-// computed as it stood when its reading began. Esc sends the server a cancel only while a statement runs there, so that
-// none falls on the statement after.
+// between two rows, or between two batches of rows on a server. That is the whole of this class's job: how each
+// engine reads a result, stops a statement or runs one alone is its `Engine`'s, in the engine's own file.
 #pragma once
 
 #include <atomic>
@@ -38,13 +32,39 @@ class RowSpool;
 
 enum class Pace { quick, slow };
 
-// The tables that a statement reads, and those into which it writes, in lower case.
-struct Reach {
-    std::unordered_set<Text> reads, writes;
-};
-
 // How long a busy database is waited for before the user is told.
 inline constexpr std::chrono::milliseconds silent_wait{1000};
+
+class Connection;
+
+// What the database said to a statement run alone.
+struct LoneAnswer {
+    bool done = false;
+    std::int64_t written = 0;
+    QSqlError error;
+};
+
+// What one engine does in a way of its own with the statements of the connection that owns it. Called on the thread
+// that has the connection, but for `stop`.
+class Engine {
+public:
+    virtual ~Engine() = default;
+
+    // Reads every row of a result into the spool, and runs what is asked for meanwhile
+    // (`Connection::serve_errands`) between rows, or between batches of them.
+    virtual void read(const Statement& statement, RowSpool& spool) = 0;
+    // Whether a statement that writes must wait for the rest of the results being read, which would show its writes.
+    virtual bool holds_back(const Text&) { return false; }
+    // Runs the statement so that the database refuses it unless it is one, which the driver cannot.
+    virtual LoneAnswer run_alone(const Text& sql);
+    // Runs one execution of a statement by the driver, and answers whether it succeeded.
+    virtual bool execute(const std::function<bool()>& run) { return run(); }
+    // Asks the database to stop the statement that runs, from the thread that waits for it; the statement then fails.
+    // An engine that asks as it goes whether to stop (`Connection::is_stopping`) needs nothing here.
+    virtual void stop() noexcept {}
+    // Before a transaction begins.
+    virtual void before_transaction() {}
+};
 
 class Connection {
 public:
@@ -58,19 +78,8 @@ public:
     const Dialect& dialect() const { return *dialect_; }
     // The driver's own handle of the open connection, for the settings that Qt does not reach.
     QVariant native_handle() const;
-    // How the engine is told to stop the statement that runs, from the thread that waits for it.
-    void set_stopper(std::function<void()> stop) { stopper_ = std::move(stop); }
-    // What the database said to a statement run alone.
-    struct LoneAnswer {
-        bool done = false;
-        std::int64_t written = 0;
-        QSqlError error;
-    };
-    // How the engine runs a statement so that the database refuses it unless it is one, which the driver cannot.
-    void set_lone_runner(std::function<LoneAnswer(const Text& sql)> run) { lone_runner_ = std::move(run); }
-    // How the engine tells the reach of a statement, for one that would show a result what is written on its own
-    // connection while the result is read. Asked only on the thread that has the connection.
-    void set_reach(std::function<Reach(const Text& sql)> reach) { reach_ = std::move(reach); }
+    // Once the connection is open.
+    void set_engine(std::unique_ptr<Engine> engine) { engine_ = std::move(engine); }
     // Whether the running statement is to stop, for an engine that asks as it goes.
     bool is_stopping() const noexcept { return stopping_.load(std::memory_order_relaxed); }
 
@@ -81,8 +90,8 @@ public:
     void stream(const Statement& statement, const std::function<bool(const std::vector<QVariant>&)>& each);
     // The columns of the result of a statement without values, which is run.
     QSqlRecord columns_of(const Statement& statement);
-    // To be called before a transaction begins: ends the one that a result being read outside any may have opened.
-    void end_reading_transaction();
+    // To be called before a transaction begins.
+    void prepare_for_transaction();
 
     // Runs `work` until the database lets it through. Once it has waited its silent while in vain, `on_refusal` runs,
     // the user is told, and `work` is tried again and again, each try waiting only a moment: it goes ahead as soon as
@@ -95,6 +104,8 @@ public:
     // After an error a database may have dropped the transaction, in part or whole. So while this is on, an error is
     // repeated by every later statement until `undo` succeeds, and nothing is committed by halves.
     void set_errors_stick(bool stick);
+    // Which is so exactly while a transaction is open.
+    bool errors_stick() const { return errors_stick_; }
     // Runs a rollback, and answers whether it worked.
     bool undo(const Text& sql) noexcept;
     // Throws the error that has stuck, if there is one.
@@ -105,8 +116,21 @@ public:
     void note_damage() noexcept { damaged_.store(true, std::memory_order_relaxed); }
     bool was_found_damaged() const noexcept { return damaged_.load(std::memory_order_relaxed); }
 
-private:
+    // For an engine, on the thread that has the connection.
     using RowHandler = std::function<bool(const QSqlQuery&)>;
+    // Runs the statement, hands each row of its result to `on_row` until it answers false, and answers the number of
+    // rows written.
+    std::int64_t perform(const Statement& statement, const RowHandler& on_row);
+    // Runs the statement of the query, or `sql`, through the engine.
+    bool execute(QSqlQuery& query, const Text* sql);
+    QSqlQuery new_query() const;
+    // Runs what was handed over to the reading thread. Answers false, and leaves the rest for later, when the next
+    // errand is held back by the engine.
+    bool serve_errands();
+    [[noreturn]] void fail(const QSqlError& error);
+    const QSqlDriver* driver() const;
+
+private:
     using Job = std::shared_future<void>;
 
     // Work for the thread that reads a result. `writes` is the statement of work that writes, if it does.
@@ -119,8 +143,6 @@ private:
     void at_pace(Pace pace, bool hears_escape, const std::function<void()>& work, const Text& writes = {});
     Job start(std::function<void()> work);
     std::optional<Job> hand_over(std::function<void()> work, const Text& writes = {});
-    bool serve_errands();
-    bool would_be_seen(const Errand& errand);
     void stop_serving();
     void await(const Job& job, bool hears_escape);
     void settle(const Job& job) noexcept;
@@ -129,15 +151,8 @@ private:
     void listen(bool hears_escape);
     void stop() noexcept;
 
-    void read_in_batches(const Statement& statement, RowSpool& spool);
-    Text with_values_written(const Statement& statement) const;
-    std::int64_t perform(const Statement& statement, const RowHandler& on_row);
-    bool execute(QSqlQuery& query, const Text* sql);
-    bool under_way(const std::function<bool()>& run);
     std::int64_t read_result(QSqlQuery& query, const RowHandler& on_row);
-    QSqlQuery new_query() const;
     QSqlQuery& prepared(const Text& sql);
-    [[noreturn]] void fail(const QSqlError& error);
 
     Ui& ui_;
     std::unique_ptr<Dialect> dialect_;
@@ -149,23 +164,12 @@ private:
     // Set when the user has confirmed that the run is to stop; the statement waited for then ends in Cancelled.
     bool cancel_confirmed_ = false;
     std::atomic<bool> stopping_ = false;
-    std::function<void()> stopper_;
-    std::function<LoneAnswer(const Text& sql)> lone_runner_;
-    // Whether a statement runs on the server, and whether a cancel was sent while it did.
-    std::mutex running_mutex_;
-    bool running_ = false;
-    bool cancel_sent_ = false;
-    // Opened by a result read outside a transaction, and still open.
-    bool reading_transaction_ = false;
+    std::unique_ptr<Engine> engine_;
     // Statements for the thread that reads a result, and how many results it is reading.
     std::mutex errands_mutex_;
     std::deque<Errand> errands_;
     std::atomic<bool> has_errands_ = false;
     int serving_ = 0;
-    // What each result being read reads, the innermost last; on the reading thread alone.
-    std::vector<std::unordered_set<Text>> being_read_;
-    std::function<Reach(const Text& sql)> reach_;
-    int cursors_ = 0;
     bool errors_stick_ = false;
     std::exception_ptr stuck_;
     bool lost_ = false;

@@ -1,9 +1,15 @@
 // The database of a network: the server that qev.ini names. The password is left to libpq (.pgpass, PGPASSWORD).
 #include <libpq-fe.h>
 #include <limits>
+#include <mutex>
+
+#include <QScopeGuard>
+#include <QSqlDriver>
+#include <QSqlField>
 
 #include "platform/core/failure.h"
 #include "platform/tables/engine/backend.h"
+#include "platform/tables/engine/row_spool.h"
 
 namespace qev::engine {
 namespace {
@@ -195,9 +201,9 @@ void address_server(QSqlDatabase& database, const Settings& settings, const Text
 }
 
 // By the protocol that takes exactly one statement. Rows that it answers are counted a row at a time, and not kept.
-Connection::LoneAnswer run_alone(PGconn* native, const Text& sql) {
+LoneAnswer run_alone(PGconn* native, const Text& sql) {
     using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
-    Connection::LoneAnswer answer;
+    LoneAnswer answer;
     const QByteArray text = sql.toUtf8();
     if (!PQsendQueryParams(native, text.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0)) {
         answer.error = {{}, Text::fromUtf8(PQerrorMessage(native)).trimmed(), QSqlError::ConnectionError, "08006"};
@@ -221,19 +227,142 @@ Connection::LoneAnswer run_alone(PGconn* native, const Text& sql) {
     return answer;
 }
 
+constexpr int usual_batch = 1000;  // rows
+
+// A server sends the whole of a result before the connection is free again, so the rows come through a cursor, a
+// batch at a time, and what is asked for meanwhile runs between two batches. Held, the cursor outlives the
+// transaction in which it is made. Outside a transaction, it is made in one of its own, so that its first rows come as
+// soon as the server has them; a transaction asked for meanwhile ends that one first, and the rest of the result is
+// then computed as it stood when its reading began.
+//
+// Esc sends the server a cancel only while a statement runs there, so that none falls on the statement after.
+class PostgresqlEngine final : public Engine {
+public:
+    PostgresqlEngine(Connection& connection, PGconn* native)
+        : connection_{connection}, native_{native}, cancel_{PQgetCancel(native), &PQfreeCancel} {}
+
+    void read(const Statement& statement, RowSpool& spool) override {
+        const auto ignore = [](const QSqlQuery&) { return true; };
+        const Text cursor = "qev_rows_" + Text::number(++cursors_);
+        const Text declaring =
+            "DECLARE " + cursor + " NO SCROLL CURSOR WITH HOLD FOR " + with_values_written(statement);
+        const bool opens = !connection_.errors_stick() && !reading_transaction_;
+        reading_transaction_ = reading_transaction_ || opens;
+        auto undoing = qScopeGuard([&] {
+            try {
+                if (opens && std::exchange(reading_transaction_, false))
+                    connection_.perform({"ROLLBACK"}, ignore);
+                else
+                    connection_.perform({"CLOSE " + cursor}, ignore);
+            } catch (...) {
+                // Gone with the transaction that failed.
+            }
+        });
+        if (statement.alone) {
+            if (opens) connection_.perform({"BEGIN"}, ignore);
+            connection_.perform({.sql = declaring, .alone = true}, ignore);
+        } else {
+            connection_.perform({opens ? "BEGIN; " + declaring : declaring}, ignore);
+        }
+        // A batch comes as one result, where a query read forwards would come a row at a time.
+        const int rows_in_a_batch = statement.rows_in_a_batch > 0 ? statement.rows_in_a_batch : usual_batch;
+        const Text next_batch = Text{"FETCH FORWARD %1 FROM "}.arg(rows_in_a_batch) + cursor;
+        QSqlQuery batch = connection_.new_query();
+        batch.setForwardOnly(false);
+        for (bool wanted = true; wanted;) {
+            {
+                const auto finishing = qScopeGuard([&] { batch.finish(); });
+                if (!connection_.execute(batch, &next_batch)) connection_.fail(batch.lastError());
+                wanted = spool.add_all(batch) == rows_in_a_batch;
+                if (batch.lastError().isValid()) connection_.fail(batch.lastError());
+            }
+            connection_.serve_errands();
+        }
+        undoing.dismiss();
+        const bool commits = opens && std::exchange(reading_transaction_, false);
+        connection_.perform({"CLOSE " + cursor + (commits ? "; COMMIT" : "")}, ignore);
+    }
+
+    LoneAnswer run_alone(const Text& sql) override {
+        LoneAnswer answer;
+        execute([&] { return (answer = qev::engine::run_alone(native_, sql)).done; });
+        return answer;
+    }
+
+    // A cancel that reaches the server once its statement has ended would stop the next one, so it is given one to
+    // stop.
+    bool execute(const std::function<bool()>& run) override {
+        {
+            const std::lock_guard guard{running_mutex_};
+            running_ = true;
+        }
+        const bool done = run();
+        bool was_cancelled = false;
+        {
+            const std::lock_guard guard{running_mutex_};
+            running_ = false;
+            was_cancelled = std::exchange(cancel_sent_, false);
+        }
+        if (was_cancelled && done) connection_.new_query().exec("SELECT 1");
+        return done;
+    }
+
+    void stop() noexcept override {
+        const std::lock_guard guard{running_mutex_};
+        if (!running_ || !cancel_) return;
+        char error[256];
+        PQcancel(cancel_.get(), error, sizeof error);
+        cancel_sent_ = true;
+    }
+
+    // Its end computes the rest of the result, which may take long.
+    void before_transaction() override {
+        if (std::exchange(reading_transaction_, false))
+            connection_.perform({"COMMIT"}, [](const QSqlQuery&) { return true; });
+    }
+
+private:
+    // A cursor's statement cannot be prepared, so its values are written into it as literals, by the driver that
+    // would otherwise have bound them, which knows how the server reads a quote or a backslash.
+    Text with_values_written(const Statement& statement) const {
+        if (statement.cells.isEmpty()) return statement.sql;
+        Text sql;
+        qsizetype next = 0;
+        bool in_literal = false;
+        for (const QChar letter : statement.sql) {
+            if (letter == u'\'') in_literal = !in_literal;
+            if (letter != u'?' || in_literal) {
+                sql += letter;
+                continue;
+            }
+            const QVariant& cell = statement.cells.at(next++);
+            QSqlField field{QString{}, cell.metaType()};
+            field.setValue(cell);
+            sql += connection_.driver()->formatValue(field);
+        }
+        return sql;
+    }
+
+    Connection& connection_;
+    PGconn* native_;
+    std::unique_ptr<PGcancel, decltype(&PQfreeCancel)> cancel_;
+    // Whether a statement runs on the server, and whether a cancel was sent while it did.
+    std::mutex running_mutex_;
+    bool running_ = false;
+    bool cancel_sent_ = false;
+    // Opened by a result read outside a transaction, and still open.
+    bool reading_transaction_ = false;
+    int cursors_ = 0;
+};
+
 // Esc sends the server a request to cancel the statement that runs, which then fails like any other.
-void let_stop(Connection& connection) {
+void give_engine(Connection& connection) {
     const QVariant handle = connection.native_handle();
     const bool is_native =
         handle.isValid() && (qstrcmp(handle.typeName(), "PGconn*") == 0 || qstrcmp(handle.typeName(), "pg_conn*") == 0);
     PGconn* const native = is_native ? *static_cast<PGconn* const*>(handle.constData()) : nullptr;
-    if (!native) return;
-    const std::shared_ptr<PGcancel> cancel{PQgetCancel(native), &PQfreeCancel};
-    connection.set_stopper([cancel] {
-        char error[256];
-        if (cancel) PQcancel(cancel.get(), error, sizeof error);
-    });
-    connection.set_lone_runner([native](const Text& sql) { return run_alone(native, sql); });
+    require(native, "La biblioteca de PostgreSQL no permite configurar la conexión.");
+    connection.set_engine(std::make_unique<PostgresqlEngine>(connection, native));
 }
 
 void set_option(Connection& connection, const Text& name, const Text& value) {
@@ -252,7 +381,7 @@ Backend open_postgresql(Ui& ui, const Settings& settings, const Text& applicatio
             "No se pudo conectar con el servidor de la base de datos. El motivo, en sus propias palabras:\n" +
                 cut(error.databaseText().trimmed(), longest_detail));
 
-    let_stop(*connection);
+    give_engine(*connection);
     for (const auto& [name, value] : session_settings) set_option(*connection, name, value);
     connection->set_patience(silent_wait);
     // So that a workstation that dies while its statement waits gives up its locks at once, not when the wait ends.

@@ -1,4 +1,5 @@
 // The database of one machine: qev.sqlite, with its record locks on qev.locks.
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <fcntl.h>
@@ -10,12 +11,14 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
 
 #include "platform/core/failure.h"
 #include "platform/tables/engine/backend.h"
+#include "platform/tables/engine/row_spool.h"
 
 namespace qev::engine {
 namespace {
@@ -214,24 +217,58 @@ sqlite3* native_of(const Connection& connection) {
                : nullptr;
 }
 
-// SQLite lets a statement see what is written on its connection while its result is read, so the connection is told
-// which tables a statement reads and writes, as SQLite names them to an authorizer while it prepares the statement.
-class ReachOfStatements {
+// SQLite lets a statement see what is written on its own connection while its result is read. So that a result shows
+// the tables as they were when its reading began, a write into a table that a result being read reads waits until
+// the rest of that result has been read; writes into other tables go between its rows. Which tables a statement reads
+// and writes, SQLite names to an authorizer while it prepares the statement, and that is asked once for each text.
+//
+// A statement asks as it goes whether it is to stop, so that Esc can end one that reads or writes for long.
+class SqliteEngine final : public Engine {
 public:
-    explicit ReachOfStatements(sqlite3* native) : native_{native} { sqlite3_set_authorizer(native, note, this); }
-    ReachOfStatements(const ReachOfStatements&) = delete;
-    ReachOfStatements& operator=(const ReachOfStatements&) = delete;
+    SqliteEngine(Connection& connection, sqlite3* native) : connection_{connection}, native_{native} {
+        sqlite3_set_authorizer(native, note, this);
+        sqlite3_progress_handler(native, steps_between_questions, is_stopping, &connection);
+    }
+    SqliteEngine(const SqliteEngine&) = delete;
+    SqliteEngine& operator=(const SqliteEngine&) = delete;
 
-    Reach operator()(const Text& sql) {
+    void read(const Statement& statement, RowSpool& spool) override {
+        being_read_.push_back(reach(statement.sql));
+        const auto read = qScopeGuard([&] { being_read_.pop_back(); });
+        // Once a write waits for the rest of the result, nothing more is served until the result's end.
+        bool to_the_end = false;
+        connection_.perform(statement, [&](const QSqlQuery& query) {
+            to_the_end = to_the_end || !connection_.serve_errands();
+            return spool.add(query);
+        });
+    }
+
+    bool holds_back(const Text& writes) override {
+        if (being_read_.empty()) return false;
+        const std::shared_ptr<const Reach> written = reach(writes);
+        return std::ranges::any_of(being_read_, [&](const std::shared_ptr<const Reach>& read) {
+            return std::ranges::any_of(written->writes, [&](const Text& table) { return read->reads.contains(table); });
+        });
+    }
+
+private:
+    // The tables that a statement reads, and those into which it writes, in lower case.
+    struct Reach {
+        std::unordered_set<Text> reads, writes;
+    };
+
+    static constexpr std::size_t most_known = 500;
+
+    std::shared_ptr<const Reach> reach(const Text& sql) {
         if (const auto found = known_.find(sql); found != known_.end()) return found->second;
-        Reach reach;
+        auto reach = std::make_shared<Reach>();
         // Others, such as a pragma, act as they are prepared, and touch no rows.
         static const QRegularExpression touches_rows{R"(^\s*(SELECT|WITH|VALUES|INSERT|REPLACE|UPDATE|DELETE)\b)",
                                                      QRegularExpression::CaseInsensitiveOption};
         if (touches_rows.match(sql).hasMatch()) {
             const QByteArray text = sql.toUtf8();
             sqlite3_stmt* statement = nullptr;
-            noting_ = &reach;
+            noting_ = reach.get();
             sqlite3_prepare_v2(native_, text.constData(), static_cast<int>(text.size()), &statement, nullptr);
             noting_ = nullptr;
             sqlite3_finalize(statement);
@@ -240,11 +277,8 @@ public:
         return known_.emplace(sql, std::move(reach)).first->second;
     }
 
-private:
-    static constexpr std::size_t most_known = 500;
-
     static int note(void* self, int action, const char* table, const char*, const char*, const char*) {
-        Reach* const reach = static_cast<ReachOfStatements*>(self)->noting_;
+        Reach* const reach = static_cast<SqliteEngine*>(self)->noting_;
         if (!reach || !table) return SQLITE_OK;
         if (action == SQLITE_READ) reach->reads.insert(Text::fromUtf8(table).toLower());
         if (action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE)
@@ -252,13 +286,17 @@ private:
         return SQLITE_OK;
     }
 
+    static int is_stopping(void* asking) { return static_cast<const Connection*>(asking)->is_stopping() ? 1 : 0; }
+
+    Connection& connection_;
     sqlite3* native_;
     Reach* noting_ = nullptr;
-    std::unordered_map<Text, Reach> known_;
+    std::unordered_map<Text, std::shared_ptr<const Reach>> known_;
+    // The reach of each result being read, the innermost last.
+    std::vector<std::shared_ptr<const Reach>> being_read_;
 };
 
 // Else a double-quoted name that matches no column would be read as a text, and a missing column would go unnoticed.
-// A statement asks as it goes whether it is to stop, so that Esc can end one that reads or writes for long.
 void configure(Connection& connection) {
     sqlite3* const native = native_of(connection);
     const auto forbid = [&](int option) {
@@ -266,10 +304,7 @@ void configure(Connection& connection) {
     };
     require(forbid(SQLITE_DBCONFIG_DQS_DML) && forbid(SQLITE_DBCONFIG_DQS_DDL),
             "La biblioteca de SQLite no permite configurar la conexión.");
-    const auto is_stopping = [](void* asking) { return static_cast<const Connection*>(asking)->is_stopping() ? 1 : 0; };
-    sqlite3_progress_handler(native, steps_between_questions, is_stopping, &connection);
-    connection.set_reach(
-        [reach = std::make_shared<ReachOfStatements>(native)](const Text& sql) { return (*reach)(sql); });
+    connection.set_engine(std::make_unique<SqliteEngine>(connection, native));
 }
 
 }  // namespace

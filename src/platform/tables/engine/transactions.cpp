@@ -164,7 +164,7 @@ void Transactions::nested(const Work& work) {
 }
 
 void Transactions::begin(State state) {
-    connection_.end_reading_transaction();
+    connection_.prepare_for_transaction();
     if (state == State::writing && connection_.was_found_damaged()) raise(Trouble::damaged, {});
     auto undoing = qScopeGuard([&] { roll_back(); });
     const Dialect& dialect = connection_.dialect();
