@@ -111,7 +111,7 @@ TEST_F(KilledWorkstations, LoseNoAcknowledgedEntryAndLeaveNoneHalfStored) {
 }
 
 // Clerks typing new entries, each under a name of the office, are killed at any moment. As in the journal's console,
-// an entry's header is stored before the clerk types, and its lines come one at a time.
+// an entry's header is stored before the clerk types, and its lines come when the entry is confirmed.
 class KilledClerks : public KilledProcesses<Kind> {
 protected:
     static constexpr int clerks = 4;
@@ -132,11 +132,8 @@ protected:
                 pgrcaas(station.ws, number, day("15/01/2024"), general_journal, 1);
                 Harness::send(pipe, stored, number);
                 Entry entry = load_entry(station.db, number).value();
-                for (int lines = random() % 3; lines > 0; --lines) {
-                    entry.lines.push_back(debit(101, 10));
-                    change_entry(station.db, entry);
-                    entry = load_entry(station.db, number).value();
-                }
+                entry.lines.assign(random() % 3, debit(101, 10));
+                if (!entry.lines.empty()) change_entry(station.db, entry);
                 presras(station.ws, number);
                 Harness::send(pipe, finished, number);
             }

@@ -95,7 +95,11 @@ void list_nodes(const QTreeWidgetItem& parent, const Text& indent, Clerk::Row& l
 
 void send_key(QWidget& main_window, QKeyEvent& key) {
     QWidget* const window = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : &main_window;
-    QApplication::sendEvent(window->focusWidget() ? window->focusWidget() : window, &key);
+    QWidget* const target = window->focusWidget() ? window->focusWidget() : window;
+    // As from a keyboard, the shortcuts hear a key first: Alt and a letter opens a pad of the menu bar.
+    const bool shortcut = key.type() == QEvent::KeyPress &&
+                          qt_sendShortcutOverrideEvent(target, key.timestamp(), key.key(), key.modifiers(), key.text());
+    if (!shortcut) QApplication::sendEvent(target, &key);
 }
 
 Text entry_caption(const QAction& entry) {

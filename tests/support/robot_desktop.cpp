@@ -35,6 +35,8 @@ void RobotDesktop::wait_on_floor() {
 void RobotDesktop::start(ScriptedUi& script) {
     script_ = &script;
     main_window().show();
+    // As on a real display, where the shortcuts of the menu bar and the focus are those of the active window.
+    QApplication::setActiveWindow(&main_window());
     fiber_.resume();
 }
 

@@ -92,11 +92,16 @@ Preview::Preview(Ui& ui, const Document& document, Jobs jobs)
     bar_->addSeparator();
     add_button("cerrar", "Cerrar", "Esc", [this] { close(); });
 
+    // Tooltips never show to the keyboard, so its keys are spelt out under the page, as on every screen.
+    auto* keys = new QLabel{key_line_.join("   ·   ")};
+    keys->setContentsMargins(14, 4, 14, 4);
+
     auto* column = new QVBoxLayout{this};
     column->setContentsMargins({});
     column->setSpacing(0);
     column->addWidget(bar_);
     column->addWidget(view_);
+    column->addWidget(keys);
     setFocusPolicy(Qt::StrongFocus);
     setFocus();
     show_page();
@@ -122,6 +127,7 @@ void Preview::prepare(Ui& ui) {
 QAction* Preview::add_button(const Text& picture, const Text& caption, const Text& keys, std::function<void()> action) {
     QAction* button = bar_->addAction(icon_for(picture), caption, this, std::move(action));
     button->setToolTip(caption + " (" + keys + ")");
+    key_line_.push_back(keys + ": " + caption);
     return button;
 }
 

@@ -57,6 +57,7 @@ private:
     QScrollArea* view_;
     Sheet* sheet_;
     std::vector<QAction*> backward_, forward_;
+    QStringList key_line_;
 };
 
 }  // namespace qev

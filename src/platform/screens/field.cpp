@@ -140,16 +140,21 @@ void Field::check_stored_choice() {
 }
 
 Field& Field::refers_to(const TableSchema& table, Text message) {
+    referred_ = &table;
     return rule([this, &table, message] { require(workstation().db.exists(table, value()), message); });
 }
 
 Field& Field::refers_unless_blank(const TableSchema& table, Text message) {
+    referred_ = &table;
     return rule(
         [this, &table, message] { require(value().is_blank() || workstation().db.exists(table, value()), message); });
 }
 
 Field& Field::shows(const TableSchema& table, const Member& name, Text label) {
     const auto look_up = [this, &table, name] {
+        // A name from elsewhere, such as a premises' from its branch, would vouch for a code that this field refuses.
+        if (referred_ && referred_ != &table && !workstation().db.exists(*referred_, value()))
+            return Value::blank(type_of(name));
         const std::shared_ptr<void> row = table.blank_row();
         workstation().db.read(table, {value()}, row.get());
         return name.of(row.get());

@@ -95,7 +95,8 @@ public:
     Field& refers_to(const TableSchema& table, Text message);
     Field& refers_unless_blank(const TableSchema& table, Text message);
 
-    // Adds, beside this field, the `name` of the row of `table` that has this value for its key.
+    // Adds, beside this field, the `name` of the row of `table` that has this value for its key. When the field refers
+    // to another table, only a value that that table has is named.
     Field& shows(const TableSchema& table, const Member& name, Text label = {});
 
     // State.
@@ -160,6 +161,7 @@ private:
     mutable int shown_choice_ = 0;
     Handler prompt_;
     std::vector<Handler> rules_;
+    const TableSchema* referred_ = nullptr;
 };
 
 }  // namespace qev

@@ -40,6 +40,7 @@ void ParameterPanel::runs(Handler work) {
 }
 
 void ParameterPanel::prints(std::function<void(Output)> report) {
+    prints_ = true;
     const Handler preview = checked([report] { report(Output::screen); });
     on(command::confirm, preview).hidden();
     on(command::to_screen, preview).tooltip("Emitir por Pantalla");
@@ -66,7 +67,13 @@ bool ParameterPanel::ask() {
 }
 
 void ParameterPanel::start() {
-    if (std::ranges::any_of(fields_, &Field::has_prompt)) on(command::choose, [this] { run_prompt(); });
+    const bool prompts = std::ranges::any_of(fields_, &Field::has_prompt);
+    if (prompts) on(command::choose, [this] { run_prompt(); });
+    // The outputs but the preview have no key of their own, so the keyboard's way to them is spelt out.
+    if (prints_) {
+        note("Enter o Tab: campo siguiente; tras el último: Pantalla   ·   Mayús+Tab: los botones");
+        note(Text{"Alt+A: Acciones   ·   "} + (prompts ? "F4: busca   ·   " : "") + "Esc: sale");
+    }
     Screen::start();
 }
 

@@ -48,6 +48,7 @@ private:
     std::vector<Handler> checks_;
     Text export_file_;
     Text export_format_;
+    bool prints_ = false;
 };
 
 }  // namespace qev

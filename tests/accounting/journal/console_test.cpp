@@ -174,6 +174,29 @@ TEST_F(EditorTest, AnUnbalancedEntryIsStoredOnlyAfterAQuestion) {
     EXPECT_EQ(db.find(cabast, 1)->tmn_debe, 1200);
 }
 
+// An entry reaches the journal whole, at its confirmation: a kill before it leaves a new entry's header without lines,
+// and a stored entry as it was.
+TEST_F(EditorTest, StoresNothingBeforeTheConfirmation) {
+    const auto journal = [this] {
+        Row lines;
+        for (const Linast& line : db.walk(linast)) lines.push_back(line.cod_imputa.text() + " " + line.imp_mn.text());
+        const Decimal march = db.find_or_blank(cosame, 101, day("31/03/2026"), 1).rubmnd;
+        return std::tuple{lines, db.find_or_blank(cabast, 1).tmn_debe, march};
+    };
+    const auto nothing = journal();
+    edit_new().type("101\n\n1000").key("Down").type("401").key("Down");
+    EXPECT_EQ(journal(), nothing);
+    clerk.confirm();
+    const auto sale = journal();
+    EXPECT_EQ(sale, std::tuple(Row{"101.00 1000.00", "401.00 1000.00"}, Decimal{1000}, Decimal{1000}));
+
+    edit(1).type("\n\n1200").key("Down").type("1200").key("Down");
+    EXPECT_EQ(clerk.value("Debe M/N"), "1,200.00");
+    EXPECT_EQ(journal(), sale);
+    clerk.esc().expect_question("Descarta modificaciones (S/N)").yes();
+    EXPECT_EQ(journal(), sale);
+}
+
 TEST_F(EditorTest, ReferencesMustExist) {
     db.insert(sector, {1, "VENTAS"});
     db.insert(seksec, {1, 4});

@@ -144,6 +144,22 @@ TEST_F(Premises, TheSectorPromptListsOnePremisesAndFollowsAnAddition) {
     EXPECT_EQ(std::pair(premises, chosen), std::pair(3, 12));
 }
 
+// A premises is named after its branch, but only a branch that is a premises is a premises.
+TEST_F(Premises, APremisesCodeIsNamedOnlyWhenItIsAPremises) {
+    clerk.db.insert(empres, {.cod_empres = 1});
+    for (const char* program : {"tsectlo", "tsecsl", "tpltra"}) {
+        SCOPED_TRACE(program);
+        clerk.launch(program);
+        if (Text{program} == "tpltra") clerk.type("1\tplanilla\t1\t");
+        clerk.fill("Local", "2").tab().expect_error("No existe Local.");
+        EXPECT_FALSE(clerk.sees("SALTO"));
+        clerk.fill("Local", "3").tab();
+        EXPECT_TRUE(clerk.sees("RIVERA"));
+        clerk.esc();
+        if (clerk.box()) clerk.yes();
+    }
+}
+
 TEST_F(Premises, TheSectionPromptFiltersEverySectorAndAddsOnlyAllowedPairs) {
     clerk.db.insert_all(sekzls, {{3, 3, 4}, {3, 7, 1}, {3, 7, 2}, {3, 12, 1}, {3, 12, 4}, {4, 12, 4}});
     int chosen_sector = 0, chosen_section = 0;

@@ -178,6 +178,21 @@ TEST_F(Cards, TakeAPunchWhoseHourOrMinutesAreTypedOverAsAFurtherPunch) {
     EXPECT_EQ(stored(), (Row{"S 12:10", "S 13:10", "S 19:30", "S 19:45"}));
 }
 
+// A menu left with Esc gives the keyboard back to the card, so that the next arrow moves to the punch meant.
+TEST_F(Cards, HearTheNextKeyAfterAMenuIsLeft) {
+    clerk.db.insert(pfeces, {7, day("01/06/2026"), 4});
+    clerk.db.insert_all(phores, {{.cod_per = 7, .feceos = day("01/06/2026"), .peos = "E", .phoras = 8},
+                                 {.cod_per = 7, .feceos = day("01/06/2026"), .peos = "S", .phoras = 18}});
+    open(7, "01/06/2026", "UPD").tab().key("Down");
+    ASSERT_EQ(clerk.current_row(), 1);
+    for (const char* pad : {"Alt+A", "Alt+V"}) {
+        clerk.key(pad).esc().key("Up");
+        EXPECT_EQ(clerk.current_row(), 0) << pad;
+        clerk.key("Down");
+    }
+    clerk.esc();
+}
+
 TEST_F(Cards, AreNotStoredForAnEmployeeDeletedSinceHisCodeWasChecked) {
     open(0, "", "INS").type("7\t");
     // As another workstation would, the moment before the card is written.

@@ -60,6 +60,9 @@ TEST(Preview, OpensInTheMainWindowAndSavesAPdfSayingWhere) {
         returned = true;
     });
 
+    EXPECT_TRUE(
+        clerk.sees("F3: Imprimir   ·   Ctrl+S: Guardar PDF   ·   Inicio: Primera   ·   RePág: Anterior   ·   "
+                   "AvPág: Siguiente   ·   Fin: Última   ·   -: Alejar   ·   +: Acercar   ·   Esc: Cerrar"));
     clerk.type("2").enter().key("PgDown");
     EXPECT_EQ(clerk.active_window()->findChild<QSpinBox*>()->value(), 3);
     clerk.ui.will_choose(clerk.folder.path_of("monedas.pdf"));

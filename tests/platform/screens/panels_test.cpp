@@ -284,6 +284,21 @@ TEST_F(Panel, ChecksAndThenDispatchesByOutput) {
               (Row{"Refrescar", "Panel Id On/Off", "Pantalla", "Impresora", "Archivo", "Excel", "Elegir"}));
 }
 
+// Tab past the last field gives the preview; the other outputs are a Shift+Tab away, and the key line says so.
+TEST_F(Panel, ReachesEveryOutputFromTheKeyboard) {
+    EXPECT_TRUE(clerk.sees("Enter o Tab: campo siguiente; tras el último: Pantalla   ·   Mayús+Tab: los botones"));
+    EXPECT_TRUE(clerk.sees("Alt+A: Acciones   ·   F4: busca   ·   Esc: sale"));
+    clerk.stand_in(wexpxls, [](Workstation&, Text& file, Text& format) { file = "a.csv", format = "CSV"; });
+    for (const char* button : {"Excel", "Archivo", "Impresora"}) {
+        clerk.back_tab();
+        EXPECT_EQ(clerk.focus(), button);
+    }
+    clerk.key("Space").tab().enter().tab().enter();
+    EXPECT_EQ(runs, (Row{"PRN", "a.csv CSV", " MSE"}));
+    clerk.click("Importe").tab(3);
+    EXPECT_EQ(runs.back(), "SCR");
+}
+
 TEST_F(Panel, FieldsTakeOnlyWhatTheyCanHold) {
     clerk.type("31022026\t").expect_error("Fecha no válida").confirm().expect_error("Fecha no válida");
     EXPECT_EQ(clerk.fill("Período", "1a5-3-30").tab().value("Período"), "15/03/2030");

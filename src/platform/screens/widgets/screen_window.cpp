@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
 
@@ -100,7 +101,10 @@ void ScreenWindow::fill_menu_bar() {
     for (const Text& pad : pads) {
         QMenu* menu = nullptr;
         for (Action* action : screen_.entries(pad)) {
-            if (!menu) menu = bar.addMenu(with_hot_key(pad));
+            if (!menu) {
+                menu = bar.addMenu(with_hot_key(pad));
+                menu->installEventFilter(this);
+            }
             const Command& command = action->command;
             const Text key = QKeySequence{command.key}.toString(QKeySequence::NativeText);
             QAction* entry = menu->addAction(Text{command.entry ? command.entry : command.name} + '\t' + key);
@@ -109,6 +113,17 @@ void ScreenWindow::fill_menu_bar() {
                 entry, &QAction::triggered, this, [this, action] { perform(*action); }, Qt::QueuedConnection);
         }
     }
+}
+
+// Left to itself, a menu closed by Esc keeps the keyboard in the menu bar, where the next arrow opens it again.
+bool ScreenWindow::eventFilter(QObject* watched, QEvent* event) {
+    auto* const menu = qobject_cast<QMenu*>(watched);
+    if (!menu || event->type() != QEvent::KeyPress) return Window::eventFilter(watched, event);
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (key.key() != Qt::Key_Escape || key.modifiers() != Qt::NoModifier) return false;
+    menu->hide();
+    show_focus();
+    return true;
 }
 
 void ScreenWindow::activated() {

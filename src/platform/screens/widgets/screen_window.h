@@ -31,6 +31,9 @@ public:
     bool handle_key(QKeyEvent& key) override;
     void activated() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QBoxLayout* make_bar(Bar bar);
     QBoxLayout* make_footer();
