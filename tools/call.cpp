@@ -44,6 +44,9 @@ int call_tool(std::vector<Text> arguments) {
     ConsoleStation station{own_workstation_name()};
     if (!output_file.isEmpty()) station.ui.output_file = station.settings.path_of(output_file);
     if (!station.db.open_local(station.settings, moneda)) station.db.connect(station.settings);
+    // Before the workstation's row and claim are written: the check, the upgrade and the backup say of a damaged
+    // company that nothing was changed in it.
+    station.db.require_sound(Database::Check::whole);
     station.db.require_current(declared_tables());
     // Calls under the tool's own name may run side by side, since all are the supervisor's.
     const RecordLock claim = station.ws.name == tool_name ? RecordLock{} : claim_workstation_name(station.ws);

@@ -11,10 +11,19 @@ namespace qev::own {
 void chkindx(Workstation& ws, bool) {
     const std::vector<RecordLock> claims = claim_every_workstation_name(ws);
     ws.ui.show_status_message("Verificando la base de datos ...");
-    const std::vector<Text> problems = ws.db.check_and_reindex(declared_tables());
+    std::vector<Text> problems = ws.db.check_and_reindex(declared_tables());
     // What workstations killed and never started again left half made; this one's own may be in the making still.
-    for (const Login& station : ws.db.walk(login).where(&Login::wkstdtip, entry_being_typed).all())
-        if (station.logiwkst != ws.name) finish_what_was_left(ws, station.logiwkst);
+    // What cannot be finished, such as an entry dated before a lock date set since, stays noted, and is told.
+    for (const Login& station : ws.db.walk(login).where(&Login::wkstdtip, entry_being_typed).all()) {
+        if (station.logiwkst == ws.name) continue;
+        try {
+            finish_what_was_left(ws, station.logiwkst);
+        } catch (const Failure& failure) {
+            problems.push_back(Text{"El asiento %1, que el puesto %2 dejó a medias, no se pudo terminar: %3"}
+                                   .arg(station.wkstdnro)
+                                   .arg(station.logiwkst, failure.message()));
+        }
+    }
     ws.ui.show_status_message({});
     // A run that found nothing wrong ends without a word; what it found is told.
     if (problems.empty()) return;

@@ -28,8 +28,8 @@ void convert_table(Workstation& ws, const TableSchema& table, const Text& into) 
 
 std::vector<Text> upgrade_company(Workstation& ws) {
     const std::vector<const TableSchema*> tables = declared_tables();
-    // "Up to date" of a damaged company would be a success that is not.
-    ws.db.require_sound();
+    // "Up to date" of a damaged company would be a success that is not, and the claims below would write to it.
+    ws.db.require_sound(Database::Check::whole);
     if (!ws.db.lacks_any(tables)) return {};
     std::vector<RecordLock> claims;
     if (ws.db.has_table(login)) claims = claim_every_workstation_name(ws);

@@ -74,8 +74,7 @@ TEST_F(ClockFile, InAnotherEncodingIsReadWholeOrRefusedByItsFirstLineThatIsNot) 
     } cases[]{
         {"UTF-8 with its byte-order mark", "\xEF\xBB\xBF" + heading + "\n" + mark.toUtf8() + "\n",
          "Marcas del reloj agregadas: 1"},
-        {"lines ended by CR LF, the last one by nothing", heading + "\r\n" + mark.toUtf8() + "\r\n\r\n" + mark.toUtf8(),
-         "Marcas del reloj agregadas: 1"},
+        {"lines ended by CR LF", heading + "\r\n" + mark.toUtf8() + "\r\n\r\n", "Marcas del reloj agregadas: 1"},
         {"a key letter in Latin-1", heading + "\n" + mark.toUtf8() + "\n01/06/2026;8.05;\xD1;7;0\n",
          "No se puede leer la línea 3 del archivo del reloj: no es texto UTF-8."},
         {"UTF-16 with its mark", in_utf16(heading + "\n" + mark + "\n", QStringConverter::Utf16LE, true),
@@ -85,7 +84,7 @@ TEST_F(ClockFile, InAnotherEncodingIsReadWholeOrRefusedByItsFirstLineThatIsNot) 
         {"a NUL within a number", heading + QByteArray{with_nul, sizeof with_nul - 1},
          "No se puede leer la línea 2 del archivo del reloj: el funcionario \"1?2\" no es un número entero de 0 a "
          "999999."},
-        {"a line cut short", heading + "\n" + mark.toUtf8() + "\n01/06/2026;8.0",
+        {"a line cut short", heading + "\n" + mark.toUtf8() + "\n01/06/2026;8.0\r\n",
          "No se puede leer la línea 3 del archivo del reloj: tiene 2 campos, y una marca tiene 5 separados por punto y "
          "coma."},
         {"nothing at all", "", "Marcas del reloj agregadas: 0"},
@@ -134,17 +133,21 @@ TEST_F(ClockFile, WithALineLongerThanAnyMarkIsRefusedByItsNumberWithoutReadingIt
     EXPECT_FALSE(here.db.rows(reloj).any());
 }
 
-// The clock goes on writing while its file is read: the last line, without its end yet, gets more digits.
-TEST_F(ClockFile, ThatGrowsWhileItIsImportedIsStoredAsItWasChecked) {
-    write_month(day("01/07/2026"), 60'000, "28/07/2026;11.00;A;1;0");
+// The clock goes on writing while its file is read: the last line, without its end yet, gets more digits. It used to
+// be stored as it was half written, and the mark kept the supervisor's 1 of the clock's 12 for good.
+TEST_F(ClockFile, ThatGrowsWhileItIsImportedIsStoredAsItWasCheckedAndItsLastLineOnceEnded) {
+    const Text unfinished = ". La última línea del archivo no está terminada: se leerá la próxima vez.";
+    write_month(day("01/07/2026"), 60'000, "28/07/2026;11.00;A;1;1");
     bool appended = false;
     here.db.before_write = [&] {
         QFile file{here.folder.path_of("reloj.txt")};
-        if (!std::exchange(appended, true) && file.open(QFile::Append)) file.write("7\r\n");
+        if (!std::exchange(appended, true) && file.open(QFile::Append)) file.write("2\r\n28/07/2026;11.05;B;1;3");
     };
-    EXPECT_EQ(read("01/07/2026", "31/07/2026"), "Marcas del reloj agregadas: 60001");
+    EXPECT_EQ(read("01/07/2026", "31/07/2026"), "Marcas del reloj agregadas: 60000" + unfinished);
     EXPECT_TRUE(appended);
     EXPECT_EQ(here.db.rows(reloj).sum(&Reloj::xrelauto), 0) << "a supervisor's mark that the file did not have";
+    EXPECT_EQ(read("01/07/2026", "31/07/2026"), "Marcas del reloj agregadas: 1" + unfinished);
+    EXPECT_EQ(here.db.rows(reloj).sum(&Reloj::xrelauto), 12);
 }
 
 TEST_F(ClockFile, OfAMonthOfManyLinesIsReadInFlatMemoryOrNotAtAll) {

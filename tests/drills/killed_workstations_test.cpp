@@ -119,8 +119,10 @@ protected:
 
     [[noreturn]] static void type_entries(TestFolder& shared, unsigned seed, int pipe) {
         std::mt19937 random{seed};
-        // Any name that nobody holds: that of a clerk killed, once the system has seen the kill.
-        for (const Text& name : names) {
+        // Any name that nobody holds, the first free one from a name of its own: that of a clerk killed, once the
+        // system has seen the kill, or one that another clerk left behind and nobody took again.
+        for (qsizetype tried = 0, first = random() % names.size(); tried < names.size(); ++tried) {
+            const Text& name = names[(first + tried) % names.size()];
             TestStation station{shared, name};
             station.ui.on_wait = [] {};
             RecordLock claim;
@@ -151,24 +153,31 @@ protected:
 
 TEST_F(KilledClerks, LeaveNoEntryWithoutLinesOnceTheirNamesAreClaimedAgainOrTheCompanyIsChecked) {
     kill_among(clerks, 80, 5, 12, [&](unsigned seed, int pipe) { type_entries(shared, seed, pipe); });
+    TestStation here{shared, "CONTADURIA"};
+    here.ui.on_wait = [] {};
+    const auto noted_rows = [&] { return here.db.walk(login).where(&Login::wkstdtip, entry_being_typed).all(); };
+    // The last kills come once several names hold a note, so that some are left for the check to clean.
+    listen_until([&] { return noted_rows().size() >= 3; }, 10'000);
     stop_all();
     EXPECT_THAT(heard[broken], testing::IsEmpty());
 
-    TestStation here{shared, "CONTADURIA"};
-    here.ui.on_wait = [] {};
     // Killed while typing: some of these were cleaned already, as their names were claimed again.
     ASSERT_GE(heard[stored].size() - heard[finished].size(), 10u);
-    // Each name claimed again cleans what it left, and only that.
-    const qsizetype half = names.size() / 2;
-    for (const Text& name : names.first(half)) {
-        TestStation again{shared, name};
-        const RecordLock claim = claim_workstation_name(again.ws);
+    // Of the names left noted, every other one is claimed again, and cleans what it left, and only that; the rest no
+    // clerk takes again, and are for the check to clean.
+    const std::vector<Login> noted = noted_rows();
+    ASSERT_GE(noted.size(), 2u) << "names left noted by the kills";
+    std::vector<int> left_for_the_check;
+    for (std::size_t at = 0; at < noted.size(); ++at) {
+        if (at % 2 == 0) {
+            TestStation again{shared, noted[at].logiwkst};
+            const RecordLock claim = claim_workstation_name(again.ws);
+        } else if (!here.db.walk(linast).matching(noted[at].wkstdnro).any()) {
+            left_for_the_check.push_back(noted[at].wkstdnro);
+        }
     }
-    std::vector<int> noted_by_the_others;
-    for (const Text& name : names.sliced(half))
-        if (const auto row = here.db.find(login, name); row && row->wkstdtip == entry_being_typed)
-            noted_by_the_others.push_back(row->wkstdnro);
-    EXPECT_THAT(without_lines(here.db), testing::UnorderedElementsAreArray(noted_by_the_others));
+    EXPECT_THAT(without_lines(here.db), testing::UnorderedElementsAreArray(left_for_the_check));
+    EXPECT_EQ(here.db.walk(login).where(&Login::wkstdtip, entry_being_typed).count(), std::ssize(noted) / 2);
     // The check cleans what the others left.
     chkindx(here.ws, false);
     EXPECT_THAT(without_lines(here.db), testing::IsEmpty());

@@ -12,6 +12,8 @@
 #include "platform/core/settings.h"
 #include "programs/database_maintenance.h"
 #include "programs/startup.h"
+#include "schema/accounting_preferences.h"
+#include "schema/journal.h"
 #include "schema/liquidation.h"
 #include "schema/users.h"
 #include "startup/workstation_claim.h"
@@ -54,6 +56,31 @@ TEST_F(Upkeep, TheCheckRebuildsTheIndexesSilentlyAndReportsAndMendsAMissingOneWi
     TestStation there{here.folder, "PUESTO2"};
     const RecordLock running = claim_workstation_name(there.ws);
     EXPECT_THAT(failure_of([&] { chkindx(here.ws, false); }).toStdString(), StartsWith("QEV está abierto en PUESTO2."));
+}
+
+// An entry that a workstation left half made, and that a lock date set since keeps from being dropped: the check used
+// to fail on it at every run, and never told what it had found itself.
+TEST_F(Upkeep, TheCheckTellsWhatItCouldNotCleanByWorkstationAndEntryAndGoesOn) {
+    db.insert(conpre, {.defecas = day("01/06/2026")});
+    db.insert_all(cabast, {{.nro_asient = 77, .fecha_asie = day("10/01/2026")},
+                           {.nro_asient = 78, .fecha_asie = day("10/07/2026")}});
+    db.walk(login).matching(Text{"PUESTO2"}).set_all(&Login::wkstdtip, Text{entry_being_typed});
+    db.walk(login).matching(Text{"PUESTO2"}).set_all(&Login::wkstdnro, 77);
+    db.insert(login, {.logiwkst = "PUESTO3", .wkstdtip = entry_being_typed, .wkstdnro = 78});
+    db.execute("DROP INDEX sueuphyd");
+
+    for (int run = 0; run < 2; ++run) {
+        here.ui.expect_box(
+            Text{"Se encontraron problemas en la base de datos:\n"} +
+            (run == 0 ? "El índice SUEUPHYD de la tabla sueuni faltaba o no era el declarado; se hizo de nuevo.\n"
+                      : "") +
+            "El asiento 77, que el puesto PUESTO2 dejó a medias, no se pudo terminar: Fecha Menor a Bloqueo");
+        chkindx(here.ws, false);
+    }
+    EXPECT_TRUE(db.exists(cabast, 77));
+    EXPECT_FALSE(db.exists(cabast, 78));
+    EXPECT_EQ(db.find(login, Text{"PUESTO2"})->wkstdnro, 77);
+    EXPECT_EQ(db.find(login, Text{"PUESTO3"})->wkstdtip, "");
 }
 
 // A workstation claims its name as it opens the company, before anybody has logged in there.

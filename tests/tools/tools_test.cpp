@@ -198,6 +198,56 @@ TEST(Call, SaysThatABackupPassedTheLimitOnTheSizeOfFilesAndLeavesNoPartOfIt) {
     EXPECT_EQ(QDir{folder.path_of("copias")}.entryList(QDir::Files).size(), 1);
 }
 
+// The call wrote the workstation's row, and then the backup or the check said that nothing had been changed. Damage in
+// a table's declaration was said to be tables older than the program, which sent the administrator to an upgrade.
+TEST(Call, FindsADamagedCompanyDamagedBeforeItWritesAnything) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "The server's files are not this process's to damage";
+    TestFolder folder{TestFolder::Tables::none};
+    ASSERT_EQ(run_in(folder, "qev-setup", {"--sample"}).status, 0);
+    const QByteArray sound = folder.read("qev.sqlite");
+    int page_size = 0, lines_page = 0;
+    {
+        TestStation station{folder};
+        station.db.select(
+            "SELECT (SELECT page_size FROM pragma_page_size), rootpage FROM sqlite_master WHERE name = "
+            "'linast'",
+            {}, [&](const SqlRow& row) {
+                page_size = static_cast<int>(row.integer(0));
+                lines_page = static_cast<int>(row.integer(1));
+            });
+    }
+    ASSERT_GT(lines_page, 1);
+    const QByteArray declared = "\"fech_liq\" TEXT NOT NULL DEFAULT '',\n  \"fechapago\"";
+    const qsizetype declaration = sound.indexOf(declared);
+    ASSERT_GE(declaration, 0);
+    const struct {
+        const char* damage;
+        qsizetype at;
+        QByteArray bytes;
+    } cases[]{
+        {"bytes scribbled over the first page of the journal's lines", qsizetype{lines_page} * page_size - 100,
+         QByteArray(40, '\xA5')},
+        // Two columns become one, and the index on one of them is no longer that of the stored rows.
+        {"the declaration of a table garbled", declaration + 9, QByteArray(declared.size() - 19, 'x')},
+    };
+    for (const auto& [damage, at, bytes] : cases) {
+        QByteArray damaged = sound;
+        damaged.replace(at, bytes.size(), bytes);
+        folder.write("qev.sqlite", damaged);
+        for (const QStringList& call : {QStringList{"pqevback"}, {"chkindx", "S"}}) {
+            const Outcome refused = run_in(folder, "qev-call", call);
+            EXPECT_EQ(refused.status, 1) << damage;
+            EXPECT_TRUE(refused.errors.contains("La base de datos está dañada, y no se cambió nada en ella"))
+                << damage << ", " << call.join(u' ').toStdString() << ": " << refused.errors.toStdString();
+            EXPECT_TRUE(folder.read("qev.sqlite") == damaged) << damage << ", " << call.join(u' ').toStdString();
+        }
+        const Outcome upgrade = run_in(folder, "qev-setup");
+        EXPECT_TRUE(upgrade.errors.contains("La base de datos está dañada, y no se cambió nada en ella"))
+            << damage << ": " << upgrade.errors.toStdString();
+        EXPECT_TRUE(folder.read("qev.sqlite") == damaged) << damage << ", qev-setup";
+    }
+}
+
 TEST(Call, ListsTheAbsentProgramsAndTheStandInsThatTheSuitesDocumentNames) {
     const TestFolder folder{TestFolder::Tables::none};
     const Outcome listed = run_in(folder, "qev-call", {"--list"});

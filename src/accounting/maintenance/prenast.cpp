@@ -1,7 +1,9 @@
-// Numbers all the entries from 1, in the order of their date and their present number.
+// Numbers all the entries from 1, in the order of their date and their present number, and carries with each entry
+// what names it by its number.
 #include "accounting/maintenance/batch_run.h"
 #include "platform/tables/database.h"
 #include "programs/journal_maintenance.h"
+#include "schema/users.h"
 
 namespace qev::own {
 namespace {
@@ -43,6 +45,20 @@ void renumber(Database& db, const std::string& table) {
         db.execute(sql.c_str());
 }
 
+// A workstation's note of the entry that it was typing names it by number, and goes with it, so that what a kill
+// left is still found and nothing else is taken for it. One whose entry is gone would name whoever gets its number.
+void carry_notes(Database& db) {
+    const SqlValues typing{Text{entry_being_typed}};
+    db.execute(
+        "UPDATE login SET wkstdtip = '', wkstdnro = 0 WHERE wkstdtip = ? AND NOT EXISTS (SELECT 1 FROM cabast "
+        "WHERE cabast.nro_asient = login.wkstdnro)",
+        typing);
+    db.execute(
+        "UPDATE login SET wkstdnro = (SELECT new_number FROM new_numbers WHERE old_number = login.wkstdnro) "
+        "WHERE wkstdtip = ? AND wkstdnro IN (SELECT old_number FROM new_numbers)",
+        typing);
+}
+
 }  // namespace
 
 void prenast(Workstation& ws) {
@@ -55,6 +71,7 @@ void prenast(Workstation& ws) {
 
         pnroant(ws);
         list_new_numbers(db);
+        carry_notes(db);
         show("cabezales");
         renumber(db, "cabast");
         db.execute(("DELETE FROM new_numbers WHERE old_number = " + std::to_string(marker)).c_str());

@@ -22,20 +22,33 @@ Text in_units(qint64 bytes) {
 
 }  // namespace
 
+void refuse_opening(const Text& path, const Text& what, int error) {
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR: refuse("No se encontró " + what + u' ' + path);
+    case EACCES:
+    case EPERM: refuse("No hay permiso para leer " + what + u' ' + path);
+    // A link that is not followed, or links that lead back to themselves.
+    case ELOOP: refuse(capitalised(what) + u' ' + path + " es un enlace simbólico y no un archivo común: no se abre.");
+    case EISDIR:
+    case ENXIO: refuse_unlike_a_file(path, what);
+    default: refuse("No se pudo abrir " + what + u' ' + path + ": " + Text::fromLocal8Bit(std::strerror(error)));
+    }
+}
+
+void refuse_unlike_a_file(const Text& path, const Text& what) {
+    refuse(capitalised(what) + u' ' + path +
+           " no es un archivo común, sino una carpeta, una tubería o un dispositivo: no se lee.");
+}
+
 void open_outside_file(QFile& file, const Text& path, const Text& what) {
     // Without O_NONBLOCK, opening a pipe waits until somebody writes to it.
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
-        const int error = errno;
-        if (error == ENOENT || error == ENOTDIR) refuse("No se encontró " + what + u' ' + path);
-        if (error == EACCES || error == EPERM) refuse("No hay permiso para leer " + what + u' ' + path);
-        refuse("No se pudo abrir " + what + u' ' + path + ": " + Text::fromLocal8Bit(std::strerror(error)));
-    }
+    if (descriptor < 0) refuse_opening(path, what, errno);
     struct stat status {};
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(descriptor);
-        refuse(capitalised(what) + u' ' + path +
-               " no es un archivo común, sino una carpeta, una tubería o un dispositivo: no se lee.");
+        refuse_unlike_a_file(path, what);
     }
     ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
     if (!file.open(descriptor, QFile::ReadOnly, QFile::AutoCloseHandle)) {

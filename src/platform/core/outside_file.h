@@ -13,6 +13,12 @@ namespace qev {
 // file: a folder, a pipe, a device. `what` names it in the messages, as "el archivo del reloj".
 void open_outside_file(QFile& file, const Text& path, const Text& what);
 
+// The refusal of a file that cannot be opened for the error `error` of its opening, by name and in words that say
+// what is there: nothing, a link, a folder, a pipe or a device.
+[[noreturn]] void refuse_opening(const Text& path, const Text& what, int error);
+// The refusal of a file found to be no plain file.
+[[noreturn]] void refuse_unlike_a_file(const Text& path, const Text& what);
+
 // The whole of it, refused when it is longer than `most` bytes, before any of it is read.
 QByteArray read_outside_file(const Text& path, const Text& what, qint64 most);
 

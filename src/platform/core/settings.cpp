@@ -20,7 +20,8 @@ constexpr qint64 longest_settings = 1024 * 1024;
 
 Settings::Settings(const Text& folder) : folder_{QDir{folder}.absolutePath()} {
     const Text path = path_of("qev.ini");
-    if (!QFileInfo{path}.exists()) return;
+    // A link that leads nowhere, or back to itself, is no missing file: it was put there to be read.
+    if (const QFileInfo file{path}; !file.exists() && !file.isSymLink()) return;
     const QByteArray bytes = read_outside_file(path, "el archivo de configuración", longest_settings);
     // An editor may have saved it in UTF-16, which its byte-order mark tells.
     QStringDecoder decoder{QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8)};

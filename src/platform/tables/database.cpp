@@ -76,7 +76,10 @@ bool Database::lacks_any(const std::vector<const TableSchema*>& tables) {
 }
 
 void Database::require_current(const std::vector<const TableSchema*>& tables) {
-    require(!lacks_any(tables), "La estructura de las tablas es anterior a este programa. Ejecute qev-setup.");
+    if (!lacks_any(tables)) return;
+    // Damage in a table's declaration reads as a column or an index that it lacks: an upgrade would build on it.
+    require_sound(Check::whole);
+    refuse("La estructura de las tablas es anterior a este programa. Ejecute qev-setup.");
 }
 
 std::vector<MissingColumn> Database::missing_columns(const std::vector<const TableSchema*>& tables) {

@@ -65,7 +65,7 @@ public:
 
     // Whether some table, column or index of `tables` is missing.
     bool lacks_any(const std::vector<const TableSchema*>& tables);
-    // Refuses a company whose tables are older than this program.
+    // Refuses a company whose tables are older than this program, unless what seems older is damage, which it says.
     void require_current(const std::vector<const TableSchema*>& tables);
     // Of the tables that exist.
     std::vector<MissingColumn> missing_columns(const std::vector<const TableSchema*>& tables);
@@ -93,8 +93,10 @@ public:
     // found, in plain words; none when all was sound.
     std::vector<Text> check_and_reindex(const std::vector<const TableSchema*>& tables);
     // Refuses a file of this machine whose structure is damaged, saying so and what to do; nothing more is written to
-    // it afterwards. A server checks its own pages as it reads them.
-    void require_sound();
+    // it afterwards. The quick check reads every page once; the whole one also compares each index with its table,
+    // and finds what only the declarations of the tables show. A server checks its own pages as it reads them.
+    enum class Check { quick, whole };
+    void require_sound(Check check = Check::quick);
     // A copy of the whole company as of one moment, into the file `path`, new or empty, which is then read back whole
     // and must hold `tables`. A Failure says what went wrong, and leaves no copy; a damaged file is said to be
     // damaged, whatever its copy met.

@@ -132,9 +132,7 @@ bool Database::is_file() const {
 std::vector<Text> Database::check_and_reindex(const std::vector<const TableSchema*>& tables) {
     std::vector<Text> problems;
     // A rebuild would build on the damage, or fail on it and hide it: a damaged company is told so, and left as it is.
-    if (is_file())
-        if (const QStringList found = damage_found(true); !found.isEmpty())
-            refuse(damaged_and_unchanged + found.join(u'\n'));
+    require_sound(Check::whole);
     transaction([&] {
         if (is_file()) {
             session().transactions.write({"REINDEX"}, Pace::slow);
@@ -177,10 +175,10 @@ QStringList Database::damage_found(bool whole_check) {
     return found;
 }
 
-void Database::require_sound() {
+void Database::require_sound(Check check) {
     if (session().connection->was_found_damaged()) raise(Trouble::damaged, {});
     if (!is_file()) return;
-    if (const QStringList found = damage_found(false); !found.isEmpty())
+    if (const QStringList found = damage_found(check == Check::whole); !found.isEmpty())
         refuse(damaged_and_unchanged + found.join(u'\n'));
 }
 

@@ -1,8 +1,9 @@
 // Reads the time clock's file of marks into the raw marks: those of the period that are not there already.
 //
-// The file is read once, a line at a time. Its marks are kept, in memory that does not grow with it, until the last
-// line has been checked, so that a line that cannot be read adds nothing, and what is stored is what was checked. Then
-// they are stored a batch at a time, each batch in a transaction of its own, and no file is read while one is open.
+// The file is read once, a line at a time, each ended by its line end. Its marks are kept, in memory that does not
+// grow with it, until the last line has been checked, so that a line that cannot be read adds nothing, and what is
+// stored is what was checked. Then they are stored a batch at a time, each batch in a transaction of its own, and no
+// file is read while one is open.
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -120,6 +121,9 @@ public:
         open_outside_file(file_, path, "el archivo del reloj");
     }
 
+    // Once the file has been read: whether its last line lacks its end.
+    bool has_unfinished_line() const { return unfinished_; }
+
     std::optional<Reloj> next() {
         while (const std::optional<QByteArrayView> read = next_line()) {
             ++number_;
@@ -145,7 +149,8 @@ private:
     static constexpr int lines_between_polls = 1024;
     static constexpr qsizetype block = 64 * 1024;
 
-    // Without its end, and valid until the next call. The last line may have no end.
+    // Without its end, and valid until the next call. What follows the last line end is a line that the clock is
+    // still writing: it is left for the next reading.
     std::optional<QByteArrayView> next_line() {
         for (;;) {
             const qsizetype end = buffer_.indexOf('\n', start_);
@@ -154,12 +159,15 @@ private:
                 ++number_;
                 refuse_line(Text{"tiene más de %1 caracteres"}.arg(longest_line));
             }
-            if (end >= 0 || (at_end_ && length > 0)) {
+            if (end >= 0) {
                 const QByteArrayView line = QByteArrayView{buffer_}.sliced(start_, length);
-                start_ += length + (end >= 0 ? 1 : 0);
+                start_ += length + 1;
                 return line;
             }
-            if (at_end_) return std::nullopt;
+            if (at_end_) {
+                unfinished_ = !QByteArrayView{buffer_}.sliced(start_).trimmed().isEmpty();
+                return std::nullopt;
+            }
             buffer_.remove(0, start_);
             start_ = 0;
             const qsizetype kept = buffer_.size();
@@ -181,6 +189,7 @@ private:
     QByteArray buffer_;
     qsizetype start_ = 0;
     bool at_end_ = false;
+    bool unfinished_ = false;
     int number_ = 0;
     bool cancelled_ = false;
 };
@@ -295,10 +304,12 @@ std::int64_t store(Database& db, const std::vector<Reloj>& marks) {
 
 void xrimport(Workstation& ws, Date& from, Date& to, Text& drive) {
     MarkSpool marks;
+    bool unfinished = false;
     {
         ClockFile file{folder_of(ws, drive) + '/' + file_name, ws.ui};
         while (const std::optional<Reloj> mark = file.next())
             if (mark->xreldia >= from && mark->xreldia <= to) marks.add(*mark);
+        unfinished = file.has_unfinished_line();
     }
     std::int64_t added = 0;
     bool cancelled = false;
@@ -306,7 +317,9 @@ void xrimport(Workstation& ws, Date& from, Date& to, Text& drive) {
         if (ws.ui.check_user_cancel(cancelled)) throw Cancelled{};
         added += store(ws.db, some);
     });
-    ws.ui.show_status_message("Marcas del reloj agregadas: " + Text::number(added));
+    ws.ui.show_status_message(
+        "Marcas del reloj agregadas: " + Text::number(added) +
+        (unfinished ? ". La última línea del archivo no está terminada: se leerá la próxima vez." : ""));
 }
 
 }  // namespace qev::suite

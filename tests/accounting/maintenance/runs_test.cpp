@@ -5,6 +5,8 @@
 #include "schema/accounting_preferences.h"
 #include "schema/chart.h"
 #include "schema/currencies.h"
+#include "schema/users.h"
+#include "startup/workstation_claim.h"
 #include "support/books.h"
 #include "support/test_station.h"
 
@@ -161,6 +163,27 @@ TEST_F(Runs, RenumberingGoesByDateAndCarriesLinesAndFooters) {
     EXPECT_EQ(db.find(cabast, 1)->nroasan, 1);
     EXPECT_EQ(db.find(cabast, 1)->annroas, 8);
     EXPECT_EQ(db.find(cabast, 3)->annroas, 99);
+}
+
+// A workstation killed while it typed an entry notes it by number. The renumbering used to leave the note behind, so
+// that the entry was never dropped, and the note named another.
+TEST_F(Runs, RenumberingCarriesTheNotesOfWorkstationsWithTheirEntries) {
+    add_sale("01/01/2024", 100, general_journal, 8);
+    db.insert(cabast, {.nro_asient = 3, .fecha_asie = day("02/01/2024")});
+    add_sale("03/01/2024", 100, general_journal, 1);
+    db.insert(numast, {general_numerator, 8});
+    db.insert_all(login, {{.logiwkst = "CAJA5", .wkstdtip = entry_being_typed, .wkstdnro = 3},
+                          {.logiwkst = "CAJA6", .wkstdtip = entry_being_typed, .wkstdnro = 9},
+                          {.logiwkst = "CAJA7", .wkstdtip = "OTRO", .wkstdnro = 3}});
+
+    prenast(ws);
+    std::vector<Text> notes;
+    for (const Login& row : db.walk(login))
+        notes.push_back(row.logiwkst + u' ' + row.wkstdtip + u' ' + Text::number(row.wkstdnro));
+    EXPECT_THAT(notes, testing::IsSupersetOf({"CAJA5 ASIENT 2", "CAJA6  0", "CAJA7 OTRO 3"}));
+    finish_what_was_left(ws, "CAJA5");
+    EXPECT_THAT(numbers(), ElementsAre(1, 3));
+    EXPECT_EQ(load_entry(db, 3)->header.nroasan, 1);
 }
 
 TEST_F(Runs, RenumberingRefusesWithoutANumeratorOrWhenStraysWouldBeAdopted) {

@@ -1,6 +1,7 @@
 #include "platform/core/outside_file.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 
@@ -37,6 +38,10 @@ TEST(OutsideFile, IsReadWholeOnlyWhenItIsAPlainFileWithinItsBound) {
     QFile::remove(path);
     ASSERT_TRUE(QDir{folder.path()}.mkdir("archivo"));
     EXPECT_EQ(read(1024), no_plain_file);
+    // Said in the system's own words, and in English, before.
+    ASSERT_TRUE(QDir{folder.path()}.rmdir("archivo"));
+    ASSERT_EQ(symlink("archivo", QFile::encodeName(path).constData()), 0);
+    EXPECT_EQ(read(1024), "El archivo PATH es un enlace simbólico y no un archivo común: no se abre.");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/core/settings.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
 
@@ -40,6 +41,29 @@ TEST(Settings, RefuseAtOnceAFileThatIsNoPlainFileOrOneFarTooLong) {
     ASSERT_TRUE(QFile::resize(path, 300 * 1024 * 1024));
     EXPECT_EQ(failure_of([&] { Settings{folder.path()}; }),
               "El archivo de configuración " + path + " pasa de 1 MB: no se lee.");
+}
+
+// A loop of links used to pass for no qev.ini, so that a workstation meant for the server opened a file of its own.
+TEST(Settings, RefuseByNameALinkThatLeadsNowhereAndFollowOneThatLeadsToAFile) {
+    const TestFolder folder{TestFolder::Tables::none};
+    const Text path = folder.path_of("qev.ini");
+    folder.write("servidor.ini", "[server]\nhost=servidor\n");
+    const struct {
+        const char* link;
+        const char* to;
+        Text said;
+    } cases[]{
+        {"qev.ini", "qev.ini",
+         "El archivo de configuración " + path + " es un enlace simbólico y no un archivo común: no se abre."},
+        {"qev.ini", "falta.ini", "No se encontró el archivo de configuración " + path},
+        {"qev.ini", "servidor.ini", "(no failure)"},
+    };
+    for (const auto& [link, to, said] : cases) {
+        QFile::remove(path);
+        ASSERT_EQ(symlink(to, QFile::encodeName(folder.path_of(link)).constData()), 0);
+        EXPECT_EQ(failure_of([&] { Settings{folder.path()}; }), said) << to;
+    }
+    EXPECT_EQ(Settings{folder.path()}.value("server/host"), "servidor");
 }
 
 TEST(Settings, ReadTheEnvironmentUnlessAValueStandsInForIt) {

@@ -1,5 +1,6 @@
 // Opening a database, and losing it.
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QScopeGuard>
@@ -113,6 +114,56 @@ TEST_F(Opening, AReadOnlyFolderCanOnlyBeRead) {
     ASSERT_TRUE(db.open_local(settings, item));
     EXPECT_THAT(message_of([&] { db.insert(item, {1, 1}); }), HasSubstr("No hay permiso"));
     EXPECT_THAT(message_of([&] { db.lock_all_records(item); }), HasSubstr("No hay permiso"));
+    EXPECT_FALSE(db.rows(item).any());
+}
+
+// Whoever can write the folder may put anything in place of the files that hold the record locks and the writers'
+// line. A link used to be followed, and what it led to written; the rest was said to be a lack of permission.
+TEST_F(Opening, ASideFileIsUsedOnlyWhenItIsAPlainFileAndAnythingElseIsRefusedByName) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "A server keeps the locks and the writers' line itself";
+    create_local_tables();
+    folder.write("victim.txt", "victim-c");
+    const QByteArray victim = QFile::encodeName(folder.path_of("victim.txt"));
+    const Text link = " es un enlace simbólico y no un archivo común: no se abre.",
+               unlike = " no es un archivo común, sino una carpeta, una tubería o un dispositivo: no se lee.";
+    const struct {
+        const char* kind;
+        std::function<int(const QByteArray&)> make;
+        Text said;
+    } kinds[]{
+        {"a link to a file", [&](const QByteArray& path) { return symlink(victim.constData(), path.constData()); },
+         link},
+        {"a loop of links", [](const QByteArray& path) { return symlink(path.constData(), path.constData()); }, link},
+        {"a folder", [](const QByteArray& path) { return mkdir(path.constData(), 0700); }, unlike},
+        {"a pipe", [](const QByteArray& path) { return mkfifo(path.constData(), 0600); }, unlike},
+    };
+    const struct {
+        const char* name;
+        Text what;
+        std::function<void(Database&)> use;
+    } files[]{
+        {"qev.turn", "El archivo de turnos de escritura",
+         [](Database& db) {
+             db.insert(item, {1, 1});
+         }},
+        {"qev.locks", "El archivo de reservas",
+         [](Database& db) {
+             (void)db.try_lock(item, {1, 1});
+         }},
+    };
+    for (const auto& [name, what, use] : files) {
+        for (const auto& [kind, make, said] : kinds) {
+            std::filesystem::remove_all(folder.path_of(name).toStdString());
+            ASSERT_EQ(make(QFile::encodeName(folder.path_of(name))), 0) << kind;
+            Database fresh{ui};
+            ASSERT_TRUE(fresh.open_local(settings, item));
+            EXPECT_EQ(failure_of([&] { use(fresh); }), what + u' ' + folder.path_of(name) + said)
+                << name << ", " << kind;
+        }
+        std::filesystem::remove_all(folder.path_of(name).toStdString());
+    }
+    EXPECT_EQ(folder.read("victim.txt"), "victim-c");
+    ASSERT_TRUE(db.open_local(settings, item));
     EXPECT_FALSE(db.rows(item).any());
 }
 

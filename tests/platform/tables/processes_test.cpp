@@ -1,5 +1,6 @@
 // Workstations that are real processes.
 #include <csignal>
+#include <fcntl.h>
 #include <list>
 #include <sys/wait.h>
 #include <thread>
@@ -171,6 +172,42 @@ TEST_F(Processes, WritersTakeTurnsInTheOrderInWhichTheyAsked) {
     std::vector<std::int64_t> places;
     for (const Item& written : db.walk(item).matching(2)) places.push_back(written.global);
     EXPECT_THAT(places, ElementsAre(0, 1, 2, 3)) << "the place of each writer in the order of turns";
+}
+
+// A workstation frozen by its machine while it stood at the door of the line used to keep every writer waiting for
+// ever, without a word and without Esc.
+TEST_F(Processes, TheDoorOfTheWritersLineIsWaitedForAsATurnIsWithItsMessageAndEsc) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "A server queues writers itself";
+    stock(1);
+    OtherProcess holder{folder, [&](Database&) {
+                            const int line = open(QFile::encodeName(folder.path_of("qev.turn")).constData(), O_RDWR);
+                            struct flock door {};
+                            door.l_type = F_WRLCK;
+                            door.l_whence = SEEK_SET;
+                            door.l_len = 1;
+                            if (fcntl(line, F_OFD_SETLK, &door) == 0) OtherProcess::freeze();
+                        }};
+    ASSERT_TRUE(holder.freezes());
+
+    here.ui.on_wait = [] { throw Cancelled{}; };
+    EXPECT_THROW(db.insert(item, {1, 2}), Cancelled);
+    EXPECT_THAT(here.ui.waits, ElementsAre(busy));
+    here.ui.on_wait = [&] { holder.kill(); };
+    db.insert(item, {1, 3});
+    EXPECT_THAT(codes(db.walk(item)), ElementsAre(1, 3));
+}
+
+// The largest number used to keep every writer out until the file was deleted.
+TEST_F(Processes, NoNumberFoundInTheWritersLineKeepsAWriterOut) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "A server queues writers itself";
+    const std::uint64_t numbers[]{0x7fffffffffffffff, 0xffffffffffffffff, std::uint64_t{1} << 40, 12345, 0};
+    for (int code = 1; const std::uint64_t number : numbers) {
+        folder.write("qev.turn", QByteArray{reinterpret_cast<const char*>(&number), sizeof number});
+        OtherProcess writer{folder, [&](Database& theirs) { theirs.insert(item, {2, code}); }};
+        EXPECT_TRUE(writer.succeeds()) << number;
+        db.insert(item, {1, code++});
+    }
+    EXPECT_EQ(db.rows(item).count(), 2 * std::ssize(numbers));
 }
 
 TEST_F(Processes, ALockBlocksNoReaderAndIsFreedWhenItsHolderIsKilled) {

@@ -39,8 +39,9 @@ class WritersTurn {
 public:
     virtual ~WritersTurn() = default;
 
-    // Takes the last place in the line.
-    virtual void join() = 0;
+    // Takes the last place in the line. Answers false, taking nothing, while another is at its door: one that stopped
+    // there, as a workstation frozen by its machine, is waited for as a place ahead is.
+    virtual bool join() = 0;
     // How many are ahead, counting up to 2: none once the turn is ours, one while the next turn is ours.
     virtual int ahead() = 0;
     // Leaves the line, or the turn.

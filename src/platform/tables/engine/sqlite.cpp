@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
 
@@ -17,6 +18,7 @@
 #include <QUrl>
 
 #include "platform/core/failure.h"
+#include "platform/core/outside_file.h"
 #include "platform/tables/engine/backend.h"
 #include "platform/tables/engine/row_spool.h"
 
@@ -94,9 +96,11 @@ public:
 
 // Byte-range locks on a side file, opened late, so that a folder without write permission can still be read. A lock
 // belongs to the open file, not to the process, and dies with it; it holds on a folder shared between machines too.
+// The file is taken as it is found only when it is a plain file: never through a link, which would have this program
+// write wherever it leads, and never waiting for a pipe.
 class RangeLocks {
 public:
-    explicit RangeLocks(const Text& path) : path_{QFile::encodeName(path)} {}
+    RangeLocks(const Text& path, const Text& what) : path_{path}, what_{what} {}
     RangeLocks(const RangeLocks&) = delete;
     RangeLocks& operator=(const RangeLocks&) = delete;
     ~RangeLocks() {
@@ -105,10 +109,10 @@ public:
 
     // Takes, changes or lets go (F_UNLCK) the lock of `count` bytes from `at`. Answers false, with errno set, when
     // another open file holds them, or when the system refuses.
-    bool set(short type, off_t at, bool waiting = false, off_t count = 1) {
+    bool set(short type, off_t at, off_t count = 1) {
         struct flock range = bytes(at, count);
         range.l_type = type;
-        return ::fcntl(descriptor(), waiting ? F_OFD_SETLKW : F_OFD_SETLK, &range) == 0;
+        return ::fcntl(descriptor(), F_OFD_SETLK, &range) == 0;
     }
     static bool is_held(int error) { return error == EAGAIN || error == EACCES; }
 
@@ -122,15 +126,26 @@ public:
     }
 
     int descriptor() {
-        if (descriptor_ < 0) descriptor_ = ::open(path_.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (descriptor_ < 0) fail();
-        return descriptor_;
+        if (descriptor_ >= 0) return descriptor_;
+        const QByteArray path = QFile::encodeName(path_);
+        const int opened = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+        if (opened < 0) fail();
+        struct stat status {};
+        if (::fstat(opened, &status) != 0 || !S_ISREG(status.st_mode)) {
+            ::close(opened);
+            refuse_unlike_a_file(path_, what_);
+        }
+        ::fcntl(opened, F_SETFL, ::fcntl(opened, F_GETFL) & ~O_NONBLOCK);
+        return descriptor_ = opened;
     }
 
-    // A limit on the size of files is as a full disk.
-    [[noreturn]] static void fail() {
-        const bool no_room = errno == ENOSPC || errno == EFBIG || errno == EDQUOT;
-        raise(no_room ? Trouble::disk_full : Trouble::read_only, {});
+    // For errno. A limit on the size of files is as a full disk; a link, a folder or a pipe in the file's place is
+    // said by name, being no matter of permissions.
+    [[noreturn]] void fail() const {
+        const int error = errno;
+        if (error == ENOSPC || error == EFBIG || error == EDQUOT) raise(Trouble::disk_full, {});
+        if (error == EACCES || error == EPERM || error == EROFS) raise(Trouble::read_only, {});
+        refuse_opening(path_, what_, error);
     }
 
 private:
@@ -142,14 +157,15 @@ private:
         return range;
     }
 
-    QByteArray path_;
+    Text path_;
+    Text what_;
     int descriptor_ = -1;
 };
 
 // A lock is a byte of an empty file.
 class FileLockBoard final : public LockBoard {
 public:
-    explicit FileLockBoard(const Text& path) : file_{path} {}
+    explicit FileLockBoard(const Text& path) : file_{path, "el archivo de reservas"} {}
 
     bool change(LockId id, LockMode, LockMode to) override {
         const short type = to == LockMode::exclusive ? F_WRLCK : to == LockMode::shared ? F_RDLCK : F_UNLCK;
@@ -166,31 +182,36 @@ private:
 
 // The writers' line. Behind a door, the first byte, each writer takes the next number, written at the start of the
 // file, and holds the byte of that number among the places; its turn comes once no lower place is held. A writer
-// killed in line or in its turn holds up nobody, since its locks die with it.
+// killed in line or in its turn holds up nobody, since its locks die with it. Whatever number is found, a line
+// without anybody in it starts again from 0, so the number never runs past the places.
 class FileWritersTurn final : public WritersTurn {
 public:
-    explicit FileWritersTurn(const Text& path) : file_{path} {}
+    explicit FileWritersTurn(const Text& path) : file_{path, "el archivo de turnos de escritura"} {}
 
-    void join() override {
-        // Held for a moment only, so waited for without listening.
-        while (!file_.set(F_WRLCK, door, true))
-            if (errno != EINTR) RangeLocks::fail();
-        std::uint64_t number = 0;
-        if (::pread(file_.descriptor(), &number, sizeof number, 0) != sizeof number) number = 0;
-        // A place may still be held by a writer that died before it could write the next number.
-        bool placed = false;
-        while (!(placed = file_.set(F_WRLCK, places + static_cast<off_t>(number))) && RangeLocks::is_held(errno))
-            ++number;
-        const std::uint64_t next = number + 1;
-        const bool written = placed && ::pwrite(file_.descriptor(), &next, sizeof next, 0) == sizeof next;
-        const int error = errno;
-        file_.set(F_UNLCK, door);
-        place_ = number;
-        if (!written) {
-            if (placed) leave();
-            errno = error;
-            RangeLocks::fail();
+    bool join() override {
+        if (!file_.set(F_WRLCK, door)) {
+            if (RangeLocks::is_held(errno)) return false;
+            file_.fail();
         }
+        const auto closing = qScopeGuard([&] { file_.set(F_UNLCK, door); });
+        std::uint64_t number = 0;
+        if (::pread(file_.descriptor(), &number, sizeof number, 0) != sizeof number || number >= most_places ||
+            (number > 0 && file_.is_free(places, static_cast<off_t>(number))))
+            number = 0;
+        // A place may still be held by a writer that died before it could write the next number.
+        while (!file_.set(F_WRLCK, places + static_cast<off_t>(number))) {
+            if (!RangeLocks::is_held(errno)) file_.fail();
+            require(++number < most_places, "Hay demasiados puestos esperando para escribir en la base de datos.");
+        }
+        place_ = number;
+        const std::uint64_t next = number + 1;
+        if (::pwrite(file_.descriptor(), &next, sizeof next, 0) != sizeof next) {
+            const int error = errno;
+            leave();
+            errno = error;
+            file_.fail();
+        }
+        return true;
     }
 
     int ahead() override {
@@ -202,6 +223,8 @@ public:
 
 private:
     static constexpr off_t door = 0, places = off_t{1} << 20;
+    // Far more than the writers of any office.
+    static constexpr std::uint64_t most_places = std::uint64_t{1} << 20;
 
     RangeLocks file_;
     std::uint64_t place_ = 0;

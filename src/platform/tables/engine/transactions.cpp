@@ -40,23 +40,26 @@ public:
     explicit Turn(Transactions& transactions) : transactions_{transactions} {
         // Painting while in line may come back here.
         if (!transactions.writers_turn_ || transactions.in_line_) return;
-        line_ = transactions.writers_turn_;
-        line_->join();
-        transactions.in_line_ = true;
-        auto leaving = qScopeGuard([&] {
-            line_->leave();
-            transactions.in_line_ = false;
-        });
         QElapsedTimer waited;
         waited.start();
-        for (int ahead; (ahead = line_->ahead()) > 0;) {
+        const auto wait = [&](int ahead) {
             if (waited.elapsed() < silent_wait.count()) {
                 transactions.ui_.keep_alive();
                 QThread::usleep((ahead == 1 ? next_turn_poll : later_turn_poll).count());
             } else {
                 transactions.ui_.wait(busy_message, turn_pause);
             }
-        }
+        };
+        // The door is held for a moment only, unless its holder stopped there.
+        line_ = transactions.writers_turn_;
+        transactions.in_line_ = true;
+        bool joined = false;
+        auto leaving = qScopeGuard([&] {
+            if (joined) line_->leave();
+            transactions.in_line_ = false;
+        });
+        while (!(joined = line_->join())) wait(1);
+        for (int ahead; (ahead = line_->ahead()) > 0;) wait(ahead);
         leaving.dismiss();
     }
     Turn(const Turn&) = delete;
