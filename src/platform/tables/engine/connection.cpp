@@ -101,6 +101,12 @@ void Connection::stream(const Statement& statement, const std::function<bool(con
     finish(fetching, statement.may_be_stopped);
 }
 
+QVariantList Connection::fetch_alone(const Statement& statement, int longest_text, Pace pace) {
+    QVariantList cells;
+    at_pace(pace, statement.may_be_stopped, [&] { cells = perform_alone(statement, std::max(0, longest_text)).cells; });
+    return cells;
+}
+
 // A server sends the whole of a result before the connection is free again, so the rows come through a cursor, a
 // batch at a time, and what is asked for meanwhile runs between two batches. Held, the cursor outlives the
 // transaction in which it is made; outside one, that is a transaction of the cursor's own, which leaves the cursor to
@@ -316,7 +322,10 @@ void Connection::stop_serving() {
 // The work may use what the caller holds, so it is stopped and waited for before anything thrown here goes on.
 void Connection::await(const Job& job, bool hears_escape) {
     try {
-        while (job.valid() && job.wait_for(listening_period) != std::future_status::ready) listen(hears_escape);
+        while (job.valid() && job.wait_for(listening_period) != std::future_status::ready) {
+            listen(hears_escape);
+            if (hears_escape && deadline_ && deadline_()) refuse(deadline_message_);
+        }
     } catch (...) {
         stop();
         settle(job);
@@ -370,15 +379,9 @@ void Connection::listen(bool hears_escape) {
 }
 
 std::int64_t Connection::perform(const Statement& statement, const RowHandler& on_row) {
+    if (statement.alone) return perform_alone(statement, -1).written;
     if (lost_) raise(Trouble::lost, {});
     if (stuck_) std::rethrow_exception(stuck_);
-    if (statement.alone) {
-        if (!lone_runner_ || !statement.cells.isEmpty()) throw std::logic_error{"a statement that cannot run alone"};
-        LoneAnswer answer;
-        under_way([&] { return (answer = lone_runner_(statement.sql)).done; });
-        if (!answer.done) fail(answer.error);
-        return answer.written;
-    }
     // A server prepares only queries and writes, and the other statements have no values.
     if (statement.cells.isEmpty()) {
         QSqlQuery query = new_query();
@@ -400,6 +403,16 @@ std::int64_t Connection::perform(const Statement& statement, const RowHandler& o
     for (int at = 0; at < statement.cells.size(); ++at) query.bindValue(at, statement.cells[at]);
     if (!execute(query, nullptr)) fail(query.lastError());
     return read_result(query, on_row);
+}
+
+Connection::LoneAnswer Connection::perform_alone(const Statement& statement, int longest_text) {
+    if (lost_) raise(Trouble::lost, {});
+    if (stuck_) std::rethrow_exception(stuck_);
+    if (!lone_runner_ || !statement.cells.isEmpty()) throw std::logic_error{"a statement that cannot run alone"};
+    LoneAnswer answer;
+    under_way([&] { return (answer = lone_runner_(statement.sql, longest_text)).done; });
+    if (!answer.done) fail(answer.error);
+    return answer;
 }
 
 // A cancel that reaches the server once its statement has ended would stop the next one, so it is given one to stop.

@@ -65,12 +65,24 @@ public:
         bool done = false;
         std::int64_t written = 0;
         QSqlError error;
+        // The cells of its rows, one row after the other, when they were asked for.
+        QVariantList cells;
     };
-    // How the engine runs a statement so that the database refuses it unless it is one, which the driver cannot.
-    void set_lone_runner(std::function<LoneAnswer(const Text& sql)> run) { lone_runner_ = std::move(run); }
+    // How the engine runs a statement so that the database refuses it unless it is one, which the driver cannot. With
+    // `longest_text` at 0 or more the rows are kept, each text cut to one character more than that; otherwise they are
+    // not.
+    void set_lone_runner(std::function<LoneAnswer(const Text& sql, int longest_text)> run) {
+        lone_runner_ = std::move(run);
+    }
     // How the engine tells the reach of a statement, for one that would show a result what is written on its own
     // connection while the result is read. Asked only on the thread that has the connection.
     void set_reach(std::function<Reach(const Text& sql)> reach) { reach_ = std::move(reach); }
+    // A statement that this thread waits for, and that Esc may stop, is stopped on the engine once `passed` answers
+    // true, and fails with `message`: a bound that the statement itself cannot lift. None when `passed` is empty.
+    void set_deadline(std::function<bool()> passed, Text message = {}) {
+        deadline_ = std::move(passed);
+        deadline_message_ = std::move(message);
+    }
     // Whether the running statement is to stop, for an engine that asks as it goes.
     bool is_stopping() const noexcept { return stopping_.load(std::memory_order_relaxed); }
 
@@ -79,6 +91,8 @@ public:
     // The cells of every row, one row after the other.
     QVariantList fetch(const Statement& statement, int columns, Pace pace = Pace::quick);
     void stream(const Statement& statement, const std::function<bool(const std::vector<QVariant>&)>& each);
+    // The same for a statement run alone, each text cut to one character more than `longest_text`.
+    QVariantList fetch_alone(const Statement& statement, int longest_text, Pace pace = Pace::quick);
     // The columns of the result of a statement without values, which is run.
     QSqlRecord columns_of(const Statement& statement);
     // To be called before a transaction begins: ends the one that a result being read outside any may have opened.
@@ -132,6 +146,7 @@ private:
     void read_in_batches(const Statement& statement, RowSpool& spool);
     Text with_values_written(const Statement& statement) const;
     std::int64_t perform(const Statement& statement, const RowHandler& on_row);
+    LoneAnswer perform_alone(const Statement& statement, int longest_text);
     bool execute(QSqlQuery& query, const Text* sql);
     bool under_way(const std::function<bool()>& run);
     std::int64_t read_result(QSqlQuery& query, const RowHandler& on_row);
@@ -150,7 +165,9 @@ private:
     bool cancel_confirmed_ = false;
     std::atomic<bool> stopping_ = false;
     std::function<void()> stopper_;
-    std::function<LoneAnswer(const Text& sql)> lone_runner_;
+    std::function<bool()> deadline_;
+    Text deadline_message_;
+    std::function<LoneAnswer(const Text& sql, int longest_text)> lone_runner_;
     // Whether a statement runs on the server, and whether a cancel was sent while it did.
     std::mutex running_mutex_;
     bool running_ = false;

@@ -233,7 +233,7 @@ void let_stop(Connection& connection) {
         char error[256];
         if (cancel) PQcancel(cancel.get(), error, sizeof error);
     });
-    connection.set_lone_runner([native](const Text& sql) { return run_alone(native, sql); });
+    connection.set_lone_runner([native](const Text& sql, int) { return run_alone(native, sql); });
 }
 
 void set_option(Connection& connection, const Text& name, const Text& value) {
