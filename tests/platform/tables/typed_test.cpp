@@ -6,6 +6,7 @@
 #include "platform/core/settings.h"
 #include "platform/tables/engine/locks.h"
 #include "small_tables.h"
+#include "support/manual_clock.h"
 
 namespace qev {
 namespace {
@@ -20,10 +21,10 @@ struct Selected {
     bool cut = false;
 };
 
-Selected select_typed(Database& db, const Settings& settings, const Text& sql, bool as_reader) {
+Selected select_typed(Database& db, const Settings& settings, const Clock& clock, const Text& sql, bool as_reader) {
     Selected selected;
     selected.cut = db.select_typed(
-        settings, sql, as_reader, [&](const TypedColumns& columns) { selected.columns = columns; },
+        settings, clock, sql, as_reader, [&](const TypedColumns& columns) { selected.columns = columns; },
         [&](const Values& row) {
             selected.rows.push_back(row);
             return true;
@@ -39,12 +40,15 @@ protected:
         db.insert(item, {2, 5, "otro", {}, 12.5_d});
     }
 
-    Selected select(const Text& sql, bool as_reader = false) { return select_typed(db, settings, sql, as_reader); }
+    Selected select(const Text& sql, bool as_reader = false) {
+        return select_typed(db, settings, clock, sql, as_reader);
+    }
     std::string refusal(const Text& sql) {
         return failure_of([&] { select(sql); }).toStdString();
     }
 
     Settings settings{folder.path()};
+    ManualClock clock;
 };
 
 TEST_F(Typed, ASelectionRunsAsItStandsOnAConnectionThatOnlyReads) {
@@ -73,7 +77,7 @@ TEST_F(Typed, ASelectionsRowsComeInBatchesAndItsLongTextsCut) {
 
     int seen = 0;
     db.select_typed(
-        settings, "SELECT n, 1.5 * n AS half FROM generate_series(1, 100000000) n", false,
+        settings, clock, "SELECT n, 1.5 * n AS half FROM generate_series(1, 100000000) n", false,
         [&](const TypedColumns& columns) { EXPECT_EQ(columns.types[1].decimals, 1); },
         [&](const Values& row) {
             EXPECT_EQ(row[0].number(), Decimal{++seen});
@@ -130,7 +134,8 @@ TEST_F(Typed, AReadersLockMakesNoWriterWaitNorARecordLookHeld) {
             Failure ended{""};
             std::thread selection{[&] {
                 Desk there{folder};
-                ended = Failure{failure_of([&] { select_typed(there.db, settings, sql, true); })};
+                const ManualClock its_clock;
+                ended = Failure{failure_of([&] { select_typed(there.db, settings, its_clock, sql, true); })};
             }};
             QElapsedTimer waited;
             for (waited.start(); readers_locks() == 0 && waited.elapsed() < 20'000;) continue;
@@ -142,6 +147,61 @@ TEST_F(Typed, AReadersLockMakesNoWriterWaitNorARecordLookHeld) {
             EXPECT_EQ(readers_locks(), 0);
         }
     }
+}
+
+// What the server answers to a statement, whatever it is, reaches the person as the server said it, and leaves the
+// session ready for the next one.
+TEST_F(Typed, EveryAnswerOfTheServerIsTakenToItsEnd) {
+    const Text copy_refusal =
+        "! Error en la base de datos. La operación no se realizó.\nEsta consola no copia datos desde la estación ni "
+        "hacia ella (COPY ... FROM STDIN o TO STDOUT): use \\copy "
+        "de psql.";
+    const Text lifting_the_limit =
+        "SELECT pg_sleep(CASE WHEN g > 1000 THEN 65 ELSE 0 END) AS s FROM (SELECT set_config('statement_timeout', "
+        "'0', false)) AS t, generate_series(1, 1001) AS g";
+    struct Case {
+        Text sql;
+        bool is_change;
+        Text outcome;  // the rows written, the cells selected, or "! " and the failure
+        bool a_minute_passes = false;
+    };
+    const std::vector<Case> cases{
+        {"COPY item TO STDOUT", true, copy_refusal},
+        {"COPY (SELECT code FROM item) TO STDOUT", true, copy_refusal},
+        {"COPY item FROM STDIN", true, copy_refusal},
+        {"UPDATE item SET name = name", true, "3"},
+        {"UPDATE item SET name = name RETURNING code", true, "3"},
+        {"TABLE item", true, "3"},
+        {"VALUES (1), (2)", true, "2"},
+        {"-- nada", true, "0"},
+        {"SELECT code FROM item WHERE shelf = 2; -- fin", false, "5"},
+        {"SELECT code FROM item WHERE shelf = 2 /* ; */;", false, "5"},
+        {"SELECT CAST('NaN' AS numeric), CAST(1.5 AS numeric), true, CAST('ab' AS char(4))", false, "NaN,1.5,true,ab"},
+        {lifting_the_limit, false, "! La consulta se detuvo: pasó un minuto sin que el servidor diera sus filas.",
+         true},
+    };
+    const auto outcome = [&](const Case& typed) -> Text {
+        try {
+            if (typed.is_change) return Text::number(db.change_typed(settings, typed.sql, [](Database&) {}));
+            QStringList cells;
+            for (const Values& row : select(typed.sql).rows)
+                for (const Value& cell : row) cells << cell.plain_text();
+            return cells.join(u',');
+        } catch (const Failure& failure) {
+            return "! " + failure.message();
+        }
+    };
+    for (const Case& typed : cases) {
+        SCOPED_TRACE(typed.sql.toStdString());
+        here.ui.on_escape_poll = [&, polls = 0]() mutable {
+            if (typed.a_minute_passes && ++polls == 5) clock.advance(std::chrono::minutes{1});
+            return false;
+        };
+        EXPECT_EQ(outcome(typed), typed.outcome);
+        EXPECT_EQ(outcome({"SELECT count(*) FROM item", false}), "3");
+    }
+    here.ui.on_escape_poll = {};
+    EXPECT_EQ(db.walk(item).all().size(), 3U);
 }
 
 TEST_F(Typed, AChangeIsCommittedWithWhatIsWrittenBesideItOrUndone) {
