@@ -107,10 +107,10 @@ public:
     // does: the window is painted meanwhile, and Esc stops it.
 
     // The role of the selections of whoever may only read: [server] lector in qev.ini, by default the server's user
-    // followed by "_lector".
+    // followed by "_lector"; never the server's user.
     Text reader_role(const Settings& settings);
-    // Makes the role if it can, lets it read the company's tables and no others, and lets the server's user end its
-    // sessions. Answers what was done, and what the server's administrator has to do.
+    // Makes the role if it can, refuses one that can write, lets it read the company's tables and no others, lets the
+    // server's user end its sessions. Answers what was done, and what the server's administrator has to do.
     std::vector<Text> prepare_reader_role(const Settings& settings);
     // A text of a selection longer than this comes cut to it.
     static constexpr int longest_typed_text = 2000;

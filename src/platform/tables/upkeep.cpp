@@ -242,19 +242,29 @@ void Database::back_up(const Settings& settings, const Text& path, const std::ve
 
 Text Database::reader_role(const Settings& settings) {
     const Text named = settings.value("server/lector").trimmed();
-    if (!named.isEmpty() || is_file()) return named;
-    return session().fetch({"SELECT current_user"}, 1, Pace::quick).at(0).toString() + "_lector";
+    if (is_file()) return named;
+    const Text user = session().fetch({"SELECT current_user"}, 1, Pace::quick).at(0).toString();
+    const Text role = named.isEmpty() ? user + "_lector" : named;
+    // Its sessions are ended by any writer that finds them in the way, and it would read as the writer.
+    require(role != user,
+            "El usuario de consultas (lector en qev.ini) es " + role +
+                ", el mismo usuario del servidor: indique otro, que sólo pueda leer, y ejecute qev-setup.");
+    return role;
 }
 
 std::vector<Text> Database::prepare_reader_role(const Settings& settings) {
     if (is_file()) return {};
     const Text role = reader_role(settings);
+    const Text user = session().fetch({"SELECT current_user"}, 1, Pace::quick).at(0).toString();
     std::vector<Text> done;
-    const auto exists = [&] {
-        return session()
-                   .fetch({"SELECT count(*) FROM pg_roles WHERE rolname = ?", {role}}, 1, Pace::quick)
-                   .at(0)
-                   .toInt() > 0;
+    const auto asked = [&](const Text& sql, const QVariantList& values) {
+        return session().fetch({sql, values}, 1, Pace::quick).at(0);
+    };
+    const auto exists = [&] { return asked("SELECT count(*) FROM pg_roles WHERE rolname = ?", {role}).toInt() > 0; };
+    // What the server's administrator has to run, when the server's user may not.
+    const auto for_the_administrator = [&](const Text& why, const Text& statements) {
+        done.push_back("Para que " + why + ", ejecute en el servidor: " + statements +
+                       ", y vuelva a ejecutar qev-setup.");
     };
     if (!exists()) {
         try {
@@ -267,6 +277,18 @@ std::vector<Text> Database::prepare_reader_role(const Settings& settings) {
                        role + ", y vuelva a ejecutar qev-setup.");
         }
     }
+    // A role that can write, itself or through the server's user, would write through every selection.
+    const bool writes =
+        asked(
+            "SELECT reader.rolsuper OR pg_has_role(reader.oid, CAST(? AS name), 'MEMBER') OR EXISTS (SELECT 1"
+            " FROM pg_class item JOIN pg_namespace space ON space.oid = item.relnamespace"
+            " WHERE space.nspname = current_schema() AND item.relkind IN ('r', 'p')"
+            " AND has_table_privilege(reader.oid, item.oid, 'INSERT, UPDATE, DELETE, TRUNCATE'))"
+            " FROM pg_roles reader WHERE reader.rolname = ?",
+            {user, role})
+            .toBool();
+    require(!writes, "El usuario de consultas (lector en qev.ini) " + role +
+                         " puede modificar datos: indique otro, que sólo pueda leer, y vuelva a ejecutar qev-setup.");
     const Text schema = identifier(session().fetch({"SELECT current_schema()"}, 1, Pace::quick).at(0).toString());
     transaction([&] {
         for (const Text& grant :
@@ -276,20 +298,15 @@ std::vector<Text> Database::prepare_reader_role(const Settings& settings) {
             session().transactions.write({grant}, Pace::slow);
     });
     // So that a writer may end a reader's session that holds what it needs.
-    const auto may_end = [&] {
-        return session().fetch({"SELECT pg_has_role(CAST(? AS name), 'USAGE')", {role}}, 1, Pace::quick).at(0).toBool();
-    };
+    const auto may_end = [&] { return asked("SELECT pg_has_role(CAST(? AS name), 'USAGE')", {role}).toBool(); };
     if (!may_end()) {
         try {
             session().transactions.write_apart({"GRANT " + identifier(role) + " TO CURRENT_USER"});
         } catch (const Failure&) {
         }
-        if (!may_end()) {
-            const Text user = session().fetch({"SELECT current_user"}, 1, Pace::quick).at(0).toString();
-            done.push_back("Para que una consulta de " + role +
-                           " no haga esperar a nadie, ejecute en el servidor: GRANT " + identifier(role) + " TO " +
-                           identifier(user) + ", y vuelva a ejecutar qev-setup.");
-        }
+        if (!may_end())
+            for_the_administrator("una consulta de " + role + " no haga esperar a nadie",
+                                  "GRANT " + identifier(role) + " TO " + identifier(user));
     }
     return done;
 }

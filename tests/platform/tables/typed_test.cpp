@@ -2,6 +2,8 @@
 #include <thread>
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QUuid>
 
 #include "platform/core/settings.h"
 #include "platform/tables/engine/locks.h"
@@ -202,6 +204,46 @@ TEST_F(Typed, EveryAnswerOfTheServerIsTakenToItsEnd) {
     }
     here.ui.on_escape_poll = {};
     EXPECT_EQ(db.walk(item).all().size(), 3U);
+}
+
+// The reader's sessions are the ones that a writer ends: one that can write, its own user's above all, is refused by
+// name, and a writer ends neither its own session nor another workstation's, whatever qev.ini says.
+TEST_F(Typed, AReaderThatCanWriteIsRefusedAndNoWriterEndsAWorkstation) {
+    const Text user = select("SELECT current_user").rows.at(0).at(0).text();
+    const Text unique = QUuid::createUuid().toString(QUuid::Id128).left(12);
+    const Text superuser = "super_" + unique, member = "member_" + unique, inserter = "inserter_" + unique;
+    db.execute(("CREATE ROLE " + superuser + " SUPERUSER").toUtf8().constData());
+    db.execute(("CREATE ROLE " + member + " IN ROLE " + user).toUtf8().constData());
+    db.execute(("CREATE ROLE " + inserter + "; GRANT INSERT ON item TO " + inserter).toUtf8().constData());
+    const auto may_write = [](const Text& role) {
+        return "El usuario de consultas (lector en qev.ini) " + role +
+               " puede modificar datos: indique otro, que sólo pueda leer, y vuelva a ejecutar qev-setup.";
+    };
+    for (const auto& [reader, refusal] : std::vector<std::pair<Text, Text>>{
+             {user, "El usuario de consultas (lector en qev.ini) es " + user +
+                        ", el mismo usuario del servidor: indique otro, que sólo pueda leer, y ejecute qev-setup."},
+             {superuser, may_write(superuser)},
+             {member, may_write(member)},
+             {inserter, may_write(inserter)}}) {
+        Settings named = settings;
+        named.set("server/lector", reader);
+        EXPECT_EQ(failure_of([&] { db.prepare_reader_role(named); }), refusal);
+        // Nor does a selection run as the server's user.
+        if (reader == user) {
+            EXPECT_EQ(failure_of([&] { select_typed(db, named, clock, "SELECT 1", true); }), refusal);
+        }
+    }
+    db.execute(("DROP OWNED BY " + inserter + "; DROP ROLE " + superuser + ", " + member + ", " + inserter)
+                   .toUtf8()
+                   .constData());
+
+    folder.write("qev.ini", folder.read("qev.ini") + "lector=" + user.toUtf8() + '\n');
+    Desk one{folder}, other{folder};
+    const RecordLock held = one.db.try_lock(item, {1, 1});
+    ASSERT_TRUE(static_cast<bool>(held));
+    EXPECT_FALSE(static_cast<bool>(other.db.try_lock(item, {1, 1})));
+    EXPECT_EQ(one.db.walk(item).all().size(), 3U);
+    EXPECT_EQ(other.db.walk(item).all().size(), 3U);
 }
 
 TEST_F(Typed, AChangeIsCommittedWithWhatIsWrittenBesideItOrUndone) {

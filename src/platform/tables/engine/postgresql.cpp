@@ -157,11 +157,13 @@ public:
         return connection_.fetch(statement, 1).at(0).toLongLong() > 0;
     }
 
-    // Only the sessions of the reader role that this one may end, and it waits until their locks are gone.
+    // Only the sessions of the reader role that this one may end, and it waits until their locks are gone. Never this
+    // session, nor one of its own user, whatever qev.ini names as the reader.
     bool end_readers() override {
         const Statement ending{
             "SELECT count(*) FILTER (WHERE pg_terminate_backend(activity.pid, 1000)) FROM pg_stat_activity activity"
             " WHERE activity.usename = coalesce(nullif(CAST(? AS text), ''), current_user || '_lector')"
+            " AND activity.usename <> current_user AND activity.pid <> pg_backend_pid()"
             " AND activity.datname = current_database() AND pg_has_role(activity.usesysid, 'USAGE')"
             " AND activity.pid IN (SELECT held.pid FROM pg_locks held WHERE held.locktype = 'advisory')",
             {reader_}};
