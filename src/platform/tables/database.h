@@ -110,7 +110,8 @@ public:
     // followed by "_lector"; never the server's user.
     Text reader_role(const Settings& settings);
     // Makes the role if it can, refuses one that can write, lets it read the company's tables and no others, lets the
-    // server's user end its sessions. Answers what was done, and what the server's administrator has to do.
+    // server's user end its sessions, and bounds its connections and its advisory locks. Answers what was done, and
+    // what the server's administrator has to do.
     std::vector<Text> prepare_reader_role(const Settings& settings);
     // A text of a selection longer than this comes cut to it.
     static constexpr int longest_typed_text = 2000;

@@ -252,6 +252,23 @@ Text Database::reader_role(const Settings& settings) {
     return role;
 }
 
+namespace {
+
+// Every function that takes an advisory lock, by both of its signatures; those that unlock free only the caller's own.
+QStringList advisory_locking_functions() {
+    QStringList signatures;
+    for (const char* name : {"pg_advisory_lock", "pg_advisory_lock_shared", "pg_advisory_xact_lock",
+                             "pg_advisory_xact_lock_shared", "pg_try_advisory_lock", "pg_try_advisory_lock_shared",
+                             "pg_try_advisory_xact_lock", "pg_try_advisory_xact_lock_shared"})
+        signatures << Text{name} + "(bigint)" << Text{name} + "(integer, integer)";
+    return signatures;
+}
+
+// As many selections of the reader as may run at once; the rest of the server's connections are left to the others.
+constexpr int readers_connections = 20;
+
+}  // namespace
+
 std::vector<Text> Database::prepare_reader_role(const Settings& settings) {
     if (is_file()) return {};
     const Text role = reader_role(settings);
@@ -307,6 +324,46 @@ std::vector<Text> Database::prepare_reader_role(const Settings& settings) {
         if (!may_end())
             for_the_administrator("una consulta de " + role + " no haga esperar a nadie",
                                   "GRANT " + identifier(role) + " TO " + identifier(user));
+    }
+    // What a reader may hold, so that its password, which every workstation has, cannot keep the others out.
+    const auto connections = [&] {
+        return asked("SELECT rolconnlimit FROM pg_roles WHERE rolname = ?", {role}).toInt();
+    };
+    if (connections() < 0 || connections() > readers_connections) {
+        const Text bounding = Text{"ALTER ROLE %1 CONNECTION LIMIT %2"}.arg(identifier(role)).arg(readers_connections);
+        try {
+            session().transactions.write_apart({bounding});
+        } catch (const Failure&) {
+        }
+        if (connections() < 0 || connections() > readers_connections)
+            for_the_administrator(role + " no ocupe las conexiones de todos", bounding);
+    }
+    // Every role may take them, through PUBLIC, in each database: in the company's, its user keeps them and the
+    // reader has none.
+    const QStringList functions = advisory_locking_functions();
+    const auto may_lock = [&](const Text& whom, const char* any_or_all) {
+        return asked(Text{"SELECT %1(has_function_privilege(CAST(? AS name), CAST(signature AS regprocedure),"
+                          " 'EXECUTE')) FROM unnest(string_to_array(CAST(? AS text), ';')) AS signature"}
+                         .arg(any_or_all),
+                     {whom, functions.join(u';')})
+            .toBool();
+    };
+    const auto is_bounded = [&] { return !may_lock(role, "bool_or") && may_lock(user, "bool_and"); };
+    if (!is_bounded()) {
+        const Text list = functions.join(", ");
+        const QStringList bounding{"GRANT EXECUTE ON FUNCTION " + list + " TO " + identifier(user),
+                                   "REVOKE EXECUTE ON FUNCTION " + list + " FROM PUBLIC, " + identifier(role)};
+        try {
+            transaction([&] {
+                for (const Text& statement : bounding) session().transactions.write({statement}, Pace::slow);
+            });
+        } catch (const Failure&) {
+        }
+        if (!is_bounded()) {
+            const Text database = session().fetch({"SELECT current_database()"}, 1, Pace::quick).at(0).toString();
+            for_the_administrator(role + " no pueda tomar los bloqueos de todos en la base de datos " + database,
+                                  bounding.join("; "));
+        }
     }
     return done;
 }

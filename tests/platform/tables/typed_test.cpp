@@ -108,6 +108,8 @@ TEST_F(Typed, ASelectionOfTheReaderRoleReadsTheCompanysTablesAndNothingElse) {
 // for as long as it runs; directly, or through a function that runs any text. The writer ends it rather than wait.
 TEST_F(Typed, AReadersLockMakesNoWriterWaitNorARecordLookHeld) {
     db.prepare_reader_role(settings);
+    // As on a server where the set-up may not keep the advisory locks from the reader.
+    db.execute("GRANT EXECUTE ON FUNCTION pg_advisory_xact_lock(bigint), pg_try_advisory_lock(bigint) TO PUBLIC");
     const Text schema = select("SELECT current_schema()").rows.at(0).at(0).text();
     const engine::LockId turn = engine::lock_id({"schema", schema});
     const engine::LockId record = engine::lock_id({"item", "1", "1"}) ^ turn;
@@ -244,6 +246,52 @@ TEST_F(Typed, AReaderThatCanWriteIsRefusedAndNoWriterEndsAWorkstation) {
     EXPECT_FALSE(static_cast<bool>(other.db.try_lock(item, {1, 1})));
     EXPECT_EQ(one.db.walk(item).all().size(), 3U);
     EXPECT_EQ(other.db.walk(item).all().size(), 3U);
+}
+
+// The reader's password is on every workstation. What it may hold is bounded by the set-up where the server's user
+// may, and otherwise by what the set-up tells the server's administrator to run; here, for a user that is no
+// superuser.
+TEST_F(Typed, WhatTheReaderMayHoldIsBounded) {
+    const Text company = "ofi_" + QUuid::createUuid().toString(QUuid::Id128).left(12), reader = company + "_lector";
+    const Text database = select("SELECT current_database()").rows.at(0).at(0).text();
+    const auto as_server = [&](const Text& sql) { db.execute(sql.toUtf8().constData()); };
+    as_server("CREATE ROLE " + company + " LOGIN; CREATE ROLE " + reader + " LOGIN NOINHERIT");
+    as_server("ALTER DATABASE " + database + " OWNER TO " + company + "; ALTER TABLE item OWNER TO " + company +
+              "; ALTER TABLE remark OWNER TO " + company);
+    QByteArray ini = folder.read("qev.ini");
+    ini.replace("\nuser=" + qgetenv("PGUSER") + '\n', "\nuser=" + company.toUtf8() + '\n');
+    folder.write("qev.ini", ini);
+    {
+        Desk office{folder};
+        const Settings its{folder.path()};
+        const std::vector<Text> told = office.db.prepare_reader_role(its);
+        EXPECT_TRUE(std::ranges::any_of(told, [](const Text& line) {
+            return line.contains("REVOKE EXECUTE ON FUNCTION pg_advisory_lock(bigint)");
+        }));
+        const QRegularExpression statements{"ejecute en el servidor: (.*), y vuelva a ejecutar qev-setup\\.$"};
+        for (const Text& line : told)
+            if (const QRegularExpressionMatch found = statements.match(line); found.hasMatch())
+                as_server(found.captured(1));
+        EXPECT_THAT(office.db.prepare_reader_role(its), testing::IsEmpty());
+
+        EXPECT_TRUE(static_cast<bool>(office.db.try_lock(item, {1, 1})));
+        const auto as_reader = [&](const Text& sql) {
+            return failure_of([&] { select_typed(office.db, its, clock, sql, true); }).toStdString();
+        };
+        EXPECT_EQ(as_reader("SELECT current_user"), "(no failure)");
+        for (const char* locking : {"SELECT pg_advisory_lock(1)", "SELECT pg_try_advisory_xact_lock(1, 2)",
+                                    "SELECT query_to_xml('SELECT pg_advisory_lock_shared(7)', false, false, '')"})
+            EXPECT_EQ(as_reader(locking),
+                      "No hay permiso para usar o modificar la base de datos. La operación no se realizó.")
+                << locking;
+        int limit = -1;
+        db.select("SELECT rolconnlimit FROM pg_roles WHERE rolname = ?", {reader},
+                  [&](const SqlRow& row) { limit = row.integer(0); });
+        EXPECT_THAT(limit, testing::AllOf(testing::Gt(0), testing::Lt(100)));
+    }
+    as_server("ALTER DATABASE " + database + " OWNER TO " + qEnvironmentVariable("PGUSER") + "; REASSIGN OWNED BY " +
+              company + " TO " + qEnvironmentVariable("PGUSER") + "; DROP OWNED BY " + company + ", " + reader +
+              "; DROP ROLE " + company + ", " + reader);
 }
 
 TEST_F(Typed, AChangeIsCommittedWithWhatIsWrittenBesideItOrUndone) {
