@@ -53,7 +53,7 @@ void show_selection(Workstation& ws, const Text& statement, bool as_reader, cons
         ++rows;
         return listing->add(row);
     };
-    texts_cut = ws.db.select_typed(ws.settings, statement, as_reader, begin, each);
+    texts_cut = ws.db.select_typed(ws.settings, ws.clock, statement, as_reader, begin, each);
     if (!listing) return;
     listing->finish();
     if (const Text cut = what_was_cut(); !cut.isEmpty()) ws.ui.show_status_message(cut);

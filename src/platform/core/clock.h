@@ -14,6 +14,7 @@ struct Moment {
     std::chrono::milliseconds time_of_day{};
 
     Moment operator+(std::chrono::milliseconds later) const;
+    auto operator<=>(const Moment&) const = default;
     // hh:mm:ss
     Text time_text() const;
 };

@@ -14,6 +14,7 @@
 
 namespace qev {
 
+class Clock;
 class Settings;
 class Ui;
 
@@ -108,17 +109,18 @@ public:
     // does: the window is painted meanwhile, and Esc stops it.
 
     // The role of the selections of whoever may only read: [server] lector in qev.ini, by default the server's user
-    // followed by "_lector".
+    // followed by "_lector"; never the server's user.
     Text reader_role(const Settings& settings);
-    // Makes the role if it can, lets it read the company's tables and no others, and lets the server's user end its
-    // sessions. Answers what was done, and what the server's administrator has to do.
+    // Makes the role if it can, refuses one that can write, lets it read the company's tables and no others, lets the
+    // server's user end its sessions, and bounds its connections and its advisory locks. Answers what was done, and
+    // what the server's administrator has to do.
     std::vector<Text> prepare_reader_role(const Settings& settings);
     // A text of a selection longer than this comes cut to it.
     static constexpr int longest_typed_text = 2000;
     // Gives `begin` the columns, then `each` the rows until it answers false, read a batch at a time in bounded memory;
-    // each batch for at most a minute, in a transaction that can only read and is then undone; as the reader role, or
-    // as the server's user. Answers whether some text was cut.
-    bool select_typed(const Settings& settings, const Text& sql, bool as_reader,
+    // each batch for at most a minute of `clock`, in a transaction that can only read and is then undone; as the reader
+    // role, or as the server's user. Answers whether some text was cut.
+    bool select_typed(const Settings& settings, const Clock& clock, const Text& sql, bool as_reader,
                       const std::function<void(const TypedColumns&)>& begin,
                       const std::function<bool(const Values&)>& each);
     // As the server's user, in one transaction with what `also` writes on the database that it is given, such as the

@@ -240,19 +240,46 @@ void Database::back_up(const Settings& settings, const Text& path, const std::ve
 
 Text Database::reader_role(const Settings& settings) {
     const Text named = settings.value("server/lector").trimmed();
-    if (!named.isEmpty() || is_file()) return named;
-    return session().fetch({"SELECT current_user"}, 1, Pace::quick).at(0).toString() + "_lector";
+    if (is_file()) return named;
+    const Text user = session().fetch({"SELECT current_user"}, 1, Pace::quick).at(0).toString();
+    const Text role = named.isEmpty() ? user + "_lector" : named;
+    // Its sessions are ended by any writer that finds them in the way, and it would read as the writer.
+    require(role != user,
+            "El usuario de consultas (lector en qev.ini) es " + role +
+                ", el mismo usuario del servidor: indique otro, que sólo pueda leer, y ejecute qev-setup.");
+    return role;
 }
+
+namespace {
+
+// Every function that takes an advisory lock, by both of its signatures; those that unlock free only the caller's own.
+QStringList advisory_locking_functions() {
+    QStringList signatures;
+    for (const char* name : {"pg_advisory_lock", "pg_advisory_lock_shared", "pg_advisory_xact_lock",
+                             "pg_advisory_xact_lock_shared", "pg_try_advisory_lock", "pg_try_advisory_lock_shared",
+                             "pg_try_advisory_xact_lock", "pg_try_advisory_xact_lock_shared"})
+        signatures << Text{name} + "(bigint)" << Text{name} + "(integer, integer)";
+    return signatures;
+}
+
+// As many selections of the reader as may run at once; the rest of the server's connections are left to the others.
+constexpr int readers_connections = 20;
+
+}  // namespace
 
 std::vector<Text> Database::prepare_reader_role(const Settings& settings) {
     if (is_file()) return {};
     const Text role = reader_role(settings);
+    const Text user = session().fetch({"SELECT current_user"}, 1, Pace::quick).at(0).toString();
     std::vector<Text> done;
-    const auto exists = [&] {
-        return session()
-                   .fetch({"SELECT count(*) FROM pg_roles WHERE rolname = ?", {role}}, 1, Pace::quick)
-                   .at(0)
-                   .toInt() > 0;
+    const auto asked = [&](const Text& sql, const QVariantList& values) {
+        return session().fetch({sql, values}, 1, Pace::quick).at(0);
+    };
+    const auto exists = [&] { return asked("SELECT count(*) FROM pg_roles WHERE rolname = ?", {role}).toInt() > 0; };
+    // What the server's administrator has to run, when the server's user may not.
+    const auto for_the_administrator = [&](const Text& why, const Text& statements) {
+        done.push_back("Para que " + why + ", ejecute en el servidor: " + statements +
+                       ", y vuelva a ejecutar qev-setup.");
     };
     if (!exists()) {
         try {
@@ -265,6 +292,18 @@ std::vector<Text> Database::prepare_reader_role(const Settings& settings) {
                        role + ", y vuelva a ejecutar qev-setup.");
         }
     }
+    // A role that can write, itself or through the server's user, would write through every selection.
+    const bool writes =
+        asked(
+            "SELECT reader.rolsuper OR pg_has_role(reader.oid, CAST(? AS name), 'MEMBER') OR EXISTS (SELECT 1"
+            " FROM pg_class item JOIN pg_namespace space ON space.oid = item.relnamespace"
+            " WHERE space.nspname = current_schema() AND item.relkind IN ('r', 'p')"
+            " AND has_table_privilege(reader.oid, item.oid, 'INSERT, UPDATE, DELETE, TRUNCATE'))"
+            " FROM pg_roles reader WHERE reader.rolname = ?",
+            {user, role})
+            .toBool();
+    require(!writes, "El usuario de consultas (lector en qev.ini) " + role +
+                         " puede modificar datos: indique otro, que sólo pueda leer, y vuelva a ejecutar qev-setup.");
     const Text schema = identifier(session().fetch({"SELECT current_schema()"}, 1, Pace::quick).at(0).toString());
     transaction([&] {
         for (const Text& grant :
@@ -274,19 +313,54 @@ std::vector<Text> Database::prepare_reader_role(const Settings& settings) {
             session().transactions.write({grant}, Pace::slow);
     });
     // So that a writer may end a reader's session that holds what it needs.
-    const auto may_end = [&] {
-        return session().fetch({"SELECT pg_has_role(CAST(? AS name), 'USAGE')", {role}}, 1, Pace::quick).at(0).toBool();
-    };
+    const auto may_end = [&] { return asked("SELECT pg_has_role(CAST(? AS name), 'USAGE')", {role}).toBool(); };
     if (!may_end()) {
         try {
             session().transactions.write_apart({"GRANT " + identifier(role) + " TO CURRENT_USER"});
         } catch (const Failure&) {
         }
-        if (!may_end()) {
-            const Text user = session().fetch({"SELECT current_user"}, 1, Pace::quick).at(0).toString();
-            done.push_back("Para que una consulta de " + role +
-                           " no haga esperar a nadie, ejecute en el servidor: GRANT " + identifier(role) + " TO " +
-                           identifier(user) + ", y vuelva a ejecutar qev-setup.");
+        if (!may_end())
+            for_the_administrator("una consulta de " + role + " no haga esperar a nadie",
+                                  "GRANT " + identifier(role) + " TO " + identifier(user));
+    }
+    // What a reader may hold, so that its password, which every workstation has, cannot keep the others out.
+    const auto connections = [&] {
+        return asked("SELECT rolconnlimit FROM pg_roles WHERE rolname = ?", {role}).toInt();
+    };
+    if (connections() < 0 || connections() > readers_connections) {
+        const Text bounding = Text{"ALTER ROLE %1 CONNECTION LIMIT %2"}.arg(identifier(role)).arg(readers_connections);
+        try {
+            session().transactions.write_apart({bounding});
+        } catch (const Failure&) {
+        }
+        if (connections() < 0 || connections() > readers_connections)
+            for_the_administrator(role + " no ocupe las conexiones de todos", bounding);
+    }
+    // Every role may take them, through PUBLIC, in each database: in the company's, its user keeps them and the
+    // reader has none.
+    const QStringList functions = advisory_locking_functions();
+    const auto may_lock = [&](const Text& whom, const char* any_or_all) {
+        return asked(Text{"SELECT %1(has_function_privilege(CAST(? AS name), CAST(signature AS regprocedure),"
+                          " 'EXECUTE')) FROM unnest(string_to_array(CAST(? AS text), ';')) AS signature"}
+                         .arg(any_or_all),
+                     {whom, functions.join(u';')})
+            .toBool();
+    };
+    const auto is_bounded = [&] { return !may_lock(role, "bool_or") && may_lock(user, "bool_and"); };
+    if (!is_bounded()) {
+        const Text list = functions.join(", ");
+        const QStringList bounding{"GRANT EXECUTE ON FUNCTION " + list + " TO " + identifier(user),
+                                   "REVOKE EXECUTE ON FUNCTION " + list + " FROM PUBLIC, " + identifier(role)};
+        try {
+            transaction([&] {
+                for (const Text& statement : bounding) session().transactions.write({statement}, Pace::slow);
+            });
+        } catch (const Failure&) {
+        }
+        if (!is_bounded()) {
+            const Text database = session().fetch({"SELECT current_database()"}, 1, Pace::quick).at(0).toString();
+            for_the_administrator(role + " no pueda tomar los bloqueos de todos en la base de datos " + database,
+                                  bounding.join("; "));
         }
     }
     return done;

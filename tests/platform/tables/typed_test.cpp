@@ -2,10 +2,13 @@
 #include <thread>
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QUuid>
 
 #include "platform/core/settings.h"
 #include "platform/tables/engine/locks.h"
 #include "small_tables.h"
+#include "support/manual_clock.h"
 
 namespace qev {
 namespace {
@@ -20,10 +23,10 @@ struct Selected {
     bool cut = false;
 };
 
-Selected select_typed(Database& db, const Settings& settings, const Text& sql, bool as_reader) {
+Selected select_typed(Database& db, const Settings& settings, const Clock& clock, const Text& sql, bool as_reader) {
     Selected selected;
     selected.cut = db.select_typed(
-        settings, sql, as_reader, [&](const TypedColumns& columns) { selected.columns = columns; },
+        settings, clock, sql, as_reader, [&](const TypedColumns& columns) { selected.columns = columns; },
         [&](const Values& row) {
             selected.rows.push_back(row);
             return true;
@@ -39,12 +42,15 @@ protected:
         db.insert(item, {2, 5, "otro", {}, 12.5_d});
     }
 
-    Selected select(const Text& sql, bool as_reader = false) { return select_typed(db, settings, sql, as_reader); }
+    Selected select(const Text& sql, bool as_reader = false) {
+        return select_typed(db, settings, clock, sql, as_reader);
+    }
     std::string refusal(const Text& sql) {
         return failure_of([&] { select(sql); }).toStdString();
     }
 
     Settings settings{folder.path()};
+    ManualClock clock;
 };
 
 TEST_F(Typed, ASelectionRunsAsItStandsOnAConnectionThatOnlyReads) {
@@ -73,7 +79,7 @@ TEST_F(Typed, ASelectionsRowsComeInBatchesAndItsLongTextsCut) {
 
     int seen = 0;
     db.select_typed(
-        settings, "SELECT n, 1.5 * n AS half FROM generate_series(1, 100000000) n", false,
+        settings, clock, "SELECT n, 1.5 * n AS half FROM generate_series(1, 100000000) n", false,
         [&](const TypedColumns& columns) { EXPECT_EQ(columns.types[1].decimals, 1); },
         [&](const Values& row) {
             EXPECT_EQ(row[0].number(), Decimal{++seen});
@@ -102,6 +108,8 @@ TEST_F(Typed, ASelectionOfTheReaderRoleReadsTheCompanysTablesAndNothingElse) {
 // for as long as it runs; directly, or through a function that runs any text. The writer ends it rather than wait.
 TEST_F(Typed, AReadersLockMakesNoWriterWaitNorARecordLookHeld) {
     db.prepare_reader_role(settings);
+    // As on a server where the set-up may not keep the advisory locks from the reader.
+    db.execute("GRANT EXECUTE ON FUNCTION pg_advisory_xact_lock(bigint), pg_try_advisory_lock(bigint) TO PUBLIC");
     const Text schema = select("SELECT current_schema()").rows.at(0).at(0).text();
     const engine::LockId turn = engine::lock_id({"schema", schema});
     const engine::LockId record = engine::lock_id({"item", "1", "1"}) ^ turn;
@@ -130,7 +138,8 @@ TEST_F(Typed, AReadersLockMakesNoWriterWaitNorARecordLookHeld) {
             Failure ended{""};
             std::thread selection{[&] {
                 Desk there{folder};
-                ended = Failure{failure_of([&] { select_typed(there.db, settings, sql, true); })};
+                const ManualClock its_clock;
+                ended = Failure{failure_of([&] { select_typed(there.db, settings, its_clock, sql, true); })};
             }};
             QElapsedTimer waited;
             for (waited.start(); readers_locks() == 0 && waited.elapsed() < 20'000;) continue;
@@ -142,6 +151,147 @@ TEST_F(Typed, AReadersLockMakesNoWriterWaitNorARecordLookHeld) {
             EXPECT_EQ(readers_locks(), 0);
         }
     }
+}
+
+// What the server answers to a statement, whatever it is, reaches the person as the server said it, and leaves the
+// session ready for the next one.
+TEST_F(Typed, EveryAnswerOfTheServerIsTakenToItsEnd) {
+    const Text copy_refusal =
+        "! Error en la base de datos. La operación no se realizó.\nEsta consola no copia datos desde la estación ni "
+        "hacia ella (COPY ... FROM STDIN o TO STDOUT): use \\copy "
+        "de psql.";
+    const Text lifting_the_limit =
+        "SELECT pg_sleep(CASE WHEN g > 1000 THEN 65 ELSE 0 END) AS s FROM (SELECT set_config('statement_timeout', "
+        "'0', false)) AS t, generate_series(1, 1001) AS g";
+    struct Case {
+        Text sql;
+        bool is_change;
+        Text outcome;  // the rows written, the cells selected, or "! " and the failure
+        bool a_minute_passes = false;
+    };
+    const std::vector<Case> cases{
+        {"COPY item TO STDOUT", true, copy_refusal},
+        {"COPY (SELECT code FROM item) TO STDOUT", true, copy_refusal},
+        {"COPY item FROM STDIN", true, copy_refusal},
+        {"UPDATE item SET name = name", true, "3"},
+        {"UPDATE item SET name = name RETURNING code", true, "3"},
+        {"TABLE item", true, "3"},
+        {"VALUES (1), (2)", true, "2"},
+        {"-- nada", true, "0"},
+        {"SELECT code FROM item WHERE shelf = 2; -- fin", false, "5"},
+        {"SELECT code FROM item WHERE shelf = 2 /* ; */;", false, "5"},
+        {"SELECT CAST('NaN' AS numeric), CAST(1.5 AS numeric), true, CAST('ab' AS char(4))", false, "NaN,1.5,true,ab"},
+        {lifting_the_limit, false, "! La consulta se detuvo: pasó un minuto sin que el servidor diera sus filas.",
+         true},
+    };
+    const auto outcome = [&](const Case& typed) -> Text {
+        try {
+            if (typed.is_change) return Text::number(db.change_typed(settings, typed.sql, [](Database&) {}));
+            QStringList cells;
+            for (const Values& row : select(typed.sql).rows)
+                for (const Value& cell : row) cells << cell.plain_text();
+            return cells.join(u',');
+        } catch (const Failure& failure) {
+            return "! " + failure.message();
+        }
+    };
+    for (const Case& typed : cases) {
+        SCOPED_TRACE(typed.sql.toStdString());
+        here.ui.on_escape_poll = [&, polls = 0]() mutable {
+            if (typed.a_minute_passes && ++polls == 5) clock.advance(std::chrono::minutes{1});
+            return false;
+        };
+        EXPECT_EQ(outcome(typed), typed.outcome);
+        EXPECT_EQ(outcome({"SELECT count(*) FROM item", false}), "3");
+    }
+    here.ui.on_escape_poll = {};
+    EXPECT_EQ(db.walk(item).all().size(), 3U);
+}
+
+// The reader's sessions are the ones that a writer ends: one that can write, its own user's above all, is refused by
+// name, and a writer ends neither its own session nor another workstation's, whatever qev.ini says.
+TEST_F(Typed, AReaderThatCanWriteIsRefusedAndNoWriterEndsAWorkstation) {
+    const Text user = select("SELECT current_user").rows.at(0).at(0).text();
+    const Text unique = QUuid::createUuid().toString(QUuid::Id128).left(12);
+    const Text superuser = "super_" + unique, member = "member_" + unique, inserter = "inserter_" + unique;
+    db.execute(("CREATE ROLE " + superuser + " SUPERUSER").toUtf8().constData());
+    db.execute(("CREATE ROLE " + member + " IN ROLE " + user).toUtf8().constData());
+    db.execute(("CREATE ROLE " + inserter + "; GRANT INSERT ON item TO " + inserter).toUtf8().constData());
+    const auto may_write = [](const Text& role) {
+        return "El usuario de consultas (lector en qev.ini) " + role +
+               " puede modificar datos: indique otro, que sólo pueda leer, y vuelva a ejecutar qev-setup.";
+    };
+    for (const auto& [reader, refusal] : std::vector<std::pair<Text, Text>>{
+             {user, "El usuario de consultas (lector en qev.ini) es " + user +
+                        ", el mismo usuario del servidor: indique otro, que sólo pueda leer, y ejecute qev-setup."},
+             {superuser, may_write(superuser)},
+             {member, may_write(member)},
+             {inserter, may_write(inserter)}}) {
+        Settings named = settings;
+        named.set("server/lector", reader);
+        EXPECT_EQ(failure_of([&] { db.prepare_reader_role(named); }), refusal);
+        // Nor does a selection run as the server's user.
+        if (reader == user) {
+            EXPECT_EQ(failure_of([&] { select_typed(db, named, clock, "SELECT 1", true); }), refusal);
+        }
+    }
+    db.execute(("DROP OWNED BY " + inserter + "; DROP ROLE " + superuser + ", " + member + ", " + inserter)
+                   .toUtf8()
+                   .constData());
+
+    folder.write("qev.ini", folder.read("qev.ini") + "lector=" + user.toUtf8() + '\n');
+    Desk one{folder}, other{folder};
+    const RecordLock held = one.db.try_lock(item, {1, 1});
+    ASSERT_TRUE(static_cast<bool>(held));
+    EXPECT_FALSE(static_cast<bool>(other.db.try_lock(item, {1, 1})));
+    EXPECT_EQ(one.db.walk(item).all().size(), 3U);
+    EXPECT_EQ(other.db.walk(item).all().size(), 3U);
+}
+
+// The reader's password is on every workstation. What it may hold is bounded by the set-up where the server's user
+// may, and otherwise by what the set-up tells the server's administrator to run; here, for a user that is no
+// superuser.
+TEST_F(Typed, WhatTheReaderMayHoldIsBounded) {
+    const Text company = "ofi_" + QUuid::createUuid().toString(QUuid::Id128).left(12), reader = company + "_lector";
+    const Text database = select("SELECT current_database()").rows.at(0).at(0).text();
+    const auto as_server = [&](const Text& sql) { db.execute(sql.toUtf8().constData()); };
+    as_server("CREATE ROLE " + company + " LOGIN; CREATE ROLE " + reader + " LOGIN NOINHERIT");
+    as_server("ALTER DATABASE " + database + " OWNER TO " + company + "; ALTER TABLE item OWNER TO " + company +
+              "; ALTER TABLE remark OWNER TO " + company);
+    QByteArray ini = folder.read("qev.ini");
+    ini.replace("\nuser=" + qgetenv("PGUSER") + '\n', "\nuser=" + company.toUtf8() + '\n');
+    folder.write("qev.ini", ini);
+    {
+        Desk office{folder};
+        const Settings its{folder.path()};
+        const std::vector<Text> told = office.db.prepare_reader_role(its);
+        EXPECT_TRUE(std::ranges::any_of(told, [](const Text& line) {
+            return line.contains("REVOKE EXECUTE ON FUNCTION pg_advisory_lock(bigint)");
+        }));
+        const QRegularExpression statements{"ejecute en el servidor: (.*), y vuelva a ejecutar qev-setup\\.$"};
+        for (const Text& line : told)
+            if (const QRegularExpressionMatch found = statements.match(line); found.hasMatch())
+                as_server(found.captured(1));
+        EXPECT_THAT(office.db.prepare_reader_role(its), testing::IsEmpty());
+
+        EXPECT_TRUE(static_cast<bool>(office.db.try_lock(item, {1, 1})));
+        const auto as_reader = [&](const Text& sql) {
+            return failure_of([&] { select_typed(office.db, its, clock, sql, true); }).toStdString();
+        };
+        EXPECT_EQ(as_reader("SELECT current_user"), "(no failure)");
+        for (const char* locking : {"SELECT pg_advisory_lock(1)", "SELECT pg_try_advisory_xact_lock(1, 2)",
+                                    "SELECT query_to_xml('SELECT pg_advisory_lock_shared(7)', false, false, '')"})
+            EXPECT_EQ(as_reader(locking),
+                      "No hay permiso para usar o modificar la base de datos. La operación no se realizó.")
+                << locking;
+        int limit = -1;
+        db.select("SELECT rolconnlimit FROM pg_roles WHERE rolname = ?", {reader},
+                  [&](const SqlRow& row) { limit = row.integer(0); });
+        EXPECT_THAT(limit, testing::AllOf(testing::Gt(0), testing::Lt(100)));
+    }
+    as_server("ALTER DATABASE " + database + " OWNER TO " + qEnvironmentVariable("PGUSER") + "; REASSIGN OWNED BY " +
+              company + " TO " + qEnvironmentVariable("PGUSER") + "; DROP OWNED BY " + company + ", " + reader +
+              "; DROP ROLE " + company + ", " + reader);
 }
 
 TEST_F(Typed, AChangeIsCommittedWithWhatIsWrittenBesideItOrUndone) {

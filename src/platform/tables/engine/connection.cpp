@@ -94,6 +94,12 @@ void Connection::prepare_for_transaction() {
     if (engine_) at_pace(Pace::quick, true, [&] { engine_->before_transaction(); });
 }
 
+QVariantList Connection::fetch_alone(const Statement& statement, int longest_text, Pace pace) {
+    QVariantList cells;
+    at_pace(pace, statement.may_be_stopped, [&] { cells = perform_alone(statement, std::max(0, longest_text)).cells; });
+    return cells;
+}
+
 QSqlRecord Connection::columns_of(const Statement& statement) {
     QSqlRecord columns;
     at_pace(Pace::quick, false, [&] {
@@ -226,7 +232,10 @@ void Connection::stop_serving() {
 // The work may use what the caller holds, so it is stopped and waited for before anything thrown here goes on.
 void Connection::await(const Job& job, bool hears_escape) {
     try {
-        while (job.valid() && job.wait_for(listening_period) != std::future_status::ready) listen(hears_escape);
+        while (job.valid() && job.wait_for(listening_period) != std::future_status::ready) {
+            listen(hears_escape);
+            if (hears_escape && deadline_ && deadline_()) refuse(deadline_message_);
+        }
     } catch (...) {
         stop();
         settle(job);
@@ -277,14 +286,9 @@ void Connection::listen(bool hears_escape) {
 }
 
 std::int64_t Connection::perform(const Statement& statement, const RowHandler& on_row) {
+    if (statement.alone) return perform_alone(statement, -1).written;
     if (lost_) raise(Trouble::lost, {});
     if (stuck_) std::rethrow_exception(stuck_);
-    if (statement.alone) {
-        if (!engine_ || !statement.cells.isEmpty()) throw std::logic_error{"a statement that cannot run alone"};
-        const LoneAnswer answer = engine_->run_alone(statement.sql);
-        if (!answer.done) fail(answer.error);
-        return answer.written;
-    }
     // A server prepares only queries and writes, and the other statements have no values.
     if (statement.cells.isEmpty()) {
         QSqlQuery query = new_query();
@@ -306,6 +310,15 @@ std::int64_t Connection::perform(const Statement& statement, const RowHandler& o
     for (int at = 0; at < statement.cells.size(); ++at) query.bindValue(at, statement.cells[at]);
     if (!execute(query, nullptr)) fail(query.lastError());
     return read_result(query, on_row);
+}
+
+LoneAnswer Connection::perform_alone(const Statement& statement, int longest_text) {
+    if (lost_) raise(Trouble::lost, {});
+    if (stuck_) std::rethrow_exception(stuck_);
+    if (!engine_ || !statement.cells.isEmpty()) throw std::logic_error{"a statement that cannot run alone"};
+    const LoneAnswer answer = engine_->run_alone(statement.sql, longest_text);
+    if (!answer.done) fail(answer.error);
+    return answer;
 }
 
 bool Connection::execute(QSqlQuery& query, const Text* sql) {
@@ -353,7 +366,7 @@ void Connection::fail(const QSqlError& error) {
     }
 }
 
-LoneAnswer Engine::run_alone(const Text&) {
+LoneAnswer Engine::run_alone(const Text&, int) {
     throw std::logic_error{"an engine that cannot run a statement alone"};
 }
 

@@ -42,6 +42,8 @@ struct LoneAnswer {
     bool done = false;
     std::int64_t written = 0;
     QSqlError error;
+    // The cells of its rows, one row after the other, when they were asked for.
+    QVariantList cells;
 };
 
 // What one engine does in a way of its own with the statements of the connection that owns it. Called on the thread
@@ -55,8 +57,10 @@ public:
     virtual void read(const Statement& statement, RowSpool& spool) = 0;
     // Whether a statement that writes must wait for the rest of the results being read, which would show its writes.
     virtual bool holds_back(const Text&) { return false; }
-    // Runs the statement so that the database refuses it unless it is one, which the driver cannot.
-    virtual LoneAnswer run_alone(const Text& sql);
+    // Runs the statement so that the database refuses it unless it is one, which the driver cannot. With
+    // `longest_text` at 0 or more the rows are kept, each text cut to one character more than that; otherwise they are
+    // not.
+    virtual LoneAnswer run_alone(const Text& sql, int longest_text);
     // Runs one execution of a statement by the driver, and answers whether it succeeded.
     virtual bool execute(const std::function<bool()>& run) { return run(); }
     // Asks the database to stop the statement that runs, from the thread that waits for it; the statement then fails.
@@ -80,6 +84,12 @@ public:
     QVariant native_handle() const;
     // Once the connection is open.
     void set_engine(std::unique_ptr<Engine> engine) { engine_ = std::move(engine); }
+    // A statement that this thread waits for, and that Esc may stop, is stopped on the engine once `passed` answers
+    // true, and fails with `message`: a bound that the statement itself cannot lift. None when `passed` is empty.
+    void set_deadline(std::function<bool()> passed, Text message = {}) {
+        deadline_ = std::move(passed);
+        deadline_message_ = std::move(message);
+    }
     // Whether the running statement is to stop, for an engine that asks as it goes.
     bool is_stopping() const noexcept { return stopping_.load(std::memory_order_relaxed); }
 
@@ -88,6 +98,8 @@ public:
     // The cells of every row, one row after the other.
     QVariantList fetch(const Statement& statement, int columns, Pace pace = Pace::quick);
     void stream(const Statement& statement, const std::function<bool(const std::vector<QVariant>&)>& each);
+    // The same for a statement run alone, each text cut to one character more than `longest_text`.
+    QVariantList fetch_alone(const Statement& statement, int longest_text, Pace pace = Pace::quick);
     // The columns of the result of a statement without values, which is run.
     QSqlRecord columns_of(const Statement& statement);
     // To be called before a transaction begins.
@@ -151,6 +163,7 @@ private:
     void listen(bool hears_escape);
     void stop() noexcept;
 
+    LoneAnswer perform_alone(const Statement& statement, int longest_text);
     std::int64_t read_result(QSqlQuery& query, const RowHandler& on_row);
     QSqlQuery& prepared(const Text& sql);
 
@@ -165,6 +178,8 @@ private:
     bool cancel_confirmed_ = false;
     std::atomic<bool> stopping_ = false;
     std::unique_ptr<Engine> engine_;
+    std::function<bool()> deadline_;
+    Text deadline_message_;
     // Statements for the thread that reads a result, and how many results it is reading.
     std::mutex errands_mutex_;
     std::deque<Errand> errands_;

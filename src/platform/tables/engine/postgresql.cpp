@@ -10,6 +10,7 @@
 #include "platform/core/failure.h"
 #include "platform/tables/engine/backend.h"
 #include "platform/tables/engine/row_spool.h"
+#include "platform/tables/engine/server_types.h"
 
 namespace qev::engine {
 namespace {
@@ -162,11 +163,13 @@ public:
         return connection_.fetch(statement, 1).at(0).toLongLong() > 0;
     }
 
-    // Only the sessions of the reader role that this one may end, and it waits until their locks are gone.
+    // Only the sessions of the reader role that this one may end, and it waits until their locks are gone. Never this
+    // session, nor one of its own user, whatever qev.ini names as the reader.
     bool end_readers() override {
         const Statement ending{
             "SELECT count(*) FILTER (WHERE pg_terminate_backend(activity.pid, 1000)) FROM pg_stat_activity activity"
             " WHERE activity.usename = coalesce(nullif(CAST(? AS text), ''), current_user || '_lector')"
+            " AND activity.usename <> current_user AND activity.pid <> pg_backend_pid()"
             " AND activity.datname = current_database() AND pg_has_role(activity.usesysid, 'USAGE')"
             " AND activity.pid IN (SELECT held.pid FROM pg_locks held WHERE held.locktype = 'advisory')",
             {reader_}};
@@ -200,8 +203,33 @@ void address_server(QSqlDatabase& database, const Settings& settings, const Text
     database.setConnectOptions("application_name=" + application + ';' + connect_options);
 }
 
-// By the protocol that takes exactly one statement. Rows that it answers are counted a row at a time, and not kept.
-LoneAnswer run_alone(PGconn* native, const Text& sql) {
+// A cell as the driver would read it, but that a text is cut to one character longer than `longest_text`, so that a
+// cut shows, and the rest of it never leaves libpq's row.
+QVariant cell_of(const PGresult* row, int column, int longest_text) {
+    if (PQgetisnull(row, 0, column)) return {};
+    const char* const bytes = PQgetvalue(row, 0, column);
+    const int length = PQgetlength(row, 0, column);
+    const auto type = static_cast<int>(PQftype(row, column));
+    if (server_type::is_whole(type)) return QByteArray{bytes, length}.toLongLong();
+    // As a cast to text would write it.
+    if (type == server_type::boolean) return Text{*bytes == 't' ? "true" : "false"};
+    const qsizetype kept = std::min<qsizetype>(length, qsizetype{4} * (longest_text + 1));  // UTF-8 takes at most 4
+    Text text = Text::fromUtf8(bytes, kept);
+    if (text.size() > longest_text + 1) text.truncate(longest_text + 1);
+    if (type == server_type::bpchar) text = without_trailing_blanks(text);
+    return text;
+}
+
+// What the workstation would have to send or take, a row of bytes at a time; never its files.
+const char* const copy_refusal =
+    "Esta consola no copia datos desde la estación ni hacia ella (COPY ... FROM STDIN o TO STDOUT): use \\copy de "
+    "psql.";
+
+// By the protocol that takes exactly one statement. Rows that it answers are counted by the server, and kept only
+// when `longest_text` is 0 or more. Every answer of the server is taken to its end, so that the session is ready for
+// the next statement: a copy, which would wait for the workstation, is ended at once and refused. Each call waits on
+// the server's socket, where a cancel reaches it.
+LoneAnswer run_alone(PGconn* native, const Text& sql, int longest_text) {
     using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
     LoneAnswer answer;
     const QByteArray text = sql.toUtf8();
@@ -210,19 +238,46 @@ LoneAnswer run_alone(PGconn* native, const Text& sql) {
         return answer;
     }
     PQsetSingleRowMode(native);
-    std::int64_t rows = 0;
+    bool failed = false, copied = false;
     Text failure, state;
+    const auto fail_with = [&](const PGresult* result) {
+        failed = true;
+        failure = Text::fromUtf8(result ? PQresultErrorMessage(result) : PQerrorMessage(native)).trimmed();
+        state = result ? Text::fromUtf8(PQresultErrorField(result, PG_DIAG_SQLSTATE)) : Text{};
+    };
     for (Result result{PQgetResult(native), &PQclear}; result; result.reset(PQgetResult(native))) {
-        switch (PQresultStatus(result.get())) {
-        case PGRES_SINGLE_TUPLE: ++rows; break;
+        switch (const ExecStatusType status = PQresultStatus(result.get())) {
+        case PGRES_SINGLE_TUPLE:
+            if (longest_text < 0) break;
+            for (int column = 0; column < PQnfields(result.get()); ++column)
+                answer.cells.push_back(cell_of(result.get(), column, longest_text));
+            break;
         case PGRES_TUPLES_OK:
-        case PGRES_COMMAND_OK: answer.written = rows + QByteArray{PQcmdTuples(result.get())}.toLongLong(); break;
-        default:
-            failure = Text::fromUtf8(PQresultErrorMessage(result.get())).trimmed();
-            state = Text::fromUtf8(PQresultErrorField(result.get(), PG_DIAG_SQLSTATE));
+        case PGRES_COMMAND_OK: answer.written = QByteArray{PQcmdTuples(result.get())}.toLongLong(); break;
+        case PGRES_EMPTY_QUERY: break;
+        case PGRES_COPY_IN:
+        case PGRES_COPY_OUT:
+        case PGRES_COPY_BOTH: {
+            copied = true;
+            // The server ends a copy from the workstation as failed; one to it is read to its end and dropped.
+            if (status != PGRES_COPY_OUT && PQputCopyEnd(native, copy_refusal) != 1) fail_with(nullptr);
+            if (status != PGRES_COPY_IN) {
+                char* buffer = nullptr;
+                int read = 0;
+                while ((read = PQgetCopyData(native, &buffer, 0)) > 0) PQfreemem(buffer);
+                if (read == -2) fail_with(nullptr);
+            }
+            break;
+        }
+        default: fail_with(result.get());
         }
     }
-    answer.done = failure.isEmpty();
+    answer.done = !failed && !copied;
+    // A copy fails in words of its own, unless the connection was lost on the way.
+    if (copied && !(failed && state.isEmpty())) {
+        failure = copy_refusal;
+        state = "0A000";
+    }
     if (!answer.done) answer.error = {{}, failure, QSqlError::StatementError, state.isEmpty() ? "08006" : state};
     return answer;
 }
@@ -283,9 +338,9 @@ public:
         connection_.perform({"CLOSE " + cursor + (commits ? "; COMMIT" : "")}, ignore);
     }
 
-    LoneAnswer run_alone(const Text& sql) override {
+    LoneAnswer run_alone(const Text& sql, int longest_text) override {
         LoneAnswer answer;
-        execute([&] { return (answer = qev::engine::run_alone(native_, sql)).done; });
+        execute([&] { return (answer = qev::engine::run_alone(native_, sql, longest_text)).done; });
         return answer;
     }
 

@@ -4,6 +4,7 @@
 #include <QScopeGuard>
 #include <QSqlField>
 
+#include "platform/core/clock.h"
 #include "platform/core/settings.h"
 #include "platform/tables/engine/server_types.h"
 #include "platform/tables/engine/session.h"
@@ -15,39 +16,25 @@ using namespace engine;
 
 namespace {
 
-constexpr int selection_timeout_ms = 60'000;  // for each batch of a selection's rows
+// For each batch of a selection's rows, kept by the workstation: a setting of the session, which the statement could
+// change, would be no bound.
+constexpr std::chrono::minutes batch_deadline{1};
 // So that a batch of wide rows stays within some tens of megabytes.
 constexpr int cells_in_a_batch = 10'000;
 constexpr int most_rows_in_a_batch = 1000;
 
 using server_type::is_whole;
 
-// Numbers and dates come as they are; anything else as a text, one character longer than is kept, so that a cut shows.
-Text column_read(int oid, int at) {
-    const Text column = "typed.c" + Text::number(at);
-    if (is_whole(oid) || oid == server_type::numeric || oid == server_type::date) return column;
-    return Text{"left(CAST(%1 AS text), %2)"}.arg(column).arg(Database::longest_typed_text + 1);
-}
-
-// The selection as the server runs it: the person's statement whole, inside another that cuts its long texts.
-Text cutting(const Text& sql, const QSqlRecord& columns) {
-    Text inner = sql.trimmed();
-    while (inner.endsWith(u';')) inner = inner.chopped(1).trimmed();
-    QStringList reads, names;
-    for (int at = 0; at < columns.count(); ++at) {
-        reads << column_read(columns.field(at).typeID(), at);
-        names << "c" + Text::number(at);
-    }
-    return "SELECT " + reads.join(", ") + " FROM (\n" + inner + "\n) AS typed(" + names.join(", ") + ')';
-}
+const char* const deadline_passed = "La consulta se detuvo: pasó un minuto sin que el servidor diera sus filas.";
 
 Value cell_value(const QVariant& cell, int oid, bool& cut) {
     if (cell.isNull()) return Text{};
     if (is_whole(oid)) return Decimal{cell.toLongLong()};
     if (oid == server_type::date) return date_from_cell(cell);
+    // A number that no Decimal holds, such as NaN, shows as the server wrote it.
     if (oid == server_type::numeric) {
         const std::optional<Decimal> number = Decimal::parse(cell.toString());
-        if (!number) raise(Trouble::overflow, {});
+        if (!number) return cell.toString();
         return *number;
     }
     Text text = cell.toString();
@@ -81,24 +68,22 @@ Text Database::open_apart(Database& apart, const Settings& settings, const Text&
     return schema;
 }
 
-bool Database::select_typed(const Settings& settings, const Text& sql, bool as_reader,
+bool Database::select_typed(const Settings& settings, const Clock& clock, const Text& sql, bool as_reader,
                             const std::function<void(const TypedColumns&)>& begin,
                             const std::function<bool(const Values&)>& each) {
     Database apart{ui_};
     open_apart(apart, settings, as_reader ? reader_role(settings) : Text{});
     Connection& connection = *apart.session().connection;
     connection.run({"SET default_transaction_read_only = on"});
-    connection.run({Text{"SET statement_timeout = %1"}.arg(selection_timeout_ms)});
 
     bool cut = false;
     apart.snapshot([&] {
         QSqlRecord columns;
         as_typed([&] {
-            connection.run({.sql = "DECLARE qev_typed NO SCROLL CURSOR FOR " + sql,
-                            .planned_for_its_values = true,
-                            .alone = true});
+            connection.run(
+                {.sql = "DECLARE qev_typed NO SCROLL CURSOR FOR " + sql, .planned_for_its_values = true, .alone = true},
+                Pace::slow);
             columns = connection.columns_of({"FETCH FORWARD 0 FROM qev_typed"});
-            connection.run({"CLOSE qev_typed"});
         });
         TypedColumns heading;
         std::vector<int> types;
@@ -133,18 +118,28 @@ bool Database::select_typed(const Settings& settings, const Text& sql, bool as_r
             start();
             return;
         }
-        const Statement selection{
-            .sql = cutting(sql, columns), .alone = true, .rows_in_a_batch = static_cast<int>(looked_at)};
+        // What the person typed is sent as typed, and its texts are cut as they come.
+        const Statement batch{.sql = Text{"FETCH FORWARD %1 FROM qev_typed"}.arg(looked_at), .alone = true};
+        const std::size_t width = types.size();
         bool wanted = true;
-        as_typed([&] {
-            connection.stream(selection, [&](const std::vector<QVariant>& cells) {
+        for (bool more = true; more && wanted;) {
+            const Moment until = clock.now() + batch_deadline;
+            connection.set_deadline([&] { return clock.now() >= until; }, deadline_passed);
+            const auto lifting = qScopeGuard([&] { connection.set_deadline({}); });
+            const QVariantList cells = connection.fetch_alone(batch, Database::longest_typed_text, Pace::slow);
+            more = static_cast<std::size_t>(cells.size()) == looked_at * width;
+            for (qsizetype at = 0; wanted && at < cells.size(); at += static_cast<qsizetype>(width)) {
                 Values row;
-                for (std::size_t at = 0; at < cells.size(); ++at) row.push_back(cell_value(cells[at], types[at], cut));
-                if (begun) return wanted = each(row);
-                first.push_back(std::move(row));
-                return first.size() < looked_at || (wanted = start());
-            });
-        });
+                for (std::size_t column = 0; column < width; ++column)
+                    row.push_back(cell_value(cells[at + static_cast<qsizetype>(column)], types[column], cut));
+                if (begun) {
+                    wanted = each(row);
+                } else {
+                    first.push_back(std::move(row));
+                    if (first.size() == looked_at) wanted = start();
+                }
+            }
+        }
         if (wanted) start();
     });
     return cut;
