@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -272,6 +273,27 @@ void configure(Connection& connection) {
         [reach = std::make_shared<ReachOfStatements>(native)](const Text& sql) { return (*reach)(sql); });
 }
 
+// A company that nobody can write, with no log beside it, is read as it stands: the log's index could not be made
+// beside it, and a folder that cannot be written holds no change in the making. A log left by a workstation killed is
+// still read, through the index that it left.
+bool is_beyond_change(const Text& path) {
+    const QByteArray folder = QFile::encodeName(QFileInfo{path}.absolutePath());
+    const auto exists = [&](const char* suffix) { return QFile::exists(path + suffix); };
+    return QFile::exists(path) && ::faccessat(AT_FDCWD, folder.constData(), W_OK, AT_EACCESS) != 0 && !exists("-wal") &&
+           !exists("-journal");
+}
+
+// Readers never wait for a writer, nor a writer for them: each reads the last commit before it began, while the
+// writer adds to the log beside the file (qev.sqlite-wal, with its index in qev.sqlite-shm). That needs every
+// workstation on one machine, which a network folder is not, and is kept in the file once set. A file that this user
+// cannot write keeps its rollback journal, and is still read.
+void keep_write_ahead_log(Connection& connection) {
+    try {
+        connection.run({"PRAGMA journal_mode = WAL"});
+    } catch (const ReadOnly&) {
+    }
+}
+
 }  // namespace
 
 bool has_sqlite_file(const Settings& settings) {
@@ -280,10 +302,13 @@ bool has_sqlite_file(const Settings& settings) {
 
 Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing) {
     const Text path = settings.path_of(database_file);
+    const bool as_it_stands = is_beyond_change(path);
     auto connection = std::make_unique<Connection>(ui, "QSQLITE", std::make_unique<SqliteDialect>());
     const QSqlError error = connection->open([&](QSqlDatabase& database) {
         database.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) +
-                                 (if_missing == IfMissing::create ? "?mode=rwc" : "?mode=rw"));
+                                 (as_it_stands                      ? "?mode=ro&immutable=1"
+                                  : if_missing == IfMissing::create ? "?mode=rwc"
+                                                                    : "?mode=rw"));
         database.setConnectOptions(Text{"QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1"}.arg(silent_wait.count()));
     });
     require(!error.isValid(), "No se pudo abrir la base de datos " + path + ". Verifique la carpeta y sus permisos.");
@@ -291,6 +316,9 @@ Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing) {
     connection->retry_while_busy([&] {
         connection->run({"PRAGMA synchronous = FULL"});
         connection->run({"PRAGMA cache_size = -32768"});  // in kilobytes
+        // After a large change, such as an upgrade, the log gives its room back once it has been copied in.
+        connection->run({"PRAGMA journal_size_limit = 67108864"});  // in bytes
+        if (!as_it_stands) keep_write_ahead_log(*connection);
     });
     return {std::move(connection), std::make_unique<FileLockBoard>(settings.path_of(lock_file)),
             std::make_unique<FileWritersTurn>(settings.path_of(turn_file))};
