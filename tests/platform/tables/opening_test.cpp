@@ -134,6 +134,33 @@ TEST_F(Opening, AReadOnlyFolderCanOnlyBeRead) {
     }
 }
 
+// As an older program left it, without the log, which a file that this user cannot write keeps.
+TEST_F(Opening, AFileThatCannotBeWrittenIsStillRead) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "The server's files are not this process's";
+    using std::filesystem::perms;
+    create_local_tables();
+    {
+        QSqlDatabase older = QSqlDatabase::addDatabase("QSQLITE", "older");
+        older.setDatabaseName(folder.path_of("qev.sqlite"));
+        ASSERT_TRUE(older.open());
+        ASSERT_TRUE(QSqlQuery{older}.exec("PRAGMA journal_mode = DELETE"));
+        ASSERT_TRUE(QSqlQuery{older}.exec("INSERT INTO item (shelf, code) VALUES (1, 1)"));
+    }
+    QSqlDatabase::removeDatabase("older");
+    const std::string path = folder.path().toStdString();
+    std::filesystem::permissions(path, perms::all);
+    std::filesystem::permissions(path + "/qev.sqlite", perms{0444});
+    const bool was_root = seteuid(65534) == 0;  // root may write anywhere
+    const auto restoring = qScopeGuard([&] {
+        EXPECT_TRUE(!was_root || seteuid(getuid()) == 0);
+        std::filesystem::permissions(path, perms::owner_all);
+    });
+
+    ASSERT_TRUE(db.open_local(settings, item));
+    EXPECT_THAT(message_of([&] { db.insert(item, {1, 2}); }), HasSubstr("No hay permiso"));
+    EXPECT_EQ(db.rows(item).count(), 1);
+}
+
 // As while another workstation commits, when it holds the whole file.
 TEST_F(Opening, AReaderNeverWaitsForAWriterOfAnotherWorkstation) {
     if (testing_on_postgresql()) GTEST_SKIP() << "A server's readers never wait for its writers";

@@ -316,8 +316,6 @@ Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing) {
     connection->retry_while_busy([&] {
         connection->run({"PRAGMA synchronous = FULL"});
         connection->run({"PRAGMA cache_size = -32768"});  // in kilobytes
-        // After a large change, such as an upgrade, the log gives its room back once it has been copied in.
-        connection->run({"PRAGMA journal_size_limit = 67108864"});  // in bytes
         if (!as_it_stands) keep_write_ahead_log(*connection);
     });
     return {std::move(connection), std::make_unique<FileLockBoard>(settings.path_of(lock_file)),
