@@ -60,7 +60,7 @@ TEST_F(FailingDisk, AChangeThatDoesNotFitLeavesTheBooksAsTheyWere) {
     if (testing_on_postgresql()) GTEST_SKIP() << "The server writes its own files, out of this process's limits";
     for (const std::function<void()>& change : {std::function{[&] { post(); }}, {[&] { prenast(ws); }}}) {
         const std::vector<Text> before = books();
-        // First the rollback journal does not fit, and then the database is written only in part.
+        // First the log does not fit, and then it is written only in part.
         rlim_t room = 0;
         for (Text failure; (failure = failure_with_room_for(room, change)) != succeeded; room += 10'000 + room / 6) {
             ASSERT_TRUE(failure.contains("disco. La operación no se realizó.")) << failure.toStdString();
@@ -166,6 +166,7 @@ TEST_F(FailingDisk, ABackupKilledPartWayLeavesNoDatedFileThatPassesForACopy) {
 TEST_F(FailingDisk, ADamagedFileGivesMessagesAndNothingWorse) {
     if (testing_on_postgresql()) GTEST_SKIP() << "The server's files are not this process's to damage";
     constexpr int page = 4096;
+    here.folder.fold_log_into_file();
     const QByteArray sound = here.folder.read("qev.sqlite");
     const QByteArray empty = TestFolder{}.read("qev.sqlite");
     std::vector<qsizetype> pages_with_rows;

@@ -118,11 +118,13 @@ TEST_F(UpgradedFolder, ThatDoesNotFitLeavesTheFolderAsItWas) {
     std::signal(SIGXFSZ, SIG_IGN);
     QDir copies{here.ws.settings.path_of("copias")};
     // First the backup does not fit; past the size of the database it does, and then what the upgrade writes does not.
-    const rlim_t size = QFileInfo{here.folder.path_of("qev.sqlite")}.size();
+    // The log still holds what the set-up wrote, and what the upgrade writes goes after it.
+    const rlim_t size = QFileInfo{here.folder.path_of("qev.sqlite")}.size(),
+                 taken = size + QFileInfo{here.folder.path_of("qev.sqlite-wal")}.size();
     int failed_after_the_backup = 0;
     rlim_t room = 0;
-    for (Text failure;; room = room < size ? std::min(size, room + 1 + size / 3) : room + 2048) {
-        ASSERT_LT(room, 4 * size) << "it never fits";
+    for (Text failure;; room = room < taken ? std::min(taken, room + 1 + taken / 3) : room + 2048) {
+        ASSERT_LT(room, 4 * taken) << "it never fits";
         copies.removeRecursively();
         const rlimit small{room, usual.rlim_max};
         setrlimit(RLIMIT_FSIZE, &small);

@@ -119,6 +119,7 @@ TEST_F(Upkeep, ADamagedFileIsSaidToBeDamagedByTheCheckTheUpgradeAndTheBackupAndI
                                                           "SELECT rootpage FROM sqlite_master WHERE name = "
                                                           "'sueuni'");
     ASSERT_GT(root, 1);
+    here.folder.fold_log_into_file();
     QFile file{here.folder.path_of("qev.sqlite")};
     ASSERT_TRUE(file.open(QFile::ReadWrite) && file.seek(qint64{root - 1} * page_size));
     ASSERT_EQ(file.write(QByteArray(64, '\xA5')), 64);
@@ -134,6 +135,7 @@ TEST_F(Upkeep, ADamagedFileIsSaidToBeDamagedByTheCheckTheUpgradeAndTheBackupAndI
     // As the console does when the next program is launched.
     EXPECT_PRED1(damage_said, failure_of([&] { paudit(later.ws, 0, "Reorganizar Tablas"); }));
     EXPECT_TRUE(here.folder.read("qev.sqlite") == damaged) << "it was written";
+    EXPECT_EQ(QFileInfo{here.folder.path_of("qev.sqlite-wal")}.size(), 0) << "its log was written";
 }
 
 TEST_F(Upkeep, TheCheckAndTheReorganisationSeeAWorkstationThatIsOpenAtItsLogInPanel) {
@@ -187,7 +189,11 @@ TEST_F(Upkeep, TheReorganisationWaitsForTheCompanyToItselfAndBacksUpFirst) {
     EXPECT_FALSE(db.lacks_any({&sueuni}));
 }
 
+// The rows of the file are still in its log, where every workstation's commits go first.
 TEST_F(Upkeep, ABackupHoldsTheWholeCompanyAndRestoresWithItsRows) {
+    if (db.is_file()) {
+        ASSERT_GT(QFileInfo{here.folder.path_of("qev.sqlite-wal")}.size(), 0);
+    }
     pqevback(here.ws);
     const Text copy = only_copy();
     ASSERT_FALSE(copy.isEmpty());

@@ -56,6 +56,11 @@ protected:
         }
     }
 
+    // Starts `count` processes at `work` that are never killed before stop_all, unless they send `writing`.
+    void start_beside(int count, const Work& work) {
+        for (int started = 0; started < count; ++started) start_worker(static_cast<unsigned>(started), work);
+    }
+
     // Hears the news until `enough` says so, or the processes fall silent; nobody is killed meanwhile.
     void listen_until(const std::function<bool()>& enough, int most_news) {
         for (int news = 0; news < most_news && !enough(); ++news)

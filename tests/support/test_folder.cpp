@@ -117,4 +117,19 @@ void TestFolder::open(Database& db) const {
     }
 }
 
+void TestFolder::fold_log_into_file() const {
+    if (server_database_) return;
+    const Text name = "log of " + path();
+    {
+        QSqlDatabase file = QSqlDatabase::addDatabase("QSQLITE", name);
+        file.setDatabaseName(path_of("qev.sqlite"));
+        require(file.open(), "Cannot open qev.sqlite");
+        QSqlQuery checkpoint{file};
+        require(
+            checkpoint.exec("PRAGMA wal_checkpoint(TRUNCATE)") && checkpoint.next() && checkpoint.value(0).toInt() == 0,
+            "The log was not copied whole into qev.sqlite");
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
 }  // namespace qev

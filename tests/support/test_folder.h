@@ -30,6 +30,9 @@ public:
 
     // Opens the folder's database in `db`.
     void open(Database& db) const;
+    // Copies into qev.sqlite what its log holds, as the last workstation to close does, so that the file alone holds
+    // every commit. Nobody may be reading meanwhile.
+    void fold_log_into_file() const;
 
 private:
     class ServerDatabase;

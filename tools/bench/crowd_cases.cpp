@@ -1,13 +1,20 @@
-// An office at full load: many workstations posting at once, each a process of its own, through the posting service.
+// An office at full load: many workstations at once, each a process of its own, posting through the posting service,
+// or typing entries as a clerk does in the journal's console.
 #include <algorithm>
 #include <iostream>
+#include <map>
 #include <thread>
 #include <unistd.h>
 
 #include <QByteArrayList>
 
+#include "accounting/journal/exchange_rates.h"
 #include "accounting/journal/posting.h"
 #include "large_book.h"
+#include "programs/journal.h"
+#include "schema/chart.h"
+#include "schema/currencies.h"
+#include "station.h"
 
 namespace qev::bench {
 namespace {
@@ -36,13 +43,60 @@ void post_through_the_span(Trial& trial) {
         std::cout << timed([&] { add_entry(trial.ws.db, entries[next % entries.size()]); }).count() << '\n';
 }
 
+// As the journal's console does from F6 to the closing of the editor, with the clerk's own typing left out: the entry
+// is numbered and its header stored, and the editor holds it; before each line the posting code is looked up, with
+// its heading and the day's rate; Alt+C stores the lines, and the console drops the entry if it has none. Prints the
+// time of each step, a step a line, and of each step in which the clerk was told to wait, a line "busy".
+void type_entries_through_the_span(Trial& trial) {
+    const std::vector<Entry> entries = large_book::some_entries(200, static_cast<unsigned>(getpid()));
+    auto& desktop = dynamic_cast<UnattendedDesktop&>(trial.ws.ui);
+    Database& db = trial.ws.db;
+    const auto step = [&](const char* name, const std::function<void()>& work) {
+        const int waits = desktop.waits();
+        std::cout << name << '\t' << timed(work).count() << '\n';
+        if (desktop.waits() > waits) std::cout << "busy\n";
+    };
+    const Clock::time_point start = start_of_crowd(), end = start + span;
+    std::this_thread::sleep_until(start);
+    for (std::size_t next = 0; Clock::now() < end; ++next) {
+        Entry typed = entries[next % entries.size()];
+        int number = 0;
+        std::optional<HeldEntry> held;
+        step("opening", [&] {
+            pgenras(trial.ws, number);
+            pgrcaas(trial.ws, number, typed.header.fecha_asie, typed.header.tipo_diari, typed.header.csucucod);
+            held = hold_entry(db, number);
+        });
+        for (const Linast& line : typed.lines) {
+            step("look-up", [&] {
+                require(db.exists(imputa, line.cod_imputa), "No existe Imputacion.");
+                const auto account = db.find(imputa, line.cod_imputa);
+                require(account && db.find(rubros, account->cod_rubro), "No existe Rubro.");
+                find_rate(db, dollar_currency, typed.header.fecha_asie);
+            });
+        }
+        step("storing", [&] {
+            Entry stored = held->entry;
+            stored.lines = typed.lines;
+            stored.footer = typed.footer;
+            change_entry(db, stored);
+        });
+        held.reset();
+        presras(trial.ws, number);
+    }
+}
+
 double percentile(const std::vector<double>& sorted, double fraction) {
     return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(fraction * static_cast<double>(sorted.size())))];
 }
 
-Figures postings_of(const Trial& trial, int count) {
+void start_crowd_soon() {
     qputenv("QEV_BENCH_CROWD_START",
             QByteArray::number(static_cast<qint64>((Clock::now() + warning).time_since_epoch().count())));
+}
+
+Figures postings_of(const Trial& trial, int count) {
+    start_crowd_soon();
     std::vector<double> times;
     for (const QByteArray& printed : trial.crowd(case_name, count))
         for (const QByteArray& line : printed.split('\n'))
@@ -55,12 +109,46 @@ Figures postings_of(const Trial& trial, int count) {
             {"longest posting (s)", times.back()}};
 }
 
+constexpr char typing_case_name[] = "clerks typing entries";
+
+Figures typing_of(const Trial& trial, int count) {
+    start_crowd_soon();
+    std::map<QByteArray, std::vector<double>> times;
+    int busy = 0;
+    for (const QByteArray& printed : trial.crowd(typing_case_name, count)) {
+        for (const QByteArray& line : printed.split('\n')) {
+            const QByteArrayList cells = line.split('\t');
+            if (cells.size() == 2) times[cells[0]].push_back(cells[1].toDouble());
+            if (line == "busy") ++busy;
+        }
+    }
+    require(!times["storing"].empty(), "No entry was stored");
+    for (auto& [name, each] : times) std::ranges::sort(each);
+    return {{"entries a second", static_cast<double>(times["storing"].size()) / static_cast<double>(span.count())},
+            {"look-up p99 (s)", percentile(times["look-up"], 0.99)},
+            {"longest look-up (s)", times["look-up"].back()},
+            {"opening an entry p99 (s)", percentile(times["opening"], 0.99)},
+            {"longest opening (s)", times["opening"].back()},
+            {"storing p99 (s)", percentile(times["storing"], 0.99)},
+            {"longest storing (s)", times["storing"].back()},
+            {"busy messages", static_cast<double>(busy)}};
+}
+
 const Cases cases{{
-    .name = case_name,
-    .writes = true,
-    .figures = [](Trial& trial) { return postings_of(trial, workstations); },
-    .alone = [](Trial& trial) { return postings_of(trial, 1); },
-    .member = post_through_the_span,
+    {
+        .name = case_name,
+        .writes = true,
+        .figures = [](Trial& trial) { return postings_of(trial, workstations); },
+        .alone = [](Trial& trial) { return postings_of(trial, 1); },
+        .member = post_through_the_span,
+    },
+    {
+        .name = typing_case_name,
+        .writes = true,
+        .figures = [](Trial& trial) { return typing_of(trial, workstations); },
+        .alone = [](Trial& trial) { return typing_of(trial, 1); },
+        .member = type_entries_through_the_span,
+    },
 }};
 
 }  // namespace

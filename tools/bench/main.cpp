@@ -122,9 +122,10 @@ private:
         require(own.size() == alone.size(), "The figures of " + Text{each.name} + " do not match");
         std::vector<QStringList> rows;
         for (std::size_t at = 0; at < own.size(); ++at) {
+            // A count that is none alone, such as the times a workstation was told to wait, has no ratio.
             rows.push_back({each.name + suffix + ": " + own[at].name, engine_, Text::number(own[at].value, 'f', 4), "-",
                             "alone", Text::number(alone[at].value, 'f', 4),
-                            Text::number(own[at].value / alone[at].value, 'f', 2)});
+                            alone[at].value == 0 ? Text{"-"} : Text::number(own[at].value / alone[at].value, 'f', 2)});
         }
         return rows;
     }

@@ -21,6 +21,12 @@ public:
     void answer_files_with(const Text& path) { file_ = path; }
     Text choose_file(const FileRequest& request) override;
     Answer show_message_box(const MessageBox& box) override { refuse("Unexpected box: " + box.text); }
+    // Each pause in which the user is told to wait, as for a busy database.
+    void wait(const Text& message, std::chrono::milliseconds pause) override {
+        ++waits_;
+        Desktop::wait(message, pause);
+    }
+    int waits() const { return waits_; }
 
 private:
     void idle() override;
@@ -29,6 +35,7 @@ private:
     QElapsedTimer since_heard_;
     Seconds deafness_{};
     Text file_;
+    int waits_ = 0;
 };
 
 class NoPrinter final : public Printer {

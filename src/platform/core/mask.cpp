@@ -1,32 +1,43 @@
 #include "platform/core/mask.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#include <QVarLengthArray>
 
 namespace qev {
 namespace {
 
 // A mask with several points, such as "9.999.999", uses them as separators.
 int decimals_of(const Text& mask) {
-    return mask.count(u'.') == 1 ? static_cast<int>(mask.sliced(mask.indexOf(u'.')).count(u'9')) : 0;
+    const qsizetype point = mask.indexOf(u'.');
+    if (point < 0 || mask.indexOf(u'.', point + 1) >= 0) return 0;
+    return static_cast<int>(std::count(mask.cbegin() + point, mask.cend(), u'9'));
 }
 
 // Fills the mask from its right end for as long as there are digits. Digits that the mask cannot hold go in front,
-// unless all that is left is the zero of a number below one.
+// unless all that is left is the zero of a number below one. A report masks every figure of every line, so the digits
+// are taken from the number itself and written backwards into one buffer.
 Text masked_number(Decimal number, const Text& mask) {
     const int decimals = decimals_of(mask);
     const Decimal shown = number.rounded(decimals, Rounding::half_away_from_zero);
-    const Text digits = shown.abs().text().remove(u'.');
+    // The last first, with at least one before the point.
+    QVarLengthArray<char16_t, 32> digits;
+    const std::int64_t units = shown.units();
+    for (auto left = units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
+         left > 0 || digits.size() <= decimals; left /= 10)
+        digits.push_back(static_cast<char16_t>(u'0' + left % 10));
 
-    // Written backwards into a buffer, since a report masks every figure of every line.
-    Text written(mask.size(), Qt::Uninitialized);
-    qsizetype at = written.size();
-    qsizetype left = digits.size();
-    for (auto place = mask.rbegin(); place != mask.rend() && left > 0; ++place)
-        written[--at] = *place == u'9' ? digits[--left] : *place;
+    Text written(2 * mask.size() + digits.size() + 1, Qt::Uninitialized);
+    qsizetype at = written.size(), next = 0;
+    for (auto place = mask.rbegin(); place != mask.rend() && next < digits.size(); ++place)
+        written[--at] = *place == u'9' ? QChar{digits[next++]} : *place;
+    if (digits.size() - next > 1 || (next < digits.size() && digits[next] != u'0'))
+        while (next < digits.size()) written[--at] = QChar{digits[next++]};
+    if (units < 0) written[--at] = u'-';
     written.remove(0, at);
-    if (left > 0 && digits.first(left) != u"0") written.prepend(digits.first(left));
-    if (shown < 0) written.prepend(u'-');
-    return padded_left(written, width_of(mask));
+    if (const int blanks = width_of(mask) - width_of(written); blanks > 0) written.insert(0, Text(blanks, u' '));
+    return written;
 }
 
 Text masked_text(const Text& text, const Text& mask) {

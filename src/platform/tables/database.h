@@ -186,7 +186,7 @@ public:
     void transaction(const std::function<void()>& work);
     bool in_transaction() const;
     // Every read of `work` sees the same state of the tables. `work` runs once and neither writes nor waits for a lock.
-    // On SQLite other workstations cannot commit meanwhile: gather the figures here, and print or ask afterwards.
+    // Other workstations commit meanwhile, unseen.
     void snapshot(const std::function<void()>& work);
 
     // Record locks.

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include "small_tables.h"
 
@@ -100,11 +102,55 @@ TEST_F(Opening, ADamagedFileIsSaidToBe) {
     EXPECT_THAT(message_of([&] { db.walk(item).all(); }), HasSubstr("dañada"));
 }
 
+// As a workstation left it when it closed, and as one killed with a change still in the file's log.
 TEST_F(Opening, AReadOnlyFolderCanOnlyBeRead) {
     using std::filesystem::perms;
     create_local_tables();
+    const TestFolder killed{TestFolder::Tables::none};
+    if (!testing_on_postgresql()) {
+        Database writer{ui};
+        ASSERT_TRUE(writer.open_local(settings, item));
+        writer.insert(item, {1, 1});
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            const Text name = Text{"qev.sqlite"} + suffix;
+            if (QFile::exists(folder.path_of(name))) killed.write(name, folder.read(name));
+        }
+        writer.remove(item, 1, 1);
+    }
+    for (const TestFolder* shown : std::initializer_list<const TestFolder*>{&folder, &killed}) {
+        if (testing_on_postgresql() && shown == &killed) continue;
+        const std::string path = shown->path().toStdString();
+        std::filesystem::permissions(path, perms{0555});
+        const bool was_root = seteuid(65534) == 0;  // root may write anywhere
+        const auto restoring = qScopeGuard([&] {
+            EXPECT_TRUE(!was_root || seteuid(getuid()) == 0);
+            std::filesystem::permissions(path, perms::owner_all);
+        });
+
+        Database reader{ui};
+        ASSERT_TRUE(reader.open_local(Settings{shown->path()}, item));
+        EXPECT_THAT(message_of([&] { reader.insert(item, {1, 2}); }), HasSubstr("No hay permiso"));
+        EXPECT_THAT(message_of([&] { reader.lock_all_records(item); }), HasSubstr("No hay permiso"));
+        EXPECT_EQ(reader.rows(item).count(), shown == &killed ? 1 : 0);
+    }
+}
+
+// As an older program left it, without the log, which a file that this user cannot write keeps.
+TEST_F(Opening, AFileThatCannotBeWrittenIsStillRead) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "The server's files are not this process's";
+    using std::filesystem::perms;
+    create_local_tables();
+    {
+        QSqlDatabase older = QSqlDatabase::addDatabase("QSQLITE", "older");
+        older.setDatabaseName(folder.path_of("qev.sqlite"));
+        ASSERT_TRUE(older.open());
+        ASSERT_TRUE(QSqlQuery{older}.exec("PRAGMA journal_mode = DELETE"));
+        ASSERT_TRUE(QSqlQuery{older}.exec("INSERT INTO item (shelf, code) VALUES (1, 1)"));
+    }
+    QSqlDatabase::removeDatabase("older");
     const std::string path = folder.path().toStdString();
-    std::filesystem::permissions(path, perms{0555});
+    std::filesystem::permissions(path, perms::all);
+    std::filesystem::permissions(path + "/qev.sqlite", perms{0444});
     const bool was_root = seteuid(65534) == 0;  // root may write anywhere
     const auto restoring = qScopeGuard([&] {
         EXPECT_TRUE(!was_root || seteuid(getuid()) == 0);
@@ -112,9 +158,29 @@ TEST_F(Opening, AReadOnlyFolderCanOnlyBeRead) {
     });
 
     ASSERT_TRUE(db.open_local(settings, item));
-    EXPECT_THAT(message_of([&] { db.insert(item, {1, 1}); }), HasSubstr("No hay permiso"));
-    EXPECT_THAT(message_of([&] { db.lock_all_records(item); }), HasSubstr("No hay permiso"));
-    EXPECT_FALSE(db.rows(item).any());
+    EXPECT_THAT(message_of([&] { db.insert(item, {1, 2}); }), HasSubstr("No hay permiso"));
+    EXPECT_EQ(db.rows(item).count(), 1);
+}
+
+// As while another workstation commits, when it holds the whole file.
+TEST_F(Opening, AReaderNeverWaitsForAWriterOfAnotherWorkstation) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "A server's readers never wait for its writers";
+    create_local_tables();
+    ASSERT_TRUE(db.open_local(settings, item));
+    db.insert(item, {1, 1});
+    {
+        QSqlDatabase writer = QSqlDatabase::addDatabase("QSQLITE", "writer");
+        writer.setDatabaseName(folder.path_of("qev.sqlite"));
+        ASSERT_TRUE(writer.open());
+        ASSERT_TRUE(QSqlQuery{writer}.exec("BEGIN EXCLUSIVE"));
+        ASSERT_TRUE(QSqlQuery{writer}.exec("INSERT INTO item (shelf, code) VALUES (1, 2)"));
+        ui.on_wait = [&] { QSqlQuery{writer}.exec("ROLLBACK"); };
+
+        EXPECT_EQ(db.walk(item).all(), (std::vector<Item>{{1, 1}}));
+        EXPECT_THAT(ui.waits, testing::IsEmpty());
+        QSqlQuery{writer}.exec("ROLLBACK");
+    }
+    QSqlDatabase::removeDatabase("writer");
 }
 
 // Whoever can write the folder may put anything in place of the files that hold the record locks and the writers'

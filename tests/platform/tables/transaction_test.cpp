@@ -60,22 +60,17 @@ TEST_F(Transactions, ABusyDatabaseIsWaitedForUntilEsc) {
     EXPECT_THAT(codes(db.walk(item)), ElementsAre(1, 3));
 }
 
-// PostgreSQL lets the other workstation commit; on SQLite its commit waits, and is here given up.
+// The other workstation commits meanwhile, and the snapshot does not see it.
 TEST_F(Transactions, ASnapshotSeesOneState) {
     Desk there{folder};
-    there.ui.on_wait = [] { throw Cancelled{}; };
-    bool stored = true;
     db.snapshot([&] {
-        try {
-            there.db.insert(item, {1, 1});
-        } catch (const Cancelled&) {
-            stored = false;
-        }
+        EXPECT_FALSE(db.rows(item).any());
+        there.db.insert(item, {1, 1});
         EXPECT_FALSE(db.rows(item).any());
         EXPECT_THROW(db.insert(item, {1, 2}), std::logic_error);
     });
-    EXPECT_EQ(stored, testing_on_postgresql());
-    EXPECT_EQ(db.rows(item).any(), stored);
+    EXPECT_TRUE(db.rows(item).any());
+    EXPECT_THAT(there.ui.waits, IsEmpty());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlError>
@@ -330,6 +331,27 @@ void configure(Connection& connection) {
     connection.set_engine(std::make_unique<SqliteEngine>(connection, native));
 }
 
+// A company that nobody can write, with no log beside it, is read as it stands: the log's index could not be made
+// beside it, and a folder that cannot be written holds no change in the making. A log left by a workstation killed is
+// still read, through the index that it left.
+bool is_beyond_change(const Text& path) {
+    const QByteArray folder = QFile::encodeName(QFileInfo{path}.absolutePath());
+    const auto exists = [&](const char* suffix) { return QFile::exists(path + suffix); };
+    return QFile::exists(path) && ::faccessat(AT_FDCWD, folder.constData(), W_OK, AT_EACCESS) != 0 && !exists("-wal") &&
+           !exists("-journal");
+}
+
+// Readers never wait for a writer, nor a writer for them: each reads the last commit before it began, while the
+// writer adds to the log beside the file (qev.sqlite-wal, with its index in qev.sqlite-shm). That needs every
+// workstation on one machine, which a network folder is not, and is kept in the file once set. A file that this user
+// cannot write keeps its rollback journal, and is still read.
+void keep_write_ahead_log(Connection& connection) {
+    try {
+        connection.run({"PRAGMA journal_mode = WAL"});
+    } catch (const ReadOnly&) {
+    }
+}
+
 }  // namespace
 
 bool has_sqlite_file(const Settings& settings) {
@@ -338,10 +360,13 @@ bool has_sqlite_file(const Settings& settings) {
 
 Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing) {
     const Text path = settings.path_of(database_file);
+    const bool as_it_stands = is_beyond_change(path);
     auto connection = std::make_unique<Connection>(ui, "QSQLITE", std::make_unique<SqliteDialect>());
     const QSqlError error = connection->open([&](QSqlDatabase& database) {
         database.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) +
-                                 (if_missing == IfMissing::create ? "?mode=rwc" : "?mode=rw"));
+                                 (as_it_stands                      ? "?mode=ro&immutable=1"
+                                  : if_missing == IfMissing::create ? "?mode=rwc"
+                                                                    : "?mode=rw"));
         database.setConnectOptions(Text{"QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1"}.arg(silent_wait.count()));
     });
     require(!error.isValid(), "No se pudo abrir la base de datos " + path + ". Verifique la carpeta y sus permisos.");
@@ -349,6 +374,7 @@ Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing) {
     connection->retry_while_busy([&] {
         connection->run({"PRAGMA synchronous = FULL"});
         connection->run({"PRAGMA cache_size = -32768"});  // in kilobytes
+        if (!as_it_stands) keep_write_ahead_log(*connection);
     });
     return {std::move(connection), std::make_unique<FileLockBoard>(settings.path_of(lock_file)),
             std::make_unique<FileWritersTurn>(settings.path_of(turn_file))};

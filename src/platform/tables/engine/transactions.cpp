@@ -179,7 +179,8 @@ void Transactions::begin(State state) {
     locks_.set_keeping(true);
 }
 
-// SQLite cannot commit while others read. The transaction stays whole meanwhile, so only the commit is tried again.
+// SQLite without its log, in a file that others may only read, cannot commit while they read. The transaction stays
+// whole meanwhile, so only the commit is tried again.
 void Transactions::commit() {
     connection_.check_sound();
     if (before_write_) before_write_();
