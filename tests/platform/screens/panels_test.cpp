@@ -299,6 +299,15 @@ TEST_F(Panel, ReachesEveryOutputFromTheKeyboard) {
     EXPECT_EQ(runs.back(), "SCR");
 }
 
+// A click opens a list of choices; Tab there takes the choice shown and goes on, as it does with the list closed.
+TEST_F(Panel, TabLeavesAListOfChoicesOpenedByAClick) {
+    clerk.click("Moneda").key("Up").tab();
+    EXPECT_EQ(runs, Row{"SCR"});
+    EXPECT_EQ((Row{currency, clerk.focus()}), (Row{"D", "Período"}));
+    clerk.click("Moneda").key("Up").back_tab();
+    EXPECT_EQ((Row{currency, clerk.focus()}), (Row{"N", "Detalle"}));
+}
+
 TEST_F(Panel, FieldsTakeOnlyWhatTheyCanHold) {
     clerk.type("31022026\t").expect_error("Fecha no válida").confirm().expect_error("Fecha no válida");
     EXPECT_EQ(clerk.fill("Período", "1a5-3-30").tab().value("Período"), "15/03/2030");
