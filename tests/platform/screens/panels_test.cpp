@@ -484,6 +484,26 @@ TEST(Screens, AFieldLeftForTheHelpIsTypedOverOnItsReturn) {
     EXPECT_EQ(clerk.tab().key("F1").esc().type("13").value("Horas"), "13");
 }
 
+// And so is a visit to a window of its own, such as the file dialog of the preview's Guardar PDF, while another
+// window of the screens holds the keyboard: on the way back Qt drops the selection of every line without the focus.
+TEST(Screens, AFieldLeftForAWindowOfItsOwnIsTypedOverOnItsReturn) {
+    Date day = date_from_ymd(2026, 12, 29);
+    Clerk clerk;
+    clerk.run([&] {
+        ParameterPanel panel{clerk.ws, {.id = "A", .caption = "Informe"}};
+        panel.field(day, "Fecha");
+        panel.on(command::print, [] {});
+        panel.run();
+    });
+    EXPECT_EQ(clerk.key("F1").caption(), "Ayuda");
+    clerk.act([&] {
+        QWidget& main = *clerk.active_window()->window();
+        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(&main);
+    });
+    EXPECT_EQ(clerk.esc().type("01122026").value("Fecha"), "01/12/2026");
+}
+
 TEST(Screens, ClosingTheMainWindowClosesEachScreenWithItsQuestion) {
     Clerk clerk;
     clerk.run([&] {

@@ -136,6 +136,12 @@ protected:
     }
     // While the screen keeps the focus here, a visit to the menu bar or a window over the screen, such as the help, is
     // no move: what was selected stays selected, to be typed over on the way back, as after a popup.
+    // Back from a window of its own, such as a file dialog, Qt drops the selection of each line that has not the
+    // keyboard, though the screen is about to give it back to this one.
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate && has_the_focus()) return QWidget::event(event);
+        return QLineEdit::event(event);
+    }
     void focusOutEvent(QFocusEvent* event) override {
         if (!has_the_focus() && event->reason() != Qt::MenuBarFocusReason) return QLineEdit::focusOutEvent(event);
         QFocusEvent as_for_a_popup{QEvent::FocusOut, Qt::PopupFocusReason};
