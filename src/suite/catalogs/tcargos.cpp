@@ -12,6 +12,7 @@ void tcargos(Workstation& ws, int position) {
     Cargos& row = top.row();
     top.field(&Cargos::cod_pol, "Póliza")
         .at_least(0, "Campo Póliza fuera del rango")
+        .refers_unless_blank(poliza, "No existe Póliza.")
         .prompt([&ws, &row] {
             choose_code(ws, {.id = "WSelPoli", .caption = "Seleccionar Póliza", .help_topic = 40183}, poliza,
                         &Poliza::cod_pol, &Poliza::des_pol, row.cod_pol);

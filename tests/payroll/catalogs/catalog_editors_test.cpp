@@ -13,6 +13,7 @@ namespace {
 TEST(Positions, KeepTheirLimitsAndGoOnlyWhenNoEmployeeOrApplicantHasThem) {
     Clerk clerk;
     clerk.db.insert(cargos, {3, "CAJERO", 0, 1000, 9000});
+    clerk.db.insert(poliza, {7, "AT-200"});
     clerk.launch("wtracar").type("1\n").fill("Nombre", "cajero principal").tab().type("7").confirm();
     const Cargos changed = clerk.db.find_or_blank(cargos, 3);
     EXPECT_EQ((std::tuple{changed.des_cargo, changed.cod_pol, changed.deimpo, changed.haimpo}),
@@ -44,6 +45,17 @@ TEST(Positions, ChooseTheirPolicyAmongThePoliciesAndShowItsName) {
     EXPECT_TRUE(clerk.sees("AT-200"));
     clerk.confirm();
     EXPECT_EQ(clerk.db.find_or_blank(cargos, 3).cod_pol, 7);
+}
+
+// A position names a policy of the catalog, or none.
+TEST(Positions, TakeOnlyAPolicyOfTheCatalogOrNone) {
+    Clerk clerk;
+    clerk.db.insert(cargos, {3, "CAJERO", 5});
+    clerk.db.insert(poliza, {5, "AT-100"});
+    clerk.launch("wtracar").type("1\n").fill("Póliza", "6").tab().expect_error("No existe Póliza.");
+    EXPECT_EQ(clerk.db.find_or_blank(cargos, 3).cod_pol, 5);
+    clerk.fill("Póliza", "0").confirm();
+    EXPECT_EQ(clerk.db.find_or_blank(cargos, 3).cod_pol, 0);
 }
 
 TEST(WorkSheets, NameACompanyAPremisesAndALegalNatureThatExist) {

@@ -299,6 +299,15 @@ TEST_F(Panel, ReachesEveryOutputFromTheKeyboard) {
     EXPECT_EQ(runs.back(), "SCR");
 }
 
+// A click opens a list of choices; Tab there takes the choice shown and goes on, as it does with the list closed.
+TEST_F(Panel, TabLeavesAListOfChoicesOpenedByAClick) {
+    clerk.click("Moneda").key("Up").tab();
+    EXPECT_EQ(runs, Row{"SCR"});
+    EXPECT_EQ((Row{currency, clerk.focus()}), (Row{"D", "Período"}));
+    clerk.click("Moneda").key("Up").back_tab();
+    EXPECT_EQ((Row{currency, clerk.focus()}), (Row{"N", "Detalle"}));
+}
+
 TEST_F(Panel, FieldsTakeOnlyWhatTheyCanHold) {
     clerk.type("31022026\t").expect_error("Fecha no válida").confirm().expect_error("Fecha no válida");
     EXPECT_EQ(clerk.fill("Período", "1a5-3-30").tab().value("Período"), "15/03/2030");
@@ -473,6 +482,26 @@ TEST(Screens, AFieldLeftForTheHelpIsTypedOverOnItsReturn) {
     EXPECT_FALSE(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
     EXPECT_EQ(clerk.esc().type("01122026").value("Fecha"), "01/12/2026");
     EXPECT_EQ(clerk.tab().key("F1").esc().type("13").value("Horas"), "13");
+}
+
+// And so is a visit to a window of its own, such as the file dialog of the preview's Guardar PDF, while another
+// window of the screens holds the keyboard: on the way back Qt drops the selection of every line without the focus.
+TEST(Screens, AFieldLeftForAWindowOfItsOwnIsTypedOverOnItsReturn) {
+    Date day = date_from_ymd(2026, 12, 29);
+    Clerk clerk;
+    clerk.run([&] {
+        ParameterPanel panel{clerk.ws, {.id = "A", .caption = "Informe"}};
+        panel.field(day, "Fecha");
+        panel.on(command::print, [] {});
+        panel.run();
+    });
+    EXPECT_EQ(clerk.key("F1").caption(), "Ayuda");
+    clerk.act([&] {
+        QWidget& main = *clerk.active_window()->window();
+        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(&main);
+    });
+    EXPECT_EQ(clerk.esc().type("01122026").value("Fecha"), "01/12/2026");
 }
 
 TEST(Screens, ClosingTheMainWindowClosesEachScreenWithItsQuestion) {

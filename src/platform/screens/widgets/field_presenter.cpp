@@ -1,8 +1,10 @@
 // The editors of a field: a line, a list of choices, a check box and a memo.
 #include <algorithm>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -134,6 +136,12 @@ protected:
     }
     // While the screen keeps the focus here, a visit to the menu bar or a window over the screen, such as the help, is
     // no move: what was selected stays selected, to be typed over on the way back, as after a popup.
+    // Back from a window of its own, such as a file dialog, Qt drops the selection of each line that has not the
+    // keyboard, though the screen is about to give it back to this one.
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate && has_the_focus()) return QWidget::event(event);
+        return QLineEdit::event(event);
+    }
     void focusOutEvent(QFocusEvent* event) override {
         if (!has_the_focus() && event->reason() != Qt::MenuBarFocusReason) return QLineEdit::focusOutEvent(event);
         QFocusEvent as_for_a_popup{QEvent::FocusOut, Qt::PopupFocusReason};
@@ -183,6 +191,7 @@ public:
         connect(this, &QComboBox::activated, this, [this](int index) {
             if (index < std::ssize(field_.form().choices)) put(field_.form().choices[index].value);
         });
+        view()->installEventFilter(this);
     }
 
     void refresh() override {
@@ -199,6 +208,21 @@ protected:
     void wheelEvent(QWheelEvent* event) override { event->ignore(); }
     void keyPressEvent(QKeyEvent* event) override {
         if (is_editable() && event->key() != Qt::Key_F4) QComboBox::keyPressEvent(event);
+    }
+
+    // The list opened by a click would keep Tab to itself: Tab takes the choice shown there, and then moves on from
+    // the field as it does with the list closed.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != static_cast<QObject*>(view()) || event->type() != QEvent::KeyPress)
+            return QComboBox::eventFilter(watched, event);
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab) return false;
+        const int shown = view()->currentIndex().row();
+        hidePopup();
+        if (shown >= 0 && shown != currentIndex()) Q_EMIT activated(shown);
+        QKeyEvent moving{QEvent::KeyPress, key.key(), key.modifiers(), key.text()};
+        QCoreApplication::sendEvent(this, &moving);
+        return true;
     }
 };
 
