@@ -68,6 +68,9 @@ Text TransactionForm::mode_text() const {
 }
 
 void TransactionForm::start() {
+    // What the screen that opened it said, such as a list's "nothing found", is not of this form. Cleared only here:
+    // a form is activated again after every box, whose words may be meant to stay.
+    ws_.ui.show_status_message({});
     LevelFrame& level = top();
     if (is_record_editor_ && !level.callers_mode_ && level.has_fixed_key() && !level.has_typed_key()) {
         level.callers_mode_ = Mode::update;

@@ -141,6 +141,10 @@ TEST(CatalogPanels, TellCapitalsApartAndKeepLeadingBlanksOfTheNameFilter) {
     EXPECT_EQ(clerk.column(1), (Row{"2", "3", "4"}));
     clerk.fill("Código >=", "9").key("F5");
     EXPECT_EQ(clerk.status(), "No hay registros que cumplan la condicion");
+    // What the list said is of the list: the form opened from it starts with a clear line.
+    clerk.key("F6");
+    EXPECT_EQ(clerk.status(), "");
+    clerk.esc();
 }
 
 TEST(CatalogPanels, NamePremisesAfterTheirBranchesAndFilterByThatName) {
