@@ -68,14 +68,28 @@ private:
     }
 
     void put_text(const Text& words) {
-        if (words.isEmpty()) return;
-        const QByteArray bytes = without_trailing_blanks(words).toUtf8();
-        const bool quoted =
-            std::ranges::any_of(bytes, [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+        QStringView kept{words};
+        while (!kept.isEmpty() && kept.back() == u' ') kept.chop(1);
+        if (kept.isEmpty()) return;
+        // Most texts are plain ASCII, whose UTF-8 is their own units: they are written without a copy in between.
+        if (std::ranges::all_of(kept, [](QChar unit) { return unit.unicode() < 0x80; })) {
+            return put_utf8(kept, [](QChar unit) { return static_cast<char>(unit.unicode()); });
+        }
+        const QByteArray bytes = kept.toUtf8();
+        put_utf8(bytes, [](char byte) { return byte; });
+    }
+
+    template <class Units, class Byte>
+    void put_utf8(const Units& units, Byte byte_of) {
+        const bool quoted = std::ranges::any_of(units, [&](auto unit) {
+            const char c = byte_of(unit);
+            return c == ',' || c == '"' || c == '\r' || c == '\n';
+        });
         if (quoted) buffer_ += '"';
         // A spreadsheet would take such a text for a formula, and run it.
-        if (!bytes.isEmpty() && std::string_view{"=+-@\t\r"}.find(bytes[0]) != std::string_view::npos) buffer_ += '\'';
-        for (const char c : bytes) {
+        if (std::string_view{"=+-@\t\r"}.find(byte_of(units[0])) != std::string_view::npos) buffer_ += '\'';
+        for (const auto unit : units) {
+            const char c = byte_of(unit);
             if (c == '"') buffer_ += '"';
             buffer_ += c;
         }
