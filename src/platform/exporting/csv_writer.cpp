@@ -50,12 +50,20 @@ private:
         buffer_.append(digits, count);
     }
 
+    // Written from the last digit back, with at least one before the point.
     void put_number(Decimal number, int decimals) {
         if (number.scale() != decimals) number = number.rounded(decimals, Rounding::half_away_from_zero);
         const auto units = static_cast<std::uint64_t>(number.units());
-        if (number.units() < 0) buffer_ += '-';
-        put_digits(number.units() < 0 ? -units : units, decimals + 1);
-        if (decimals > 0) buffer_.insert(buffer_.end() - decimals, '.');
+        std::uint64_t rest = number.units() < 0 ? -units : units;
+        char text[24];
+        char* at = std::end(text);
+        for (int place = 0; place <= decimals || rest > 0; ++place) {
+            if (place == decimals && decimals > 0) *--at = '.';
+            *--at = static_cast<char>('0' + rest % 10);
+            rest /= 10;
+        }
+        if (number.units() < 0) *--at = '-';
+        buffer_.append(at, std::end(text));
     }
 
     void put_date(Date day) {
