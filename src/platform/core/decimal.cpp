@@ -65,7 +65,7 @@ std::optional<Decimal> Decimal::parse(const Text& text) {
             continue;
         }
         if (character < u'0' || character > u'9') return std::nullopt;
-        units = units * 10 + character.digitValue();
+        units = units * 10 + (character.unicode() - u'0');
         ++digits;
         scale += after_point;
         if (units > most_units || scale > most_decimals) return std::nullopt;
@@ -76,6 +76,8 @@ std::optional<Decimal> Decimal::parse(const Text& text) {
 
 Decimal Decimal::rounded(int scale, Rounding rounding) const {
     if (scale == scale_) return *this;
+    // More places only adds zeros, with no division to make.
+    if (scale > scale_) return narrowed(shifted(units_, scale - scale_), scale);
     return narrowed(quotient(units_, 1, scale - scale_, rounding), scale);
 }
 

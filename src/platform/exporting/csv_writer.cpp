@@ -50,12 +50,20 @@ private:
         buffer_.append(digits, count);
     }
 
+    // Written from the last digit back, with at least one before the point.
     void put_number(Decimal number, int decimals) {
         if (number.scale() != decimals) number = number.rounded(decimals, Rounding::half_away_from_zero);
         const auto units = static_cast<std::uint64_t>(number.units());
-        if (number.units() < 0) buffer_ += '-';
-        put_digits(number.units() < 0 ? -units : units, decimals + 1);
-        if (decimals > 0) buffer_.insert(buffer_.end() - decimals, '.');
+        std::uint64_t rest = number.units() < 0 ? -units : units;
+        char text[24];
+        char* at = std::end(text);
+        for (int place = 0; place <= decimals || rest > 0; ++place) {
+            if (place == decimals && decimals > 0) *--at = '.';
+            *--at = static_cast<char>('0' + rest % 10);
+            rest /= 10;
+        }
+        if (number.units() < 0) *--at = '-';
+        buffer_.append(at, std::end(text));
     }
 
     void put_date(Date day) {
@@ -68,14 +76,28 @@ private:
     }
 
     void put_text(const Text& words) {
-        if (words.isEmpty()) return;
-        const QByteArray bytes = without_trailing_blanks(words).toUtf8();
-        const bool quoted =
-            std::ranges::any_of(bytes, [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+        QStringView kept{words};
+        while (!kept.isEmpty() && kept.back() == u' ') kept.chop(1);
+        if (kept.isEmpty()) return;
+        // Most texts are plain ASCII, whose UTF-8 is their own units: they are written without a copy in between.
+        if (std::ranges::all_of(kept, [](QChar unit) { return unit.unicode() < 0x80; })) {
+            return put_utf8(kept, [](QChar unit) { return static_cast<char>(unit.unicode()); });
+        }
+        const QByteArray bytes = kept.toUtf8();
+        put_utf8(bytes, [](char byte) { return byte; });
+    }
+
+    template <class Units, class Byte>
+    void put_utf8(const Units& units, Byte byte_of) {
+        const bool quoted = std::ranges::any_of(units, [&](auto unit) {
+            const char c = byte_of(unit);
+            return c == ',' || c == '"' || c == '\r' || c == '\n';
+        });
         if (quoted) buffer_ += '"';
         // A spreadsheet would take such a text for a formula, and run it.
-        if (!bytes.isEmpty() && std::string_view{"=+-@\t\r"}.find(bytes[0]) != std::string_view::npos) buffer_ += '\'';
-        for (const char c : bytes) {
+        if (std::string_view{"=+-@\t\r"}.find(byte_of(units[0])) != std::string_view::npos) buffer_ += '\'';
+        for (const auto unit : units) {
+            const char c = byte_of(unit);
             if (c == '"') buffer_ += '"';
             buffer_ += c;
         }

@@ -54,13 +54,23 @@ void Document::start_page() {
 }
 
 void Document::add(const Shape& shape, const Text& text) {
-    const QByteArray bytes = text.toUtf8();
-    if (bytes.size() > UINT16_MAX) refuse("Un texto es demasiado largo para imprimirlo");
+    // Most texts are ASCII, whose UTF-8 is their own units: they are recorded without a copy in between.
+    const bool is_ascii = std::ranges::all_of(text, [](QChar each) { return each.unicode() < 0x80; });
+    const QByteArray bytes = is_ascii ? QByteArray{} : text.toUtf8();
+    const qsizetype length = is_ascii ? text.size() : bytes.size();
+    if (length > UINT16_MAX) refuse("Un texto es demasiado largo para imprimirlo");
     const auto narrow = [](int units) { return static_cast<std::int16_t>(units); };
     const Record record{
         shape.kind,        shape.align,         shape.font,           narrow(shape.left),
-        narrow(shape.top), narrow(shape.right), narrow(shape.bottom), static_cast<std::uint16_t>(bytes.size())};
-    recent_.append(reinterpret_cast<const char*>(&record), sizeof record).append(bytes);
+        narrow(shape.top), narrow(shape.right), narrow(shape.bottom), static_cast<std::uint16_t>(length)};
+    recent_.append(reinterpret_cast<const char*>(&record), sizeof record);
+    if (!is_ascii) {
+        recent_.append(bytes);
+    } else {
+        const qsizetype at = recent_.size();
+        recent_.resize(at + length);
+        std::ranges::transform(text, recent_.data() + at, [](QChar each) { return static_cast<char>(each.unicode()); });
+    }
     if (western_) western_ = std::ranges::all_of(text, [](QChar each) { return western_code(each.unicode()) >= 0; });
     width_ = std::max(width_, shape.right);
 }

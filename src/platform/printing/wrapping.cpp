@@ -1,5 +1,7 @@
 #include "platform/printing/wrapping.h"
 
+#include <algorithm>
+
 #include <QStringList>
 
 namespace qev {
@@ -32,6 +34,13 @@ void wrap_paragraph(const Text& paragraph, int width, std::vector<Text>& lines) 
 
 std::vector<Text> wrap_lines(const Text& text, int width) {
     std::vector<Text> lines;
+    // Most cells are one short line, which is what the paragraphs below would give, without their copies.
+    const bool is_one_line =
+        std::ranges::none_of(text, [](QChar unit) { return unit == u'\r' || unit == u'\t' || unit == u'\n'; });
+    if (Text line = without_trailing_blanks(text); is_one_line && line.size() <= width) {
+        if (!line.isEmpty()) lines.push_back(std::move(line));
+        return lines;
+    }
     for (const Text& paragraph : Text{text}.remove('\r').replace('\t', ' ').split('\n')) {
         wrap_paragraph(without_trailing_blanks(paragraph), width, lines);
     }

@@ -116,6 +116,11 @@ TEST(Wrapping, CutsAtBreaksThenBlanksThenInsideWords) {
     EXPECT_THAT(wrap_lines("uno dos tres\r\n\r\n  larguísima\n", 7),
                 ElementsAre("uno dos", "tres", "", "  largu", "ísima"));
     EXPECT_THAT(wrap_lines("   ", 7), ElementsAre());
+    // A line that fits keeps its leading blanks and loses its trailing ones; a tab is a blank there too.
+    EXPECT_THAT(wrap_lines("  uno", 7), ElementsAre("  uno"));
+    EXPECT_THAT(wrap_lines("uno dos     ", 7), ElementsAre("uno dos"));
+    EXPECT_THAT(wrap_lines("uno\tdos", 7), ElementsAre("uno dos"));
+    EXPECT_THAT(wrap_lines("uno dos", 6), ElementsAre("uno", "dos"));
 
     // A long text, as a selection's cell may be, loses and doubles nothing.
     const Text word = Text{"ñ"}.repeated(30'000), words = Text{"tres dos "}.repeated(10'000);
