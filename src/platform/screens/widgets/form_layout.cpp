@@ -124,7 +124,7 @@ void FormLayout::add_note(Note& note) {
     QLabel* text = plain_label({}, this);
     if (note.is_heading) text->setObjectName("heading");
     if (note.is_heading && !note.look.same_line) line.setContentsMargins(0, 4, 0, 0);
-    if (text->fontMetrics().size(0, note.look.label).width() > widest_note) {
+    if (!note.is_unbroken && text->fontMetrics().size(0, note.look.label).width() > widest_note) {
         text->setWordWrap(true);
         text->setFixedWidth(widest_note);
     }
