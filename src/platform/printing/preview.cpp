@@ -93,7 +93,7 @@ Preview::Preview(Ui& ui, const Document& document, Jobs jobs)
     add_button("cerrar", "Cerrar", "Esc", [this] { close(); });
 
     // Tooltips never show to the keyboard, so its keys are spelt out under the page, as on every screen.
-    auto* keys = new QLabel{key_line_.join("   ·   ")};
+    auto* keys = new QLabel{key_line(key_line_)};
     keys->setContentsMargins(14, 4, 14, 4);
 
     auto* column = new QVBoxLayout{this};

@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include <QStringList>
+
 #include "platform/core/value.h"
 
 namespace qev {
@@ -55,6 +57,11 @@ protected:
     }
 };
 
+// Tooltips never show to the keyboard, so a screen spells out its keys, "F4: busca", on lines of their own.
+inline Text key_line(const QStringList& keys) {
+    return keys.join("   ·   ");
+}
+
 // A fixed text, a picture, or both. A program may change either while the screen is open.
 class Note : public ControlOf<Note> {
 public:
@@ -63,8 +70,11 @@ public:
     Note& says(Text text) { return with(look.label, std::move(text)); }
     Note& heading() { return with(is_heading, true); }
     Note& picture(Text name) { return with(picture_name, std::move(name)); }
+    // Never broken: the keys of a line read as one, at even gaps.
+    Note& unbroken() { return with(is_unbroken, true); }
 
     bool is_heading = false;
+    bool is_unbroken = false;
     Text picture_name;
 };
 

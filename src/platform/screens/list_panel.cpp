@@ -54,7 +54,7 @@ ListFrame::ListFrame(Workstation& ws, ScreenOptions options) : Screen{ws, std::m
     on(command::reload,
        [this] {
            go_to(grid());
-           reloaded_by_user_ = true;
+           leaves_empty_grid_ = true;
        })
         .tooltip("Refrescar Pantalla")
         .then(Reload::from_top);
@@ -107,7 +107,9 @@ void ListFrame::start() {
             if (!std::exchange(left, true)) reload();
         });
     Screen::start();
-    if (!opens_empty_) go_to(grid());
+    if (opens_empty_) return;
+    go_to(grid());
+    leaves_empty_grid_ = true;
 }
 
 void ListFrame::go_to(Control& control) {
@@ -129,10 +131,15 @@ void ListFrame::perform(Action& action) {
 }
 
 void ListFrame::settle() {
-    if (pending_ != Reload::no) load_again();
-    if (!std::exchange(reloaded_by_user_, false) || !lines_.empty() || focus() != grid_ || is_closed()) return;
+    const bool loaded = pending_ != Reload::no;
+    if (loaded) load_again();
+    if (is_closed()) return;
+    // The grid's first rows, such as one just added, take the focus back from where an empty grid had sent it.
+    if (loaded && !lines_.empty() && std::exchange(parked_, nullptr) == focus() && focus()) put_focus(*grid_);
+    // An empty grid shows no focus. Only the opening and F5 leave it: Tab into it is the clerk's own choice.
+    if (!std::exchange(leaves_empty_grid_, false) || !lines_.empty() || focus() != grid_) return;
     Control* const target = focus_when_empty_ ? focus_when_empty_ : first_stop();
-    if (target && target != grid_ && target->takes_focus()) put_focus(*target);
+    if (target && target != grid_ && target->takes_focus()) put_focus(*(parked_ = target));
 }
 
 void ListFrame::load_again() {

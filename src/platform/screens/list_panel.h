@@ -109,7 +109,8 @@ private:
     bool loads_whole_ = false;
     bool keeping_row_reads_only_to_it_ = false;
     Field* focus_when_empty_ = nullptr;
-    bool reloaded_by_user_ = false;
+    bool leaves_empty_grid_ = false;  // at the next load, when that leaves no row
+    Control* parked_ = nullptr;       // where an empty grid sent the focus
     Handler on_reload_, on_row_change_, on_right_click_;
     std::map<const Field*, Handler> on_click_;
 };

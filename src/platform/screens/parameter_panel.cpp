@@ -71,8 +71,9 @@ void ParameterPanel::start() {
     if (prompts) on(command::choose, [this] { run_prompt(); });
     // The outputs but the preview have no key of their own, so the keyboard's way to them is spelt out.
     if (prints_) {
-        note("Enter o Tab: campo siguiente; tras el último: Pantalla   ·   Mayús+Tab: los botones");
-        note(Text{"Alt+A: Acciones   ·   "} + (prompts ? "F4: busca   ·   " : "") + "Esc: sale");
+        keys({"Enter o Tab: campo siguiente; tras el último: Pantalla", "Mayús+Tab: los botones"});
+        keys(prompts ? QStringList{"Alt+A: Acciones", "F4: busca", "Esc: sale"}
+                     : QStringList{"Alt+A: Acciones", "Esc: sale"});
     }
     Screen::start();
 }

@@ -59,6 +59,7 @@ public:
     void range_ends_captioned(Text caption) { range_end_caption_ = std::move(caption); }
     Field& display(Text label, FieldType type, std::function<Value()> compute);
     Note& note(Text text) { return add<Note>(std::move(text)); }
+    Note& keys(const QStringList& keys) { return note(key_line(keys)).unbroken(); }
     Tree& tree(Text heading = {}) { return add<Tree>(std::move(heading)); }
     // What follows stands on a new tab page. Pages without captions have no tabs: show_page alone turns them.
     void page(Text caption = {});

@@ -172,8 +172,8 @@ private:
         footer.rows_shown(3);
         footer.column(&Pieast::pie_concep, "Concepto del Asiento");
         if (is_read_only()) return;
-        note("Enter: celda siguiente   ·   Flecha abajo: acepta el renglón   ·");
-        note("F4: busca   ·   Ctrl+Supr: elimina el renglón   ·   Alt+C: graba").same_line();
+        keys({"Enter: celda siguiente", "Flecha abajo: acepta el renglón", "F4: busca", "Ctrl+Supr: elimina el renglón",
+              "Alt+C: graba"});
     }
 
     // Answers whether the account has a heading.

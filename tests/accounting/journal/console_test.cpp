@@ -1,4 +1,6 @@
 // The accounting console and the entry editor.
+#include <QLabel>
+
 #include "journal_desk.h"
 #include "schema/folders.h"
 #include "schema/premises.h"
@@ -139,6 +141,19 @@ protected:
         return QStringList{cells.begin() + 2, cells.begin() + 6}.join(" ");
     }
 };
+
+TEST_F(EditorTest, SpellsOutItsKeysOnOneUnbrokenLine) {
+    edit_new();
+    const Text keys =
+        "Enter: celda siguiente   ·   Flecha abajo: acepta el renglón   ·   F4: busca   ·   "
+        "Ctrl+Supr: elimina el renglón   ·   Alt+C: graba";
+    ASSERT_TRUE(clerk.sees(keys));
+    for (const QLabel* label : clerk.active_window()->findChildren<QLabel*>()) {
+        if (label->text() == keys) {
+            EXPECT_LT(label->height(), 2 * label->fontMetrics().height());
+        }
+    }
+}
 
 TEST_F(EditorTest, AmountsAreProposedFromTheLastRateAndCanBeOvertyped) {
     edit_new().type("102\n\n100").key("Down");

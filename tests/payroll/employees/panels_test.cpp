@@ -1,6 +1,8 @@
 // The employee form and its prompts, the code panels and the two report panels.
 #include <gmock/gmock.h>
 
+#include <QToolButton>
+
 #include "programs/applicants.h"
 #include "programs/employees.h"
 #include "programs/salary_items.h"
@@ -117,6 +119,20 @@ TEST_F(EmployeeForm, EachPlaceIsChosenAmongThoseOfTheOneBeforeAndEveryCodeShowsI
     EXPECT_EQ((std::array{changed.cod_local, changed.cod_sector, changed.cod_seccio, changed.cod_mutual}),
               (std::array{2, 2, 5, 3}));
     EXPECT_EQ(changed.perinacom, Decimal{1});
+}
+
+TEST_F(EmployeeForm, TheCodesOfThePlaceOfWorkLineUpTheirSearchButtons) {
+    clerk.db.insert(person, at_work(5, "ANA", "SOSA"));
+    clerk.run([&] { tdatper(clerk.ws, 5); });
+    at_employment();
+    const QWidget* window = clerk.active_window();
+    std::map<Text, int> lefts;
+    for (const QToolButton* button : window->findChildren<QToolButton*>()) {
+        lefts[button->accessibleName()] = button->mapTo(window, QPoint{}).x();
+    }
+    for (const char* code : {"Sector", "Sección", "Horario", "Cargo", "No ingresa sus tarjetas"}) {
+        EXPECT_EQ(lefts.at(Text{"F4 "} + code), lefts.at("F4 Local")) << code;
+    }
 }
 
 TEST_F(EmployeeForm, TheHealthFormsTouchOnlyTheirFields) {

@@ -197,6 +197,15 @@ TEST_F(List, AListLeftEmptyGivesTheFocusToTheFilter) {
     EXPECT_EQ(clerk.type("imp\t").column(1), (Row{"1", "3"}));
 }
 
+// An empty grid shows no focus, so the clerk would not know where a key goes.
+TEST(EmptyList, OpensWithTheFocusOnTheFilter) {
+    Clerk clerk;
+    Row seen;
+    open_list(clerk, seen, 0);
+    EXPECT_EQ(clerk.focus(), "Texto ::");
+    EXPECT_EQ(clerk.type("par").value("Texto ::"), "PAR");
+}
+
 TEST_F(List, ButtonsAreReachedByKeyboardAndHiddenOnesKeepTheirKeys) {
     open(40);
     clerk.key("Down", 30).key("F6");

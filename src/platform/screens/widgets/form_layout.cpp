@@ -40,6 +40,9 @@ FormLayout::FormLayout(Screen& screen, QWidget& parent) : QWidget{&parent}, scre
     }
     for (const auto& [page, sheet] : sheets_) {
         if (!sheet.stretches) sheet.grid->setRowStretch(sheet.grid->rowCount(), 1);
+        int widest = 0;
+        for (const QWidget* code : sheet.codes) widest = std::max(widest, code->maximumWidth());
+        for (QWidget* code : sheet.codes) code->setFixedWidth(widest);
     }
 }
 
@@ -100,6 +103,9 @@ void FormLayout::add_field(Field& field) {
     if (label) follow(field, label);
     follow(field, &editor);
     if (!field.has_prompt()) return;
+    if (!field.look.same_line && field.form().type.kind == ValueKind::number) {
+        sheet_for(field.look.page).codes.push_back(&editor);
+    }
 
     auto* button = new QToolButton{this};
     button->setIcon(icon_for("prompt.bmp"));
@@ -124,7 +130,7 @@ void FormLayout::add_note(Note& note) {
     QLabel* text = plain_label({}, this);
     if (note.is_heading) text->setObjectName("heading");
     if (note.is_heading && !note.look.same_line) line.setContentsMargins(0, 4, 0, 0);
-    if (text->fontMetrics().size(0, note.look.label).width() > widest_note) {
+    if (!note.is_unbroken && text->fontMetrics().size(0, note.look.label).width() > widest_note) {
         text->setWordWrap(true);
         text->setFixedWidth(widest_note);
     }

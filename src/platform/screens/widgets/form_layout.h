@@ -25,6 +25,9 @@ private:
         QGridLayout* grid = nullptr;
         QHBoxLayout* line = nullptr;
         bool stretches = false;
+        // The number codes that lead their lines with a search button: as wide as the widest, so that the buttons and
+        // the names beside them line up.
+        std::vector<QWidget*> codes;
     };
 
     Sheet& sheet_for(int page);
