@@ -152,12 +152,20 @@ protected:
 };
 
 TEST_F(KilledClerks, LeaveNoEntryWithoutLinesOnceTheirNamesAreClaimedAgainOrTheCompanyIsChecked) {
-    kill_among(clerks, 80, 5, 12, [&](unsigned seed, int pipe) { type_entries(shared, seed, pipe); });
+    const auto typing = [&](unsigned seed, int pipe) { type_entries(shared, seed, pipe); };
+    kill_among(clerks, 80, 5, 12, typing);
     TestStation here{shared, "CONTADURIA"};
     here.ui.on_wait = [] {};
     const auto noted_rows = [&] { return here.db.walk(login).where(&Login::wkstdtip, entry_being_typed).all(); };
-    // The last kills come once several names hold a note, so that some are left for the check to clean.
-    listen_until([&] { return noted_rows().size() >= 3; }, 10'000);
+    // The clerks are killed, all of them, and started again, until two names that nobody holds keep a note: with
+    // nobody alive nobody can take them again meanwhile, so that some are surely left for the check to clean.
+    const auto left_by_the_dead = [&] {
+        kill_all();
+        return std::ranges::count_if(noted_rows(),
+                                     [&](const Login& row) { return !is_at_work(here.ws, row.logiwkst); });
+    };
+    for (unsigned round = 0; round < 40 && left_by_the_dead() < 2 && !HasFailure(); ++round)
+        kill_among(clerks, clerks + 8, 100 + round, 12, typing);
     stop_all();
     EXPECT_THAT(heard[broken], testing::IsEmpty());
 

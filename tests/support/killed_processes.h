@@ -67,9 +67,14 @@ protected:
             if (!listen()) break;
     }
 
+    // Kills every process; more may be started afterwards.
+    void kill_all() {
+        while (!alive.empty()) kill_worker(*alive.begin());
+    }
+
     // Kills the rest and hears all that they said.
     void stop_all() {
-        while (!alive.empty()) kill_worker(*alive.begin());
+        kill_all();
         close(pipe_[1]);
         while (listen()) continue;
     }
