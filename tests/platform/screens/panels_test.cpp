@@ -445,17 +445,22 @@ TEST(Screens, AWindowFitsTheFieldsThatAConditionShows) {
     EXPECT_EQ(clerk.choose("Tipo", "Anual").active_window()->height(), first_height);
 }
 
-// The keyboard goes to the menu bar, and comes back with nothing chosen: the field's text is still selected, so that
-// what the clerk types replaces it rather than being refused at the end of a full mask.
-TEST(Screens, AFieldLeftForTheMenuBarIsTypedOverOnItsReturn) {
-    Date day = date_from_ymd(2026, 12, 29);
-    Clerk clerk;
+// A report's panel of one date, whose field is to be typed over when the keyboard comes back to it.
+void open_a_date(Clerk& clerk, Date& day) {
     clerk.run([&] {
         ParameterPanel panel{clerk.ws, {.id = "A", .caption = "Informe"}};
         panel.field(day, "Fecha");
         panel.on(command::print, [] {});
         panel.run();
     });
+}
+
+// The keyboard goes to the menu bar, and comes back with nothing chosen: the field's text is still selected, so that
+// what the clerk types replaces it rather than being refused at the end of a full mask.
+TEST(Screens, AFieldLeftForTheMenuBarIsTypedOverOnItsReturn) {
+    Date day = date_from_ymd(2026, 12, 29);
+    Clerk clerk;
+    open_a_date(clerk, day);
     QLineEdit* const field = clerk.active_window()->findChild<QLineEdit*>();
     ASSERT_TRUE(field);
     clerk.act([field] {
@@ -498,12 +503,7 @@ TEST(Screens, AFieldLeftForTheHelpIsTypedOverOnItsReturn) {
 TEST(Screens, AFieldLeftForAWindowOfItsOwnIsTypedOverOnItsReturn) {
     Date day = date_from_ymd(2026, 12, 29);
     Clerk clerk;
-    clerk.run([&] {
-        ParameterPanel panel{clerk.ws, {.id = "A", .caption = "Informe"}};
-        panel.field(day, "Fecha");
-        panel.on(command::print, [] {});
-        panel.run();
-    });
+    open_a_date(clerk, day);
     EXPECT_EQ(clerk.key("F1").caption(), "Ayuda");
     clerk.act([&] {
         QWidget& main = *clerk.active_window()->window();
