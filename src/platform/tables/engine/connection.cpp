@@ -65,6 +65,8 @@ QVariantList Connection::fetch(const Statement& statement, int columns, Pace pac
 
 void Connection::stream(const Statement& statement, const std::function<bool(const std::vector<QVariant>&)>& each) {
     if (!engine_) throw std::logic_error{"a connection without its engine"};
+    // Streamed, it would go inside a cursor of its own, and no longer as it was typed: fetch_alone reads its rows.
+    if (statement.alone) throw std::logic_error{"a statement alone is never streamed"};
     RowSpool spool;
     std::function<void()> reading = [&] {
         const auto closing = qScopeGuard([&] { spool.close(); });

@@ -282,7 +282,7 @@ LoneAnswer run_alone(PGconn* native, const Text& sql, int longest_text) {
     return answer;
 }
 
-constexpr int usual_batch = 1000;  // rows
+constexpr int rows_in_a_batch = 1000;
 
 // A server sends the whole of a result before the connection is free again, so the rows come through a cursor, a
 // batch at a time, and what is asked for meanwhile runs between two batches. Held, the cursor outlives the
@@ -313,14 +313,8 @@ public:
                 // Gone with the transaction that failed.
             }
         });
-        if (statement.alone) {
-            if (opens) connection_.perform({"BEGIN"}, ignore);
-            connection_.perform({.sql = declaring, .alone = true}, ignore);
-        } else {
-            connection_.perform({opens ? "BEGIN; " + declaring : declaring}, ignore);
-        }
+        connection_.perform({opens ? "BEGIN; " + declaring : declaring}, ignore);
         // A batch comes as one result, where a query read forwards would come a row at a time.
-        const int rows_in_a_batch = statement.rows_in_a_batch > 0 ? statement.rows_in_a_batch : usual_batch;
         const Text next_batch = Text{"FETCH FORWARD %1 FROM "}.arg(rows_in_a_batch) + cursor;
         QSqlQuery batch = connection_.new_query();
         batch.setForwardOnly(false);

@@ -15,8 +15,6 @@ struct Statement {
     bool may_be_stopped = true;
     // Sent so that the database refuses it unless it is one statement, as a text typed by a person must be.
     bool alone = false;
-    // How many rows of its result a server sends at a time; none: the usual number.
-    int rows_in_a_batch = 0;
 
     // Adds the value, and answers what stands for it in the text. Values are bound in the order of the calls.
     Text bind(const Dialect& dialect, const Value& value, FieldType type);
