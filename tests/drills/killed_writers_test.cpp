@@ -46,8 +46,9 @@ void tell(int pipe, Kind kind, int what = 0) {
     station.ui.on_wait = [&] {
         if (station.ui.waits.back().startsWith("Base de datos ocupada")) tell(pipe, told_busy);
     };
-    // So that any wait for a writer is told, instead of being waited out in silence.
-    if (!testing_on_postgresql()) db.execute("PRAGMA busy_timeout = 0");
+    // The reader keeps the patience of a workstation, not none: after a writer killed inside its commit, SQLite has a
+    // reader rebuild the log's index, and the others wait those milliseconds for it, not for a writer. That a read
+    // never waits for a writer is shown beside a writer that holds its transaction open.
     for (;;) {
         const int last = db.find_or_blank(numast, general_numerator).ult_asto;
         for (int number = std::max(1, last - 5); number <= last; ++number) {
@@ -72,7 +73,7 @@ protected:
     }
 };
 
-TEST_F(KilledWriters, NeverMakeAReaderWaitNorShowItHalfAnEntry) {
+TEST_F(KilledWriters, NeverTellAReaderTheDatabaseIsBusyNorShowItHalfAnEntry) {
     kill_among(writers, 200, 3, 12, [&](unsigned seed, int pipe) { post(shared, seed, pipe); });
     stop_all();
 
