@@ -1,6 +1,7 @@
 // One listing of the cards of a period and a range of employees, with their marks and the employee's name, serves the
 // printouts of the clock marks.
 #include <optional>
+#include <unordered_map>
 
 #include "platform/core/services.h"
 #include "platform/printing/listing.h"
@@ -29,18 +30,26 @@ constexpr int employees_per_chunk = 100;
 constexpr auto chunk_end_sql =
     "SELECT cod_per FROM person WHERE cod_per >= ? AND cod_per <= ? ORDER BY cod_per LIMIT 1 OFFSET ?";
 
-// Each card of a chunk of employees with its marks, or alone when it has none, and the employee's name.
+// The names of a chunk's employees, read once each rather than on every mark.
+constexpr auto names_sql =
+    "SELECT cod_per, priape_per, segape_per, prinom_per, segnom_per FROM person WHERE cod_per BETWEEN ? AND ?";
+
+// Each card of a chunk of employees with its marks, or alone when it has none.
 constexpr auto cards_sql =
     "SELECT c.cod_per, c.feceos, CASE WHEN m.cod_per IS NULL THEN 0 ELSE 1 END, m.peos, m.phoras, m.pminut, "
-    "m.maresituac, p.priape_per, p.segape_per, p.prinom_per, p.segnom_per FROM pfeces c "
-    "LEFT JOIN phores m ON m.cod_per = c.cod_per AND m.feceos = c.feceos "
-    "LEFT JOIN person p ON p.cod_per = c.cod_per "
+    "m.maresituac FROM pfeces c LEFT JOIN phores m ON m.cod_per = c.cod_per AND m.feceos = c.feceos "
     "WHERE c.cod_per BETWEEN ? AND ? AND c.feceos BETWEEN ? AND ? "
     "ORDER BY c.cod_per, c.feceos, m.peos, m.phoras, m.pminut";
 
+// A card whose employee is gone is still listed, with a blank name.
+Text name_of(const std::unordered_map<int, Text>& names, int employee) {
+    const auto found = names.find(employee);
+    return found != names.end() ? found->second : display_name({}, {}, {}, {});
+}
+
 // The listed marks of each card, or the card alone when none of its marks is listed. They are read a chunk of
-// employees at a time, in one statement each, so that the first lines come at once whatever the period, a server
-// sorts no more than a chunk, and Esc is heard at every line.
+// employees at a time, the cards in one statement each, so that the first lines come at once whatever the period, a
+// server sorts no more than a chunk, and Esc is heard at every line.
 Lines lines_of(Workstation& ws, Date from, Date to, int from_employee, int to_employee, const Text& remuneration,
                const std::function<bool(const Phores&)>& listed) {
     // Nothing here tells the monthly-paid from the rest.
@@ -60,13 +69,15 @@ Lines lines_of(Workstation& ws, Date from, Date to, int from_employee, int to_em
                                         last = row.integer(0);
                                         return false;
                                     });
+            std::unordered_map<int, Text> names;
+            db.select(names_sql, {first, last}, [&](const SqlRow& row) {
+                names.emplace(row.integer(0), display_name(row.text(1), row.text(2), row.text(3), row.text(4)));
+            });
             db.select_planned_while(cards_sql, {first, last, from, to}, [&](const SqlRow& row) {
                 const int employee = row.integer(0);
                 const Date day = row.date(1);
                 if (!card || card->feceos != day || card->cod_per != employee) {
-                    const Text name = card && card->cod_per == employee
-                                          ? card->name
-                                          : display_name(row.text(7), row.text(8), row.text(9), row.text(10));
+                    const Text name = card && card->cod_per == employee ? card->name : name_of(names, employee);
                     end_card();
                     if (!going) return false;
                     card = CardLine{employee, name, day};

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "small_tables.h"
 
 namespace qev {
@@ -213,6 +215,50 @@ TEST_F(Sql, ABackslashAndAQuoteStandForThemselvesWhateverTheServersSetting) {
     there.db.select("SELECT name FROM item WHERE name = ?", {awkward},
                     [&](const SqlRow& row) { found.push_back(row.text(0)); });
     EXPECT_THAT(found, ElementsAre(awkward, awkward));
+}
+
+// A statement is kept prepared between its runs. Asked for again while its own result is still being read, and after
+// more texts than are kept have been read meanwhile, each reading goes on where it was.
+TEST_F(Sql, AStatementAskedForInsideItsOwnResultAndAfterManyOthersReadsOnWhereItWas) {
+    stock(3);
+    const char* const counting =
+        "WITH RECURSIVE up(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM up WHERE n < ?) SELECT n FROM up";
+    std::vector<int> outer, inner;
+    db.select_while(counting, {50'000'000}, [&](const SqlRow& row) {
+        outer.push_back(row.integer(0));
+        if (outer.size() == 2) {
+            db.select(counting, {3}, [&](const SqlRow& nested) { inner.push_back(nested.integer(0)); });
+            for (int other = 0; other < 600; ++other) {
+                const QByteArray sql = Text{"SELECT count(*) + %1 FROM item"}.arg(other).toUtf8();
+                db.select(sql.constData(), {},
+                          [&](const SqlRow& counted) { ASSERT_EQ(counted.integer(0), 3 + other); });
+            }
+        }
+        return outer.size() < 5;
+    });
+    EXPECT_THAT(outer, ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_THAT(inner, ElementsAre(1, 2, 3));
+}
+
+// The statements kept prepared for the next run are let go before the connection closes, which would otherwise
+// leave the file open for as long as the program runs.
+TEST_F(Sql, AClosedDatabaseLeavesItsFileClosed) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "A server's files are its own";
+    // Alone on its file: SQLite keeps a file open while another connection of the process holds locks on it.
+    const TestFolder alone{TestFolder::Tables::none};
+    const auto handles_on_the_file = [&] {
+        const std::filesystem::path file = std::filesystem::canonical(alone.path_of("qev.sqlite").toStdString());
+        return std::ranges::count_if(std::filesystem::directory_iterator{"/proc/self/fd"}, [&](const auto& handle) {
+            std::error_code unreadable;
+            return std::filesystem::read_symlink(handle.path(), unreadable) == file;
+        });
+    };
+    {
+        Desk there{alone};
+        there.db.select("SELECT code FROM item WHERE shelf = ?", {1}, [](const SqlRow&) {});
+        EXPECT_GT(handles_on_the_file(), 0);
+    }
+    EXPECT_EQ(handles_on_the_file(), 0);
 }
 
 // Each counts for minutes unless Esc stops it.

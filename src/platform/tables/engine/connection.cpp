@@ -30,6 +30,7 @@ Connection::Connection(Ui& ui, const char* driver, std::unique_ptr<Dialect> dial
 
 Connection::~Connection() {
     prepared_.clear();
+    engine_.reset();  // its own statements, before the connection closes
     const Text name = database_.connectionName();
     database_ = {};
     QSqlDatabase::removeDatabase(name);
@@ -289,8 +290,7 @@ void Connection::listen(bool hears_escape) {
 
 std::int64_t Connection::perform(const Statement& statement, const RowHandler& on_row) {
     if (statement.alone) return perform_alone(statement, -1).written;
-    if (lost_) raise(Trouble::lost, {});
-    if (stuck_) std::rethrow_exception(stuck_);
+    check_usable();
     // A server prepares only queries and writes, and the other statements have no values.
     if (statement.cells.isEmpty()) {
         QSqlQuery query = new_query();
@@ -315,12 +315,16 @@ std::int64_t Connection::perform(const Statement& statement, const RowHandler& o
 }
 
 LoneAnswer Connection::perform_alone(const Statement& statement, int longest_text) {
-    if (lost_) raise(Trouble::lost, {});
-    if (stuck_) std::rethrow_exception(stuck_);
+    check_usable();
     if (!engine_ || !statement.cells.isEmpty()) throw std::logic_error{"a statement that cannot run alone"};
     const LoneAnswer answer = engine_->run_alone(statement.sql, longest_text);
     if (!answer.done) fail(answer.error);
     return answer;
+}
+
+void Connection::check_usable() {
+    if (lost_) raise(Trouble::lost, {});
+    if (stuck_) std::rethrow_exception(stuck_);
 }
 
 bool Connection::execute(QSqlQuery& query, const Text* sql) {

@@ -140,6 +140,8 @@ public:
     // errand is held back by the engine.
     bool serve_errands();
     [[noreturn]] void fail(const QSqlError& error);
+    // Throws why no statement may run now, if one may not: the connection was lost, or an error has stuck.
+    void check_usable();
     const QSqlDriver* driver() const;
 
 private:

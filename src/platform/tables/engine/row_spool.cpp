@@ -128,6 +128,23 @@ bool RowSpool::add(const QSqlQuery& query) {
     return true;
 }
 
+void RowSpool::put_null() {
+    put_head(filling_, Kind::null, 0);
+}
+
+void RowSpool::put_integer(qint64 number) {
+    put_head(filling_, Kind::integer, number);
+}
+
+void RowSpool::put_utf8(const char* text, int length) {
+    put_sent(filling_, Kind::utf8, text, length);
+}
+
+bool RowSpool::end_row() {
+    if (filling_.size() >= chunk_bytes) flush();
+    return !abandoned_;
+}
+
 // Most cells are packed as the server sent them, with no value made of them on the way: the user's side makes it.
 int RowSpool::add_all(QSqlQuery& query) {
     const PGresult* const sent = sent_result(query);

@@ -23,6 +23,13 @@ public:
     // every row of a result, and answers how many it took.
     bool add(const QSqlQuery& query);
     int add_all(QSqlQuery& query);
+    // A fetcher that reads a row in the engine's own form puts each of its cells, then ends it; `end_row` answers
+    // whether more are wanted.
+    void set_columns(int columns) { columns_ = columns; }
+    void put_null();
+    void put_integer(qint64 number);
+    void put_utf8(const char* text, int length);
+    bool end_row();
     void flush();
     void close();
 

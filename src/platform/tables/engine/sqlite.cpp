@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <unordered_map>
 
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -256,15 +257,43 @@ public:
     SqliteEngine(const SqliteEngine&) = delete;
     SqliteEngine& operator=(const SqliteEngine&) = delete;
 
+    ~SqliteEngine() override {
+        for (const auto& [sql, statement] : prepared_) sqlite3_finalize(statement);
+    }
+
+    // Through the library itself rather than the driver, which would make a value of every cell of every row on this
+    // thread; the texts go as they are kept, and the user's side makes them values.
     void read(const Statement& statement, RowSpool& spool) override {
+        connection_.check_usable();
         being_read_.push_back(reach(statement.sql));
         const auto read = qScopeGuard([&] { being_read_.pop_back(); });
+        const Held held = hold(statement);
+        sqlite3_stmt* const native = held.statement;
+        if (!native) return;  // a text of only blanks or comments
+        bind(native, statement.cells);
+        const int columns = sqlite3_column_count(native);
+        spool.set_columns(columns);
         // Once a write waits for the rest of the result, nothing more is served until the result's end.
         bool to_the_end = false;
-        connection_.perform(statement, [&](const QSqlQuery& query) {
+        for (;;) {
+            const int stepped = sqlite3_step(native);
+            if (stepped == SQLITE_DONE) return;
+            if (stepped != SQLITE_ROW) fail("Unable to fetch row");
             to_the_end = to_the_end || !connection_.serve_errands();
-            return spool.add(query);
-        });
+            for (int column = 0; column < columns; ++column) {
+                switch (sqlite3_column_type(native, column)) {
+                case SQLITE_NULL: spool.put_null(); break;
+                case SQLITE_INTEGER: spool.put_integer(sqlite3_column_int64(native, column)); break;
+                // Numbers are kept in whole units: a fraction is only ever a comparison's, and is read as the
+                // driver's would be.
+                case SQLITE_FLOAT: spool.put_integer(std::llround(sqlite3_column_double(native, column))); break;
+                default:  // a text, or a blob read as one
+                    const auto* const text = reinterpret_cast<const char*>(sqlite3_column_text(native, column));
+                    spool.put_utf8(text, sqlite3_column_bytes(native, column));
+                }
+            }
+            if (!spool.end_row()) return;
+        }
     }
 
     bool holds_back(const Text& writes) override {
@@ -282,6 +311,101 @@ private:
     };
 
     static constexpr std::size_t most_known = 500;
+
+    // A prepared statement while its result is read: one kept for the next run of its text, or one of its own when
+    // that is being read further up, or when it is planned for its values.
+    struct Held {
+        sqlite3_stmt* statement = nullptr;
+        bool own = false;
+        Held() = default;
+        Held(sqlite3_stmt* statement, bool own) : statement{statement}, own{own} {}
+        Held(const Held&) = delete;
+        Held& operator=(const Held&) = delete;
+        ~Held() {
+            if (own) {
+                sqlite3_finalize(statement);
+            } else if (statement) {
+                sqlite3_reset(statement);
+                sqlite3_clear_bindings(statement);
+            }
+        }
+    };
+
+    Held hold(const Statement& statement) {
+        const auto found = prepared_.find(statement.sql);
+        if (found != prepared_.end() && !statement.planned_for_its_values && !sqlite3_stmt_busy(found->second))
+            return {found->second, false};
+        sqlite3_stmt* const made = prepare(statement.sql, !statement.planned_for_its_values);
+        if (found != prepared_.end() || statement.planned_for_its_values || !made) return {made, true};
+        if (prepared_.size() >= most_known) {
+            std::erase_if(prepared_, [](const auto& kept) {
+                if (sqlite3_stmt_busy(kept.second)) return false;
+                sqlite3_finalize(kept.second);
+                return true;
+            });
+        }
+        prepared_.emplace(statement.sql, made);
+        return {made, false};
+    }
+
+    sqlite3_stmt* prepare(const Text& sql, bool kept) {
+        const QByteArray text = sql.toUtf8();
+        sqlite3_stmt* made = nullptr;
+        const char* tail = nullptr;
+        if (sqlite3_prepare_v3(native_, text.constData(), static_cast<int>(text.size()),
+                               kept ? SQLITE_PREPARE_PERSISTENT : 0, &made, &tail) != SQLITE_OK)
+            fail("Unable to execute statement");
+        // As the driver would, which runs one statement at a time.
+        if (!QByteArrayView{tail, text.constData() + text.size()}.trimmed().isEmpty()) {
+            sqlite3_finalize(made);
+            connection_.fail({"Unable to execute multiple statements at a time",
+                              {},
+                              QSqlError::StatementError,
+                              Text::number(SQLITE_MISUSE)});
+        }
+        return made;
+    }
+
+    // As the driver binds them: a null text, date or byte array is a NULL.
+    void bind(sqlite3_stmt* statement, const QVariantList& cells) {
+        for (int at = 0; at < cells.size(); ++at) {
+            const QVariant& cell = cells[at];
+            const int place = at + 1;
+            int bound = SQLITE_OK;
+            if (is_null(cell)) {
+                bound = sqlite3_bind_null(statement, place);
+            } else if (const int type = cell.typeId(); type == QMetaType::Bool || type == QMetaType::Int ||
+                                                       type == QMetaType::UInt || type == QMetaType::LongLong) {
+                bound = sqlite3_bind_int64(statement, place, cell.toLongLong());
+            } else if (type == QMetaType::Double) {
+                bound = sqlite3_bind_double(statement, place, cell.toDouble());
+            } else if (type == QMetaType::QByteArray) {
+                const QByteArray bytes = cell.toByteArray();
+                bound = sqlite3_bind_blob(statement, place, bytes.constData(), static_cast<int>(bytes.size()),
+                                          SQLITE_TRANSIENT);
+            } else {
+                const QByteArray text = cell.toString().toUtf8();
+                bound = sqlite3_bind_text(statement, place, text.constData(), static_cast<int>(text.size()),
+                                          SQLITE_TRANSIENT);
+            }
+            if (bound != SQLITE_OK) fail("Unable to bind parameters");
+        }
+    }
+
+    static bool is_null(const QVariant& cell) {
+        if (cell.isNull()) return true;
+        switch (cell.typeId()) {
+        case QMetaType::QString: return static_cast<const Text*>(cell.constData())->isNull();
+        case QMetaType::QByteArray: return static_cast<const QByteArray*>(cell.constData())->isNull();
+        case QMetaType::QDate: return static_cast<const QDate*>(cell.constData())->isNull();
+        default: return false;
+        }
+    }
+
+    [[noreturn]] void fail(const char* what) {
+        connection_.fail({what, Text::fromUtf8(sqlite3_errmsg(native_)), QSqlError::StatementError,
+                          Text::number(sqlite3_extended_errcode(native_))});
+    }
 
     std::shared_ptr<const Reach> reach(const Text& sql) {
         if (const auto found = known_.find(sql); found != known_.end()) return found->second;
@@ -316,6 +440,7 @@ private:
     sqlite3* native_;
     Reach* noting_ = nullptr;
     std::unordered_map<Text, std::shared_ptr<const Reach>> known_;
+    std::unordered_map<Text, sqlite3_stmt*> prepared_;
     // The reach of each result being read, the innermost last.
     std::vector<std::shared_ptr<const Reach>> being_read_;
 };
