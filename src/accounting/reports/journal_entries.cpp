@@ -10,8 +10,9 @@
 namespace qev {
 namespace {
 
-// Few enough that a chunk's first row comes within milliseconds, which is as long as Esc waits, and many enough that
-// the statements cost little beside the rows. A whole period at once would be sorted before its first row came.
+// Few enough that a chunk's first row comes within milliseconds, and many enough that the statements cost little beside
+// the rows. A whole period at once would be sorted before its first row came. The next chunk is read while the rows
+// of the one before are printed.
 constexpr int entries_per_chunk = 1000;
 
 // The names that the book prints beside the codes: a few thousand at most, read once rather than joined to every line.
@@ -33,13 +34,14 @@ struct Names {
     }
 };
 
-// Where a chunk of the period's entries ends, when there are so many after the last one: the entries of every journal
-// and branch count, so that the index of dates alone answers.
-constexpr char chunk_end_sql[] = R"(
-    SELECT fecha_asie, nro_asient FROM cabast
-    WHERE (fecha_asie, nro_asient) > (?, ?) AND fecha_asie <= ?
-    ORDER BY fecha_asie, nro_asient
-    LIMIT 1 OFFSET ?)";
+// Where each chunk of the period's entries ends, but the last: the entries of every journal and branch count, so that
+// the index of dates alone answers.
+constexpr char chunk_ends_sql[] = R"(
+    SELECT fecha_asie, nro_asient
+    FROM (SELECT fecha_asie, nro_asient, row_number() OVER (ORDER BY fecha_asie, nro_asient) AS place
+          FROM cabast WHERE fecha_asie BETWEEN ? AND ?) numbered
+    WHERE place % ? = 0
+    ORDER BY fecha_asie, nro_asient)";
 
 // The selected entries of a chunk, with their lines and concepts: each entry's header (part 0) comes before its lines
 // (1), debits first, and its concepts (2). Bounded on both sides, it reads only the chunk whatever the plan. The
@@ -76,48 +78,44 @@ void for_each_book_entry(Database& db, const BookSelection& selection,
     const ReportScope& scope = selection.scope;
     std::optional<BookEntry> entry;
     bool going = true;
-    // Whole entries only: one is handed on when the next one starts, or when its chunk ends.
+    // Whole entries only: one is handed on when the next one starts, or at the end.
     const auto hand_on = [&] {
         if (entry) going = each(*entry);
         entry.reset();
         return going;
     };
-    // Just before the period's first entry.
+    // The chunks, from just before the period's first entry to its end.
+    std::vector<Key> ends;
+    db.select(chunk_ends_sql, {scope.from, scope.to, entries_per_chunk}, [&](const SqlRow& row) {
+        ends.push_back({row.date(0), row.integer(1)});
+    });
+    ends.push_back({scope.to, std::numeric_limits<int>::max()});
+    std::vector<SqlValues> chunks;
     Key after{scope.from, -1};
-    for (bool last = false; going && !last;) {
-        std::optional<Key> end;
-        db.select_planned_while(chunk_end_sql, {after.day, after.number, scope.to, entries_per_chunk - 1},
-                                [&](const SqlRow& row) {
-                                    end = {row.date(0), row.integer(1)};
-                                    return false;
-                                });
-        last = !end;
-        if (last) end = {scope.to, std::numeric_limits<int>::max()};
-        db.select_planned_while(
-            chunk_sql,
-            {after.day, after.number, end->day, end->number, after.day, end->day, selection.from_journal,
-             selection.to_journal, scope.from_branch, scope.to_branch},
-            [&](const SqlRow& row) {
-                switch (row.integer(2)) {
-                case header_part:
-                    if (!hand_on()) return false;
-                    entry = {row.integer(1), row.date(0), row.integer(5), row.integer(6),
-                             Names::of(names.of_branch, row.integer(6))};
-                    break;
-                case line_part: {
-                    const Decimal code = row.decimal(7);
-                    entry->lines.push_back({row.integer(4), code, Names::of(names.of_posting_code, code),
-                                            row.text(3) == debit_side, row.decimal(8), row.decimal(9), row.text(10),
-                                            row.text(11), row.integer(6)});
-                    break;
-                }
-                default: entry->footers.push_back(row.text(11));
-                }
-                return true;
-            });
-        if (going) hand_on();
-        after = *end;
+    for (const Key& end : ends) {
+        chunks.push_back({after.day, after.number, end.day, end.number, after.day, end.day, selection.from_journal,
+                          selection.to_journal, scope.from_branch, scope.to_branch});
+        after = end;
     }
+    db.select_planned_in_turn(chunk_sql, chunks, [&](const SqlRow& row) {
+        switch (row.integer(2)) {
+        case header_part:
+            if (!hand_on()) return false;
+            entry = {row.integer(1), row.date(0), row.integer(5), row.integer(6),
+                     Names::of(names.of_branch, row.integer(6))};
+            break;
+        case line_part: {
+            const Decimal code = row.decimal(7);
+            entry->lines.push_back({row.integer(4), code, Names::of(names.of_posting_code, code),
+                                    row.text(3) == debit_side, row.decimal(8), row.decimal(9), row.text(10),
+                                    row.text(11), row.integer(6)});
+            break;
+        }
+        default: entry->footers.push_back(row.text(11));
+        }
+        return true;
+    });
+    if (going) hand_on();
 }
 
 }  // namespace qev

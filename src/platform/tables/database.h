@@ -14,6 +14,10 @@
 
 namespace qev {
 
+namespace engine {
+struct Statement;
+}
+
 class Clock;
 class Settings;
 class Ui;
@@ -212,6 +216,10 @@ public:
     // key: it is planned for the values of each run. A server keeps a plan made for any values of others, which
     // may read all that follows the key to sort it.
     void select_planned_while(const char* sql, const SqlValues& values, const std::function<bool(const SqlRow&)>& each);
+    // Like select_planned_while, for the statement run with each of `runs` in turn, read as one result: each run is
+    // read while the rows of the one before are still being used, so that the database and the program work at once.
+    void select_planned_in_turn(const char* sql, const std::vector<SqlValues>& runs,
+                                const std::function<bool(const SqlRow&)>& each);
     // Answers the number of rows written.
     std::int64_t execute(const char* sql, const SqlValues& values = {});
 
@@ -238,6 +246,7 @@ private:
     QStringList damage_found(bool whole_check);
     // On the company's schema, which it answers, as `user` or, when blank, as the user of qev.ini.
     Text open_apart(Database& apart, const Settings& settings, const Text& user);
+    void read_in_turn(const std::vector<engine::Statement>& statements, const std::function<bool(const SqlRow&)>& each);
 
     Ui& ui_;
     std::unique_ptr<Session> session_;

@@ -31,21 +31,36 @@ private:
 }  // namespace
 
 void Database::select_while(const char* sql, const SqlValues& values, const std::function<bool(const SqlRow&)>& each) {
-    const Dialect& dialect = session().dialect();
-    const Statement statement = hand_written(dialect, sql, values);
-    // A database is found busy before the first row or not at all, so no row is given twice.
-    session().transactions.read([&] {
-        session().connection->stream(statement, [&](const auto& cells) { return each(ResultRow{dialect, cells}); });
-    });
+    read_in_turn({hand_written(session().dialect(), sql, values)}, each);
 }
 
 void Database::select_planned_while(const char* sql, const SqlValues& values,
                                     const std::function<bool(const SqlRow&)>& each) {
+    select_planned_in_turn(sql, {values}, each);
+}
+
+void Database::select_planned_in_turn(const char* sql, const std::vector<SqlValues>& runs,
+                                      const std::function<bool(const SqlRow&)>& each) {
+    std::vector<Statement> statements;
+    for (const SqlValues& values : runs) {
+        statements.push_back(hand_written(session().dialect(), sql, values));
+        statements.back().planned_for_its_values = true;
+    }
+    read_in_turn(statements, each);
+}
+
+// A database is found busy before a statement's first row or not at all, so a read tried again goes on with the
+// statement that was refused, and no row is given twice.
+void Database::read_in_turn(const std::vector<Statement>& statements, const std::function<bool(const SqlRow&)>& each) {
     const Dialect& dialect = session().dialect();
-    Statement statement = hand_written(dialect, sql, values);
-    statement.planned_for_its_values = true;
+    std::size_t read_whole = 0;
     session().transactions.read([&] {
-        session().connection->stream(statement, [&](const auto& cells) { return each(ResultRow{dialect, cells}); });
+        session().connection->stream(
+            std::span{statements}.subspan(read_whole),
+            [&](const auto& cells) {
+                return each(ResultRow{dialect, cells});
+            },
+            &read_whole);
     });
 }
 

@@ -217,6 +217,27 @@ TEST_F(Sql, ABackslashAndAQuoteStandForThemselvesWhateverTheServersSetting) {
     EXPECT_THAT(found, ElementsAre(awkward, awkward));
 }
 
+// The runs come one after the other as one result, each read while the one before is used; once the rows are no
+// longer wanted, the runs still to come are never made, and so cannot fail.
+TEST_F(Sql, RunsReadInTurnComeAsOneResultAndThoseNotWantedAreNeverMade) {
+    const char* const counting =
+        "WITH RECURSIVE up(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM up WHERE n < ?) SELECT ? * 10 + n FROM up";
+    std::vector<int> read;
+    db.select_planned_in_turn(counting, {{2, 1}, {0, 2}, {3, 3}}, [&](const SqlRow& row) {
+        read.push_back(row.integer(0));
+        return true;
+    });
+    EXPECT_THAT(read, ElementsAre(11, 12, 21, 31, 32, 33));
+
+    const char* const failing =
+        "WITH RECURSIVE up(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM up WHERE n < ?)"
+        " SELECT abs(n - ? - 9223372036854775807 - 1) FROM up";
+    int handled = 0;
+    db.select_planned_in_turn(failing, {{2'000'000, -1}, {1, 1}}, [&](const SqlRow&) { return ++handled < 2; });
+    EXPECT_EQ(handled, 2);
+    EXPECT_THROW(db.select_planned_in_turn(failing, {{2, -1}, {1, 1}}, [](const SqlRow&) { return true; }), Failure);
+}
+
 // A statement is kept prepared between its runs. Asked for again while its own result is still being read, and after
 // more texts than are kept have been read meanwhile, each reading goes on where it was.
 TEST_F(Sql, AStatementAskedForInsideItsOwnResultAndAfterManyOthersReadsOnWhereItWas) {

@@ -64,10 +64,12 @@ QVariantList Connection::fetch(const Statement& statement, int columns, Pace pac
     return cells;
 }
 
-void Connection::stream(const Statement& statement, const std::function<bool(const std::vector<QVariant>&)>& each) {
+void Connection::stream(std::span<const Statement> statements, const RowsHandler& each, std::size_t* read_whole) {
     if (!engine_) throw std::logic_error{"a connection without its engine"};
     // Streamed, it would go inside a cursor of its own, and no longer as it was typed: fetch_alone reads its rows.
-    if (statement.alone) throw std::logic_error{"a statement alone is never streamed"};
+    if (std::ranges::any_of(statements, &Statement::alone))
+        throw std::logic_error{"a statement alone is never streamed"};
+    if (statements.empty()) return;
     RowSpool spool;
     std::function<void()> reading = [&] {
         const auto closing = qScopeGuard([&] { spool.close(); });
@@ -76,21 +78,26 @@ void Connection::stream(const Statement& statement, const std::function<bool(con
             ++serving_;
         }
         const auto ending = qScopeGuard([&] { stop_serving(); });
-        engine_->read(statement, spool);
-        spool.flush();
+        for (const Statement& statement : statements) {
+            if (spool.abandoned()) return;
+            engine_->read(statement, spool);
+            spool.flush();
+            if (read_whole) ++*read_whole;
+        }
     };
     std::optional<Job> handed = hand_over(reading);
     const Job fetching = handed ? *handed : start(std::move(reading));
+    const bool may_be_stopped = statements.front().may_be_stopped;
     {
         const auto stopping = qScopeGuard([&] {
             spool.abandon();
             settle(fetching);
         });
-        const std::function<void()> idle = [this, &statement] { listen(statement.may_be_stopped); };
+        const std::function<void()> idle = [this, may_be_stopped] { listen(may_be_stopped); };
         std::vector<QVariant> cells;
         while (!cancel_confirmed_ && spool.next(cells, idle) && each(cells)) continue;
     }
-    finish(fetching, statement.may_be_stopped);
+    finish(fetching, may_be_stopped);
 }
 
 void Connection::prepare_for_transaction() {

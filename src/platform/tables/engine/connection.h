@@ -15,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -97,7 +98,11 @@ public:
     std::int64_t run(const Statement& statement, Pace pace = Pace::quick);
     // The cells of every row, one row after the other.
     QVariantList fetch(const Statement& statement, int columns, Pace pace = Pace::quick);
-    void stream(const Statement& statement, const std::function<bool(const std::vector<QVariant>&)>& each);
+    // Hands each row of the results of the statements to `each` until it answers false: of one after the other, as if
+    // of one statement. Each is read as soon as the one before it has been, while its rows are still being used, so
+    // that the database and the user of the rows work at once. `read_whole`, if given, counts those read to their end.
+    using RowsHandler = std::function<bool(const std::vector<QVariant>&)>;
+    void stream(std::span<const Statement> statements, const RowsHandler& each, std::size_t* read_whole = nullptr);
     // The same for a statement run alone, each text cut to one character more than `longest_text`.
     QVariantList fetch_alone(const Statement& statement, int longest_text, Pace pace = Pace::quick);
     // The columns of the result of a statement without values, which is run.

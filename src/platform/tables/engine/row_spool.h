@@ -36,6 +36,7 @@ public:
     // The user's side. `next` answers false after the last row, and calls `idle` now and then while it waits.
     bool next(std::vector<QVariant>& cells, const std::function<void()>& idle);
     void abandon() { abandoned_ = true; }
+    bool abandoned() const { return abandoned_; }
 
 private:
     struct Chunk {
