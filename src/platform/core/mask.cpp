@@ -15,11 +15,28 @@ int decimals_of(const Text& mask) {
     return static_cast<int>(std::count(mask.cbegin() + point, mask.cend(), u'9'));
 }
 
+// What masking a number needs of its mask. A report masks every figure of every line with the few masks of its
+// columns, so the last mask's are kept: a text that shares the kept one's characters is the same text.
+struct NumberMask {
+    int decimals = 0;
+    int width = 0;
+
+    static const NumberMask& of(const Text& mask) {
+        thread_local Text last;
+        thread_local NumberMask figures;
+        if (mask.constData() != last.constData() || mask.size() != last.size()) {
+            figures = {decimals_of(mask), width_of(mask)};
+            last = mask;
+        }
+        return figures;
+    }
+};
+
 // Fills the mask from its right end for as long as there are digits. Digits that the mask cannot hold go in front,
 // unless all that is left is the zero of a number below one. A report masks every figure of every line, so the digits
 // are taken from the number itself and written backwards into one buffer.
 Text masked_number(Decimal number, const Text& mask) {
-    const int decimals = decimals_of(mask);
+    const auto [decimals, width] = NumberMask::of(mask);
     const Decimal shown = number.rounded(decimals, Rounding::half_away_from_zero);
     // The last first, with at least one before the point.
     QVarLengthArray<char16_t, 32> digits;
@@ -36,7 +53,7 @@ Text masked_number(Decimal number, const Text& mask) {
         while (next < digits.size()) written[--at] = QChar{digits[next++]};
     if (units < 0) written[--at] = u'-';
     written.remove(0, at);
-    if (const int blanks = width_of(mask) - width_of(written); blanks > 0) written.insert(0, Text(blanks, u' '));
+    if (const int blanks = width - width_of(written); blanks > 0) written.insert(0, Text(blanks, u' '));
     return written;
 }
 

@@ -54,25 +54,38 @@ void Document::start_page() {
 }
 
 void Document::add(const Shape& shape, const Text& text) {
-    // Most texts are ASCII, whose UTF-8 is their own units: they are recorded without a copy in between.
-    const bool is_ascii = std::ranges::all_of(text, [](QChar each) { return each.unicode() < 0x80; });
-    const QByteArray bytes = is_ascii ? QByteArray{} : text.toUtf8();
-    const qsizetype length = is_ascii ? text.size() : bytes.size();
-    if (length > UINT16_MAX) refuse("Un texto es demasiado largo para imprimirlo");
     const auto narrow = [](int units) { return static_cast<std::int16_t>(units); };
-    const Record record{
-        shape.kind,        shape.align,         shape.font,           narrow(shape.left),
-        narrow(shape.top), narrow(shape.right), narrow(shape.bottom), static_cast<std::uint16_t>(length)};
-    recent_.append(reinterpret_cast<const char*>(&record), sizeof record);
-    if (!is_ascii) {
-        recent_.append(bytes);
-    } else {
-        const qsizetype at = recent_.size();
-        recent_.resize(at + length);
-        std::ranges::transform(text, recent_.data() + at, [](QChar each) { return static_cast<char>(each.unicode()); });
-    }
-    if (western_) western_ = std::ranges::all_of(text, [](QChar each) { return western_code(each.unicode()) >= 0; });
+    const auto record = [&](qsizetype length) {
+        if (length > UINT16_MAX) refuse("Un texto es demasiado largo para imprimirlo");
+        return Record{shape.kind,        shape.align,         shape.font,           narrow(shape.left),
+                      narrow(shape.top), narrow(shape.right), narrow(shape.bottom), static_cast<std::uint16_t>(length)};
+    };
+    if (text.size() > UINT16_MAX) record(text.size());  // refused before anything is recorded
     width_ = std::max(width_, shape.right);
+    // Most texts are ASCII, whose UTF-8 is their own units: they are recorded in the pass that reads them, which also
+    // tells whether they are all in the western letters.
+    const qsizetype start = recent_.size();
+    recent_.resize(start + qsizetype{sizeof(Record)} + text.size());
+    char* written = recent_.data() + start + sizeof(Record);
+    bool western = true;
+    for (const QChar each : text) {
+        const char16_t unit = each.unicode();
+        if (unit >= 0x80) {
+            recent_.resize(start);
+            const QByteArray bytes = text.toUtf8();
+            const Record wide = record(bytes.size());
+            recent_.append(reinterpret_cast<const char*>(&wide), sizeof wide);
+            recent_.append(bytes);
+            if (western_)
+                western_ = std::ranges::all_of(text, [](QChar unit) { return western_code(unit.unicode()) >= 0; });
+            return;
+        }
+        *written++ = static_cast<char>(unit);
+        western = western && unit >= 0x20 && unit < 0x7F;
+    }
+    const Record ascii = record(text.size());
+    std::memcpy(recent_.data() + start, &ascii, sizeof ascii);
+    western_ = western_ && western;
 }
 
 std::vector<Mark> Document::page(int number) const {

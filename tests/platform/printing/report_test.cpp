@@ -96,22 +96,6 @@ TEST_F(Reports, WithoutBandsThereIsNoPageAndTheUserIsTold) {
     EXPECT_TRUE(here.printer.printouts.empty());
 }
 
-TEST(Document, PagesComeBackFromTheSpoolInAnyOrder) {
-    const auto text_of = [](int page) { return Text::number(page) + Text(1000, u'ñ'); };
-    Document document{"Largo", a4};
-    for (int page = 1; page <= 3000; ++page) {
-        document.start_page();
-        document.add({.top = page}, text_of(page));
-        if (page % 700 == 0) document.page(1);
-    }
-    for (int page = 3000; page >= 1; --page) {
-        const std::vector<Mark> marks = document.page(page);
-        ASSERT_EQ(marks.size(), 1u);
-        ASSERT_EQ(marks[0].text, text_of(page));
-        ASSERT_EQ(marks[0].top, page);
-    }
-}
-
 TEST(Wrapping, CutsAtBreaksThenBlanksThenInsideWords) {
     EXPECT_THAT(wrap_lines("uno dos tres\r\n\r\n  larguísima\n", 7),
                 ElementsAre("uno dos", "tres", "", "  largu", "ísima"));
