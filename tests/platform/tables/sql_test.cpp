@@ -233,7 +233,7 @@ TEST_F(Sql, RunsReadInTurnComeAsOneResultAndThoseNotWantedAreNeverMade) {
         "WITH RECURSIVE up(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM up WHERE n < ?)"
         " SELECT abs(n - ? - 9223372036854775807 - 1) FROM up";
     int handled = 0;
-    db.select_planned_in_turn(failing, {{2'000'000, -1}, {1, 1}}, [&](const SqlRow&) { return ++handled < 2; });
+    db.select_planned_in_turn(failing, {{50'000'000, -1}, {1, 1}}, [&](const SqlRow&) { return ++handled < 2; });
     EXPECT_EQ(handled, 2);
     EXPECT_THROW(db.select_planned_in_turn(failing, {{2, -1}, {1, 1}}, [](const SqlRow&) { return true; }), Failure);
 }
