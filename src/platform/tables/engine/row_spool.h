@@ -19,9 +19,7 @@ namespace qev::engine {
 
 class RowSpool {
 public:
-    // The fetcher's side. `add` takes the query's current row, and answers whether more are wanted; `add_all` takes
-    // every row of a result, and answers how many it took.
-    bool add(const QSqlQuery& query);
+    // The fetcher's side. `add_all` takes every row of a batch that a server sent, and answers how many it took.
     int add_all(QSqlQuery& query);
     // A fetcher that reads a row in the engine's own form puts each of its cells, then ends it; `end_row` answers
     // whether more are wanted.
@@ -45,6 +43,8 @@ private:
         qint64 size = 0;
     };
 
+    // The query's current row, through the driver's values; answers whether more are wanted.
+    bool add(const QSqlQuery& query);
     Chunk write_to_file(const QByteArray& bytes);
     QByteArray read_from_file(const Chunk& chunk);
     bool take_chunk(const std::function<void()>& idle);
