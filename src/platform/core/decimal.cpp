@@ -50,8 +50,8 @@ Wide quotient(Wide dividend, Wide divisor, int places, Rounding rounding) {
 
 }  // namespace
 
-std::optional<Decimal> Decimal::parse(const Text& text) {
-    QStringView rest = QStringView{text}.trimmed();
+std::optional<Decimal> Decimal::parse(QStringView text) {
+    QStringView rest = text.trimmed();
     const bool negative = rest.startsWith(u'-');
     if (negative || rest.startsWith(u'+')) rest = rest.mid(1);
 

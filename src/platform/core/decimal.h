@@ -21,7 +21,8 @@ public:
     // from_units(1250, 2) is 12.50.
     static constexpr Decimal from_units(std::int64_t units, int scale) { return {units, scale}; }
     // An optional sign, digits and at most one point; blanks around are ignored.
-    static std::optional<Decimal> parse(const Text& text);
+    static std::optional<Decimal> parse(QStringView text);
+    static std::optional<Decimal> parse(const Text& text) { return parse(QStringView{text}); }
 
     constexpr std::int64_t units() const { return units_; }
     constexpr int scale() const { return scale_; }

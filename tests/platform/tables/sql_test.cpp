@@ -73,6 +73,15 @@ TEST_F(Sql, ASelectCanBeLeftEarly) {
     EXPECT_TRUE(Desk{folder}.db.remove(item, 2, 1));
 }
 
+// A server is sent more than the statement at once; what the statement ends with, such as a comment to the end of its
+// line, stays its own.
+TEST_F(Sql, AStatementThatEndsInACommentReadsAsAnyOther) {
+    stock(3);
+    int read = 0;
+    db.select("SELECT code FROM item WHERE shelf = ? -- every one", {1}, [&](const SqlRow&) { ++read; });
+    EXPECT_EQ(read, 3);
+}
+
 TEST_F(Sql, AnErrorAfterTheFirstRowsIsNotTheEndOfTheResult) {
     stock(3);
     const char* const overflowing = "SELECT abs(-9223372036854775805 - code) FROM item ORDER BY shelf, code";

@@ -144,6 +144,8 @@ public:
     // Runs what was handed over to the reading thread. Answers false, and leaves the rest for later, when the next
     // errand is held back by the engine.
     bool serve_errands();
+    // Whether something handed over to the reading thread waits to be run.
+    bool has_errands() const noexcept { return has_errands_.load(std::memory_order_acquire); }
     [[noreturn]] void fail(const QSqlError& error);
     // Throws why no statement may run now, if one may not: the connection was lost, or an error has stuck.
     void check_usable();

@@ -1,8 +1,12 @@
 // The database of a network: the server that qev.ini names. The password is left to libpq (.pgpass, PGPASSWORD).
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <libpq-fe.h>
 #include <limits>
 #include <mutex>
 
+#include <QDate>
 #include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlField>
@@ -22,9 +26,12 @@ const char* const connect_options =
 // for all of its rows, as the same query sent at once would be, a large one is sorted once rather than looked up row
 // by row through an index. A statement that wants its first rows soon says so with a LIMIT.
 constexpr std::pair<const char*, const char*> session_settings[] = {
-    {"tcp_keepalives_idle", "30"},  {"tcp_keepalives_interval", "10"},
-    {"tcp_keepalives_count", "3"},  {"client_min_messages", "error"},
-    {"work_mem", "32MB"},           {"jit", "off"},
+    {"tcp_keepalives_idle", "30"},
+    {"tcp_keepalives_interval", "10"},
+    {"tcp_keepalives_count", "3"},
+    {"client_min_messages", "error"},
+    {"work_mem", "8MB"},
+    {"jit", "off"},
     {"cursor_tuple_fraction", "1"},
 };
 
@@ -57,7 +64,8 @@ public:
     }
     Decimal number_from(const QVariant& cell, int decimals) const override {
         const bool is_numeric = cell.typeId() == QMetaType::QString && !cell.isNull();
-        const auto number = is_numeric ? parse(cell.toString(), decimals) : Decimal{cell.toLongLong()};
+        const auto number =
+            is_numeric ? parse(*static_cast<const Text*>(cell.constData()), decimals) : Decimal{cell.toLongLong()};
         if (!number) raise(Trouble::overflow, {});
         return number->rounded(decimals, Rounding::half_away_from_zero);
     }
@@ -128,7 +136,7 @@ public:
 
 private:
     // A quotient comes with more digits than a Decimal has; one beyond `decimals` is enough to round it.
-    static std::optional<Decimal> parse(const Text& text, int decimals) {
+    static std::optional<Decimal> parse(QStringView text, int decimals) {
         const qsizetype point = text.indexOf(u'.');
         return Decimal::parse(point < 0 ? text : text.left(point + decimals + 2));
     }
@@ -284,11 +292,147 @@ LoneAnswer run_alone(PGconn* native, const Text& sql, int longest_text) {
 
 constexpr int rows_in_a_batch = 1000;
 
+// Digits from `at` on, `count` of them; -1 unless they all are.
+int digits_at(const char* text, int at, int count) {
+    int number = 0;
+    for (const char* digit = text + at; digit < text + at + count; ++digit) {
+        if (*digit < '0' || *digit > '9') return -1;
+        number = number * 10 + (*digit - '0');
+    }
+    return number;
+}
+
+// The day of a date in ISO form; a day that is no date (an infinity) is an invalid one.
+qint64 julian_day(const char* text, int length) {
+    if (length == 10 && text[4] == '-' && text[7] == '-') {
+        const int year = digits_at(text, 0, 4), month = digits_at(text, 5, 2), day = digits_at(text, 8, 2);
+        if (year >= 0 && month >= 0 && day >= 0) return QDate{year, month, day}.toJulianDay();
+    }
+    return (length == 0 ? QDate{} : QDate::fromString(Text::fromLatin1(text, length), Qt::ISODate)).toJulianDay();
+}
+
+// How a column of each type is spooled. Cells go as the server wrote them, and the side that uses the rows makes
+// values of them; numbers in whole units are read here. As on a database of one machine, a fraction is only ever a
+// comparison's, and is rounded.
+enum class Sent { whole, truth, fraction, date, utf8, latin1 };
+
+Sent sent_kind(int type) {
+    if (server_type::is_whole(type)) return Sent::whole;
+    switch (type) {
+    case server_type::boolean: return Sent::truth;
+    case server_type::float4:
+    case server_type::float8: return Sent::fraction;
+    case server_type::date: return Sent::date;
+    case server_type::numeric: return Sent::latin1;
+    default: return Sent::utf8;
+    }
+}
+
+// Answers whether more rows are wanted.
+bool spool_rows(const PGresult* batch, RowSpool& spool) {
+    const int columns = PQnfields(batch);
+    spool.set_columns(columns);
+    std::vector<Sent> kinds;
+    for (int column = 0; column < columns; ++column)
+        kinds.push_back(sent_kind(static_cast<int>(PQftype(batch, column))));
+    for (int row = 0; row < PQntuples(batch); ++row) {
+        for (int column = 0; column < columns; ++column) {
+            if (PQgetisnull(batch, row, column)) {
+                spool.put_null();
+                continue;
+            }
+            const char* const text = PQgetvalue(batch, row, column);
+            const int length = PQgetlength(batch, row, column);
+            switch (kinds[column]) {
+            case Sent::whole: {
+                qint64 number = 0;
+                std::from_chars(text, text + length, number);
+                spool.put_integer(number);
+                break;
+            }
+            case Sent::truth: spool.put_integer(*text == 't' ? 1 : 0); break;
+            case Sent::fraction: spool.put_integer(std::llround(std::strtod(text, nullptr))); break;
+            case Sent::date: spool.put_date(julian_day(text, length)); break;
+            case Sent::utf8: spool.put_utf8(text, length); break;
+            case Sent::latin1: spool.put_latin1(text, length); break;
+            }
+        }
+        if (!spool.end_row()) return false;
+    }
+    return true;
+}
+
+using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
+
+// The error of a failed result, or of the connection when there is none.
+QSqlError error_of(PGconn* native, const PGresult* result) {
+    const Text message = Text::fromUtf8(result ? PQresultErrorMessage(result) : PQerrorMessage(native)).trimmed();
+    const Text state = result ? Text::fromUtf8(PQresultErrorField(result, PG_DIAG_SQLSTATE)) : Text{};
+    return {{}, message, QSqlError::StatementError, state.isEmpty() ? "08006" : state};
+}
+
 // A server sends the whole of a result before the connection is free again, so the rows come through a cursor, a
-// batch at a time, and what is asked for meanwhile runs between two batches. Held, the cursor outlives the
-// transaction in which it is made. Outside a transaction, it is made in one of its own, so that its first rows come as
-// soon as the server has them; a transaction asked for meanwhile ends that one first, and the rest of the result is
-// then computed as it stood when its reading began.
+// batch at a time, and what is asked for meanwhile runs between two batches. The next batch is asked for before the
+// last is spooled, so that the server computes it meanwhile, unless something waits to run between them.
+class Batches {
+public:
+    Batches(Connection& connection, PGconn* native, const Text& cursor)
+        : connection_{connection},
+          native_{native},
+          next_{Text{"FETCH FORWARD %1 FROM "}.arg(rows_in_a_batch) + cursor} {}
+
+    // Sends `first`, whose last statement fetches the first batch, and spools batches until the last has come, rows
+    // are no longer wanted, or something asked for meanwhile waits. Answers whether more batches are to come.
+    bool spool_from(const Text& first, RowSpool& spool) {
+        if (!send(first)) return false;
+        for (;;) {
+            const Result batch = take();
+            if (!batch) return false;
+            const bool full = PQntuples(batch.get()) == rows_in_a_batch;
+            const bool ahead = full && !connection_.has_errands() && !spool.abandoned();
+            if (ahead && !send(next_)) return false;
+            const bool wanted = spool_rows(batch.get(), spool);
+            if (!ahead) return full && wanted;
+        }
+    }
+    const Text& next() const { return next_; }
+    const QSqlError& error() const { return error_; }
+
+private:
+    bool send(const Text& sql) {
+        // The driver leaves the end of a result that it has read for its next statement to take.
+        while (PGresult* const left = PQgetResult(native_)) PQclear(left);
+        if (PQsendQuery(native_, sql.toUtf8().constData())) return true;
+        error_ = error_of(native_, nullptr);
+        return false;
+    }
+
+    // Every result of what was sent, so that the connection is free again; answers the last, or none after an error.
+    Result take() {
+        Result last{nullptr, &PQclear};
+        for (Result result{PQgetResult(native_), &PQclear}; result; result.reset(PQgetResult(native_))) {
+            const ExecStatusType status = PQresultStatus(result.get());
+            if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK) {
+                last = std::move(result);
+            } else if (!error_.isValid()) {
+                error_ = error_of(native_, result.get());
+            }
+        }
+        if (error_.isValid()) return {nullptr, &PQclear};
+        if (!last) error_ = error_of(native_, nullptr);
+        if (last && PQresultStatus(last.get()) != PGRES_TUPLES_OK) throw std::logic_error{"a batch that was not sent"};
+        return last;
+    }
+
+    Connection& connection_;
+    PGconn* native_;
+    Text next_;
+    QSqlError error_;
+};
+
+// Held, the cursor outlives the transaction in which it is made. Outside a transaction, it is made in one of its own,
+// so that its first rows come as soon as the server has them; a transaction asked for meanwhile ends that one first,
+// and the rest of the result is then computed as it stood when its reading began.
 //
 // Esc sends the server a cancel only while a statement runs there, so that none falls on the statement after.
 class PostgresqlEngine final : public Engine {
@@ -297,10 +441,9 @@ public:
         : connection_{connection}, native_{native}, cancel_{PQgetCancel(native), &PQfreeCancel} {}
 
     void read(const Statement& statement, RowSpool& spool) override {
+        connection_.check_usable();
         const auto ignore = [](const QSqlQuery&) { return true; };
         const Text cursor = "qev_rows_" + Text::number(++cursors_);
-        const Text declaring =
-            "DECLARE " + cursor + " NO SCROLL CURSOR WITH HOLD FOR " + with_values_written(statement);
         const bool opens = !connection_.errors_stick() && !reading_transaction_;
         reading_transaction_ = reading_transaction_ || opens;
         auto undoing = qScopeGuard([&] {
@@ -313,19 +456,16 @@ public:
                 // Gone with the transaction that failed.
             }
         });
-        connection_.perform({opens ? "BEGIN; " + declaring : declaring}, ignore);
-        // A batch comes as one result, where a query read forwards would come a row at a time.
-        const Text next_batch = Text{"FETCH FORWARD %1 FROM "}.arg(rows_in_a_batch) + cursor;
-        QSqlQuery batch = connection_.new_query();
-        batch.setForwardOnly(false);
-        for (bool wanted = true; wanted;) {
-            {
-                const auto finishing = qScopeGuard([&] { batch.finish(); });
-                if (!connection_.execute(batch, &next_batch)) connection_.fail(batch.lastError());
-                wanted = spool.add_all(batch) == rows_in_a_batch;
-                if (batch.lastError().isValid()) connection_.fail(batch.lastError());
-            }
-            connection_.serve_errands();
+        Batches batches{connection_, native_, cursor};
+        Text sending = Text{opens ? "BEGIN; " : ""} + "DECLARE " + cursor + " NO SCROLL CURSOR WITH HOLD FOR " +
+                       with_values_written(statement) + "\n; " + batches.next();
+        for (bool more = true; more; sending = batches.next()) {
+            execute([&] {
+                more = batches.spool_from(sending, spool);
+                return !batches.error().isValid();
+            });
+            if (batches.error().isValid()) connection_.fail(batches.error());
+            if (more) connection_.serve_errands();
         }
         undoing.dismiss();
         const bool commits = opens && std::exchange(reading_transaction_, false);
@@ -345,12 +485,15 @@ public:
             const std::lock_guard guard{running_mutex_};
             running_ = true;
         }
-        const bool done = run();
-        bool was_cancelled = false;
+        bool done = false, was_cancelled = false;
         {
-            const std::lock_guard guard{running_mutex_};
-            running_ = false;
-            was_cancelled = std::exchange(cancel_sent_, false);
+            // Whatever `run` throws, no cancel is sent for it afterwards.
+            const auto ending = qScopeGuard([&] {
+                const std::lock_guard guard{running_mutex_};
+                running_ = false;
+                was_cancelled = std::exchange(cancel_sent_, false);
+            });
+            done = run();
         }
         if (was_cancelled && done) connection_.new_query().exec("SELECT 1");
         return done;

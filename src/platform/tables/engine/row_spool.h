@@ -10,7 +10,6 @@
 #include <functional>
 #include <mutex>
 
-#include <QSqlQuery>
 #include <QVariant>
 
 #include "platform/core/scratch_file.h"
@@ -19,14 +18,14 @@ namespace qev::engine {
 
 class RowSpool {
 public:
-    // The fetcher's side. `add_all` takes every row of a batch that a server sent, and answers how many it took.
-    int add_all(QSqlQuery& query);
-    // A fetcher that reads a row in the engine's own form puts each of its cells, then ends it; `end_row` answers
-    // whether more are wanted.
+    // The fetcher's side: it puts each cell of a row, in the engine's own form, then ends the row; `end_row` answers
+    // whether more are wanted. A number of decimals comes as its digits, in Latin-1.
     void set_columns(int columns) { columns_ = columns; }
     void put_null();
     void put_integer(qint64 number);
+    void put_date(qint64 julian_day);
     void put_utf8(const char* text, int length);
+    void put_latin1(const char* text, int length);
     bool end_row();
     void flush();
     void close();
@@ -43,8 +42,6 @@ private:
         qint64 size = 0;
     };
 
-    // The query's current row, through the driver's values; answers whether more are wanted.
-    bool add(const QSqlQuery& query);
     Chunk write_to_file(const QByteArray& bytes);
     QByteArray read_from_file(const Chunk& chunk);
     bool take_chunk(const std::function<void()>& idle);

@@ -3,8 +3,8 @@
 
 namespace qev::engine::server_type {
 
-inline constexpr int boolean = 16, int8 = 20, int2 = 21, int4 = 23, text = 25, oid = 26, bpchar = 1042, varchar = 1043,
-                     date = 1082, numeric = 1700;
+inline constexpr int boolean = 16, int8 = 20, int2 = 21, int4 = 23, text = 25, oid = 26, float4 = 700, float8 = 701,
+                     bpchar = 1042, varchar = 1043, date = 1082, numeric = 1700;
 
 // A whole number, whatever its width.
 constexpr bool is_whole(int type) {
