@@ -35,6 +35,9 @@ Text failure_with_room_for(rlim_t bytes, const std::function<void()>& action) {
     return failure_of(action);
 }
 
+// Enough for a file to be written in several batches, each while the next is made.
+constexpr int exported_rows = 5000;
+
 struct FailingDisk : SmallBooks {
     std::vector<Text> books() { return contents(here.db, {&cabast, &linast, &pieast, &cosame, &numast}); }
     void post() { add_entry(here.db, entry_of("15/03/2026", std::vector(200, debit(101, 40, 1)))); }
@@ -43,7 +46,7 @@ struct FailingDisk : SmallBooks {
         Export<Linast> sheet{ws, {"salida.pdf", format}};
         sheet.column("Concepto", &Linast::line_conce);
         sheet.column("Importe", &Linast::imp_mn);
-        sheet.run(std::vector(1500, Linast{.imp_mn = 1234.5_d, .line_conce = "Venta al contado"}));
+        sheet.run(std::vector(exported_rows, Linast{.imp_mn = 1234.5_d, .line_conce = "Venta al contado"}));
     }
     void save_pdf() {
         Document document{"Diario", a4};
@@ -99,10 +102,10 @@ TEST_F(FailingDisk, AFileIsWholeOrElseTheFormerOneStays) {
         std::function<void()> write;
         std::function<bool()> is_whole;
     } formats[] = {
-        {[&] { export_lines("CSV"); }, [&] { return here.folder.read("salida.pdf").count('\n') == 1501; }},
+        {[&] { export_lines("CSV"); }, [&] { return here.folder.read("salida.pdf").count('\n') == exported_rows + 1; }},
         {[&] { export_lines("XLS"); },
          [&] {
-             return output_of_tool("/usr/bin/python3", {"-c", count_rows, path}).toInt() == 1501;
+             return output_of_tool("/usr/bin/python3", {"-c", count_rows, path}).toInt() == exported_rows + 1;
          }},
         {[&] { save_pdf(); }, [&] { return here.folder.read("salida.pdf").trimmed().endsWith("%%EOF"); }},
     };

@@ -1,5 +1,7 @@
 #include "platform/exporting/export_library.h"
 
+#include <utility>
+
 #include <QDir>
 #include <QTemporaryFile>
 
@@ -41,16 +43,15 @@ void ExportLibrary::xbegin(const Destination& destination) {
 }
 
 void ExportLibrary::xend() {
-    writer_ = format_ == "CSV" ? csv_writer(*file_, layout_) : xlsx_writer(*file_, layout_);
+    writer_ =
+        std::make_unique<WrittenApart>(format_ == "CSV" ? csv_writer(*file_, layout_) : xlsx_writer(*file_, layout_));
 }
 
 void ExportLibrary::xappe() {
-    write_pending_row();
-    row_.resize(layout_.attributes.size());
+    row_ = &writer_->new_row(layout_.attributes.size());
 }
 
 void ExportLibrary::xexport() {
-    write_pending_row();
     writer_->close();
     file_->commit();
     if (!for_spreadsheet_) return ws_.ui.show_status_message("Archivo guardado en " + file_->path());
@@ -84,12 +85,7 @@ void ExportLibrary::xuse() {
     file_.reset();
     for_spreadsheet_.reset();
     layout_ = {};
-    row_.clear();
-}
-
-void ExportLibrary::write_pending_row() {
-    if (!row_.empty()) writer_->write(row_);
-    row_.clear();
+    row_ = nullptr;
 }
 
 }  // namespace qev

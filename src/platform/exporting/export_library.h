@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/exporting/destination.h"
-#include "platform/exporting/row_writer.h"
+#include "platform/exporting/written_apart.h"
 
 class QTemporaryFile;
 
@@ -25,7 +25,7 @@ public:
 
     // Appends a row of empty cells, and sets one of them. Columns count from 0.
     void xappe();
-    void xreplace(std::size_t column, Value value) { row_.at(column) = std::move(value); }
+    void xreplace(std::size_t column, Value&& value) { row_->at(column) = std::move(value); }
 
     // Puts the file in its place, and says where on the status line, or opens it in the spreadsheet application. Where
     // no program opens spreadsheets, the clerk is asked where to keep it.
@@ -34,7 +34,6 @@ public:
     void xuse();
 
 private:
-    void write_pending_row();
     void keep_spreadsheet(const Text& path);
 
     Workstation& ws_;
@@ -42,8 +41,8 @@ private:
     RowSetLayout layout_;
     std::unique_ptr<QTemporaryFile> for_spreadsheet_;
     std::unique_ptr<OutputFile> file_;
-    std::unique_ptr<RowWriter> writer_;
-    ExportRow row_;
+    std::unique_ptr<WrittenApart> writer_;
+    ExportRow* row_ = nullptr;
 };
 
 }  // namespace qev

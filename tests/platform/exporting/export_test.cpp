@@ -112,6 +112,19 @@ TEST_F(Exports, ACancelledOrAFailedOneLeavesTheFormerFile) {
     EXPECT_EQ(failure_of([&] { run({"a.dbf", "DBF"}); }), "Formato de exportación desconocido: DBF");
 }
 
+// A long export is written while its next rows are made; what fails in the writing of any row fails the export.
+TEST_F(Exports, ARowThatTheFileCannotHoldFailsTheExportWhereverItComes) {
+    run({"a.xlsx", "XLS"});
+    const std::string former = read_back(here.folder.path_of("a.xlsx"));
+    for (const std::size_t at : {std::size_t{0}, std::size_t{3000}, std::size_t{9999}}) {
+        lines.assign(10'000, lines[0]);
+        lines[at].name = Text(40'000, u'x');
+        EXPECT_EQ(failure_of([&] { run({"a.xlsx", "XLS"}); }), "Un texto es demasiado largo para la planilla") << at;
+        EXPECT_EQ(here.ui.status_messages.back(), "Exportación interrumpida: no se guardó ningún archivo");
+        EXPECT_EQ(read_back(here.folder.path_of("a.xlsx")), former) << at;
+    }
+}
+
 TEST_F(Exports, OnlyANewNameOrAPlainFileIsWrittenOver) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(here.folder.path_of("pipe")).constData(), 0600), 0);
     ASSERT_TRUE(QDir{here.folder.path()}.mkdir("folder"));
