@@ -16,8 +16,8 @@ public:
     // Left before its close, by a failure or a cancel, it only waits for its thread.
     ~WrittenApart();
 
-    // The row to fill next, of `cells` empty cells. It is written once the one after it is asked for, or at the close.
-    // What failed in the batch before is thrown here, or by `close`.
+    // The row to fill next, of `cells` empty cells. It is written with its batch, once the batch is full, or at the
+    // close. What failed in the batch before is thrown here, or by `close`.
     ExportRow& new_row(std::size_t cells);
     void close();
 
