@@ -228,6 +228,15 @@ QVariant cell_of(const PGresult* row, int column, int longest_text) {
     return text;
 }
 
+using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
+
+// The error of a failed result, or of the connection when there is none.
+QSqlError error_of(PGconn* native, const PGresult* result) {
+    const Text message = Text::fromUtf8(result ? PQresultErrorMessage(result) : PQerrorMessage(native)).trimmed();
+    const Text state = result ? Text::fromUtf8(PQresultErrorField(result, PG_DIAG_SQLSTATE)) : Text{};
+    return {{}, message, QSqlError::StatementError, state.isEmpty() ? "08006" : state};
+}
+
 // What the workstation would have to send or take, a row of bytes at a time; never its files.
 const char* const copy_refusal =
     "Esta consola no copia datos desde la estación ni hacia ella (COPY ... FROM STDIN o TO STDOUT): use \\copy de "
@@ -238,7 +247,6 @@ const char* const copy_refusal =
 // the next statement: a copy, which would wait for the workstation, is ended at once and refused. Each call waits on
 // the server's socket, where a cancel reaches it.
 LoneAnswer run_alone(PGconn* native, const Text& sql, int longest_text) {
-    using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
     LoneAnswer answer;
     const QByteArray text = sql.toUtf8();
     if (!PQsendQueryParams(native, text.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0)) {
@@ -246,13 +254,9 @@ LoneAnswer run_alone(PGconn* native, const Text& sql, int longest_text) {
         return answer;
     }
     PQsetSingleRowMode(native);
-    bool failed = false, copied = false;
-    Text failure, state;
-    const auto fail_with = [&](const PGresult* result) {
-        failed = true;
-        failure = Text::fromUtf8(result ? PQresultErrorMessage(result) : PQerrorMessage(native)).trimmed();
-        state = result ? Text::fromUtf8(PQresultErrorField(result, PG_DIAG_SQLSTATE)) : Text{};
-    };
+    bool copied = false;
+    QSqlError failure;
+    const auto fail_with = [&](const PGresult* result) { failure = error_of(native, result); };
     for (Result result{PQgetResult(native), &PQclear}; result; result.reset(PQgetResult(native))) {
         switch (const ExecStatusType status = PQresultStatus(result.get())) {
         case PGRES_SINGLE_TUPLE:
@@ -280,13 +284,11 @@ LoneAnswer run_alone(PGconn* native, const Text& sql, int longest_text) {
         default: fail_with(result.get());
         }
     }
-    answer.done = !failed && !copied;
+    answer.done = !failure.isValid() && !copied;
     // A copy fails in words of its own, unless the connection was lost on the way.
-    if (copied && !(failed && state.isEmpty())) {
-        failure = copy_refusal;
-        state = "0A000";
-    }
-    if (!answer.done) answer.error = {{}, failure, QSqlError::StatementError, state.isEmpty() ? "08006" : state};
+    const bool lost = failure.isValid() && failure.nativeErrorCode() == "08006";
+    if (copied && !lost) failure = {{}, copy_refusal, QSqlError::StatementError, "0A000"};
+    if (!answer.done) answer.error = failure;
     return answer;
 }
 
@@ -360,15 +362,6 @@ bool spool_rows(const PGresult* batch, RowSpool& spool) {
         if (!spool.end_row()) return false;
     }
     return true;
-}
-
-using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
-
-// The error of a failed result, or of the connection when there is none.
-QSqlError error_of(PGconn* native, const PGresult* result) {
-    const Text message = Text::fromUtf8(result ? PQresultErrorMessage(result) : PQerrorMessage(native)).trimmed();
-    const Text state = result ? Text::fromUtf8(PQresultErrorField(result, PG_DIAG_SQLSTATE)) : Text{};
-    return {{}, message, QSqlError::StatementError, state.isEmpty() ? "08006" : state};
 }
 
 // A server sends the whole of a result before the connection is free again, so the rows come through a cursor, a
