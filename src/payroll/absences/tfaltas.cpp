@@ -30,19 +30,19 @@ void tfaltas(Workstation& ws, int& employee, Date& start, const Text& mode) {
 
     const auto staff = [&] { return ws.db.find_or_blank(person, row.cod_per); };
     const auto code = [&] { return ws.db.find_or_blank(inasis, row.codinas); };
-    const Handler check_employee = [&] {
-        require(ws.db.exists(person, row.cod_per), "No existe Funcionario.");
-        require(row.cod_per >= 1, "Campo Código de Personal fuera del rango");
-    };
+    Field& who = absence.key(&Faltas::cod_per, "Funcionario")
+                     .mask("999999")
+                     .prompt(wselpers)
+                     .help(50131)
+                     .refers_to(person, "No existe Funcionario.")
+                     .rule([&] { require(row.cod_per >= 1, "Campo Código de Personal fuera del rango"); });
     // What an automatic movement made is never changed here; its deletion is refused by the guard below.
     const Handler check_key = [&] {
-        check_employee();
+        who.check_rules();
         if (mode == "UPD" && ws.db.find_or_blank(faltas, row.cod_per, row.fecfaltas).falttipo == "SUM")
             refuse("No se puede modificar un movimiento automático");
     };
 
-    Field& who =
-        absence.key(&Faltas::cod_per, "Funcionario").mask("999999").prompt(wselpers).help(50131).rule(check_employee);
     absence.display({}, type_of(&Person::prinom_per), [&] { return staff().prinom_per; }).capitals().same_line();
     absence.display({}, type_of(&Person::segnom_per), [&] { return staff().segnom_per; }).capitals().same_line();
     absence.display({}, type_of(&Person::priape_per), [&] { return staff().priape_per; }).capitals().same_line();

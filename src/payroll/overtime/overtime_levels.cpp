@@ -46,8 +46,8 @@ Level<Profec>& overtime_header(TransactionForm& form, int employee, const Date& 
         .fixed_unless_zero(employee)
         .prompt(wselpers)
         .help(50131)
-        .rule([&ws, &row, staff, require_exists, require_in_range] {
-            require(ws.db.exists(person, row.cod_per), "No existe Funcionario.");
+        .refers_to(person, "No existe Funcionario.")
+        .rule([staff, require_exists, require_in_range] {
             const Person who = staff();
             require_exists(sucu, who.cod_local, "Sucursal");
             require_exists(sector, who.cod_sector, "Sector");

@@ -57,10 +57,8 @@ void teysxfu(Workstation& ws, int& employee, Date& date, Text& mode) {
     // The employee of the card, as the key fields left him.
     const auto staff = [&] { return ws.db.find_or_blank(person, row.cod_per); };
     const auto schedule = [&] { return ws.db.find_or_blank(horari, staff().cod_horari); };
-    // Both key fields check the employee, so that a form opened to delete checks him before it asks.
-    const Handler check_employee = [&] {
+    const Handler check_staff = [&] {
         const Person who = staff();
-        require(ws.db.exists(person, row.cod_per), "No existe Funcionario.");
         require(ws.db.exists(horari, who.cod_horari), "No existe Horario Laboral.");
         require(ws.db.exists(sucu, who.cod_local), "No existe Sucursal.");
         require(ws.db.exists(sector, who.cod_sector), "No existe Sector.");
@@ -69,17 +67,19 @@ void teysxfu(Workstation& ws, int& employee, Date& date, Text& mode) {
         require(row.cod_per >= 1, "Campo Código de Personal fuera del rango");
     };
 
-    card.key(&Pfeces::cod_per, "Funcionario")
-        .fixed_unless_zero(employee)
-        .prompt(wselpers)
-        .help(50131)
-        .rule(check_employee);
+    Field& who = card.key(&Pfeces::cod_per, "Funcionario")
+                     .fixed_unless_zero(employee)
+                     .prompt(wselpers)
+                     .help(50131)
+                     .refers_to(person, "No existe Funcionario.")
+                     .rule(check_staff);
     card.display({}, type_of(&Person::prinom_per), [&] { return staff().prinom_per; }).capitals().same_line();
     card.display({}, type_of(&Person::segnom_per), [&] { return staff().segnom_per; }).capitals().same_line();
     card.display({}, type_of(&Person::priape_per), [&] { return staff().priape_per; }).capitals().same_line();
     card.display("Horario", type_of(&Horari::deshorario), [&] { return schedule().deshorario; }).capitals();
     card.display({}, type_of(&Horari::hxd_horari), [&] { return schedule().hxd_horari; }).mask("99.99").same_line();
-    Field& day = card.key(&Pfeces::feceos, "Fecha").help(50185).rule(check_employee);
+    // The date checks the employee too, so that a form opened to delete checks him before it asks.
+    Field& day = card.key(&Pfeces::feceos, "Fecha").help(50185).rule([&who] { who.check_rules(); });
     if (mode == "UPD" || mode == "DLT") day.fixed(date);
     card.display({}, text(9), [&] { return day_name(row.feceos); }).capitals().same_line();
     card.field(&Pfeces::hiscodhor, "").display_only().mask("999999").same_line();
@@ -89,8 +89,6 @@ void teysxfu(Workstation& ws, int& employee, Date& date, Text& mode) {
     };
     card.on_new(take_schedule);
     card.on_load(take_schedule);
-    // Another workstation may have deleted the employee, with his cards, since his code was checked.
-    card.on_write([&](const Pfeces*) { require(ws.db.exists(person, row.cod_per), "No existe Funcionario."); });
     card.deletion_asks_for_all(" PFecES ");
     card.deletion_takes(phores);
     // The card chosen, or else the next one in key order.

@@ -140,20 +140,28 @@ void Field::check_stored_choice() {
 }
 
 Field& Field::refers_to(const TableSchema& table, Text message) {
-    referred_ = &table;
-    return rule([this, &table, message] { require(workstation().db.exists(table, value()), message); });
+    reference_ = Reference{&table, std::move(message), false};
+    return rule([this] {
+        if (const std::optional<Text> missing = missing_reference()) refuse(*missing);
+    });
 }
 
 Field& Field::refers_unless_blank(const TableSchema& table, Text message) {
-    referred_ = &table;
-    return rule(
-        [this, &table, message] { require(value().is_blank() || workstation().db.exists(table, value()), message); });
+    refers_to(table, std::move(message));
+    reference_->unless_blank = true;
+    return *this;
+}
+
+std::optional<Text> Field::missing_reference() const {
+    if (!reference_ || (reference_->unless_blank && value().is_blank())) return std::nullopt;
+    if (workstation().db.exists(*reference_->table, value())) return std::nullopt;
+    return reference_->message;
 }
 
 Field& Field::shows(const TableSchema& table, const Member& name, Text label) {
     const auto look_up = [this, &table, name] {
         // A name from elsewhere, such as a premises' from its branch, would vouch for a code that this field refuses.
-        if (referred_ && referred_ != &table && !workstation().db.exists(*referred_, value()))
+        if (reference_ && reference_->table != &table && !workstation().db.exists(*reference_->table, value()))
             return Value::blank(type_of(name));
         const std::shared_ptr<void> row = table.blank_row();
         workstation().db.read(table, {value()}, row.get());

@@ -91,7 +91,8 @@ public:
     Field& listed(Text message, Text when_stored = {});
     // Only the report of a stored value that is none of the choices, and its giving way to the first.
     Field& reports_unlisted_when_stored(Text message) { return with(not_listed_, std::move(message)); }
-    // The value must be the key of a row of `table`.
+    // The value must be the key of a row of `table`. A level checks it again as it writes, since another workstation
+    // may have deleted that row meanwhile.
     Field& refers_to(const TableSchema& table, Text message);
     Field& refers_unless_blank(const TableSchema& table, Text message);
 
@@ -118,6 +119,8 @@ public:
 
     void require_readable() const;
     void check_rules() const;
+    // The message of a field that refers to a table, when that table lacks the row that the value names.
+    std::optional<Text> missing_reference() const;
     void check_stored_choice();
     // The entry that a list shows: the value's own, or with `shows_only_its_choices` the one shown before; -1 for an
     // unlisted value shown as it is.
@@ -161,7 +164,12 @@ private:
     mutable int shown_choice_ = 0;
     Handler prompt_;
     std::vector<Handler> rules_;
-    const TableSchema* referred_ = nullptr;
+    struct Reference {
+        const TableSchema* table;
+        Text message;
+        bool unless_blank;
+    };
+    std::optional<Reference> reference_;
 };
 
 }  // namespace qev

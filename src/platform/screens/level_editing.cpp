@@ -99,9 +99,17 @@ void LevelFrame::write() {
         if (!lock_ && !stored_ && read(shown_key_)) show_duplicate();
         require(static_cast<bool>(lock_), held_by_another);
     }
+    const Field* unfound = nullptr;
     try {
         ws_.db.transaction([&] {
             if (parent_ && !parent_->read(parent_->shown_key_)) throw MissingRow{};
+            // A row that a field's rule found may have been deleted since; in the transaction none can go unseen.
+            for (const Field* field : fields_) {
+                if (const std::optional<Text> missing = field->missing_reference()) {
+                    unfound = field;
+                    refuse(*missing);
+                }
+            }
             std::shared_ptr<void> before;
             if (stored_) {
                 before = table_.blank_row();
@@ -118,6 +126,9 @@ void LevelFrame::write() {
     } catch (const MissingRow&) {
         show_first();
         form_.put_focus_in(*this);
+        throw;
+    } catch (const Failure&) {
+        if (unfound) form_.refused(*this, *unfound);
         throw;
     }
 

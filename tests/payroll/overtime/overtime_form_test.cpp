@@ -1,4 +1,5 @@
 // Overtime by employee: the authorisation in each of the caller's modes, and its marks.
+#include "programs/employees.h"
 #include "programs/overtime.h"
 #include "schema/employees.h"
 #include "schema/overtime.h"
@@ -74,6 +75,15 @@ TEST_F(Overtime, PassTheListsWithoutAMaximumAndAskForACauseWithOne) {
     EXPECT_EQ((std::tuple{clerk.focus(), clerk.value("Funcionario")}), (std::tuple{Text{"Funcionario"}, Text{"0"}}));
     clerk.esc();
     EXPECT_EQ(called.mode, "");
+}
+
+TEST_F(Overtime, IsNotStoredForAnEmployeeDeletedSinceHisCodeWasChecked) {
+    open(0, "", "").type("7\t03/06/2026\t");
+    TestStation there{clerk.folder, "PUESTO2"};
+    there.db.transaction([&] { pdelfunc(there.ws, 7); });
+    clerk.tab().expect_error("No existe Funcionario.");
+    EXPECT_EQ(clerk.focus(), "Funcionario");
+    EXPECT_FALSE(clerk.db.exists(profec, 7, day("03/06/2026")));
 }
 
 TEST_F(Overtime, KeepAStoredMaximumConsistentAndRecordWhoChangedIt) {

@@ -194,24 +194,18 @@ TEST_F(Cards, HearTheNextKeyAfterAMenuIsLeft) {
 }
 
 TEST_F(Cards, AreNotStoredForAnEmployeeDeletedSinceHisCodeWasChecked) {
+    Person other = clerk.db.find(person, 7).value();
+    other.cod_per = 9;
+    clerk.db.insert(person, other);
+    TestStation there{clerk.folder, "PUESTO2"};
     open(0, "", "INS").type("7\t");
-    // As another workstation would, the moment before the card is written.
-    bool deleted = false;
-    clerk.db.before_write = [&] {
-        if (!std::exchange(deleted, true)) clerk.db.execute("DELETE FROM person WHERE cod_per = 7");
-    };
+    there.db.transaction([&] { pdelfunc(there.ws, 7); });
     clerk.type("01/06/2026\t").expect_error("No existe Funcionario.");
-    clerk.db.before_write = {};
-    EXPECT_TRUE(deleted);
     EXPECT_FALSE(clerk.db.exists(pfeces, 7, day("01/06/2026")));
     clerk.esc();
 
     // Nor is a mark, once the card has gone with him.
-    Person other = clerk.db.find(person, 7).value();
-    other.cod_per = 9;
-    clerk.db.insert(person, other);
     open(0, "", "INS").type("9\t01/06/2026\te\t8\t0\t");
-    TestStation there{clerk.folder, "PUESTO2"};
     there.db.transaction([&] { pdelfunc(there.ws, 9); });
     clerk.type("\t\t\t\t").expect_error("No se encontro el registro");
     EXPECT_TRUE(marks_of(9, "01/06/2026").empty());

@@ -436,6 +436,29 @@ TEST(SingleRow, OfTwoInsertsTheSecondMeetsTheStoredRowAndClosesWhileItIsHeld) {
     EXPECT_EQ(clerk.db.walk(conpre).first()->con_mes, 3);
 }
 
+// Another workstation may delete the row that a field names between the field's rule and the write.
+TEST(ReferringField, IsCheckedAgainAsItsRowIsWritten) {
+    Clerk clerk;
+    TestStation other{clerk.folder, "OTRO"};
+    clerk.db.insert_all(sector, {{1, "UNO"}, {2, "DOS"}});
+    clerk.run([&] {
+        TransactionForm form{clerk.ws, {.id = "T", .caption = "Sectores del local"}};
+        auto& top = form.level(secloc);
+        top.key(&Secloc::cod_local, "Local");
+        top.key(&Secloc::cod_sector, "Sector").refers_to(sector, "No existe Sector");
+        top.field(&Secloc::enc_sector, "Encargado").capitals();
+        form.run();
+    });
+    clerk.type("4\t2\tana");
+    other.db.remove(sector, 2);
+    clerk.enter().expect_error("No existe Sector");
+    EXPECT_EQ(clerk.focus(), "Sector");
+    EXPECT_FALSE(clerk.db.exists(secloc, 4, 2));
+
+    clerk.type("1\tana\n");
+    EXPECT_EQ(clerk.db.find_or_blank(secloc, 4, 1).enc_sector, "ANA");
+}
+
 TEST(NestedLevels, ShowTheRowsWrittenWithANewRowAboveThem) {
     Clerk clerk;
     clerk.run([&] {
