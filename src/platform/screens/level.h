@@ -1,7 +1,8 @@
 // A level of a transaction form: one table, shown a row at a time or as a grid, with its own mode and lock.
 //
 // A level is written on its own when the validation passes its last field. A stored row is locked from the validation
-// of its key for as long as it is edited, is never written without that lock, and never changes its key.
+// of its key for as long as it is edited, is never written without that lock, and never changes its key. What its
+// fields refer to in other tables is checked again inside the write.
 #pragma once
 
 #include "platform/screens/screen.h"
