@@ -26,12 +26,9 @@ const char* const connect_options =
 // for all of its rows, as the same query sent at once would be, a large one is sorted once rather than looked up row
 // by row through an index. A statement that wants its first rows soon says so with a LIMIT.
 constexpr std::pair<const char*, const char*> session_settings[] = {
-    {"tcp_keepalives_idle", "30"},
-    {"tcp_keepalives_interval", "10"},
-    {"tcp_keepalives_count", "3"},
-    {"client_min_messages", "error"},
-    {"work_mem", "8MB"},
-    {"jit", "off"},
+    {"tcp_keepalives_idle", "30"},  {"tcp_keepalives_interval", "10"},
+    {"tcp_keepalives_count", "3"},  {"client_min_messages", "error"},
+    {"work_mem", "32MB"},           {"jit", "off"},
     {"cursor_tuple_fraction", "1"},
 };
 
