@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/core/company_files.h"
 #include "platform/core/failure.h"
 
 namespace qev {
@@ -42,6 +43,8 @@ void refuse_unlike_a_file(const Text& path, const Text& what) {
 }
 
 void open_outside_file(QFile& file, const Text& path, const Text& what) {
+    require(!is_company_file(path),
+            capitalised(what) + u' ' + path + " es uno de los archivos de la base de datos de la empresa: no se abre.");
     // Without O_NONBLOCK, opening a pipe waits until somebody writes to it.
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) refuse_opening(path, what, errno);

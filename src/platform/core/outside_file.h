@@ -9,8 +9,9 @@
 
 namespace qev {
 
-// Opens `file` on `path` to read, without waiting. Refused by name when the file is missing, unreadable, or no plain
-// file: a folder, a pipe, a device. `what` names it in the messages, as "el archivo del reloj".
+// Opens `file` on `path` to read, without waiting. Refused by name when the file is missing, unreadable, no plain
+// file (a folder, a pipe, a device), or one of the company's own files, which only the database's engine opens. `what`
+// names it in the messages, as "el archivo del reloj".
 void open_outside_file(QFile& file, const Text& path, const Text& what);
 
 // The refusal of a file that cannot be opened for the error `error` of its opening, by name and in words that say

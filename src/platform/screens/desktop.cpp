@@ -5,15 +5,19 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileSystemModel>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMimeDatabase>
 #include <QScreen>
+#include <QSortFilterProxyModel>
 #include <QThread>
 #include <QUrl>
 #include <QWindow>
 
+#include "platform/core/company_files.h"
 #include "platform/core/outside_program.h"
 #include "platform/screens/icons.h"
 #include "platform/screens/screen.h"
@@ -51,12 +55,36 @@ private:
 // The desktop's opener starts, and says yes, even when no program on the machine takes the kind of file; it is asked
 // first. When it cannot say, the opener is left to try.
 bool has_handler_for(Ui& ui, const Text& path) {
-    const OutsideRun query =
-        run_outside(ui, {.program = "xdg-mime",
-                         .arguments = {"query", "default", QMimeDatabase{}.mimeTypeForFile(path).name()},
-                         .keeps_output = true});
+    const OutsideRun query = run_outside(
+        ui,
+        {.program = "xdg-mime",
+         .arguments = {"query", "default", QMimeDatabase{}.mimeTypeForFile(path, QMimeDatabase::MatchExtension).name()},
+         .keeps_output = true});
     return !query.succeeded() || !query.output.trimmed().isEmpty();
 }
+
+// Each file's kind and icon by its name alone: looking into a file to tell its kind opens and closes it, and closing
+// one of the company's files drops the engine's locks on it.
+class KindsByName final : public QFileIconProvider {
+public:
+    QIcon icon(const QFileInfo& file) const override { return QFileIconProvider::icon(file.isDir() ? Folder : File); }
+    Text type(const QFileInfo& file) const override {
+        if (!file.isFile()) return QFileIconProvider::type(file);
+        return QMimeDatabase{}.mimeTypeForFile(file, QMimeDatabase::MatchExtension).comment();
+    }
+};
+
+// The company's own files are nobody's to choose.
+class WithoutCompanyFiles final : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        return !files || !is_company_file(files->filePath(files->index(row, 0, parent)));
+    }
+};
 
 Window* window_of(QWidget* widget) {
     for (; widget; widget = widget->parentWidget()) {
@@ -130,7 +158,12 @@ void Desktop::clear_menu_bar() {
 }
 
 Text Desktop::choose_file(const FileRequest& request) {
+    KindsByName kinds;
     QFileDialog dialog{main_.get(), request.caption, QDir::currentPath(), request.filter};
+    // The system's own dialog would look into every file that it lists, in this process.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&kinds);
+    dialog.setProxyModel(new WithoutCompanyFiles{&dialog});
     if (request.purpose == FileRequest::Purpose::save) dialog.setAcceptMode(QFileDialog::AcceptSave);
     if (request.purpose == FileRequest::Purpose::folder) dialog.setFileMode(QFileDialog::Directory);
     if (!request.suggestion.isEmpty()) dialog.selectFile(request.suggestion);

@@ -1,0 +1,19 @@
+// The company's own files, which only the database's engine opens. Its locks on them are record locks of the process:
+// closing any descriptor of one of these files, opened for whatever reason, drops every lock that the process holds
+// on it. The next workstation then takes itself for the last one and folds and deletes the log that this one still
+// writes to, or two writers go in at once. So nothing else in the program lists them, looks into them or opens them.
+#pragma once
+
+#include "platform/core/text.h"
+
+namespace qev {
+
+inline constexpr char company_database_file[] = "qev.sqlite";
+inline constexpr char company_locks_file[] = "qev.locks";
+inline constexpr char company_turn_file[] = "qev.turn";
+
+// Whether `path` names one of them: the database with its log, the log's index or its rollback journal, the record
+// locks or the writers' turn. In any folder, and through a link, whose target is named without opening anything.
+bool is_company_file(const Text& path);
+
+}  // namespace qev
