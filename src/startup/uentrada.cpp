@@ -98,6 +98,8 @@ void run_log_in_loop(Workstation& ws) {
 
 void uentrada(Workstation& ws) {
     if (!ws.db.open_local(ws.settings, moneda)) ConnectionScreen{ws}.run();
+    // Before the workstation's claim is written: a damaged company is told so, and left as it was found.
+    if (ws.db.is_open()) ws.db.require_sound();
     // A server without the tables is told how to get them at the log-in.
     if (ws.db.is_open() && ws.db.has_table(moneda)) ws.db.require_current(declared_tables());
     require(!is_blank(ws.name), "Puesto de Trabajo no Identificado");

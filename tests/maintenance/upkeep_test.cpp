@@ -101,8 +101,12 @@ TEST_F(Upkeep, TheCheckSaysThatADamagedFileIsDamagedWithWhatItFoundAndChangesNot
     TestStation later{here.folder};
     const Text failure = failure_of([&] { chkindx(later.ws, false); });
     EXPECT_THAT(failure.toStdString(),
-                StartsWith("La base de datos está dañada, y no se cambió nada en ella. Es necesario restaurar un "
-                           "respaldo. La verificación encontró:\nrow 1 missing from index " +
+                StartsWith("La base de datos está dañada, y no se cambió nada en ella. Guarde aparte qev.sqlite junto "
+                           "con su registro qev.sqlite-wal, si lo tiene, tal como están y sin abrirlos con otro "
+                           "programa: el registro guarda lo último que se escribió. Luego, con todos los puestos "
+                           "cerrados, restaure un respaldo en lugar de qev.sqlite y borre el qev.sqlite-wal y el "
+                           "qev.sqlite-shm que quedaron a su lado, que son del archivo dañado. La verificación "
+                           "encontró:\nrow 1 missing from index " +
                            key.toStdString()));
     EXPECT_EQ(here.folder.read("qev.sqlite"), damaged);
 }

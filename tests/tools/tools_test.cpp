@@ -4,12 +4,15 @@
 #include <map>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include "schema/menus.h"
 #include "schema/users.h"
@@ -245,6 +248,82 @@ TEST(Call, FindsADamagedCompanyDamagedBeforeItWritesAnything) {
         EXPECT_TRUE(upgrade.errors.contains("La base de datos está dañada, y no se cambió nada en ella"))
             << damage << ": " << upgrade.errors.toStdString();
         EXPECT_TRUE(folder.read("qev.sqlite") == damaged) << damage << ", qev-setup";
+    }
+}
+
+// A workstation killed with its last commits still in the log, in a process of its own.
+void kill_after(const TestFolder& folder, const QStringList& statements) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "killed");
+        db.setDatabaseName(folder.path_of("qev.sqlite"));
+        bool done = db.open();
+        for (const Text& statement : statements) done = done && QSqlQuery{db}.exec(statement);
+        _exit(done ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// Rows of a table of their own, in pages of their own.
+Text rows_added(int count) {
+    return Text{
+        "WITH RECURSIVE n(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM n WHERE n < %1)"
+        " INSERT INTO relleno SELECT n, hex(randomblob(100)) FROM n"}
+        .arg(count);
+}
+
+// Closing the connection copied the log into the damaged file and deleted it, and grew a copy put back beside a newer
+// log with the log's pages, while each tool said that nothing had been changed.
+TEST(Tools, LeaveADamagedCompanyAndItsLogAsTheyFoundThem) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "The server's files are not this process's to damage";
+    const auto damaged_page = [](TestFolder& folder) {
+        int page_size = 0, lines_page = 0;
+        TestStation{folder}.db.select(
+            "SELECT (SELECT page_size FROM pragma_page_size), rootpage FROM sqlite_master WHERE name = 'linast'", {},
+            [&](const SqlRow& row) {
+                page_size = static_cast<int>(row.integer(0));
+                lines_page = static_cast<int>(row.integer(1));
+            });
+        kill_after(folder, {"CREATE TABLE relleno (n INTEGER, texto TEXT)", rows_added(10)});
+        QByteArray file = folder.read("qev.sqlite");
+        file.replace(qsizetype{lines_page} * page_size - 100, 40, QByteArray(40, '\xA5'));
+        folder.write("qev.sqlite", file);
+    };
+    const auto old_copy_beside_a_newer_log = [](TestFolder& folder) {
+        const QByteArray old = folder.read("qev.sqlite");
+        kill_after(folder, {"CREATE TABLE relleno (n INTEGER, texto TEXT)", rows_added(3000),
+                            "PRAGMA wal_checkpoint(PASSIVE)", rows_added(10)});
+        folder.write("qev.sqlite", old);
+    };
+    const std::pair<const char*, std::function<void(TestFolder&)>> cases[]{
+        {"a page damaged, with a commit in the log", damaged_page},
+        {"an old copy put back beside a newer log", old_copy_beside_a_newer_log},
+    };
+    const std::pair<Text, QStringList> tools[]{{"qev-call", {"chkindx", "S"}},
+                                               {"qev-call", {"pqevback"}},
+                                               {"qev-call", {"rmonedas", "SCR"}},
+                                               {"qev-setup", {}}};
+    for (const auto& [damage, make] : cases) {
+        TestFolder folder{TestFolder::Tables::none};
+        ASSERT_EQ(run_in(folder, "qev-setup", {"--sample"}).status, 0);
+        make(folder);
+        const QByteArray file = folder.read("qev.sqlite"), log = folder.read("qev.sqlite-wal");
+        ASSERT_GT(log.size(), 0) << damage;
+        for (const auto& [tool, arguments] : tools) {
+            const std::string call = damage + (", " + tool + u' ' + arguments.join(u' ')).toStdString();
+            const Outcome refused = run_in(folder, tool, arguments);
+            EXPECT_EQ(refused.status, 1) << call;
+            EXPECT_TRUE(refused.errors.contains("La base de datos está dañada, y no se cambió nada en ella"))
+                << call << ": " << refused.errors.toStdString();
+            EXPECT_TRUE(refused.errors.contains("qev.sqlite-wal")) << call << ": " << refused.errors.toStdString();
+            EXPECT_TRUE(folder.read("qev.sqlite") == file) << call;
+            EXPECT_TRUE(QFile::exists(folder.path_of("qev.sqlite-wal")) && folder.read("qev.sqlite-wal") == log)
+                << call;
+            EXPECT_TRUE(QFile::exists(folder.path_of("qev.sqlite-shm"))) << call;
+        }
     }
 }
 

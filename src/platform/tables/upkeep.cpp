@@ -20,8 +20,11 @@ constexpr int longest_detail = 600;
 constexpr int most_findings = 20;
 
 const Text damaged_and_unchanged =
-    "La base de datos está dañada, y no se cambió nada en ella. Es necesario restaurar "
-    "un respaldo. La verificación encontró:\n";
+    "La base de datos está dañada, y no se cambió nada en ella. Guarde aparte qev.sqlite junto con su registro "
+    "qev.sqlite-wal, si lo tiene, tal como están y sin abrirlos con otro programa: el registro guarda lo último que "
+    "se escribió. Luego, con todos los puestos cerrados, restaure un respaldo en lugar de qev.sqlite y borre el "
+    "qev.sqlite-wal y el qev.sqlite-shm que quedaron a su lado, que son del archivo dañado. La verificación "
+    "encontró:\n";
 
 // The tools read the server's address from the environment, so that none of it passes through a command line.
 std::vector<std::pair<Text, Text>> server_address(const Settings& settings) {

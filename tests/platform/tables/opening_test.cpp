@@ -1,13 +1,17 @@
 // Opening a database, and losing it.
 #include <filesystem>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include "platform/tables/engine/sqlite_folder.h"
 #include "small_tables.h"
+#include "support/outside_tool.h"
 
 namespace qev {
 namespace {
@@ -162,6 +166,44 @@ TEST_F(Opening, AFileThatCannotBeWrittenIsStillRead) {
     EXPECT_EQ(db.rows(item).count(), 1);
 }
 
+// Another user, who may write the folder, commits while this one, who may only read it, has the company open. The file
+// used to be read as one that nobody would ever change: stale, and after a checkpoint damaged-looking.
+TEST_F(Opening, AReaderWhoMayOnlyReadSeesEachCommitMadeBeforeItsRead) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "The server's files are not this process's";
+    using std::filesystem::perms;
+    constexpr int committed = 3000;
+    create_local_tables();
+    const std::string path = folder.path().toStdString();
+    std::filesystem::permissions(path, perms{0555});
+    const auto restoring = qScopeGuard([&] { std::filesystem::permissions(path, perms::owner_all); });
+    const auto as_another_user = [](const std::function<void()>& work) {
+        const bool was_root = seteuid(65534) == 0;  // root may write anywhere
+        const auto back = qScopeGuard([&] { EXPECT_TRUE(!was_root || seteuid(getuid()) == 0); });
+        work();
+    };
+
+    auto reader = std::make_unique<Database>(ui);
+    as_another_user([&] { ASSERT_TRUE(reader->open_local(settings, item)); });
+    EXPECT_EQ(reader->rows(item).count(), 0);
+    // In a process of its own, as the other user's workstation.
+    output_of_tool("sqlite3", {folder.path_of("qev.sqlite"),
+                               Text{"WITH RECURSIVE code(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM code WHERE n < %1)"
+                                    " INSERT INTO item (shelf, code) SELECT 1, n FROM code;"
+                                    " PRAGMA wal_checkpoint(TRUNCATE);"}
+                                   .arg(committed)});
+    EXPECT_EQ(reader->rows(item).count(), committed);
+    EXPECT_EQ(failure_of([&] { reader->require_sound(Database::Check::quick); }), "(no failure)");
+
+    // As a program that did not keep the log beside the file left it: the last commits could not be read.
+    reader.reset();
+    for (const char* side : {"qev.sqlite-wal", "qev.sqlite-shm"}) QFile::remove(folder.path_of(side));
+    Database refused{ui};
+    as_another_user([&] {
+        EXPECT_THAT(message_of([&] { refused.open_local(settings, item); }),
+                    HasSubstr("está en una carpeta en la que este usuario sólo puede leer"));
+    });
+}
+
 // As while another workstation commits, when it holds the whole file.
 TEST_F(Opening, AReaderNeverWaitsForAWriterOfAnotherWorkstation) {
     if (testing_on_postgresql()) GTEST_SKIP() << "A server's readers never wait for its writers";
@@ -231,6 +273,88 @@ TEST_F(Opening, ASideFileIsUsedOnlyWhenItIsAPlainFileAndAnythingElseIsRefusedByN
     EXPECT_EQ(folder.read("victim.txt"), "victim-c");
     ASSERT_TRUE(db.open_local(settings, item));
     EXPECT_FALSE(db.rows(item).any());
+}
+
+// The log and its index, which SQLite opens itself, were said to be a lack of permission, and a log of no bytes was
+// left beside an index that is a link; too few file handles were said the same.
+TEST_F(Opening, ALogOrItsIndexThatIsNoPlainFileIsRefusedByNameAndNothingIsLeft) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "The server's files are not this process's";
+    create_local_tables();
+    const auto remove_side_files = [&] {
+        for (const char* side : {"qev.sqlite-wal", "qev.sqlite-shm"})
+            std::filesystem::remove_all(folder.path_of(side).toStdString());
+    };
+    remove_side_files();
+    folder.write("victim.txt", "victim-c");
+    const QByteArray victim = QFile::encodeName(folder.path_of("victim.txt"));
+    const Text link = " es un enlace simbólico y no un archivo común: no se abre.",
+               unlike = " no es un archivo común, sino una carpeta, una tubería o un dispositivo: no se lee.";
+    const struct {
+        const char* kind;
+        std::function<int(const QByteArray&)> make;
+        Text said;
+    } kinds[]{
+        {"a link to a file", [&](const QByteArray& path) { return symlink(victim.constData(), path.constData()); },
+         link},
+        {"a folder", [](const QByteArray& path) { return mkdir(path.constData(), 0700); }, unlike},
+        {"a pipe", [](const QByteArray& path) { return mkfifo(path.constData(), 0600); }, unlike},
+    };
+    const std::pair<const char*, Text> files[]{{"qev.sqlite-wal", "El registro de la base de datos"},
+                                               {"qev.sqlite-shm", "El índice del registro de la base de datos"}};
+    for (const auto& [name, what] : files) {
+        for (const auto& [kind, make, said] : kinds) {
+            ASSERT_EQ(make(QFile::encodeName(folder.path_of(name))), 0) << kind;
+            Database fresh{ui};
+            EXPECT_EQ(failure_of([&] { fresh.open_local(settings, item); }), what + u' ' + folder.path_of(name) + said)
+                << name << ", " << kind;
+            EXPECT_EQ(QDir{folder.path()}.entryList({"qev.sqlite-*"}, QDir::AllEntries | QDir::System),
+                      QStringList{name})
+                << name << ", " << kind;
+            remove_side_files();
+        }
+    }
+    EXPECT_EQ(folder.read("victim.txt"), "victim-c");
+
+    rlimit usual{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &usual), 0);
+    // Room for one file more: SQLite opens the file, then fails on its log.
+    std::set<int> open;
+    for (const Text& handle : QDir{"/proc/self/fd"}.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        open.insert(handle.toInt());
+    rlimit few = usual;
+    few.rlim_cur = 0;
+    for (int free = 0; free < 1; ++few.rlim_cur) free += open.contains(static_cast<int>(few.rlim_cur)) ? 0 : 1;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &few), 0);
+    Text told;
+    {
+        const auto restoring = qScopeGuard([&] { setrlimit(RLIMIT_NOFILE, &usual); });
+        Database crowded{ui};
+        told = failure_of([&] { crowded.open_local(settings, item); });
+    }
+    EXPECT_THAT(told.toStdString(),
+                HasSubstr("No se puede abrir la base de datos " + folder.path_of("qev.sqlite").toStdString()));
+    EXPECT_THAT(told.toStdString(), HasSubstr("ulimit -n"));
+    ASSERT_TRUE(db.open_local(settings, item));
+    EXPECT_FALSE(db.rows(item).any());
+}
+
+// The log's index is memory shared through a file, which no file system of the network shares between machines: a
+// company on one was opened all the same. By statfs's number, and for FUSE by the mount's subtype.
+TEST(SqliteFolder, IsRefusedOnAFileSystemOfTheNetworkByItsName) {
+    constexpr long fuse = 0x65735546;
+    const struct {
+        long type;
+        const char* subtype;
+        const char* named;
+    } cases[]{
+        {0x6969, "", "NFS"},        {0xFF534D42, "", "CIFS"}, {0xFE534D42, "", "SMB2"},
+        {0x517B, "", "SMB"},        {0x01021997, "", "9p"},   {fuse, "sshfs", "sshfs"},
+        {fuse, "rclone", "rclone"}, {0xEF53, "", ""},         {0x01021994, "", ""},
+        {0x58465342, "", ""},       {fuse, "", ""},           {fuse, "ntfs-3g", ""},
+    };
+    for (const auto& [type, subtype, named] : cases)
+        EXPECT_EQ(engine::network_file_system(type, subtype), named) << std::hex << type << ' ' << subtype;
+    EXPECT_EQ(failure_of([] { engine::require_local_folder(QDir::tempPath()); }), "(no failure)");
 }
 
 TEST_F(Opening, AFullDiskLeavesNothingEvenIfItsFailureIsSwallowed) {

@@ -19,17 +19,16 @@
 #include <QSqlQuery>
 #include <QUrl>
 
+#include "platform/core/company_files.h"
 #include "platform/core/failure.h"
 #include "platform/core/outside_file.h"
 #include "platform/tables/engine/backend.h"
 #include "platform/tables/engine/row_spool.h"
+#include "platform/tables/engine/sqlite_folder.h"
+#include "platform/tables/engine/sqlite_log.h"
 
 namespace qev::engine {
 namespace {
-
-const char* const database_file = "qev.sqlite";
-const char* const lock_file = "qev.locks";
-const char* const turn_file = "qev.turn";
 
 enum ResultCode {
     permission = 3,
@@ -97,7 +96,7 @@ public:
 };
 
 // Byte-range locks on a side file, opened late, so that a folder without write permission can still be read. A lock
-// belongs to the open file, not to the process, and dies with it; it holds on a folder shared between machines too.
+// belongs to the open file, not to the process, and dies with it: no other opening of the file lets it go.
 // The file is taken as it is found only when it is a plain file: never through a link, which would have this program
 // write wherever it leads, and never waiting for a pipe.
 class RangeLocks {
@@ -206,6 +205,7 @@ public:
             require(++number < most_places, "Hay demasiados puestos esperando para escribir en la base de datos.");
         }
         place_ = number;
+        in_line_ = true;
         const std::uint64_t next = number + 1;
         if (::pwrite(file_.descriptor(), &next, sizeof next, 0) != sizeof next) {
             const int error = errno;
@@ -221,7 +221,13 @@ public:
         return place_ == 1 || file_.is_free(places, static_cast<off_t>(place_ - 1)) ? 1 : 2;
     }
 
-    void leave() noexcept override { file_.set(F_UNLCK, places + static_cast<off_t>(place_)); }
+    void leave() noexcept override {
+        file_.set(F_UNLCK, places + static_cast<off_t>(place_));
+        in_line_ = false;
+    }
+
+    // In the line or in the turn.
+    bool is_in_line() const { return in_line_; }
 
 private:
     static constexpr off_t door = 0, places = off_t{1} << 20;
@@ -230,6 +236,7 @@ private:
 
     RangeLocks file_;
     std::uint64_t place_ = 0;
+    bool in_line_ = false;
 };
 
 // How often a running statement asks whether to stop, in steps of the engine: some microseconds.
@@ -250,7 +257,11 @@ sqlite3* native_of(const Connection& connection) {
 // A statement asks as it goes whether it is to stop, so that Esc can end one that reads or writes for long.
 class SqliteEngine final : public Engine {
 public:
-    SqliteEngine(Connection& connection, sqlite3* native) : connection_{connection}, native_{native} {
+    SqliteEngine(Connection& connection, sqlite3* native, const Text& database, const FileWritersTurn& turn)
+        : connection_{connection},
+          native_{native},
+          log_{native, database, [&turn] { return turn.is_in_line(); },
+               [&connection] { return connection.was_found_damaged(); }} {
         sqlite3_set_authorizer(native, note, this);
         sqlite3_progress_handler(native, steps_between_questions, is_stopping, &connection);
     }
@@ -265,6 +276,7 @@ public:
     // thread; the texts go as they are kept, and the user's side makes them values.
     void read(const Statement& statement, RowSpool& spool) override {
         connection_.check_usable();
+        if (being_read_.empty() && sqlite3_get_autocommit(native_)) log_.before_reading();
         being_read_.push_back(reach(statement.sql));
         const auto read = qScopeGuard([&] { being_read_.pop_back(); });
         const Held held = hold(statement);
@@ -295,6 +307,8 @@ public:
             if (!spool.end_row()) return;
         }
     }
+
+    void before_transaction() override { log_.before_reading(); }
 
     bool holds_back(const Text& writes) override {
         if (being_read_.empty()) return false;
@@ -438,6 +452,7 @@ private:
 
     Connection& connection_;
     sqlite3* native_;
+    SqliteLog log_;
     Reach* noting_ = nullptr;
     std::unordered_map<Text, std::shared_ptr<const Reach>> known_;
     std::unordered_map<Text, sqlite3_stmt*> prepared_;
@@ -446,30 +461,26 @@ private:
 };
 
 // Else a double-quoted name that matches no column would be read as a text, and a missing column would go unnoticed.
-void configure(Connection& connection) {
+void configure(Connection& connection, const Text& database, const FileWritersTurn& turn) {
     sqlite3* const native = native_of(connection);
     const auto forbid = [&](int option) {
         return native && sqlite3_db_config(native, option, 0, nullptr) == SQLITE_OK;
     };
     require(forbid(SQLITE_DBCONFIG_DQS_DML) && forbid(SQLITE_DBCONFIG_DQS_DDL),
             "La biblioteca de SQLite no permite configurar la conexión.");
-    connection.set_engine(std::make_unique<SqliteEngine>(connection, native));
+    connection.set_engine(std::make_unique<SqliteEngine>(connection, native, database, turn));
 }
 
-// A company that nobody can write, with no log beside it, is read as it stands: the log's index could not be made
-// beside it, and a folder that cannot be written holds no change in the making. A log left by a workstation killed is
-// still read, through the index that it left.
-bool is_beyond_change(const Text& path) {
+// A folder that this user cannot write holds no change of this user's in the making, but others may write in it: the
+// file is read as SQLite reads it for anybody, through the log and its index, which the writers leave beside it.
+bool may_only_read(const Text& path) {
     const QByteArray folder = QFile::encodeName(QFileInfo{path}.absolutePath());
-    const auto exists = [&](const char* suffix) { return QFile::exists(path + suffix); };
-    return QFile::exists(path) && ::faccessat(AT_FDCWD, folder.constData(), W_OK, AT_EACCESS) != 0 && !exists("-wal") &&
-           !exists("-journal");
+    return QFile::exists(path) && ::faccessat(AT_FDCWD, folder.constData(), W_OK, AT_EACCESS) != 0;
 }
 
 // Readers never wait for a writer, nor a writer for them: each reads the last commit before it began, while the
-// writer adds to the log beside the file (qev.sqlite-wal, with its index in qev.sqlite-shm). That needs every
-// workstation on one machine, which a network folder is not, and is kept in the file once set. A file that this user
-// cannot write keeps its rollback journal, and is still read.
+// writer adds to the log beside the file. That needs every workstation on one machine, and is kept in the file once
+// set. A file that this user cannot write keeps its rollback journal, and is still read.
 void keep_write_ahead_log(Connection& connection) {
     try {
         connection.run({"PRAGMA journal_mode = WAL"});
@@ -477,32 +488,51 @@ void keep_write_ahead_log(Connection& connection) {
     }
 }
 
+// Without the log and its index, which nobody who may only read the folder can make, the last commits would not be
+// seen; SQLite refuses to read then.
+void require_readable(Connection& connection, const Text& path) {
+    try {
+        connection.fetch({"SELECT count(*) FROM sqlite_master"}, 1);
+    } catch (const ReadOnly&) {
+        refuse("La base de datos " + path +
+               " está en una carpeta en la que este usuario sólo puede leer, y a su lado faltan su registro " +
+               company_database_file + "-wal y su índice " + company_database_file +
+               "-shm, o este usuario no puede leerlos. Ábrala una vez desde un usuario que pueda escribir en la "
+               "carpeta, que los deja en ella, y dé a este permiso para leerlos.");
+    }
+}
+
 }  // namespace
 
 bool has_sqlite_file(const Settings& settings) {
-    return QFile::exists(settings.path_of(database_file));
+    return QFile::exists(settings.path_of(company_database_file));
 }
 
 Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing) {
-    const Text path = settings.path_of(database_file);
-    const bool as_it_stands = is_beyond_change(path);
+    const Text path = settings.path_of(company_database_file);
+    require_local_folder(QFileInfo{path}.absolutePath());
+    require_usable_side_files(path);
+    const bool reading_only = may_only_read(path);
+    auto turn = std::make_unique<FileWritersTurn>(settings.path_of(company_turn_file));
     auto connection = std::make_unique<Connection>(ui, "QSQLITE", std::make_unique<SqliteDialect>());
     const QSqlError error = connection->open([&](QSqlDatabase& database) {
         database.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) +
-                                 (as_it_stands                      ? "?mode=ro&immutable=1"
+                                 (reading_only                      ? "?mode=ro"
                                   : if_missing == IfMissing::create ? "?mode=rwc"
                                                                     : "?mode=rw"));
         database.setConnectOptions(Text{"QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1"}.arg(silent_wait.count()));
     });
     require(!error.isValid(), "No se pudo abrir la base de datos " + path + ". Verifique la carpeta y sus permisos.");
-    configure(*connection);
+    configure(*connection, path, *turn);
     connection->retry_while_busy([&] {
+        if (reading_only) require_readable(*connection, path);
         connection->run({"PRAGMA synchronous = FULL"});
         connection->run({"PRAGMA cache_size = -32768"});  // in kilobytes
-        if (!as_it_stands) keep_write_ahead_log(*connection);
+        connection->run({"PRAGMA journal_size_limit = 4194304"});
+        if (!reading_only) keep_write_ahead_log(*connection);
     });
-    return {std::move(connection), std::make_unique<FileLockBoard>(settings.path_of(lock_file)),
-            std::make_unique<FileWritersTurn>(settings.path_of(turn_file))};
+    return {std::move(connection), std::make_unique<FileLockBoard>(settings.path_of(company_locks_file)),
+            std::move(turn)};
 }
 
 Text fault_of_sqlite_copy(const Text& path, const std::vector<const TableSchema*>& tables) {

@@ -1,0 +1,112 @@
+#include "platform/tables/engine/sqlite_folder.h"
+
+#include <array>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/core/failure.h"
+#include "platform/core/outside_file.h"
+
+namespace qev::engine {
+namespace {
+
+// As the kernel's headers number them.
+struct NetworkKind {
+    long type;
+    const char* name;
+};
+constexpr std::array network_kinds{
+    NetworkKind{0x6969, "NFS"},       NetworkKind{0x517B, "SMB"},        NetworkKind{0xFF534D42, "CIFS"},
+    NetworkKind{0xFE534D42, "SMB2"},  NetworkKind{0x01021997, "9p"},     NetworkKind{0x5346414F, "AFS"},
+    NetworkKind{0x6B414653, "AFS"},   NetworkKind{0x00C36400, "Ceph"},   NetworkKind{0x73757245, "Coda"},
+    NetworkKind{0x564C, "NCP"},       NetworkKind{0x0BD00BD0, "Lustre"}, NetworkKind{0x01161970, "GFS2"},
+    NetworkKind{0x7461636F, "OCFS2"},
+};
+constexpr long fuse_type = 0x65735546;
+// FUSE file systems that reach another machine; the others, such as one of a local disk, are this machine's.
+constexpr std::array network_fuse{"sshfs",     "rclone",    "s3fs",     "gcsfuse", "gvfsd-fuse", "curlftpfs", "davfs",
+                                  "glusterfs", "ceph-fuse", "smbnetfs", "juicefs", "goofys",     "cifs",      "nfs"};
+
+// The FUSE subtype of the mount that holds `folder`, from the mount table: the last mount whose point is the folder or
+// one of its parents.
+Text fuse_subtype_of(const Text& folder) {
+    QFile table{"/proc/self/mountinfo"};
+    if (!table.open(QFile::ReadOnly)) return {};
+    Text found;
+    qsizetype longest = -1;
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        // ID PARENT MAJOR:MINOR ROOT POINT OPTIONS [OPTIONAL...] - TYPE SOURCE SUPER-OPTIONS
+        const QList<QByteArray> fields = line.split(' ');
+        const qsizetype dash = fields.indexOf("-");
+        if (fields.size() < 5 || dash < 0 || dash + 1 >= fields.size()) continue;
+        // The mount table writes a blank in a name as \040.
+        const Text point = Text::fromUtf8(fields[4]).replace("\\040", " ");
+        const bool holds = folder == point || point == "/" || folder.startsWith(point + u'/');
+        if (!holds || point.size() < longest) continue;
+        longest = point.size();
+        const Text type = Text::fromUtf8(fields[dash + 1]);
+        found = type.startsWith("fuse.") ? type.mid(5) : Text{};
+    }
+    return found;
+}
+
+[[noreturn]] void refuse_side_file(const Text& path, const Text& what, const struct stat& status) {
+    if (S_ISLNK(status.st_mode)) refuse_opening(path, what, ELOOP);
+    refuse_unlike_a_file(path, what);
+}
+
+// SQLite opens the file, its log and the log's index, and may need a file for a large sort; the record locks and the
+// writers' turn come besides.
+constexpr int handles_needed = 8;
+
+}  // namespace
+
+Text network_file_system(long type, const Text& subtype) {
+    for (const NetworkKind& kind : network_kinds)
+        if (kind.type == type) return kind.name;
+    if (type != fuse_type) return {};
+    for (const char* network : network_fuse)
+        if (subtype == network || subtype.startsWith(Text{network} + u'.')) return subtype;
+    return {};
+}
+
+void require_local_folder(const Text& folder) {
+    struct statfs status {};
+    if (::statfs(QFile::encodeName(folder).constData(), &status) != 0) return;  // said as the database is opened
+    const Text canonical = QFileInfo{folder}.canonicalFilePath();
+    const Text network = network_file_system(static_cast<long>(status.f_type),
+                                             status.f_type == fuse_type ? fuse_subtype_of(canonical) : Text{});
+    require(network.isEmpty(),
+            "La carpeta " + folder + " está en un disco de la red (" + network +
+                "). Una base de datos SQLite sólo se usa en la máquina que tiene su disco: para trabajar desde "
+                "varias máquinas, use el servidor PostgreSQL.");
+}
+
+void require_usable_side_files(const Text& database) {
+    for (const auto& [suffix, what] : {std::pair{"-wal", "el registro de la base de datos"},
+                                       std::pair{"-shm", "el índice del registro de la base de datos"}}) {
+        const Text path = database + suffix;
+        struct stat status {};
+        if (::lstat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode))
+            refuse_side_file(path, what, status);
+    }
+    std::array<int, handles_needed> tried{};
+    tried.fill(-1);
+    int error = 0;
+    for (int& handle : tried)
+        if ((handle = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) < 0 && error == 0) error = errno;
+    for (const int handle : tried)
+        if (handle >= 0) ::close(handle);
+    require(error != EMFILE && error != ENFILE,
+            "No se puede abrir la base de datos " + database +
+                ": este programa ya tiene abiertos tantos archivos como se le permite. Aumente el límite de "
+                "archivos abiertos (ulimit -n) o cierre otros programas.");
+}
+
+}  // namespace qev::engine
