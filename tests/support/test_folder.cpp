@@ -1,5 +1,9 @@
 #include "support/test_folder.h"
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -130,6 +134,21 @@ void TestFolder::fold_log_into_file() const {
             "The log was not copied whole into qev.sqlite");
     }
     QSqlDatabase::removeDatabase(name);
+}
+
+void TestFolder::commit_and_die(const QStringList& statements) const {
+    const pid_t child = fork();
+    require(child >= 0, "Cannot start a process");
+    if (child == 0) {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "killed");
+        db.setDatabaseName(path_of("qev.sqlite"));
+        bool done = db.open();
+        for (const Text& statement : statements) done = done && QSqlQuery{db}.exec(statement);
+        if (done) std::raise(SIGKILL);
+        _exit(EXIT_FAILURE);
+    }
+    int status = 0;
+    require(waitpid(child, &status, 0) == child && WIFSIGNALED(status), "The statements failed");
 }
 
 }  // namespace qev

@@ -33,6 +33,9 @@ public:
     // Copies into qev.sqlite what its log holds, as the last workstation to close does, so that the file alone holds
     // every commit. Nobody may be reading meanwhile.
     void fold_log_into_file() const;
+    // Runs the SQL statements on qev.sqlite in a process of its own, which is then killed: what they committed stays in
+    // the log, as a workstation killed leaves it.
+    void commit_and_die(const QStringList& statements) const;
 
 private:
     class ServerDatabase;

@@ -4,16 +4,14 @@
 #include <map>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 
+#include "programs/startup.h"
 #include "schema/menus.h"
 #include "schema/users.h"
 #include "support/outside_tool.h"
@@ -251,22 +249,6 @@ TEST(Call, FindsADamagedCompanyDamagedBeforeItWritesAnything) {
     }
 }
 
-// A workstation killed with its last commits still in the log, in a process of its own.
-void kill_after(const TestFolder& folder, const QStringList& statements) {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "killed");
-        db.setDatabaseName(folder.path_of("qev.sqlite"));
-        bool done = db.open();
-        for (const Text& statement : statements) done = done && QSqlQuery{db}.exec(statement);
-        _exit(done ? EXIT_SUCCESS : EXIT_FAILURE);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-}
-
 // Rows of a table of their own, in pages of their own.
 Text rows_added(int count) {
     return Text{
@@ -287,38 +269,59 @@ TEST(Tools, LeaveADamagedCompanyAndItsLogAsTheyFoundThem) {
                 page_size = static_cast<int>(row.integer(0));
                 lines_page = static_cast<int>(row.integer(1));
             });
-        kill_after(folder, {"CREATE TABLE relleno (n INTEGER, texto TEXT)", rows_added(10)});
+        folder.commit_and_die({"CREATE TABLE relleno (n INTEGER, texto TEXT)", rows_added(10)});
         QByteArray file = folder.read("qev.sqlite");
         file.replace(qsizetype{lines_page} * page_size - 100, 40, QByteArray(40, '\xA5'));
         folder.write("qev.sqlite", file);
     };
     const auto old_copy_beside_a_newer_log = [](TestFolder& folder) {
         const QByteArray old = folder.read("qev.sqlite");
-        kill_after(folder, {"CREATE TABLE relleno (n INTEGER, texto TEXT)", rows_added(3000),
-                            "PRAGMA wal_checkpoint(PASSIVE)", rows_added(10)});
+        folder.commit_and_die({"CREATE TABLE relleno (n INTEGER, texto TEXT)", rows_added(3000),
+                               "PRAGMA wal_checkpoint(PASSIVE)", rows_added(10)});
         folder.write("qev.sqlite", old);
     };
     const std::pair<const char*, std::function<void(TestFolder&)>> cases[]{
         {"a page damaged, with a commit in the log", damaged_page},
         {"an old copy put back beside a newer log", old_copy_beside_a_newer_log},
     };
-    const std::pair<Text, QStringList> tools[]{{"qev-call", {"chkindx", "S"}},
-                                               {"qev-call", {"pqevback"}},
-                                               {"qev-call", {"rmonedas", "SCR"}},
-                                               {"qev-setup", {}}};
+    // Each road that opens a company: the tools, and qev's entry, which opens it before anybody logs in. Each answers
+    // what it said, or how it ended when it said nothing.
+    const auto tool = [](const Text& name, const QStringList& arguments) {
+        return std::pair{name + u' ' + arguments.join(u' '), [=](TestFolder& folder) {
+                             const Outcome run = run_in(folder, name, arguments);
+                             return run.status == 1 ? run.errors : Text{"ended with %1"}.arg(run.status);
+                         }};
+    };
+    const std::pair<Text, std::function<Text(TestFolder&)>> roads[]{
+        tool("qev-call", {"chkindx", "S"}),
+        tool("qev-call", {"pqevback"}),
+        tool("qev-call", {"rmonedas", "SCR"}),
+        tool("qev-setup", {}),
+        {"qev",
+         [](TestFolder& folder) {
+             TestStation elsewhere;
+             Database db{elsewhere.ui};
+             Settings settings{folder.path()};
+             Workstation entering{"PUESTO1",       db,       elsewhere.ui,      elsewhere.printer,
+                                  elsewhere.clock, settings, elsewhere.programs};
+             return failure_of([&] { uentrada(entering); });
+         }},
+    };
     for (const auto& [damage, make] : cases) {
         TestFolder folder{TestFolder::Tables::none};
         ASSERT_EQ(run_in(folder, "qev-setup", {"--sample"}).status, 0);
         make(folder);
         const QByteArray file = folder.read("qev.sqlite"), log = folder.read("qev.sqlite-wal");
         ASSERT_GT(log.size(), 0) << damage;
-        for (const auto& [tool, arguments] : tools) {
-            const std::string call = damage + (", " + tool + u' ' + arguments.join(u' ')).toStdString();
-            const Outcome refused = run_in(folder, tool, arguments);
-            EXPECT_EQ(refused.status, 1) << call;
-            EXPECT_TRUE(refused.errors.contains("La base de datos está dañada, y no se cambió nada en ella"))
-                << call << ": " << refused.errors.toStdString();
-            EXPECT_TRUE(refused.errors.contains("qev.sqlite-wal")) << call << ": " << refused.errors.toStdString();
+        for (const auto& [road, open] : roads) {
+            const std::string call = damage + (", " + road).toStdString();
+            const Text said = open(folder);
+            EXPECT_TRUE(said.contains("La base de datos está dañada")) << call << ": " << said.toStdString();
+            // Damage that SQLite meets as the company is opened is said as any that it meets later.
+            if (road != "qev") {
+                EXPECT_TRUE(said.contains(", y no se cambió nada en ella") && said.contains("qev.sqlite-wal"))
+                    << call << ": " << said.toStdString();
+            }
             EXPECT_TRUE(folder.read("qev.sqlite") == file) << call;
             EXPECT_TRUE(QFile::exists(folder.path_of("qev.sqlite-wal")) && folder.read("qev.sqlite-wal") == log)
                 << call;
