@@ -254,7 +254,8 @@ sqlite3* native_of(const Connection& connection) {
 // the rest of that result has been read; writes into other tables go between its rows. Which tables a statement reads
 // and writes, SQLite names to an authorizer while it prepares the statement, and that is asked once for each text.
 //
-// A statement asks as it goes whether it is to stop, so that Esc can end one that reads or writes for long.
+// A statement asks as it goes whether it is to stop, so that Esc can end one that reads or writes for long. One that
+// begins a read of its own lets the log be emptied first, when it is long (sqlite_log.h).
 class SqliteEngine final : public Engine {
 public:
     SqliteEngine(Connection& connection, sqlite3* native, const Text& database, const FileWritersTurn& turn)
@@ -308,7 +309,11 @@ public:
         }
     }
 
-    void before_transaction() override { log_.before_reading(); }
+    // Any statement that begins a read of its own: a look-up, or the beginning of a snapshot.
+    bool execute(const std::function<bool()>& run) override {
+        if (being_read_.empty() && sqlite3_get_autocommit(native_)) log_.before_reading();
+        return run();
+    }
 
     bool holds_back(const Text& writes) override {
         if (being_read_.empty()) return false;
@@ -528,6 +533,8 @@ Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing) {
         if (reading_only) require_readable(*connection, path);
         connection->run({"PRAGMA synchronous = FULL"});
         connection->run({"PRAGMA cache_size = -32768"});  // in kilobytes
+        // In bytes: what the file of the log keeps once the log starts again from its beginning. Without a limit, the
+        // last workstation to close would leave the file whole rather than empty.
         connection->run({"PRAGMA journal_size_limit = 4194304"});
         if (!reading_only) keep_write_ahead_log(*connection);
     });

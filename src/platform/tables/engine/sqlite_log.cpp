@@ -51,20 +51,27 @@ SqliteLog::~SqliteLog() {
 void SqliteLog::before_reading() {
     if (writing_() || damaged_() || length() <= long_log) return;
     QElapsedTimer waited;
-    for (waited.start(); empty_it() == SQLITE_BUSY && length() > long_log && waited.elapsed() < reader_patience_ms;)
-        QThread::usleep(reader_poll_us);
+    for (waited.start();; QThread::usleep(reader_poll_us)) {
+        // Most of it is copied beside the writers; what they add meanwhile is copied as the file is emptied, for which
+        // they wait.
+        sqlite3_wal_checkpoint_v2(native_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        if (empty_it(SQLITE_CHECKPOINT_TRUNCATE) != SQLITE_BUSY || length() <= long_log ||
+            waited.elapsed() >= reader_patience_ms)
+            return;
+    }
 }
 
 int SqliteLog::committed(void* self, sqlite3*, const char*, int pages) {
     auto& log = *static_cast<SqliteLog*>(self);
-    if (pages >= pages_between_copies && !log.damaged_()) log.empty_it();
+    // A file that keeps its length is written faster than one that grows again from nothing.
+    if (pages >= pages_between_copies && !log.damaged_()) log.empty_it(SQLITE_CHECKPOINT_RESTART);
     return SQLITE_OK;
 }
 
-int SqliteLog::empty_it() {
+int SqliteLog::empty_it(int mode) {
     const int patience = busy_timeout(native_);
     sqlite3_busy_timeout(native_, 0);
-    const int result = sqlite3_wal_checkpoint_v2(native_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    const int result = sqlite3_wal_checkpoint_v2(native_, nullptr, mode, nullptr, nullptr);
     sqlite3_busy_timeout(native_, patience);
     return result;
 }

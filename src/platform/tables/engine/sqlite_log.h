@@ -32,9 +32,10 @@ public:
 
 private:
     static int committed(void* self, sqlite3*, const char*, int pages);
-    // Copies the whole log into the file and empties it, waiting for nobody. Answers SQLite's result: SQLITE_BUSY while
+    // Copies the whole log into the file, and has it start again from its beginning (SQLITE_CHECKPOINT_RESTART) or
+    // empties its file (SQLITE_CHECKPOINT_TRUNCATE), waiting for nobody. Answers SQLite's result: SQLITE_BUSY while
     // another workstation writes or reads through the log.
-    int empty_it();
+    int empty_it(int mode);
     qint64 length() const;
 
     sqlite3* native_;
