@@ -75,6 +75,9 @@ std::vector<QByteArray> Trial::crowd(const char* case_name, int count) const {
     std::vector<std::unique_ptr<QProcess>> members;
     for (int started = 0; started < count; ++started) {
         auto& member = *members.emplace_back(std::make_unique<QProcess>());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QEV_BENCH_MEMBER", Text::number(started));
+        member.setProcessEnvironment(environment);
         member.start(QCoreApplication::applicationFilePath(),
                      {"--step", "member", "--engine", engine_name, "--scale", Text::number(scale), case_name});
     }

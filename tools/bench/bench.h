@@ -49,6 +49,7 @@ public:
     Seconds to_the_preview(const std::function<void(Workstation&)>& report) const;
 
     // Runs the case's `member` in `count` processes at once, on the tables of this one, and answers what each printed.
+    // Each is told its place among them, from 0, in QEV_BENCH_MEMBER.
     std::vector<QByteArray> crowd(const char* case_name, int count) const;
 
     // Runs statements through sqlite3 or psql, which write any rows as CSV to nowhere. The time that the shell takes

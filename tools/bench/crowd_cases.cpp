@@ -1,16 +1,20 @@
 // An office at full load: many workstations at once, each a process of its own, posting through the posting service,
-// or typing entries as a clerk does in the journal's console.
+// or typing entries as a clerk does in the journal's console, or posting while others print the trial balance.
 #include <algorithm>
+#include <atomic>
 #include <iostream>
 #include <map>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
 #include <QByteArrayList>
+#include <QFile>
 
 #include "accounting/journal/exchange_rates.h"
 #include "accounting/journal/posting.h"
 #include "large_book.h"
+#include "programs/accounting_reports.h"
 #include "programs/journal.h"
 #include "schema/chart.h"
 #include "schema/currencies.h"
@@ -134,6 +138,74 @@ Figures typing_of(const Trial& trial, int count) {
             {"busy messages", static_cast<double>(busy)}};
 }
 
+constexpr char beside_readers_case_name[] = "workstations posting beside readers";
+constexpr int readers = 4;
+
+// Each of the first members prints the trial balance again and again, the others post; each prints how long each of
+// its postings or reports took, a line "posting" or "report" with the seconds, and a line "busy" for each of them in
+// which it was told to wait.
+void post_or_read_through_the_span(Trial& trial) {
+    const bool reads = qEnvironmentVariableIntValue("QEV_BENCH_MEMBER") < readers;
+    const std::vector<Entry> entries = large_book::some_entries(200, static_cast<unsigned>(getpid()));
+    auto& desktop = dynamic_cast<UnattendedDesktop&>(trial.ws.ui);
+    const Clock::time_point start = start_of_crowd(), end = start + span;
+    std::this_thread::sleep_until(start);
+    for (std::size_t next = 0; Clock::now() < end; ++next) {
+        const int waits = desktop.waits();
+        if (reads) {
+            std::cout << "report\t" << timed([&] {
+                                           rbalance(trial.ws, large_book::first_day, large_book::last_day, 1, 999, "N",
+                                                    Output::screen);
+                                       }).count()
+                      << '\n';
+        } else {
+            std::cout << "posting\t" << timed([&] { add_entry(trial.ws.db, entries[next % entries.size()]); }).count()
+                      << '\n';
+        }
+        if (desktop.waits() > waits) std::cout << "busy\n";
+    }
+}
+
+// The longest that the log beside the file gets while `work` runs, looked at every few milliseconds.
+double log_peak_megabytes(const Trial& trial, const std::function<void()>& work) {
+    const QByteArray log = QFile::encodeName(trial.ws.settings.path_of("qev.sqlite-wal"));
+    std::atomic<bool> done = false;
+    off_t peak = 0;
+    std::thread watching{[&] {
+        for (; !done; std::this_thread::sleep_for(std::chrono::milliseconds{5})) {
+            struct stat status {};
+            if (::stat(log.constData(), &status) == 0) peak = std::max(peak, status.st_size);
+        }
+    }};
+    work();
+    done = true;
+    watching.join();
+    return static_cast<double>(peak) / (1024 * 1024);
+}
+
+Figures postings_beside_readers(const Trial& trial, int posting) {
+    start_crowd_soon();
+    std::map<QByteArray, std::vector<double>> times;
+    int busy = 0;
+    const double log_peak = log_peak_megabytes(trial, [&] {
+        for (const QByteArray& printed : trial.crowd(beside_readers_case_name, readers + posting)) {
+            for (const QByteArray& line : printed.split('\n')) {
+                const QByteArrayList cells = line.split('\t');
+                if (cells.size() == 2) times[cells[0]].push_back(cells[1].toDouble());
+                if (line == "busy") ++busy;
+            }
+        }
+    });
+    require(!times["posting"].empty() && !times["report"].empty(), "Nothing was posted or read");
+    for (auto& [name, each] : times) std::ranges::sort(each);
+    return {{"entries a second", static_cast<double>(times["posting"].size()) / static_cast<double>(span.count())},
+            {"posting p99 (s)", percentile(times["posting"], 0.99)},
+            {"longest posting (s)", times["posting"].back()},
+            {"longest report (s)", times["report"].back()},
+            {"busy messages", static_cast<double>(busy)},
+            {"log peak MB", log_peak}};
+}
+
 const Cases cases{{
     {
         .name = case_name,
@@ -148,6 +220,13 @@ const Cases cases{{
         .figures = [](Trial& trial) { return typing_of(trial, workstations); },
         .alone = [](Trial& trial) { return typing_of(trial, 1); },
         .member = type_entries_through_the_span,
+    },
+    {
+        .name = beside_readers_case_name,
+        .writes = true,
+        .figures = [](Trial& trial) { return postings_beside_readers(trial, workstations); },
+        .alone = [](Trial& trial) { return postings_beside_readers(trial, 1); },
+        .member = post_or_read_through_the_span,
     },
 }};
 
