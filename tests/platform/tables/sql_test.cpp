@@ -176,7 +176,8 @@ TEST_F(Sql, AResultReadThroughACursorIsPlannedForAllOfItsRows) {
 }
 
 // A server's cells are spooled as it sent them and made values of only as they are used: each usual kind reads back as
-// written in every batch of a long result, an empty date and a null too, and a truth value, which the driver reads.
+// written in every batch of a long result, an empty date, a null and a truth value too, and a char(n) without the
+// blanks that pad it.
 TEST_F(Sql, EachKindOfAServersCellReadsBackAsWrittenInEveryBatch) {
     if (!testing_on_postgresql()) GTEST_SKIP() << "A database of one machine hands over its values as they are";
     int rows = 0;
@@ -196,7 +197,7 @@ TEST_F(Sql, EachKindOfAServersCellReadsBackAsWrittenInEveryBatch) {
             EXPECT_EQ(row.text(6), "ñandú, \"x\"\n");
             EXPECT_EQ(row.text(7), "");
             EXPECT_TRUE(row.date(8).is_empty());
-            EXPECT_EQ(row.text(9), "ab ");
+            EXPECT_EQ(row.text(9), "ab");
             EXPECT_EQ(row.text(10), "c");
             EXPECT_EQ(row.integer(11), n % 2 == 0 ? 1 : 0);
         });

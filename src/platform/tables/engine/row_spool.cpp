@@ -70,7 +70,16 @@ void RowSpool::put_date(qint64 julian_day) {
     put_head(filling_, Kind::date, julian_day);
 }
 
+// Cut after the character that follows the longest, which shows the cut, so that the rest never leaves the engine.
 void RowSpool::put_utf8(const char* text, int length) {
+    if (longest_text_ >= 0 && length > longest_text_) {
+        int kept = 0;
+        for (int characters = 0; kept < length; ++kept) {
+            const bool starts_one = (static_cast<unsigned char>(text[kept]) & 0xC0) != 0x80;
+            if (starts_one && ++characters > longest_text_ + 1) break;
+        }
+        length = kept;
+    }
     put_sent(filling_, Kind::utf8, text, length);
 }
 
@@ -79,15 +88,17 @@ void RowSpool::put_latin1(const char* text, int length) {
 }
 
 bool RowSpool::end_row() {
-    if (filling_.size() >= chunk_bytes) flush();
+    if (filling_.size() >= chunk_bytes) {
+        flush();
+        // Filled afresh to its size, rather than grown by copies.
+        filling_.reserve(chunk_bytes + chunk_bytes / 4);
+    }
     return !abandoned_;
 }
 
 void RowSpool::flush() {
     if (filling_.isEmpty()) return;
     const QByteArray bytes = std::exchange(filling_, {});
-    // Filled afresh to its size, rather than grown by copies.
-    filling_.reserve(chunk_bytes + chunk_bytes / 4);
     const std::lock_guard guard{mutex_};
     chunks_.push_back(chunks_.size() < chunks_in_memory ? Chunk{bytes} : write_to_file(bytes));
     changed_.notify_one();
