@@ -498,31 +498,31 @@ private:
         for (const QVariant& cell : statement.cells) texts.push_back(text_of(cell));
         for (const std::optional<QByteArray>& text : texts) values.push_back(text ? text->constData() : nullptr);
         const auto count = static_cast<int>(values.size());
-        const QByteArray* const name = statement.planned_for_its_values ? nullptr : prepared(statement.sql);
-        if (!name)
-            return sent(PQsendQueryParams(native_, numbered(statement.sql).constData(), count, nullptr, values.data(),
-                                          nullptr, nullptr, 0));
-        if (name->isEmpty()) return error_of(native_, prepare_failure_.get());
-        return sent(PQsendQueryPrepared(native_, name->constData(), count, values.data(), nullptr, nullptr, 0));
+        const auto run_prepared = [&](const QByteArray& name) {
+            return sent(PQsendQueryPrepared(native_, name.constData(), count, values.data(), nullptr, nullptr, 0));
+        };
+        if (!statement.planned_for_its_values) {
+            if (const auto found = prepared_.find(statement.sql); found != prepared_.end())
+                return run_prepared(found->second);
+            if (has_room_to_prepare()) {
+                const QByteArray name = "qev_" + QByteArray::number(++statements_);
+                const Result made{PQprepare(native_, name.constData(), numbered(statement.sql).constData(), 0, nullptr),
+                                  &PQclear};
+                if (PQresultStatus(made.get()) != PGRES_COMMAND_OK) return error_of(native_, made.get());
+                return run_prepared(prepared_.emplace(statement.sql, name).first->second);
+            }
+        }
+        return sent(PQsendQueryParams(native_, numbered(statement.sql).constData(), count, nullptr, values.data(),
+                                      nullptr, nullptr, 0));
     }
 
-    // The name of the statement prepared for the text, empty when the server refused to prepare it; none when it is
-    // to go unprepared, as it does once the server keeps many inside a transaction, which they are let go outside.
-    const QByteArray* prepared(const Text& sql) {
-        if (const auto found = prepared_.find(sql); found != prepared_.end()) return &found->second;
-        if (prepared_.size() >= most_prepared) {
-            if (PQtransactionStatus(native_) != PQTRANS_IDLE) return nullptr;
-            PQclear(PQexec(native_, "DEALLOCATE ALL"));
-            prepared_.clear();
-        }
-        const QByteArray name = "qev_" + QByteArray::number(++statements_);
-        Result made{PQprepare(native_, name.constData(), numbered(sql).constData(), 0, nullptr), &PQclear};
-        if (PQresultStatus(made.get()) != PGRES_COMMAND_OK) {
-            prepare_failure_ = std::move(made);
-            static const QByteArray refused;
-            return &refused;
-        }
-        return &prepared_.emplace(sql, name).first->second;
+    // Once the server keeps many, they are let go outside a transaction; inside one, the next go unprepared.
+    bool has_room_to_prepare() {
+        if (prepared_.size() < most_prepared) return true;
+        if (PQtransactionStatus(native_) != PQTRANS_IDLE) return false;
+        PQclear(PQexec(native_, "DEALLOCATE ALL"));
+        prepared_.clear();
+        return true;
     }
 
     // By the protocol that takes exactly one statement. Its rows come one at a time, so that the texts that are cut
@@ -670,7 +670,6 @@ private:
     // The name of each statement prepared, by its text.
     std::unordered_map<Text, QByteArray> prepared_;
     int statements_ = 0;
-    Result prepare_failure_{nullptr, &PQclear};
 };
 
 void set_option(Connection& connection, const Text& name, const Text& value) {
