@@ -236,11 +236,11 @@ constexpr int steps_between_questions = 1000;
 // SQLite lets a statement see what is written on its own connection while its result is read. So that a result shows
 // the tables as they were when its reading began, a write into a table that a result being read reads waits until
 // the rest of that result has been read; writes into other tables go between its rows. Which tables a statement reads
-// and writes, SQLite names to an authorizer while it prepares the statement, and that is asked once for each text.
+// and writes, SQLite names to an authorizer while it prepares the statement.
 //
-// Each text is prepared once and kept for its next run. A statement asks as it goes whether it is to stop, so that
-// Esc can end one that reads or writes for long. Once the file is found damaged, by an error or by a check, nothing
-// more is written to it: each write would build on the damage, and hide it.
+// Each text is prepared once, and kept with what it reaches for its next run. A statement asks as it goes whether it is
+// to stop, so that Esc can end one that reads or writes for long. Once the file is found damaged, by an error or by a
+// check, nothing more is written to it: each write would build on the damage, and hide it.
 class SqliteEngine final : public Engine {
 public:
     // Takes the connection over.
@@ -254,7 +254,7 @@ public:
     SqliteEngine& operator=(const SqliteEngine&) = delete;
 
     ~SqliteEngine() override {
-        for (const auto& [sql, statement] : prepared_) sqlite3_finalize(statement);
+        for (const auto& [sql, kept] : kept_) sqlite3_finalize(kept.statement);
         sqlite3_close_v2(native_);
     }
 
@@ -262,11 +262,11 @@ public:
 
     // The texts go into the spool as they are kept, and the user's side makes them values.
     std::int64_t run(const Statement& statement, const Rows& rows) override {
-        if (rows.between) being_read_.push_back(reach(statement.sql));
+        const Held held = hold(statement);
+        if (rows.between) being_read_.push_back(held.reach);
         const auto read = qScopeGuard([&] {
             if (rows.between) being_read_.pop_back();
         });
-        const Held held = hold(statement);
         sqlite3_stmt* const native = held.statement;
         if (!native) return 0;  // a text of only blanks or comments
         if (was_found_damaged() && !sqlite3_stmt_readonly(native)) raise(Trouble::damaged, {});
@@ -311,15 +311,19 @@ private:
         std::unordered_set<Text> reads, writes;
     };
 
-    static constexpr std::size_t most_known = 500;
+    static constexpr std::size_t most_kept = 500;
 
-    // A prepared statement while it runs: one kept for the next run of its text, or one of its own when that is being
-    // read further up, or when it is planned for its values.
-    struct Held {
-        sqlite3_stmt* statement = nullptr;
+    // A statement prepared from a text, and what it reaches.
+    struct Prepared {
+        sqlite3_stmt* statement = nullptr;  // none for a text of only blanks or comments
+        std::shared_ptr<const Reach> reach;
+    };
+
+    // A prepared statement while it runs: the one kept for its text, or one of its own when that is being read
+    // further up, or when it is planned for its values.
+    struct Held : Prepared {
         bool own = false;
-        Held() = default;
-        Held(sqlite3_stmt* statement, bool own) : statement{statement}, own{own} {}
+        Held(const Prepared& prepared, bool own) : Prepared{prepared}, own{own} {}
         Held(const Held&) = delete;
         Held& operator=(const Held&) = delete;
         ~Held() {
@@ -333,35 +337,42 @@ private:
     };
 
     Held hold(const Statement& statement) {
-        const auto found = prepared_.find(statement.sql);
-        if (found != prepared_.end() && !statement.planned_for_its_values && !sqlite3_stmt_busy(found->second))
-            return {found->second, false};
-        sqlite3_stmt* const made = prepare(statement.sql, !statement.planned_for_its_values);
-        if (found != prepared_.end() || statement.planned_for_its_values || !made) return {made, true};
-        if (prepared_.size() >= most_known) {
-            std::erase_if(prepared_, [](const auto& kept) {
-                if (sqlite3_stmt_busy(kept.second)) return false;
-                sqlite3_finalize(kept.second);
+        if (statement.planned_for_its_values) return {prepare(statement.sql, false), true};
+        const Prepared& kept = keep(statement.sql);
+        if (!kept.statement || !sqlite3_stmt_busy(kept.statement)) return {kept, false};
+        return {prepare(statement.sql, false), true};
+    }
+
+    // The statement kept for the text, prepared now if it was not.
+    const Prepared& keep(const Text& sql) {
+        if (const auto found = kept_.find(sql); found != kept_.end()) return found->second;
+        if (kept_.size() >= most_kept) {
+            std::erase_if(kept_, [](const auto& kept) {
+                if (kept.second.statement && sqlite3_stmt_busy(kept.second.statement)) return false;
+                sqlite3_finalize(kept.second.statement);
                 return true;
             });
         }
-        prepared_.emplace(statement.sql, made);
-        return {made, false};
+        return kept_.emplace(sql, prepare(sql, true)).first->second;
     }
 
-    // One statement at a time: what follows the first is refused, as a text typed by a person must be.
-    sqlite3_stmt* prepare(const Text& sql, bool kept) {
+    // One statement at a time: what follows the first is refused, as a text typed by a person must be. The tables
+    // that it reaches are named to the authorizer meanwhile.
+    Prepared prepare(const Text& sql, bool kept) {
         const QByteArray text = sql.toUtf8();
+        auto reach = std::make_shared<Reach>();
         sqlite3_stmt* made = nullptr;
         const char* tail = nullptr;
-        if (sqlite3_prepare_v3(native_, text.constData(), static_cast<int>(text.size()),
-                               kept ? SQLITE_PREPARE_PERSISTENT : 0, &made, &tail) != SQLITE_OK)
-            fail();
+        noting_ = reach.get();
+        const int prepared = sqlite3_prepare_v3(native_, text.constData(), static_cast<int>(text.size()),
+                                                kept ? SQLITE_PREPARE_PERSISTENT : 0, &made, &tail);
+        noting_ = nullptr;
+        if (prepared != SQLITE_OK) fail();
         if (!QByteArrayView{tail, text.constData() + text.size()}.trimmed().isEmpty()) {
             sqlite3_finalize(made);
             raise(Trouble::other, "Unable to execute multiple statements at a time");
         }
-        return made;
+        return {made, std::move(reach)};
     }
 
     // A null text, date or byte array is a NULL.
@@ -408,27 +419,19 @@ private:
         raise(trouble, message);
     }
 
-    std::shared_ptr<const Reach> reach(const Text& sql) {
-        if (const auto found = known_.find(sql); found != known_.end()) return found->second;
-        auto reach = std::make_shared<Reach>();
-        // Others, such as a pragma, act as they are prepared, and touch no rows.
-        static const QRegularExpression touches_rows{R"(^\s*(SELECT|WITH|VALUES|INSERT|REPLACE|UPDATE|DELETE)\b)",
-                                                     QRegularExpression::CaseInsensitiveOption};
-        if (touches_rows.match(sql).hasMatch()) {
-            const QByteArray text = sql.toUtf8();
-            sqlite3_stmt* statement = nullptr;
-            noting_ = reach.get();
-            sqlite3_prepare_v2(native_, text.constData(), static_cast<int>(text.size()), &statement, nullptr);
-            noting_ = nullptr;
-            sqlite3_finalize(statement);
-        }
-        if (known_.size() >= most_known) known_.clear();
-        return known_.emplace(sql, std::move(reach)).first->second;
-    }
-
+    // Of a write handed over while results are being read. It is prepared and kept for its run, which comes next,
+    // unless it touches no rows: a pragma, say, acts as it is prepared. One that cannot be prepared fails as it runs.
     bool holds_back(const Text& writes) {
         if (being_read_.empty()) return false;
-        const std::shared_ptr<const Reach> written = reach(writes);
+        static const QRegularExpression touches_rows{R"(^\s*(SELECT|WITH|VALUES|INSERT|REPLACE|UPDATE|DELETE)\b)",
+                                                     QRegularExpression::CaseInsensitiveOption};
+        if (!kept_.contains(writes) && !touches_rows.match(writes).hasMatch()) return false;
+        std::shared_ptr<const Reach> written;
+        try {
+            written = keep(writes).reach;
+        } catch (...) {
+            return false;
+        }
         return std::ranges::any_of(being_read_, [&](const std::shared_ptr<const Reach>& read) {
             return std::ranges::any_of(written->writes, [&](const Text& table) { return read->reads.contains(table); });
         });
@@ -452,8 +455,7 @@ private:
     std::atomic<bool> stopping_ = false;
     std::atomic<bool> damaged_ = false;
     Reach* noting_ = nullptr;
-    std::unordered_map<Text, std::shared_ptr<const Reach>> known_;
-    std::unordered_map<Text, sqlite3_stmt*> prepared_;
+    std::unordered_map<Text, Prepared> kept_;
     // The reach of each result being read, the innermost last.
     std::vector<std::shared_ptr<const Reach>> being_read_;
 };
