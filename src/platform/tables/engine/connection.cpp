@@ -51,10 +51,11 @@ void Errands::begin_serving() {
     ++serving_;
 }
 
+// Inside another result's reading, what waits is left to it, which weighs each errand as it serves between its rows.
 void Errands::end_serving() {
     {
         const std::lock_guard guard{mutex_};
-        --serving_;
+        if (--serving_ > 0) return;
     }
     serve();
 }

@@ -57,7 +57,7 @@ private:
     // None unless a result is being read.
     std::optional<Job> hand_over(std::function<void()> work, const Text& writes);
     void begin_serving();
-    // What was handed over before the last row is still run.
+    // What was handed over before the last row is still run, once no result is being read.
     void end_serving();
 
     std::mutex mutex_;
