@@ -73,8 +73,18 @@ std::vector<RecordLock> claim_every_workstation_name(Workstation& ws) {
     return claims;
 }
 
+// The row notes one document. What the last one left, when the clerk cancelled the wait to finish it, is finished
+// before another is noted over it; what cannot be finished now is left to the check, which finds it without a note.
 void note_document(Workstation& ws, const Text& type, int number) {
-    mark(ws.db, ws.name, number == 0 ? Text{} : type, number);
+    ws.db.transaction([&] {
+        if (number != 0) {
+            try {
+                finish_what_was_left(ws, ws.name);
+            } catch (const Failure&) {
+            }
+        }
+        mark(ws.db, ws.name, number == 0 ? Text{} : type, number);
+    });
 }
 
 void finish_what_was_left(Workstation& ws, const Text& station) {
