@@ -40,6 +40,7 @@ RecordLock claim_workstation_name(Workstation& ws) {
         refuse("QEV ya está abierto en el puesto " + ws.name +
                ".\nCierre la otra copia, o dé otro nombre a este puesto con la variable QEV_PUESTO.");
     }
+    ws.db.set_workstation(ws.name);
     // Those who want the company to themselves take the gate, then look for the others by their rows: a workstation
     // never seen before has none until it first logs in. So the claim comes first, then the row, then a look at the
     // gate: whoever takes it after that look finds the row, and the claim held.

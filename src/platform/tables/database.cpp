@@ -36,6 +36,7 @@ void Database::adopt(std::unique_ptr<Session> opened) {
     require(!session_ || (session_->transactions.is_idle() && !session_->locks->holds_any()),
             "No se puede volver a abrir la base de datos mientras hay registros en uso.");
     session_ = std::move(opened);
+    if (session_->writers_turn) session_->writers_turn->set_name(workstation_);
 }
 
 bool Database::open_local(const Settings& settings, const TableSchema& witness) {
@@ -52,6 +53,11 @@ void Database::create_local(const Settings& settings) {
 
 void Database::connect(const Settings& settings) {
     adopt(std::make_unique<Session>(*this, open_postgresql(ui_, settings), false));
+}
+
+void Database::set_workstation(const Text& name) {
+    workstation_ = name;
+    if (session_ && session_->writers_turn) session_->writers_turn->set_name(name);
 }
 
 bool Database::is_open() const {

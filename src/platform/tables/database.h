@@ -64,6 +64,8 @@ public:
     void connect(const Settings& settings);
     bool is_open() const;
     bool has_table(const TableSchema& table);
+    // The workstation's name, which those who wait for it to write are told where the database does not say it.
+    void set_workstation(const Text& name);
 
     // The stored tables against their declarations, in one look at the database's catalogue. What the stored tables
     // have and no declaration names is left alone: a newer program may have added it.
@@ -250,6 +252,7 @@ private:
 
     Ui& ui_;
     std::unique_ptr<Session> session_;
+    Text workstation_;
 };
 
 }  // namespace qev

@@ -46,6 +46,10 @@ public:
     virtual int ahead() = 0;
     // Leaves the line, or the turn.
     virtual void leave() noexcept = 0;
+    // The name that the others who wait behind this one are told, from the next time it joins.
+    virtual void set_name(const Text& name) = 0;
+    // The name of the writer in its turn, while this one is in line behind it; blank when none is known.
+    virtual Text whose_turn() = 0;
 };
 
 struct LockRequest {
