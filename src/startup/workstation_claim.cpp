@@ -34,7 +34,7 @@ void mark(Database& db, const Text& station, const Text& type, int number) {
 }  // namespace
 
 RecordLock claim_workstation_name(Workstation& ws) {
-    RecordLock claim = ws.db.try_lock(login, {claim_key(ws.name)});
+    RecordLock claim = ws.db.try_lock_from_the_living(login, {claim_key(ws.name)});
     if (!claim) {
         require(!ws.db.is_locked_elsewhere(login, {gate_key()}), company_kept_elsewhere);
         refuse("QEV ya está abierto en el puesto " + ws.name +

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <QElapsedTimer>
+#include <QThread>
+
 #include "platform/tables/engine/catalogue.h"
 #include "platform/tables/engine/session.h"
 #include "platform/tables/engine/writing_sql.h"
@@ -120,6 +123,16 @@ void Database::snapshot(const std::function<void()>& work) {
 
 RecordLock Database::try_lock(const TableSchema& table, const Values& key) {
     return session().locks->try_lock({&table, key});
+}
+
+RecordLock Database::try_lock_from_the_living(const TableSchema& table, const Values& key) {
+    constexpr std::chrono::milliseconds poll{10};
+    const std::chrono::milliseconds lingering = session().locks->lingering();
+    QElapsedTimer waited;
+    for (waited.start();; QThread::msleep(poll.count())) {
+        if (RecordLock lock = try_lock(table, key); lock || waited.elapsed() >= lingering.count()) return lock;
+        ui_.keep_alive();
+    }
 }
 
 bool Database::is_locked_elsewhere(const TableSchema& table, const Values& key) {

@@ -199,6 +199,9 @@ public:
 
     // Never waits: the lock is empty when another workstation has it.
     [[nodiscard]] RecordLock try_lock(const TableSchema& table, const Values& key);
+    // The same, but that a holder killed a moment ago, whose lock the database has not yet seen go, is waited for
+    // that moment, in silence: so the lock is empty only while a workstation that lives has it.
+    [[nodiscard]] RecordLock try_lock_from_the_living(const TableSchema& table, const Values& key);
     // Whether another workstation holds the row's lock now. Takes nothing, so that asking is in nobody's way.
     bool is_locked_elsewhere(const TableSchema& table, const Values& key);
     // These two wait, with "CABAST reservado por otro" on the status line. Inside a transaction they first roll it

@@ -181,6 +181,10 @@ public:
         return connection_.fetch(ending, 1, Pace::slow).at(0).toLongLong() > 0;
     }
 
+    // A session whose workstation was killed goes once its server has seen the connection close, which takes a
+    // moment longer in a busy office.
+    std::chrono::milliseconds lingering() const override { return std::chrono::seconds{2}; }
+
 private:
     static Text suffix(LockMode mode) { return mode == LockMode::shared ? "_shared" : ""; }
 
