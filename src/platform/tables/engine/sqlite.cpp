@@ -256,7 +256,8 @@ private:
     static constexpr off_t door = 0, places = off_t{1} << 20;
     // Far more than the writers of any office.
     static constexpr std::uint64_t most_places = std::uint64_t{1} << 20;
-    // The names, after the number: places share one of them as the office could never fill them.
+    // The names, after the number: one for each place, those a multiple of `names` apart sharing it, as no office
+    // ever has that many writers in line.
     static constexpr int name_size = 32;
     static constexpr std::uint64_t names = 4096;
     static off_t name_at(std::uint64_t place) {
