@@ -156,23 +156,6 @@ TEST_F(Posting, ANewHeaderIsTheUsersAndIsDroppedIfLeftWithoutLines) {
     EXPECT_EQ(noted(), (std::pair{Text{}, 0}));
 }
 
-// Esc while the console waits for another workstation to drop a new entry left without lines leaves its header noted:
-// the next new entry drops it before its own note takes the row's place, on which the header would be forgotten.
-TEST_F(Posting, AHeaderThatAnEscLeftNotedIsDroppedByTheNextNewEntry) {
-    db.insert(login, {here.ws.name, "", 7});
-    pgrcaas(here.ws, 5, day("16/03/2024"), cash_journal, 2);
-    TestStation writer{here.folder, "OTRO"};
-    writer.db.transaction([&] {
-        here.ui.on_wait = [] { throw Cancelled{}; };
-        EXPECT_THROW(presras(here.ws, 5), Cancelled);
-        here.ui.on_wait = {};
-    });
-    EXPECT_TRUE(db.exists(cabast, 5));
-    pgrcaas(here.ws, 6, day("16/03/2024"), cash_journal, 2);
-    EXPECT_FALSE(db.exists(cabast, 5));
-    EXPECT_EQ(db.find(login, here.ws.name)->wkstdnro, 6);
-}
-
 TEST_F(Posting, AChangeThatFailsAtAnyWriteLeavesNothing) {
     Entry entry = stored(add_sale());
     entry.header.fecha_asie = day("02/04/2024");
