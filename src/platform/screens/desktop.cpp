@@ -53,7 +53,7 @@ private:
 };
 
 // The desktop's opener starts, and says yes, even when no program on the machine takes the kind of file; it is asked
-// first. When it cannot say, the opener is left to try.
+// first, the kind told by the file's name, as the file dialog tells it. When it cannot say, the opener is left to try.
 bool has_handler_for(Ui& ui, const Text& path) {
     const OutsideRun query = run_outside(
         ui,

@@ -43,7 +43,7 @@ SqliteLog::SqliteLog(sqlite3* native, const Text& database, std::function<bool()
     sqlite3_wal_hook(native, committed, this);
 }
 
-SqliteLog::~SqliteLog() {
+void SqliteLog::before_closing() noexcept {
     sqlite3_wal_hook(native_, nullptr, nullptr);
     if (damaged_()) sqlite3_db_config(native_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }

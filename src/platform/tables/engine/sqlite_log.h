@@ -25,10 +25,11 @@ public:
     SqliteLog(sqlite3* native, const Text& database, std::function<bool()> writing, std::function<bool()> damaged);
     SqliteLog(const SqliteLog&) = delete;
     SqliteLog& operator=(const SqliteLog&) = delete;
-    ~SqliteLog();
 
     // Before a read that takes a snapshot of its own.
     void before_reading();
+    // Before the connection closes.
+    void before_closing() noexcept;
 
 private:
     static int committed(void* self, sqlite3*, const char*, int pages);
