@@ -78,7 +78,7 @@ const TestFolder& TestFolder::model() {
         auto fresh = std::make_unique<TestFolder>(Tables::none);
         fresh->create_tables();
         folder = std::move(fresh);
-        qAddPostRoutine([] { folder.reset(); });  // while the SQL drivers are still loaded
+        qAddPostRoutine([] { folder.reset(); });  // while Qt is still up
     }
     return *folder;
 }
