@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -10,7 +11,6 @@
 #include "platform/tables/engine/sqlite_folder.h"
 #include "small_tables.h"
 #include "support/other_connection.h"
-#include "support/outside_tool.h"
 
 namespace qev {
 namespace {
@@ -181,12 +181,24 @@ TEST_F(Opening, AReaderWhoMayOnlyReadSeesEachCommitMadeBeforeItsRead) {
     auto reader = std::make_unique<Database>(ui);
     as_another_user([&] { ASSERT_TRUE(reader->open_local(settings, item)); });
     EXPECT_EQ(reader->rows(item).count(), 0);
-    // In a process of its own, as the other user's workstation.
-    output_of_tool("sqlite3", {folder.path_of("qev.sqlite"),
-                               Text{"WITH RECURSIVE code(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM code WHERE n < %1)"
-                                    " INSERT INTO item (shelf, code) SELECT 1, n FROM code;"
-                                    " PRAGMA wal_checkpoint(TRUNCATE);"}
-                                   .arg(committed)});
+    // In a process of its own, as the other user's workstation: the sqlite3 shell, started without Qt, whose start of
+    // a program ThreadSanitizer cannot follow.
+    const QByteArray file = QFile::encodeName(folder.path_of("qev.sqlite"));
+    const QByteArray statements =
+        Text{
+            "WITH RECURSIVE code(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM code WHERE n < %1)"
+            " INSERT INTO item (shelf, code) SELECT 1, n FROM code; PRAGMA wal_checkpoint(TRUNCATE);"}
+            .arg(committed)
+            .toUtf8();
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        execlp("sqlite3", "sqlite3", file.constData(), statements.constData(), nullptr);
+        _exit(EXIT_FAILURE);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(writer, &status, 0), writer);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(reader->rows(item).count(), committed);
     EXPECT_EQ(failure_of([&] { reader->require_sound(Database::Check::quick); }), "(no failure)");
 
