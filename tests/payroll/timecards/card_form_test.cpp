@@ -212,6 +212,17 @@ TEST_F(Cards, AreNotStoredForAnEmployeeDeletedSinceHisCodeWasChecked) {
     EXPECT_FALSE(clerk.db.exists(pfeces, 9, day("01/06/2026")));
 }
 
+// A cost centre's folder checked by its number, and deleted by another workstation before the mark is written.
+TEST_F(Cards, AreNotMarkedWithAFolderDeletedSinceItWasChecked) {
+    open(7, "", "INS").type("01/06/2026\t");
+    clerk.type("s\t11\t0\t").choose(" Situación ", "Centro de costos").type("\t\t\t\tobra\t12\t");
+    TestStation there{clerk.folder, "PUESTO2"};
+    there.db.remove(folder, "OBRA", 12);
+    clerk.type("\t\t\t\t\t\t").expect_error("No existe Carpeta.");
+    EXPECT_EQ(clerk.focus(), "Número");
+    EXPECT_TRUE(marks_of(7, "01/06/2026").empty());
+}
+
 TEST_F(Cards, GiveAnImportedMarkItsStatusAndBranchAndDropWhatItsSituationDoesNotCarryWhenWritten) {
     clerk.db.insert(pfeces, {7, day("01/06/2026"), 4});
     clerk.db.insert(phores, {.cod_per = 7,
