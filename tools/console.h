@@ -29,8 +29,8 @@ struct ConsoleStation {
 
     ConsoleUi ui;
     SystemClock clock;
-    std::unique_ptr<Printer> printer = system_printer(ui);
     Settings settings{"."};
+    std::unique_ptr<Printer> printer = system_printer(ui, settings);
     Registry programs;
     Database db{ui};
     Workstation ws;
