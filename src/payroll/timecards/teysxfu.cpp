@@ -98,6 +98,8 @@ void teysxfu(Workstation& ws, int& employee, Date& date, Text& mode) {
     auto& marks = form.grid(phores, &card);
     Phores& mark = marks.row();
     marks.grid().rows_shown(10);
+    // A punch typed over another is a further one, shown at the bottom as soon as its minutes are passed.
+    marks.writes_a_new_row_left();
     marks.key(&Phores::peos, " E/S ").capitals().rule([&] {
         require(mark.peos == "E" || mark.peos == "S", "Campo Entradas o Salidas fuera del rango");
     });
