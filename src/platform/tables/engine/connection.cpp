@@ -29,11 +29,14 @@ Connection::Connection(Ui& ui, const char* driver, std::unique_ptr<Dialect> dial
       database_{QSqlDatabase::addDatabase(driver, QUuid::createUuid().toString())} {}
 
 Connection::~Connection() {
-    prepared_.clear();
-    engine_.reset();  // its own statements, before the connection closes
+    engine_.reset();  // its own statements, while the connection is open
+    // The prepared queries go once the driver has closed the connection, so that they ask the server for nothing: the
+    // session's end frees their statements, and a server that is lost would only answer, for each one, in English on
+    // the workstation's output, that it is gone.
     const Text name = database_.connectionName();
     database_ = {};
     QSqlDatabase::removeDatabase(name);
+    prepared_.clear();
 }
 
 QSqlError Connection::open(const std::function<void(QSqlDatabase&)>& configure) {
