@@ -153,13 +153,22 @@ TEST_F(Typed, AReadersLockMakesNoWriterWaitNorARecordLookHeld) {
     }
 }
 
+// A copy would have the workstation send or take its rows; one left unanswered would keep the console waiting for ever,
+// and so this test fails as one that hangs within seconds.
+TEST_F(Typed, ACopyFromOrToTheWorkstationIsRefusedAtOnceAndLeavesTheSessionReady) {
+    fails_if_it_hangs_for(std::chrono::seconds{10});
+    const Text copy_refusal =
+        "Error en la base de datos. La operación no se realizó.\nEsta consola no copia datos desde la estación ni "
+        "hacia ella (COPY ... FROM STDIN o TO STDOUT): use \\copy de psql.";
+    for (const char* sql : {"COPY item TO STDOUT", "COPY (SELECT code FROM item) TO STDOUT", "COPY item FROM STDIN"}) {
+        EXPECT_EQ(failure_of([&] { db.change_typed(settings, sql, [](Database&) {}); }), copy_refusal) << sql;
+        EXPECT_EQ(select("SELECT count(*) FROM item").rows.at(0).at(0).plain_text(), "3") << sql;
+    }
+}
+
 // What the server answers to a statement, whatever it is, reaches the person as the server said it, and leaves the
 // session ready for the next one.
 TEST_F(Typed, EveryAnswerOfTheServerIsTakenToItsEnd) {
-    const Text copy_refusal =
-        "! Error en la base de datos. La operación no se realizó.\nEsta consola no copia datos desde la estación ni "
-        "hacia ella (COPY ... FROM STDIN o TO STDOUT): use \\copy "
-        "de psql.";
     const Text lifting_the_limit =
         "SELECT pg_sleep(CASE WHEN g > 1000 THEN 65 ELSE 0 END) AS s FROM (SELECT set_config('statement_timeout', "
         "'0', false)) AS t, generate_series(1, 1001) AS g";
@@ -170,9 +179,6 @@ TEST_F(Typed, EveryAnswerOfTheServerIsTakenToItsEnd) {
         bool a_minute_passes = false;
     };
     const std::vector<Case> cases{
-        {"COPY item TO STDOUT", true, copy_refusal},
-        {"COPY (SELECT code FROM item) TO STDOUT", true, copy_refusal},
-        {"COPY item FROM STDIN", true, copy_refusal},
         {"UPDATE item SET name = name", true, "3"},
         {"UPDATE item SET name = name RETURNING code", true, "3"},
         {"TABLE item", true, "3"},
