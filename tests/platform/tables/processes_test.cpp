@@ -202,7 +202,8 @@ TEST_F(Processes, TheDoorOfTheWritersLineIsWaitedForAsATurnIsWithItsMessageAndEs
     EXPECT_THAT(codes(db.walk(item)), ElementsAre(1, 3));
 }
 
-// The largest number used to keep every writer out until the file was deleted.
+// Whatever number the writers' line holds, the largest included, a line with nobody in it starts again from 0, so
+// that no number keeps a writer out.
 TEST_F(Processes, NoNumberFoundInTheWritersLineKeepsAWriterOut) {
     if (testing_on_postgresql()) GTEST_SKIP() << "A server queues writers itself";
     const std::uint64_t numbers[]{0x7fffffffffffffff, 0xffffffffffffffff, std::uint64_t{1} << 40, 12345, 0};
