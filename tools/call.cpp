@@ -43,6 +43,7 @@ int call_tool(std::vector<Text> arguments) {
 
     ConsoleStation station{own_workstation_name()};
     if (!output_file.isEmpty()) station.ui.output_file = station.settings.path_of(output_file);
+    station.db.set_workstation(station.ws.name);
     if (!station.db.open_local(station.settings, moneda)) station.db.connect(station.settings);
     // Before the workstation's row and claim are written: the check, the upgrade and the backup say of a damaged
     // company that nothing was changed in it.

@@ -38,9 +38,21 @@ bool ConsoleUi::open_outside(const Text& location) {
     return true;
 }
 
+// The pauses of one wait follow each other, between tries that take a moment each; one told after a while is another.
 void ConsoleUi::wait(const Text& message, std::chrono::milliseconds pause) {
-    tell(message);
+    constexpr std::chrono::seconds between_tries{10};
+    const Moment now = clock_.now();
+    if (!waiting_ || waiting_->message != message || waiting_->last + between_tries < now) {
+        tell(message);
+        waiting_ = Waiting{message, now, now};
+    }
+    if (waiting_->since + longest_wait <= now) {
+        waiting_.reset();
+        refuse(
+            Text{"Se esperó %1 minutos en vano, y se abandonó la operación: no se realizó."}.arg(longest_wait.count()));
+    }
     std::this_thread::sleep_for(pause);
+    waiting_->last = clock_.now();
 }
 
 Desktop& ConsoleUi::desktop() {

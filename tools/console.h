@@ -1,15 +1,23 @@
 // What the command-line tools share: a workstation without a display, and the frame of their main().
 #pragma once
 
+#include <optional>
+
+#include "platform/core/clock.h"
 #include "platform/core/registry.h"
 #include "platform/printing/printer.h"
 #include "platform/tables/database.h"
 
 namespace qev {
 
-// Writes boxes and messages to stderr, and gives every question its default answer.
+// Writes boxes and messages to stderr, and gives every question its default answer. Nobody is there to press Esc, so
+// a wait is told once, and given up with a failure once it has lasted `longest_wait`.
 class ConsoleUi final : public Ui {
 public:
+    static constexpr std::chrono::minutes longest_wait{2};
+
+    explicit ConsoleUi(const Clock& clock) : clock_{clock} {}
+
     Text output_file;  // the answer to any question for a file
     bool showed_error = false;
 
@@ -21,14 +29,24 @@ public:
     bool escape_pressed() override { return false; }
     void wait(const Text& message, std::chrono::milliseconds pause) override;
     Desktop& desktop() override;
+
+private:
+    // The wait that goes on: its message, when it began, and when its last pause ended.
+    struct Waiting {
+        Text message;
+        Moment since, last;
+    };
+
+    const Clock& clock_;
+    std::optional<Waiting> waiting_;
 };
 
 // Works in the current folder. Its database is not open yet.
 struct ConsoleStation {
     explicit ConsoleStation(const Text& name);
 
-    ConsoleUi ui;
     SystemClock clock;
+    ConsoleUi ui{clock};
     Settings settings{"."};
     std::unique_ptr<Printer> printer = system_printer(ui, settings);
     Registry programs;

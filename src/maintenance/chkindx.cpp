@@ -1,12 +1,36 @@
 // Checks the stored data and rebuilds every index, with the company to this workstation alone.
 #include <QStringList>
 
+#include "accounting/journal/posting.h"
 #include "platform/tables/database.h"
 #include "programs/database_maintenance.h"
 #include "schema/users.h"
 #include "startup/workstation_claim.h"
 
 namespace qev::own {
+namespace {
+
+// A header that lost its note, as a wait cancelled while its entry was being dropped once left it, has nobody else to
+// finish it: the journal never keeps an entry without lines. What is still noted, this workstation's own in the making
+// among it, is left to the note.
+void drop_entries_without_lines(Workstation& ws, std::vector<Text>& problems) {
+    std::vector<int> empty;
+    ws.db.select(
+        "SELECT nro_asient FROM cabast WHERE NOT EXISTS (SELECT 1 FROM linast WHERE linast.nro_asient = "
+        "cabast.nro_asient) AND NOT EXISTS (SELECT 1 FROM login WHERE login.wkstdtip = ? AND "
+        "login.wkstdnro = cabast.nro_asient) ORDER BY nro_asient",
+        {Text{entry_being_typed}}, [&](const SqlRow& row) { empty.push_back(row.integer(0)); });
+    for (const int number : empty) {
+        try {
+            delete_entry(ws.db, number);
+        } catch (const Failure& failure) {
+            problems.push_back(
+                Text{"El asiento %1 no tiene renglones, y no se pudo eliminar: %2"}.arg(number).arg(failure.message()));
+        }
+    }
+}
+
+}  // namespace
 
 void chkindx(Workstation& ws, bool) {
     const std::vector<RecordLock> claims = claim_every_workstation_name(ws);
@@ -24,6 +48,7 @@ void chkindx(Workstation& ws, bool) {
                                    .arg(station.logiwkst, failure.message()));
         }
     }
+    drop_entries_without_lines(ws, problems);
     ws.ui.show_status_message({});
     // A run that found nothing wrong ends without a word; what it found is told.
     if (problems.empty()) return;

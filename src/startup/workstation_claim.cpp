@@ -34,12 +34,13 @@ void mark(Database& db, const Text& station, const Text& type, int number) {
 }  // namespace
 
 RecordLock claim_workstation_name(Workstation& ws) {
-    RecordLock claim = ws.db.try_lock(login, {claim_key(ws.name)});
+    RecordLock claim = ws.db.try_lock_from_the_living(login, {claim_key(ws.name)});
     if (!claim) {
         require(!ws.db.is_locked_elsewhere(login, {gate_key()}), company_kept_elsewhere);
         refuse("QEV ya está abierto en el puesto " + ws.name +
                ".\nCierre la otra copia, o dé otro nombre a este puesto con la variable QEV_PUESTO.");
     }
+    ws.db.set_workstation(ws.name);
     // Those who want the company to themselves take the gate, then look for the others by their rows: a workstation
     // never seen before has none until it first logs in. So the claim comes first, then the row, then a look at the
     // gate: whoever takes it after that look finds the row, and the claim held.
@@ -73,8 +74,18 @@ std::vector<RecordLock> claim_every_workstation_name(Workstation& ws) {
     return claims;
 }
 
+// The row notes one document. What the last one left, when the clerk cancelled the wait to finish it, is finished
+// before another is noted over it; what cannot be finished now is left to the check, which finds it without a note.
 void note_document(Workstation& ws, const Text& type, int number) {
-    mark(ws.db, ws.name, number == 0 ? Text{} : type, number);
+    ws.db.transaction([&] {
+        if (number != 0) {
+            try {
+                finish_what_was_left(ws, ws.name);
+            } catch (const Failure&) {
+            }
+        }
+        mark(ws.db, ws.name, number == 0 ? Text{} : type, number);
+    });
 }
 
 void finish_what_was_left(Workstation& ws, const Text& station) {

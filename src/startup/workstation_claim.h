@@ -15,7 +15,8 @@ namespace qev {
 [[nodiscard]] std::vector<RecordLock> claim_every_workstation_name(Workstation& ws);
 
 // The document that this workstation is making, noted on its row in the transaction that stores the document's
-// first part, so that what a kill leaves half made can be finished. A number of 0 notes none.
+// first part, so that what a kill leaves half made can be finished. A number of 0 notes none. What was noted before
+// is finished first.
 void note_document(Workstation& ws, const Text& type, int number);
 
 // Finishes what `station` left noted, as the workstation would have: a new entry left without lines is dropped. Run

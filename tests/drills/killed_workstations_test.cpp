@@ -1,4 +1,6 @@
 // Eight processes work on the journal at once, and are killed one after another in the middle of their writes.
+#include <QThread>
+
 #include "programs/database_maintenance.h"
 #include "programs/journal.h"
 #include "programs/journal_maintenance.h"
@@ -15,7 +17,7 @@ constexpr int processes = 8;
 constexpr int kills = 200;
 constexpr int lines_per_entry = 4;
 
-enum class Kind { writing, stored, deleting, deleted, not_deleted, rebuilt, finished, told_busy, broken };
+enum class Kind { writing, stored, deleting, deleted, not_deleted, rebuilt, finished, claimed, told_busy, broken };
 using enum Kind;
 using Harness = KilledProcesses<Kind>;
 
@@ -191,6 +193,35 @@ TEST_F(KilledClerks, LeaveNoEntryWithoutLinesOnceTheirNamesAreClaimedAgainOrTheC
     EXPECT_THAT(without_lines(here.db), testing::IsEmpty());
     EXPECT_FALSE(here.db.walk(login).where(&Login::wkstdtip, entry_being_typed).any());
     EXPECT_THAT(disagreements(here.db), testing::IsEmpty());
+}
+
+// On a server the killed session used to hold the name for a moment more, and a copy started again at once was refused
+// as if the killed one still ran. The server sees the kill last where the clerk was killed in the middle of a
+// statement.
+TEST_F(KilledClerks, ClaimTheirNamesAgainAtOnceAfterAKill) {
+    TestStation here{shared, "CONTADURIA"};
+    const auto running = [&] {
+        if (!testing_on_postgresql()) return true;
+        std::int64_t found = 0;
+        here.db.select("SELECT count(*) FROM pg_stat_activity WHERE state = 'active' AND query LIKE 'SELECT pg_sleep%'",
+                       {}, [&](const SqlRow& row) { found = row.big_integer(0); });
+        return found > 0;
+    };
+    for (std::size_t round = 0; round < 10 && !HasFailure(); ++round) {
+        start_beside(1, [&](unsigned, int pipe) {
+            TestStation clerk{shared, "CAJA1"};
+            const RecordLock claim = claim_workstation_name(clerk.ws);
+            Harness::send(pipe, claimed);
+            if (testing_on_postgresql()) clerk.db.execute("SELECT pg_sleep(60)");
+            for (;;) pause();
+        });
+        listen_until([&] { return heard[claimed].size() > round; }, 1);
+        while (!running()) QThread::msleep(1);
+        kill_all();
+        TestStation again{shared, "CAJA1"};
+        EXPECT_EQ(failure_of([&] { const RecordLock claim = claim_workstation_name(again.ws); }), "(no failure)")
+            << "round " << round;
+    }
 }
 
 }  // namespace

@@ -59,11 +59,14 @@ TEST_F(Upkeep, TheCheckRebuildsTheIndexesSilentlyAndReportsAndMendsAMissingOneWi
 }
 
 // An entry that a workstation left half made, and that a lock date set since keeps from being dropped: the check used
-// to fail on it at every run, and never told what it had found itself.
+// to fail on it at every run, and never told what it had found itself. One that no workstation notes any longer is
+// dropped all the same, or told.
 TEST_F(Upkeep, TheCheckTellsWhatItCouldNotCleanByWorkstationAndEntryAndGoesOn) {
     db.insert(conpre, {.defecas = day("01/06/2026")});
-    db.insert_all(cabast, {{.nro_asient = 77, .fecha_asie = day("10/01/2026")},
-                           {.nro_asient = 78, .fecha_asie = day("10/07/2026")}});
+    db.insert_all(cabast, {{.nro_asient = 76, .fecha_asie = day("10/01/2026")},
+                           {.nro_asient = 77, .fecha_asie = day("10/01/2026")},
+                           {.nro_asient = 78, .fecha_asie = day("10/07/2026")},
+                           {.nro_asient = 79, .fecha_asie = day("10/07/2026")}});
     db.walk(login).matching(Text{"PUESTO2"}).set_all(&Login::wkstdtip, Text{entry_being_typed});
     db.walk(login).matching(Text{"PUESTO2"}).set_all(&Login::wkstdnro, 77);
     db.insert(login, {.logiwkst = "PUESTO3", .wkstdtip = entry_being_typed, .wkstdnro = 78});
@@ -74,11 +77,14 @@ TEST_F(Upkeep, TheCheckTellsWhatItCouldNotCleanByWorkstationAndEntryAndGoesOn) {
             Text{"Se encontraron problemas en la base de datos:\n"} +
             (run == 0 ? "El índice SUEUPHYD de la tabla sueuni faltaba o no era el declarado; se hizo de nuevo.\n"
                       : "") +
-            "El asiento 77, que el puesto PUESTO2 dejó a medias, no se pudo terminar: Fecha Menor a Bloqueo");
+            "El asiento 77, que el puesto PUESTO2 dejó a medias, no se pudo terminar: Fecha Menor a Bloqueo\n"
+            "El asiento 76 no tiene renglones, y no se pudo eliminar: Fecha Menor a Bloqueo");
         chkindx(here.ws, false);
     }
+    EXPECT_TRUE(db.exists(cabast, 76));
     EXPECT_TRUE(db.exists(cabast, 77));
     EXPECT_FALSE(db.exists(cabast, 78));
+    EXPECT_FALSE(db.exists(cabast, 79));
     EXPECT_EQ(db.find(login, Text{"PUESTO2"})->wkstdnro, 77);
     EXPECT_EQ(db.find(login, Text{"PUESTO3"})->wkstdtip, "");
 }

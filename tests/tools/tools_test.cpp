@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include "console.h"
 #include "schema/menus.h"
 #include "schema/users.h"
 #include "support/outside_tool.h"
@@ -248,6 +249,33 @@ TEST(Call, FindsADamagedCompanyDamagedBeforeItWritesAnything) {
             << damage << ": " << upgrade.errors.toStdString();
         EXPECT_TRUE(folder.read("qev.sqlite") == damaged) << damage << ", qev-setup";
     }
+}
+
+// A clock on which every look takes a second.
+class HurriedClock final : public Clock {
+public:
+    Moment now() const override { return moment_ = moment_ + std::chrono::seconds{1}; }
+    std::unique_ptr<Timer> every(std::chrono::milliseconds, std::function<void()>) override { return nullptr; }
+
+private:
+    mutable Moment moment_{date_from_ymd(2026, 3, 16), std::chrono::hours{10}};
+};
+
+// With nobody to press Esc, a tool used to print the busy line at every poll, and to wait for ever behind a
+// workstation stopped in its turn.
+TEST(Call, SaysAWaitOnceAndGivesItUpAfterItsBound) {
+    TestStation here;
+    HurriedClock clock;
+    ConsoleUi console{clock};
+    TestStation tool{here.folder, "QEV-CALL", &console};
+    std::ostringstream told;
+    std::streambuf* const before = std::cerr.rdbuf(told.rdbuf());
+    Text failure;
+    TestStation writer{here.folder, "OTRO"};
+    writer.db.transaction([&] { failure = failure_of([&] { tool.db.insert(login, {.logiwkst = "NUEVO"}); }); });
+    std::cerr.rdbuf(before);
+    EXPECT_EQ(failure, "Se esperó 2 minutos en vano, y se abandonó la operación: no se realizó.");
+    EXPECT_EQ(told.str(), "Base de datos ocupada por otro usuario. Reintentando... (Esc cancela)\n");
 }
 
 TEST(Call, ListsTheAbsentProgramsAndTheStandInsThatTheSuitesDocumentNames) {

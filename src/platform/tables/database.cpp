@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <QElapsedTimer>
+#include <QThread>
+
 #include "platform/tables/engine/catalogue.h"
 #include "platform/tables/engine/session.h"
 #include "platform/tables/engine/writing_sql.h"
@@ -36,6 +39,7 @@ void Database::adopt(std::unique_ptr<Session> opened) {
     require(!session_ || (session_->transactions.is_idle() && !session_->locks->holds_any()),
             "No se puede volver a abrir la base de datos mientras hay registros en uso.");
     session_ = std::move(opened);
+    if (session_->writers_turn) session_->writers_turn->set_name(workstation_);
 }
 
 bool Database::open_local(const Settings& settings, const TableSchema& witness) {
@@ -52,6 +56,11 @@ void Database::create_local(const Settings& settings) {
 
 void Database::connect(const Settings& settings) {
     adopt(std::make_unique<Session>(*this, open_postgresql(ui_, settings), false));
+}
+
+void Database::set_workstation(const Text& name) {
+    workstation_ = name;
+    if (session_ && session_->writers_turn) session_->writers_turn->set_name(name);
 }
 
 bool Database::is_open() const {
@@ -114,6 +123,16 @@ void Database::snapshot(const std::function<void()>& work) {
 
 RecordLock Database::try_lock(const TableSchema& table, const Values& key) {
     return session().locks->try_lock({&table, key});
+}
+
+RecordLock Database::try_lock_from_the_living(const TableSchema& table, const Values& key) {
+    constexpr std::chrono::milliseconds poll{10};
+    const std::chrono::milliseconds lingering = session().locks->lingering();
+    QElapsedTimer waited;
+    for (waited.start();; QThread::msleep(poll.count())) {
+        if (RecordLock lock = try_lock(table, key); lock || waited.elapsed() >= lingering.count()) return lock;
+        ui_.keep_alive();
+    }
 }
 
 bool Database::is_locked_elsewhere(const TableSchema& table, const Values& key) {

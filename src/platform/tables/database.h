@@ -64,6 +64,8 @@ public:
     void connect(const Settings& settings);
     bool is_open() const;
     bool has_table(const TableSchema& table);
+    // The workstation's name, which those who wait for it to write are told where the database does not say it.
+    void set_workstation(const Text& name);
 
     // The stored tables against their declarations, in one look at the database's catalogue. What the stored tables
     // have and no declaration names is left alone: a newer program may have added it.
@@ -197,6 +199,9 @@ public:
 
     // Never waits: the lock is empty when another workstation has it.
     [[nodiscard]] RecordLock try_lock(const TableSchema& table, const Values& key);
+    // The same, but that a holder killed a moment ago, whose lock the database has not yet seen go, is waited for
+    // that moment, in silence: so the lock is empty only while a workstation that lives has it.
+    [[nodiscard]] RecordLock try_lock_from_the_living(const TableSchema& table, const Values& key);
     // Whether another workstation holds the row's lock now. Takes nothing, so that asking is in nobody's way.
     bool is_locked_elsewhere(const TableSchema& table, const Values& key);
     // These two wait, with "CABAST reservado por otro" on the status line. Inside a transaction they first roll it
@@ -250,6 +255,7 @@ private:
 
     Ui& ui_;
     std::unique_ptr<Session> session_;
+    Text workstation_;
 };
 
 }  // namespace qev

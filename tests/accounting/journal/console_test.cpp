@@ -98,6 +98,28 @@ TEST_F(ConsoleTest, AnAddThatComesToNothingLeavesNothing) {
     EXPECT_FALSE(db.walk(cabast).any());
 }
 
+// Another workstation holds the writers' turn as the clerk confirms, and the clerk presses Esc at each busy message:
+// at Alt+C, which leaves the editor open, and as the editor, closed without storing, drops the new header. The header
+// that this left used to be forgotten once the next new entry was noted on the workstation's row.
+TEST_F(ConsoleTest, EscAtEveryWaitForAnotherWorkstationLeavesNoEntryWithoutLines) {
+    TestStation writer{clerk.folder, "OTRO"};
+    clerk.launch("wtrabasi").key("F6").enter();
+    clerk.type("101\n\n1000").key("Down").type("401");
+    writer.db.transaction([&] {
+        clerk.ui.on_wait = [] { throw Cancelled{}; };
+        clerk.confirm();
+        EXPECT_EQ(clerk.caption(), "Ingreso de Asiento");
+        clerk.esc().expect_question("Descarta modificaciones (S/N)").yes();
+        clerk.ui.on_wait = {};
+    });
+    EXPECT_EQ(clerk.caption(), console_caption);
+    EXPECT_TRUE(db.exists(cabast, 1));
+    clerk.key("F6").enter();
+    EXPECT_FALSE(db.exists(cabast, 1));
+    clerk.esc();
+    EXPECT_FALSE(db.walk(cabast).any());
+}
+
 TEST_F(ConsoleTest, TheLockDateIsTestedOnTheStoredHeaderAndOnTheNewDate) {
     add_sale("12/03/2026", 1);
     add_sale("12/03/2026", 1);

@@ -202,6 +202,35 @@ TEST_F(Processes, TheDoorOfTheWritersLineIsWaitedForAsATurnIsWithItsMessageAndEs
     EXPECT_THAT(codes(db.walk(item)), ElementsAre(1, 3));
 }
 
+// A workstation stopped in its turn is named to every writer that waits for it, one in line behind another that waits
+// included.
+TEST_F(Processes, TheWaitForAWriterStoppedInItsTurnNamesIt) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "A server queues writers itself";
+    stock(1);
+    OtherProcess holder{folder, [&](Database& theirs) {
+                            theirs.set_workstation("CAJA3");
+                            theirs.transaction([&] {
+                                theirs.insert(item, {1, 2});
+                                OtherProcess::freeze();
+                            });
+                        }};
+    ASSERT_TRUE(holder.freezes());
+    Channel in_line;
+    OtherProcess behind{folder, [&](Desk& desk) {
+                            desk.db.set_workstation("CAJA4");
+                            desk.ui.pauses = true;
+                            desk.ui.on_keep_alive = desk.ui.on_wait = [&, told = false]() mutable {
+                                if (!std::exchange(told, true)) in_line.send();
+                            };
+                            desk.db.insert(item, {1, 3});
+                        }};
+    in_line.receive();
+
+    here.ui.on_wait = [] { throw Cancelled{}; };
+    EXPECT_THROW(db.insert(item, {1, 4}), Cancelled);
+    EXPECT_THAT(here.ui.waits, ElementsAre(Text{busy} + " Espera al puesto CAJA3."));
+}
+
 // Whatever number the writers' line holds, the largest included, a line with nobody in it starts again from 0, so
 // that no number keeps a writer out.
 TEST_F(Processes, NoNumberFoundInTheWritersLineKeepsAWriterOut) {

@@ -372,7 +372,7 @@ QSqlQuery& Connection::prepared(const Text& sql) {
 
 void Connection::fail(const QSqlError& error) {
     const Trouble trouble = database_.isOpen() ? dialect_->diagnose(error) : Trouble::lost;
-    lost_ = trouble == Trouble::lost;
+    lost_ = ends_connection(trouble);
     if (trouble == Trouble::damaged && dialect_->stops_writing_once_damaged()) note_damage();
     try {
         raise(trouble, error.databaseText().isEmpty() ? error.text() : error.databaseText());

@@ -4,6 +4,7 @@
 // row, and tells in one question whether others hold any.
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,6 +32,8 @@ public:
     virtual bool held_elsewhere(LockId id) = 0;
     // Ends the sessions that may only read and yet hold locks, which no writer should wait for. Answers whether any.
     virtual bool end_readers() { return false; }
+    // How long the locks of a workstation killed may outlive it, until the database has seen it go.
+    virtual std::chrono::milliseconds lingering() const { return {}; }
 };
 
 // The line in which the writers of a database that does not queue them itself take turns, in the order in which they
@@ -46,6 +49,10 @@ public:
     virtual int ahead() = 0;
     // Leaves the line, or the turn.
     virtual void leave() noexcept = 0;
+    // The name that the others who wait behind this one are told, from the next time it joins.
+    virtual void set_name(const Text& name) = 0;
+    // The name of the writer in its turn, while this one is in line behind it; blank when none is known.
+    virtual Text whose_turn() = 0;
 };
 
 struct LockRequest {
@@ -62,6 +69,7 @@ public:
     bool held_elsewhere(const LockRequest& request);
     bool holds_any() const { return !claims_.empty(); }
     bool end_readers() { return board_->end_readers(); }
+    std::chrono::milliseconds lingering() const { return board_->lingering(); }
 
     // During a transaction no lock is given up, since others could not yet see what was written under it.
     void set_keeping(bool keeping) noexcept;

@@ -32,6 +32,9 @@ constexpr std::pair<const char*, const char*> session_settings[] = {
     {"cursor_tuple_fraction", "1"},
 };
 
+// How long the server lets a write transaction stand idle between two of its statements.
+constexpr std::chrono::milliseconds longest_idle_writer{30'000};
+
 // The driver quotes the settings back, however long they are.
 constexpr int longest_detail = 400;
 
@@ -103,9 +106,13 @@ public:
         return schema_exists_ ? QStringList{} : QStringList{"CREATE SCHEMA IF NOT EXISTS " + identifier(schema_)};
     }
 
+    // A write transaction's body never waits for a person, so one that stays idle holds the writers' turn for a
+    // workstation that has stopped or lost its network: the server ends its session, and the others go on.
     QStringList begin_writing() const override {
         return {"BEGIN ISOLATION LEVEL READ COMMITTED",
-                Text{"SELECT pg_advisory_xact_lock(%1)"}.arg(scope_of(schema_))};
+                Text{"SELECT set_config('idle_in_transaction_session_timeout', '%1', true), pg_advisory_xact_lock(%2)"}
+                    .arg(longest_idle_writer.count())
+                    .arg(scope_of(schema_))};
     }
     QStringList begin_reading() const override {
         return {"BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY", "SELECT 1"};
@@ -124,7 +131,7 @@ public:
             {"23505", Trouble::duplicate}, {"23514", Trouble::too_wide},  {"22003", Trouble::overflow},
             {"53100", Trouble::disk_full}, {"25006", Trouble::read_only}, {"42501", Trouble::read_only},
             {"XX001", Trouble::damaged},   {"XX002", Trouble::damaged},   {"58030", Trouble::input_output},
-            {"08", Trouble::lost},         {"57P", Trouble::lost},
+            {"08", Trouble::lost},         {"57P", Trouble::lost},        {"25P03", Trouble::stalled},
         };
         for (const auto& [state, trouble] : troubles)
             if (error.nativeErrorCode().startsWith(state)) return trouble;
@@ -180,6 +187,10 @@ public:
             {reader_}};
         return connection_.fetch(ending, 1, Pace::slow).at(0).toLongLong() > 0;
     }
+
+    // A session whose workstation was killed goes once its server has seen the connection close, which takes a
+    // moment longer in a busy office.
+    std::chrono::milliseconds lingering() const override { return std::chrono::seconds{2}; }
 
 private:
     static Text suffix(LockMode mode) { return mode == LockMode::shared ? "_shared" : ""; }

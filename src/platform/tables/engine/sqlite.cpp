@@ -1,5 +1,6 @@
 // The database of one machine: qev.sqlite, with its record locks on qev.locks.
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <fcntl.h>
@@ -119,12 +120,15 @@ public:
     static bool is_held(int error) { return error == EAGAIN || error == EACCES; }
 
     // Whether no other open file holds any of the bytes: the locks of this one never stand in its own way.
-    bool is_free(off_t at, off_t count = 1) {
+    bool is_free(off_t at, off_t count = 1) { return !held_within(at, count); }
+    // The first byte of a lock that another open file holds among them, any one if there are several.
+    std::optional<off_t> held_within(off_t at, off_t count) {
         struct flock range = bytes(at, count);
         range.l_type = F_WRLCK;
         if (::fcntl(descriptor(), F_OFD_GETLK, &range) != 0)
             refuse("No se pueden consultar las reservas de la carpeta de trabajo.\n" + qt_error_string(errno));
-        return range.l_type == F_UNLCK;
+        if (range.l_type == F_UNLCK) return std::nullopt;
+        return range.l_start;
     }
 
     int descriptor() {
@@ -185,7 +189,8 @@ private:
 // The writers' line. Behind a door, the first byte, each writer takes the next number, written at the start of the
 // file, and holds the byte of that number among the places; its turn comes once no lower place is held. A writer
 // killed in line or in its turn holds up nobody, since its locks die with it. Whatever number is found, a line
-// without anybody in it starts again from 0, so the number never runs past the places.
+// without anybody in it starts again from 0, so the number never runs past the places. Behind the door each also
+// writes its name where its number says, so that those behind it can be told whom they wait for.
 class FileWritersTurn final : public WritersTurn {
 public:
     explicit FileWritersTurn(const Text& path) : file_{path, "el archivo de turnos de escritura"} {}
@@ -207,7 +212,8 @@ public:
         }
         place_ = number;
         const std::uint64_t next = number + 1;
-        if (::pwrite(file_.descriptor(), &next, sizeof next, 0) != sizeof next) {
+        if (::pwrite(file_.descriptor(), &next, sizeof next, 0) != sizeof next ||
+            ::pwrite(file_.descriptor(), name_.data(), name_.size(), name_at(number)) != std::ssize(name_)) {
             const int error = errno;
             leave();
             errno = error;
@@ -223,13 +229,44 @@ public:
 
     void leave() noexcept override { file_.set(F_UNLCK, places + static_cast<off_t>(place_)); }
 
+    // A length, then the name in UTF-8, which a workstation's ten characters always leave room for.
+    void set_name(const Text& name) override {
+        const QByteArray bytes = name.toUtf8().left(name_size - 1);
+        name_.assign(name_size, '\0');
+        name_[0] = static_cast<char>(bytes.size());
+        std::copy(bytes.begin(), bytes.end(), name_.begin() + 1);
+    }
+
+    // The lowest place held ahead of this one; a lock that the system finds among several may be any of them.
+    Text whose_turn() override {
+        std::optional<off_t> first;
+        for (off_t end = places + static_cast<off_t>(place_); end > places;) {
+            const std::optional<off_t> found = file_.held_within(places, end - places);
+            if (!found) break;
+            first = found;
+            end = *found;
+        }
+        if (!first) return {};
+        std::array<char, name_size> name{};
+        if (::pread(file_.descriptor(), name.data(), name.size(), name_at(*first - places)) != name_size) return {};
+        return Text::fromUtf8(name.data() + 1, std::min<int>(static_cast<unsigned char>(name[0]), name_size - 1));
+    }
+
 private:
     static constexpr off_t door = 0, places = off_t{1} << 20;
     // Far more than the writers of any office.
     static constexpr std::uint64_t most_places = std::uint64_t{1} << 20;
+    // The names, after the number: one for each place, those a multiple of `names` apart sharing it, as no office
+    // ever has that many writers in line.
+    static constexpr int name_size = 32;
+    static constexpr std::uint64_t names = 4096;
+    static off_t name_at(std::uint64_t place) {
+        return static_cast<off_t>(sizeof(std::uint64_t) + place % names * name_size);
+    }
 
     RangeLocks file_;
     std::uint64_t place_ = 0;
+    std::string name_ = std::string(name_size, '\0');
 };
 
 // How often a running statement asks whether to stop, in steps of the engine: some microseconds.

@@ -42,13 +42,18 @@ public:
         if (!transactions.writers_turn_ || transactions.in_line_) return;
         QElapsedTimer waited;
         waited.start();
-        const auto wait = [&](int ahead) {
+        // Beside the message, whom the line waits for, so that a person can go and see a workstation stopped in its
+        // turn.
+        const auto wait = [&](int ahead, bool in_line) {
             if (waited.elapsed() < silent_wait.count()) {
                 transactions.ui_.keep_alive();
                 QThread::usleep((ahead == 1 ? next_turn_poll : later_turn_poll).count());
-            } else {
-                transactions.ui_.wait(busy_message, turn_pause);
+                return;
             }
+            const Text writer = in_line ? line_->whose_turn() : Text{};
+            transactions.ui_.wait(
+                is_blank(writer) ? Text{busy_message} : busy_message + (" Espera al puesto " + writer) + '.',
+                turn_pause);
         };
         // The door is held for a moment only, unless its holder stopped there.
         line_ = transactions.writers_turn_;
@@ -58,8 +63,8 @@ public:
             if (joined) line_->leave();
             transactions.in_line_ = false;
         });
-        while (!(joined = line_->join())) wait(1);
-        for (int ahead; (ahead = line_->ahead()) > 0;) wait(ahead);
+        while (!(joined = line_->join())) wait(1, false);
+        for (int ahead; (ahead = line_->ahead()) > 0;) wait(ahead, true);
         leaving.dismiss();
     }
     Turn(const Turn&) = delete;

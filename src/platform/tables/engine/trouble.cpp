@@ -21,6 +21,10 @@ void raise(Trouble trouble, const Text& detail) {
     case Trouble::input_output: refuse("No se pudo leer o escribir en el disco. La operación no se realizó.");
     case Trouble::lost:
         refuse("Se perdió la conexión con el servidor. Vuelva a iniciar el programa y verifique su última operación.");
+    case Trouble::stalled:
+        refuse(
+            "Este puesto se detuvo en medio de una grabación, y el servidor la dejó sin hacer: no se grabó nada de "
+            "ella. Vuelva a iniciar el programa.");
     case Trouble::other: break;
     }
     refuse("Error en la base de datos. La operación no se realizó.\n" + detail);

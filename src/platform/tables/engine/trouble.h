@@ -5,7 +5,25 @@
 
 namespace qev::engine {
 
-enum class Trouble { busy, duplicate, too_wide, overflow, disk_full, read_only, damaged, input_output, lost, other };
+// `stalled`: the server ended the session of a writer that had stood idle in the middle of its transaction.
+enum class Trouble {
+    busy,
+    duplicate,
+    too_wide,
+    overflow,
+    disk_full,
+    read_only,
+    damaged,
+    input_output,
+    lost,
+    stalled,
+    other
+};
+
+// Whether the connection is gone after it.
+inline bool ends_connection(Trouble trouble) {
+    return trouble == Trouble::lost || trouble == Trouble::stalled;
+}
 
 // Another workstation is in the way. No std::exception, so that it passes the programs' handlers on its way to the
 // retry.
