@@ -261,8 +261,8 @@ private:
     mutable Moment moment_{date_from_ymd(2026, 3, 16), std::chrono::hours{10}};
 };
 
-// With nobody to press Esc, a tool used to print the busy line at every poll, and to wait for ever behind a
-// workstation stopped in its turn.
+// With nobody to press Esc, a tool prints the busy line once, not at every poll, and gives up its wait behind a
+// workstation stopped in its turn rather than waiting for ever.
 TEST(Call, SaysAWaitOnceAndGivesItUpAfterItsBound) {
     TestStation here;
     HurriedClock clock;
