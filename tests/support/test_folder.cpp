@@ -3,12 +3,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QUuid>
 
 #include "platform/core/settings.h"
+#include "support/other_connection.h"
 #include "support/scripted_ui.h"
 
 namespace qev {
@@ -17,15 +15,6 @@ namespace {
 Text folder_pattern() {
     const Text memory = "/dev/shm";
     return (QFileInfo{memory}.isWritable() ? memory : QDir::tempPath()) + "/qev-test-XXXXXX";
-}
-
-void run_on_server(const Text& statement) {
-    const Text connection = "test server";
-    if (!QSqlDatabase::contains(connection)) QSqlDatabase::addDatabase("QPSQL", connection).setDatabaseName("postgres");
-    const QSqlDatabase server = QSqlDatabase::database(connection);
-    require(server.isOpen(), "No PostgreSQL server; use scripts/with-postgres. " + server.lastError().text());
-    QSqlQuery query{server};
-    if (!query.exec(statement)) refuse(query.lastError().text());
 }
 
 }  // namespace
@@ -85,7 +74,7 @@ const TestFolder& TestFolder::model() {
         auto fresh = std::make_unique<TestFolder>(Tables::none);
         fresh->create_tables();
         folder = std::move(fresh);
-        qAddPostRoutine([] { folder.reset(); });  // while the SQL drivers are still loaded
+        qAddPostRoutine([] { folder.reset(); });  // while Qt is still up
     }
     return *folder;
 }
@@ -119,17 +108,8 @@ void TestFolder::open(Database& db) const {
 
 void TestFolder::fold_log_into_file() const {
     if (server_database_) return;
-    const Text name = "log of " + path();
-    {
-        QSqlDatabase file = QSqlDatabase::addDatabase("QSQLITE", name);
-        file.setDatabaseName(path_of("qev.sqlite"));
-        require(file.open(), "Cannot open qev.sqlite");
-        QSqlQuery checkpoint{file};
-        require(
-            checkpoint.exec("PRAGMA wal_checkpoint(TRUNCATE)") && checkpoint.next() && checkpoint.value(0).toInt() == 0,
+    require(SqliteConnection{path_of("qev.sqlite")}.run("PRAGMA wal_checkpoint(TRUNCATE)") == "0",
             "The log was not copied whole into qev.sqlite");
-    }
-    QSqlDatabase::removeDatabase(name);
 }
 
 }  // namespace qev

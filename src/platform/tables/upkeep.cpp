@@ -72,7 +72,7 @@ std::vector<Text> Database::upgrade(const std::vector<const TableSchema*>& table
         lines.clear();
         Transactions& transactions = session().transactions;
         const auto count = [&](const Text& sql) {
-            return session().connection->fetch({sql}, 1, Pace::slow).at(0).toLongLong();
+            return session().connection->fetch({sql}, Pace::slow).at(0).toLongLong();
         };
         const Catalogue catalogue{*session().connection};
         std::vector<Text> refusals;
@@ -169,14 +169,14 @@ std::vector<Text> Database::check_and_reindex(const std::vector<const TableSchem
 QStringList Database::damage_found(bool whole_check) {
     QStringList found;
     const Text check = Text{whole_check ? "PRAGMA integrity_check(%1)" : "PRAGMA quick_check(%1)"}.arg(most_findings);
-    for (const QVariant& answer : session().fetch({check}, 1, Pace::slow))
+    for (const QVariant& answer : session().fetch({check}, Pace::slow))
         if (answer.toString() != "ok") found << answer.toString();
-    if (!found.isEmpty()) session().connection->note_damage();
+    if (!found.isEmpty()) session().connection->engine().note_damage();
     return found;
 }
 
 void Database::require_sound(Check check) {
-    if (session().connection->was_found_damaged()) raise(Trouble::damaged, {});
+    if (session().connection->engine().was_found_damaged()) raise(Trouble::damaged, {});
     if (!is_file()) return;
     if (const QStringList found = damage_found(check == Check::whole); !found.isEmpty())
         refuse(damaged_and_unchanged + found.join(u'\n'));
@@ -193,7 +193,7 @@ void Database::back_up(const Settings& settings, const Text& path, const std::ve
         // fails, or fails its check, is told as the damage when the file has some. A sound copy, checked, is one of
         // all that the file holds, so the file is not checked besides.
         try {
-            session().connection->retry_while_busy([&] {
+            retry_while_busy(ui_, *session().connection, [&] {
                 session().connection->run({"VACUUM INTO ?", {path}}, Pace::slow);
             });
         } catch (const Failure&) {
@@ -210,7 +210,7 @@ void Database::back_up(const Settings& settings, const Text& path, const std::ve
             require_sound();
         }
     } else {
-        const Text schema = session().fetch({"SELECT current_schema()"}, 1, Pace::quick).at(0).toString();
+        const Text schema = session().fetch({"SELECT current_schema()"}, Pace::quick).at(0).toString();
         const auto address = server_address(settings);
         const OutsideRun dump = run_outside(
             ui_, {"pg_dump",
@@ -241,7 +241,7 @@ void Database::back_up(const Settings& settings, const Text& path, const std::ve
 Text Database::reader_role(const Settings& settings) {
     const Text named = settings.value("server/lector").trimmed();
     if (is_file()) return named;
-    const Text user = session().fetch({"SELECT current_user"}, 1, Pace::quick).at(0).toString();
+    const Text user = session().fetch({"SELECT current_user"}, Pace::quick).at(0).toString();
     const Text role = named.isEmpty() ? user + "_lector" : named;
     // Its sessions are ended by any writer that finds them in the way, and it would read as the writer.
     require(role != user,
@@ -255,7 +255,7 @@ Text Database::reader_role(const Settings& settings) {
                     " JOIN pg_roles granted ON granted.oid = membership.roleid"
                     " JOIN pg_roles reader ON reader.oid = membership.member WHERE reader.rolname = ?",
                     {role}},
-                   1, Pace::quick)
+                   Pace::quick)
             .at(0)
             .toString();
     require(groups.isEmpty(), "El usuario de consultas (lector en qev.ini) " + role + " es miembro de " + groups +
@@ -283,10 +283,10 @@ constexpr int readers_connections = 20;
 std::vector<Text> Database::prepare_reader_role(const Settings& settings) {
     if (is_file()) return {};
     const Text role = reader_role(settings);
-    const Text user = session().fetch({"SELECT current_user"}, 1, Pace::quick).at(0).toString();
+    const Text user = session().fetch({"SELECT current_user"}, Pace::quick).at(0).toString();
     std::vector<Text> done;
     const auto asked = [&](const Text& sql, const QVariantList& values) {
-        return session().fetch({sql, values}, 1, Pace::quick).at(0);
+        return session().fetch({sql, values}, Pace::quick).at(0);
     };
     const auto exists = [&] { return asked("SELECT count(*) FROM pg_roles WHERE rolname = ?", {role}).toInt() > 0; };
     // What the server's administrator has to run, when the server's user may not.
@@ -316,7 +316,7 @@ std::vector<Text> Database::prepare_reader_role(const Settings& settings) {
                             .toBool();
     require(!writes, "El usuario de consultas (lector en qev.ini) " + role +
                          " puede modificar datos: indique otro, que sólo pueda leer, y vuelva a ejecutar qev-setup.");
-    const Text schema = identifier(session().fetch({"SELECT current_schema()"}, 1, Pace::quick).at(0).toString());
+    const Text schema = identifier(session().fetch({"SELECT current_schema()"}, Pace::quick).at(0).toString());
     transaction([&] {
         for (const Text& grant :
              {"GRANT USAGE ON SCHEMA " + schema + " TO " + identifier(role),
@@ -370,7 +370,7 @@ std::vector<Text> Database::prepare_reader_role(const Settings& settings) {
         } catch (const Failure&) {
         }
         if (!is_bounded()) {
-            const Text database = session().fetch({"SELECT current_database()"}, 1, Pace::quick).at(0).toString();
+            const Text database = session().fetch({"SELECT current_database()"}, Pace::quick).at(0).toString();
             for_the_administrator(role + " no pueda tomar los bloqueos de todos en la base de datos " + database,
                                   bounding.join("; "));
         }

@@ -53,7 +53,7 @@ struct Cursor::State {
     void fetch_batch() {
         Database::Session& session = db.session();
         const Statement statement = fetch_statement(session.dialect(), selection, batch, last_position());
-        cells = session.fetch(statement, width, pace_of(selection));
+        cells = session.fetch(statement, pace_of(selection));
         unread = 0;
         is_last_batch = cells.size() < qsizetype{batch} * width;
         batch = std::min(batch * batch_growth, largest_batch);
@@ -86,7 +86,7 @@ bool Cursor::next(void* row) {
 bool RowSet::read_first(void* row) const {
     Database::Session& session = db_->session();
     const Statement statement = fetch_statement(session.dialect(), selection_, 1);
-    const QVariantList cells = session.fetch(statement, cell_count(*selection_.table), pace_of(selection_));
+    const QVariantList cells = session.fetch(statement, pace_of(selection_));
     if (cells.isEmpty()) return false;
     assign_cells(session.dialect(), *selection_.table, cells.constData(), row);
     return true;
@@ -96,20 +96,20 @@ bool RowSet::any() const {
     Database::Session& session = db_->session();
     Statement statement = over(session.dialect(), selection_, "SELECT 1");
     statement.sql += " LIMIT 1";
-    return !session.fetch(statement, 1, pace_of(selection_)).isEmpty();
+    return !session.fetch(statement, pace_of(selection_)).isEmpty();
 }
 
 std::int64_t RowSet::count() const {
     Database::Session& session = db_->session();
     const Statement statement = over(session.dialect(), selection_, "SELECT count(*)");
-    return session.fetch(statement, 1, pace_of_all(selection_)).at(0).toLongLong();
+    return session.fetch(statement, pace_of_all(selection_)).at(0).toLongLong();
 }
 
 Decimal RowSet::sum(const Member& member) const {
     Database::Session& session = db_->session();
     const Column& column = selection_.table->column(member);
     const Statement statement = over(session.dialect(), selection_, "SELECT sum(" + quoted(column.name) + u')');
-    const QVariant total = session.fetch(statement, 1, pace_of_all(selection_)).at(0);
+    const QVariant total = session.fetch(statement, pace_of_all(selection_)).at(0);
     return session.dialect().number_from(total, column.type.decimals);
 }
 

@@ -4,10 +4,9 @@
 #include <unistd.h>
 
 #include <QScopeGuard>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 
 #include "small_tables.h"
+#include "support/other_connection.h"
 
 namespace qev {
 namespace {
@@ -141,13 +140,10 @@ TEST_F(Opening, AFileThatCannotBeWrittenIsStillRead) {
     using std::filesystem::perms;
     create_local_tables();
     {
-        QSqlDatabase older = QSqlDatabase::addDatabase("QSQLITE", "older");
-        older.setDatabaseName(folder.path_of("qev.sqlite"));
-        ASSERT_TRUE(older.open());
-        ASSERT_TRUE(QSqlQuery{older}.exec("PRAGMA journal_mode = DELETE"));
-        ASSERT_TRUE(QSqlQuery{older}.exec("INSERT INTO item (shelf, code) VALUES (1, 1)"));
+        SqliteConnection older{folder.path_of("qev.sqlite")};
+        ASSERT_TRUE(older.run("PRAGMA journal_mode = DELETE"));
+        ASSERT_TRUE(older.run("INSERT INTO item (shelf, code) VALUES (1, 1)"));
     }
-    QSqlDatabase::removeDatabase("older");
     const std::string path = folder.path().toStdString();
     std::filesystem::permissions(path, perms::all);
     std::filesystem::permissions(path + "/qev.sqlite", perms{0444});
@@ -168,19 +164,14 @@ TEST_F(Opening, AReaderNeverWaitsForAWriterOfAnotherWorkstation) {
     create_local_tables();
     ASSERT_TRUE(db.open_local(settings, item));
     db.insert(item, {1, 1});
-    {
-        QSqlDatabase writer = QSqlDatabase::addDatabase("QSQLITE", "writer");
-        writer.setDatabaseName(folder.path_of("qev.sqlite"));
-        ASSERT_TRUE(writer.open());
-        ASSERT_TRUE(QSqlQuery{writer}.exec("BEGIN EXCLUSIVE"));
-        ASSERT_TRUE(QSqlQuery{writer}.exec("INSERT INTO item (shelf, code) VALUES (1, 2)"));
-        ui.on_wait = [&] { QSqlQuery{writer}.exec("ROLLBACK"); };
+    SqliteConnection writer{folder.path_of("qev.sqlite")};
+    ASSERT_TRUE(writer.run("BEGIN EXCLUSIVE"));
+    ASSERT_TRUE(writer.run("INSERT INTO item (shelf, code) VALUES (1, 2)"));
+    ui.on_wait = [&] { writer.run("ROLLBACK"); };
 
-        EXPECT_EQ(db.walk(item).all(), (std::vector<Item>{{1, 1}}));
-        EXPECT_THAT(ui.waits, testing::IsEmpty());
-        QSqlQuery{writer}.exec("ROLLBACK");
-    }
-    QSqlDatabase::removeDatabase("writer");
+    EXPECT_EQ(db.walk(item).all(), (std::vector<Item>{{1, 1}}));
+    EXPECT_THAT(ui.waits, testing::IsEmpty());
+    writer.run("ROLLBACK");
 }
 
 // Whoever can write the folder may put anything in place of the files that hold the record locks and the writers'

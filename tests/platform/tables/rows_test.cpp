@@ -1,10 +1,29 @@
 #include "small_tables.h"
+#include "support/manual_clock.h"
 
 namespace qev {
 namespace {
 
 using testing::ElementsAre;
 using Rows = TablesTest;
+
+// Declared as the program reads it, and stored with a column of each type that a database may hold.
+struct Kinds {
+    int code{};
+    Decimal whole, fraction, numeric, truth;
+    Date day;
+    Text fixed, words, absent;
+};
+inline constexpr Tag<Kinds> KINDS{"KINDS"};
+inline const Table<Kinds> kinds{
+    "kinds",
+    0,
+    {field(&Kinds::code, "code", number(4)), field(&Kinds::whole, "whole", number(15)),
+     field(&Kinds::fraction, "fraction", number(9, 2)), field(&Kinds::numeric, "numeric", number(12, 2)),
+     field(&Kinds::truth, "truth", number(1)), field(&Kinds::day, "day", date()),
+     field(&Kinds::fixed, "fixed", text(6)), field(&Kinds::words, "words", long_text()),
+     field(&Kinds::absent, "absent", long_text())},
+    {key(KINDS, {&Kinds::code})}};
 
 TEST_F(Rows, ComeBackAsTheyWereStored) {
     const std::vector<Item> items{
@@ -28,6 +47,41 @@ TEST_F(Rows, TextsLoseTrailingBlanksAndCharactersThatCannotBeStored) {
         db.rows(item).set_all(&Item::name, name);
         EXPECT_EQ(db.walk(item, BYNAME).matching(name).first().value().name, "\uFFFDab");
     }
+}
+
+// Whatever asks for it, a value reaches its caller through the engine's own reading and its one conversion.
+TEST_F(Rows, AValueOfEachTypeReadsTheSameByFindWalkSelectAndTheConsole) {
+    db.execute(db.is_file() ? "CREATE TABLE kinds (code INTEGER PRIMARY KEY, whole INTEGER, fraction REAL, numeric "
+                              "INTEGER, truth BOOLEAN, day TEXT, fixed CHAR(6), words TEXT, absent TEXT)"
+                            : "CREATE TABLE kinds (code bigint PRIMARY KEY, whole bigint, fraction double precision, "
+                              "numeric numeric(12, 2), truth bigint, day date, fixed char(6), words text, absent "
+                              "text)");
+    const Kinds written{1, -12345678901234, 2.5_d, -1234.56_d, 0, day("31/12/2026"), "ab", "ñandú, \"x\"\n"};
+    db.insert(kinds, written);
+    // A truth value is never written by the program, only made by the database.
+    if (testing_on_postgresql()) db.execute("ALTER TABLE kinds ALTER truth TYPE boolean USING truth <> 0");
+    db.execute("UPDATE kinds SET truth = (code = 1), absent = NULL");
+    Values expected = kinds.values_of(&written);
+    expected[4] = Value{1};
+
+    const auto values = [](const std::optional<Kinds>& row) { return row ? kinds.values_of(&*row) : Values{}; };
+    EXPECT_EQ(values(db.find(kinds, 1)), expected);
+    EXPECT_EQ(values(db.walk(kinds).first()), expected);
+    db.select("SELECT code, whole, fraction, numeric, truth, day, fixed, words, absent FROM kinds", {},
+              [&](const SqlRow& row) {
+                  EXPECT_EQ((Values{row.integer(0), row.decimal(1, 0), row.decimal(2, 2), row.decimal(3, 2),
+                                    row.decimal(4, 0), row.date(5), row.text(6), row.text(7), row.text(8)}),
+                            expected);
+              });
+    if (!testing_on_postgresql()) return;
+    std::vector<Values> typed;
+    db.select_typed(
+        Settings{folder.path()}, ManualClock{}, "SELECT * FROM kinds", false, [](const TypedColumns&) {},
+        [&](const Values& row) {
+            typed.push_back(row);
+            return true;
+        });
+    EXPECT_THAT(typed, ElementsAre(expected));
 }
 
 TEST_F(Rows, KeysThatDoNotFitFindNothing) {

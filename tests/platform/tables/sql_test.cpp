@@ -141,23 +141,31 @@ TEST_F(Sql, TheFirstRowsOfAResultComeBeforeItsLastAreComputed) {
 }
 
 // SQLite would show the rows written into the table ahead of the reading, as a server's cursor would not. The first
-// row is handed over at once, being long, while the rest are still being read.
+// row is handed over at once, being long, while the rest are still being read: so is that of a result read inside the
+// first, whose own end does not let the write through.
 TEST_F(Sql, AResultShowsTheTablesAsTheyWereWhenItsReadingBeganWhateverIsWrittenMeanwhile) {
     constexpr int stocked = 20'000;
     stock(stocked);
     const auto add_two = [&] { db.insert_all(item, {{1, stocked + 1}, {1, stocked + 2}}); };
+    const Text long_text(70'000, u'x');
     const std::vector<std::pair<const char*, std::function<void()>>> writers{
         {"by the handler of the rows", add_two},
         {"by that of another result",
          [&] { db.select("SELECT code FROM item WHERE code = 1", {}, [&](const SqlRow&) { add_two(); }); }},
+        {"by that of another result, before its last row",
+         [&] {
+             db.select("SELECT code, CASE WHEN code = 1 THEN ? ELSE '' END FROM item WHERE code > 0", {long_text},
+                       [&](const SqlRow& row) {
+                           if (row.integer(0) == 1) add_two();
+                       });
+         }},
     };
     for (const auto& [writer, write] : writers) {
         int read = 0, newest = 0;
-        db.select("SELECT code, CASE WHEN code = 1 THEN ? ELSE '' END FROM item", {Text(70'000, u'x')},
-                  [&](const SqlRow& row) {
-                      if (++read == 1) write();
-                      newest = std::max(newest, row.integer(0));
-                  });
+        db.select("SELECT code, CASE WHEN code = 1 THEN ? ELSE '' END FROM item", {long_text}, [&](const SqlRow& row) {
+            if (++read == 1) write();
+            newest = std::max(newest, row.integer(0));
+        });
         EXPECT_EQ(read, stocked) << writer;
         EXPECT_EQ(newest, stocked) << writer;
         EXPECT_EQ(db.rows(item).count(), stocked + 2) << writer;
@@ -176,7 +184,8 @@ TEST_F(Sql, AResultReadThroughACursorIsPlannedForAllOfItsRows) {
 }
 
 // A server's cells are spooled as it sent them and made values of only as they are used: each usual kind reads back as
-// written in every batch of a long result, an empty date and a null too, and a truth value, which the driver reads.
+// written in every batch of a long result, an empty date, a null and a truth value too, and a char(n) without the
+// blanks that pad it.
 TEST_F(Sql, EachKindOfAServersCellReadsBackAsWrittenInEveryBatch) {
     if (!testing_on_postgresql()) GTEST_SKIP() << "A database of one machine hands over its values as they are";
     int rows = 0;
@@ -196,7 +205,7 @@ TEST_F(Sql, EachKindOfAServersCellReadsBackAsWrittenInEveryBatch) {
             EXPECT_EQ(row.text(6), "ñandú, \"x\"\n");
             EXPECT_EQ(row.text(7), "");
             EXPECT_TRUE(row.date(8).is_empty());
-            EXPECT_EQ(row.text(9), "ab ");
+            EXPECT_EQ(row.text(9), "ab");
             EXPECT_EQ(row.text(10), "c");
             EXPECT_EQ(row.integer(11), n % 2 == 0 ? 1 : 0);
         });

@@ -186,7 +186,7 @@ TEST_F(Typed, EveryAnswerOfTheServerIsTakenToItsEnd) {
         {"-- nada", true, "0"},
         {"SELECT code FROM item WHERE shelf = 2; -- fin", false, "5"},
         {"SELECT code FROM item WHERE shelf = 2 /* ; */;", false, "5"},
-        {"SELECT CAST('NaN' AS numeric), CAST(1.5 AS numeric), true, CAST('ab' AS char(4))", false, "NaN,1.5,true,ab"},
+        {"SELECT CAST('NaN' AS numeric), CAST(1.5 AS numeric), true, CAST('ab' AS char(4))", false, "NaN,1.5,1,ab"},
         {lifting_the_limit, false, "! La consulta se detuvo: pasó un minuto sin que el servidor diera sus filas.",
          true},
     };
@@ -307,9 +307,10 @@ TEST_F(Typed, WhatTheReaderMayHoldIsBounded) {
                   [&](const SqlRow& row) { limit = row.integer(0); });
         EXPECT_THAT(limit, testing::AllOf(testing::Gt(0), testing::Lt(100)));
     }
+    // The reader's grants go before the company's own: the server cannot drop both of a default privilege at once.
     as_server("ALTER DATABASE " + database + " OWNER TO " + qEnvironmentVariable("PGUSER") + "; REASSIGN OWNED BY " +
-              company + " TO " + qEnvironmentVariable("PGUSER") + "; DROP OWNED BY " + company + ", " + reader +
-              "; DROP ROLE " + company + ", " + reader);
+              company + " TO " + qEnvironmentVariable("PGUSER") + "; DROP OWNED BY " + reader + "; DROP OWNED BY " +
+              company + "; DROP ROLE " + company + ", " + reader);
 }
 
 TEST_F(Typed, AChangeIsCommittedWithWhatIsWrittenBesideItOrUndone) {

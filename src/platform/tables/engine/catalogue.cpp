@@ -127,7 +127,7 @@ bool names_a_table(const Text& name) {
 
 Catalogue::Catalogue(Connection& connection) : dialect_{connection.dialect()} {
     constexpr int per_row = 4;
-    const QVariantList cells = connection.fetch({dialect_.catalogue_query()}, per_row);
+    const QVariantList cells = connection.fetch({dialect_.catalogue_query()});
     std::map<Text, std::map<Text, Text>> kept_apart;
     for (qsizetype at = 0; at < cells.size(); at += per_row) {
         const Text owner = cells[at + 1].toString().toLower();

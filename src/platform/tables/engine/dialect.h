@@ -3,7 +3,6 @@
 
 #include <chrono>
 
-#include <QSqlError>
 #include <QStringList>
 #include <QVariant>
 
@@ -47,13 +46,6 @@ public:
     virtual Text patience(std::chrono::milliseconds wait) const = 0;
     // Whether a transaction is still open after its commit found the database busy.
     virtual bool survives_busy_commit() const = 0;
-    // Whether a result must be read to its end before the connection is of use again.
-    virtual bool sends_whole_results() const = 0;
-    // Whether a connection that has met damage writes no more: a file would be built on, where a server keeps its
-    // damaged pages to itself and goes on serving the rest.
-    virtual bool stops_writing_once_damaged() const = 0;
-
-    virtual Trouble diagnose(const QSqlError& error) const = 0;
 };
 
 }  // namespace qev::engine

@@ -1,6 +1,5 @@
 // The database of a network: the server that qev.ini names. The password is left to libpq (.pgpass, PGPASSWORD).
 #include <charconv>
-#include <cmath>
 #include <cstdlib>
 #include <libpq-fe.h>
 #include <limits>
@@ -8,20 +7,21 @@
 
 #include <QDate>
 #include <QScopeGuard>
-#include <QSqlDriver>
-#include <QSqlField>
 
 #include "platform/core/failure.h"
 #include "platform/tables/engine/backend.h"
 #include "platform/tables/engine/row_spool.h"
 #include "platform/tables/engine/server_types.h"
+#include "platform/tables/engine/transactions.h"
 
 namespace qev::engine {
 namespace {
 
 // A server that has vanished is given up in half a minute, and gives up this workstation's locks in about one.
-const char* const connect_options =
-    "connect_timeout=10;keepalives_idle=15;keepalives_interval=5;keepalives_count=3;tcp_user_timeout=30000";
+constexpr std::pair<const char*, const char*> connect_options[] = {
+    {"connect_timeout", "10"}, {"keepalives_idle", "15"},     {"keepalives_interval", "5"},
+    {"keepalives_count", "3"}, {"tcp_user_timeout", "30000"}, {"client_encoding", "UTF8"},
+};
 // A result comes through a cursor so as to come a batch at a time, not because only its first rows are wanted: planned
 // for all of its rows, as the same query sent at once would be, a large one is sorted once rather than looked up row
 // by row through an index. A statement that wants its first rows soon says so with a LIMIT.
@@ -29,13 +29,13 @@ constexpr std::pair<const char*, const char*> session_settings[] = {
     {"tcp_keepalives_idle", "30"},  {"tcp_keepalives_interval", "10"},
     {"tcp_keepalives_count", "3"},  {"client_min_messages", "error"},
     {"work_mem", "32MB"},           {"jit", "off"},
-    {"cursor_tuple_fraction", "1"},
+    {"cursor_tuple_fraction", "1"}, {"DateStyle", "ISO"},
 };
 
 // How long the server lets a write transaction stand idle between two of its statements.
 constexpr std::chrono::milliseconds longest_idle_writer{30'000};
 
-// The driver quotes the settings back, however long they are.
+// The server quotes the settings back, however long they are.
 constexpr int longest_detail = 400;
 
 // Advisory locks are common to a whole database, in which each company may have a schema.
@@ -121,22 +121,6 @@ public:
         return Text{"SET lock_timeout = %1"}.arg(wait.count());
     }
     bool survives_busy_commit() const override { return false; }
-    bool sends_whole_results() const override { return true; }
-    bool stops_writing_once_damaged() const override { return false; }
-
-    Trouble diagnose(const QSqlError& error) const override {
-        // By the beginning of the SQLSTATE.
-        static constexpr std::pair<const char*, Trouble> troubles[] = {
-            {"55P03", Trouble::busy},      {"40P01", Trouble::busy},      {"40001", Trouble::busy},
-            {"23505", Trouble::duplicate}, {"23514", Trouble::too_wide},  {"22003", Trouble::overflow},
-            {"53100", Trouble::disk_full}, {"25006", Trouble::read_only}, {"42501", Trouble::read_only},
-            {"XX001", Trouble::damaged},   {"XX002", Trouble::damaged},   {"58030", Trouble::input_output},
-            {"08", Trouble::lost},         {"57P", Trouble::lost},        {"25P03", Trouble::stalled},
-        };
-        for (const auto& [state, trouble] : troubles)
-            if (error.nativeErrorCode().startsWith(state)) return trouble;
-        return Trouble::other;
-    }
 
 private:
     // A quotient comes with more digits than a Decimal has; one beyond `decimals` is enough to round it.
@@ -172,7 +156,7 @@ public:
             "database = (SELECT oid FROM pg_database WHERE datname = current_database()) AND objsubid = 1 AND "
             "CAST(classid AS bigint) = CAST(? AS bigint) AND CAST(objid AS bigint) = CAST(? AS bigint)",
             {qint64(whole >> 32), qint64(whole & 0xFFFF'FFFFU)}};
-        return connection_.fetch(statement, 1).at(0).toLongLong() > 0;
+        return connection_.fetch(statement).at(0).toLongLong() > 0;
     }
 
     // Only the sessions of the reader role that this one may end, and it waits until their locks are gone. Never this
@@ -185,7 +169,7 @@ public:
             " AND activity.datname = current_database() AND pg_has_role(activity.usesysid, 'USAGE')"
             " AND activity.pid IN (SELECT held.pid FROM pg_locks held WHERE held.locktype = 'advisory')",
             {reader_}};
-        return connection_.fetch(ending, 1, Pace::slow).at(0).toLongLong() > 0;
+        return connection_.fetch(ending, Pace::slow).at(0).toLongLong() > 0;
     }
 
     // A session whose workstation was killed goes once its server has seen the connection close, which takes a
@@ -197,7 +181,7 @@ private:
 
     bool call(const Text& function, LockId id) {
         const Statement statement{Text{"SELECT %1(CAST(? AS bigint))"}.arg(function), {qint64{id ^ scope_}}};
-        return connection_.fetch(statement, 1).at(0).toBool();
+        return connection_.fetch(statement).at(0).toBool();
     }
 
     Connection& connection_;
@@ -205,102 +189,115 @@ private:
     Text reader_;
 };
 
-// The driver quotes each of these values, so that none can add an option.
-void address_server(QSqlDatabase& database, const Settings& settings, const Text& application) {
+// Each value goes to libpq apart from the others, so that none can add an option.
+PGconn* connect(const Settings& settings, const Text& application) {
     const Text name = settings.value("server/database");
     require(!is_blank(name), "No hay una base de datos en esta carpeta, y qev.ini no indica un servidor.");
-    database.setDatabaseName(name);
-    database.setHostName(settings.value("server/host"));
-    database.setUserName(settings.value("server/user"));
+    std::vector<std::pair<QByteArray, QByteArray>> options{{"dbname", name.toUtf8()},
+                                                           {"application_name", application.toUtf8()}};
+    for (const auto& [keyword, key] : {std::pair{"host", "server/host"}, std::pair{"user", "server/user"}})
+        if (const Text value = settings.value(key); !is_blank(value)) options.emplace_back(keyword, value.toUtf8());
     if (const Text port = settings.value("server/port"); !is_blank(port)) {
         require(port.toUShort() > 0, "El puerto del servidor en qev.ini no es válido: " + cut(port, 30));
-        database.setPort(port.toUShort());
+        options.emplace_back("port", QByteArray::number(port.toUShort()));
     }
-    database.setConnectOptions("application_name=" + application + ';' + connect_options);
-}
-
-// A cell as the driver would read it, but that a text is cut to one character longer than `longest_text`, so that a
-// cut shows, and the rest of it never leaves libpq's row.
-QVariant cell_of(const PGresult* row, int column, int longest_text) {
-    if (PQgetisnull(row, 0, column)) return {};
-    const char* const bytes = PQgetvalue(row, 0, column);
-    const int length = PQgetlength(row, 0, column);
-    const auto type = static_cast<int>(PQftype(row, column));
-    if (server_type::is_whole(type)) return QByteArray{bytes, length}.toLongLong();
-    // As a cast to text would write it.
-    if (type == server_type::boolean) return Text{*bytes == 't' ? "true" : "false"};
-    const qsizetype kept = std::min<qsizetype>(length, qsizetype{4} * (longest_text + 1));  // UTF-8 takes at most 4
-    Text text = Text::fromUtf8(bytes, kept);
-    if (text.size() > longest_text + 1) text.truncate(longest_text + 1);
-    if (type == server_type::bpchar) text = without_trailing_blanks(text);
-    return text;
+    for (const auto& [keyword, value] : connect_options) options.emplace_back(keyword, value);
+    std::vector<const char*> keywords, values;
+    for (const auto& [keyword, value] : options) {
+        keywords.push_back(keyword.constData());
+        values.push_back(value.constData());
+    }
+    keywords.push_back(nullptr);
+    values.push_back(nullptr);
+    PGconn* const native = PQconnectdbParams(keywords.data(), values.data(), 0);
+    if (PQstatus(native) != CONNECTION_OK) {
+        const Text reason = Text::fromUtf8(PQerrorMessage(native)).trimmed();
+        PQfinish(native);
+        refuse("No se pudo conectar con el servidor de la base de datos. El motivo, en sus propias palabras:\n" +
+               cut(reason, longest_detail));
+    }
+    // Its notices would go to the standard error; what the program needs to know comes as errors.
+    PQsetNoticeProcessor(
+        native, [](void*, const char*) {}, nullptr);
+    return native;
 }
 
 using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
+// What the server said, or libpq for it; `state` is the SQLSTATE, blank when all went well.
+struct ServerError {
+    Text message;
+    Text state;
+
+    bool failed() const { return !state.isEmpty(); }
+};
+
 // The error of a failed result, or of the connection when there is none.
-QSqlError error_of(PGconn* native, const PGresult* result) {
+ServerError error_of(PGconn* native, const PGresult* result) {
     const Text message = Text::fromUtf8(result ? PQresultErrorMessage(result) : PQerrorMessage(native)).trimmed();
     const Text state = result ? Text::fromUtf8(PQresultErrorField(result, PG_DIAG_SQLSTATE)) : Text{};
-    return {{}, message, QSqlError::StatementError, state.isEmpty() ? "08006" : state};
+    return {message, state.isEmpty() ? "08006" : state};
 }
 
-// What the workstation would have to send or take, a row of bytes at a time; never its files.
-const char* const copy_refusal =
-    "Esta consola no copia datos desde la estación ni hacia ella (COPY ... FROM STDIN o TO STDOUT): use \\copy de "
-    "psql.";
-
-// By the protocol that takes exactly one statement. Rows that it answers are counted by the server, and kept only
-// when `longest_text` is 0 or more. Every answer of the server is taken to its end, so that the session is ready for
-// the next statement: a copy, which would wait for the workstation, is ended at once and refused. Each call waits on
-// the server's socket, where a cancel reaches it.
-LoneAnswer run_alone(PGconn* native, const Text& sql, int longest_text) {
-    LoneAnswer answer;
-    const QByteArray text = sql.toUtf8();
-    if (!PQsendQueryParams(native, text.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0)) {
-        answer.error = {{}, Text::fromUtf8(PQerrorMessage(native)).trimmed(), QSqlError::ConnectionError, "08006"};
-        return answer;
-    }
-    PQsetSingleRowMode(native);
-    bool copied = false;
-    QSqlError failure;
-    const auto fail_with = [&](const PGresult* result) { failure = error_of(native, result); };
-    for (Result result{PQgetResult(native), &PQclear}; result; result.reset(PQgetResult(native))) {
-        switch (const ExecStatusType status = PQresultStatus(result.get())) {
-        case PGRES_SINGLE_TUPLE:
-            if (longest_text < 0) break;
-            for (int column = 0; column < PQnfields(result.get()); ++column)
-                answer.cells.push_back(cell_of(result.get(), column, longest_text));
-            break;
-        case PGRES_TUPLES_OK:
-        case PGRES_COMMAND_OK: answer.written = QByteArray{PQcmdTuples(result.get())}.toLongLong(); break;
-        case PGRES_EMPTY_QUERY: break;
-        case PGRES_COPY_IN:
-        case PGRES_COPY_OUT:
-        case PGRES_COPY_BOTH: {
-            copied = true;
-            // The server ends a copy from the workstation as failed; one to it is read to its end and dropped.
-            if (status != PGRES_COPY_OUT && PQputCopyEnd(native, copy_refusal) != 1) fail_with(nullptr);
-            if (status != PGRES_COPY_IN) {
-                char* buffer = nullptr;
-                int read = 0;
-                while ((read = PQgetCopyData(native, &buffer, 0)) > 0) PQfreemem(buffer);
-                if (read == -2) fail_with(nullptr);
-            }
-            break;
-        }
-        default: fail_with(result.get());
-        }
-    }
-    answer.done = !failure.isValid() && !copied;
-    // A copy fails in words of its own, unless the connection was lost on the way.
-    const bool lost = failure.isValid() && failure.nativeErrorCode() == "08006";
-    if (copied && !lost) failure = {{}, copy_refusal, QSqlError::StatementError, "0A000"};
-    if (!answer.done) answer.error = failure;
-    return answer;
+// By the beginning of the SQLSTATE.
+Trouble diagnose(const Text& state) {
+    static constexpr std::pair<const char*, Trouble> troubles[] = {
+        {"55P03", Trouble::busy},      {"40P01", Trouble::busy},      {"40001", Trouble::busy},
+        {"23505", Trouble::duplicate}, {"23514", Trouble::too_wide},  {"22003", Trouble::overflow},
+        {"53100", Trouble::disk_full}, {"25006", Trouble::read_only}, {"42501", Trouble::read_only},
+        {"XX001", Trouble::damaged},   {"XX002", Trouble::damaged},   {"58030", Trouble::input_output},
+        {"08", Trouble::lost},         {"57P", Trouble::lost},        {"25P03", Trouble::stalled},
+    };
+    for (const auto& [prefix, trouble] : troubles)
+        if (state.startsWith(prefix)) return trouble;
+    return Trouble::other;
 }
 
-constexpr int rows_in_a_batch = 1000;
+// A bound value as the server reads it from a text; none for a NULL, which a null text or date is too.
+std::optional<QByteArray> text_of(const QVariant& cell) {
+    if (cell.isNull()) return std::nullopt;
+    switch (cell.typeId()) {
+    case QMetaType::Bool: return cell.toBool() ? "true" : "false";
+    case QMetaType::Double: return QByteArray::number(cell.toDouble(), 'g', 17);
+    case QMetaType::QString:
+        if (static_cast<const Text*>(cell.constData())->isNull()) return std::nullopt;
+        return static_cast<const Text*>(cell.constData())->toUtf8();
+    case QMetaType::QDate:
+        if (static_cast<const QDate*>(cell.constData())->isNull()) return std::nullopt;
+        [[fallthrough]];
+    default: return cell.toString().toUtf8();
+    }
+}
+
+// Each "?" outside quotes becomes "$1", "$2" and so on, as the server numbers the values.
+QByteArray numbered(const Text& sql) {
+    Text text;
+    int next = 0;
+    QChar quote;
+    for (const QChar letter : sql) {
+        if (letter == u'\'' || letter == u'"') quote = quote.isNull() ? letter : quote == letter ? QChar{} : quote;
+        text += letter == u'?' && quote.isNull() ? u'$' + Text::number(++next) : Text{letter};
+    }
+    return text.toUtf8();
+}
+
+// The cells of every row of a result come as the server wrote them: a text, in the client's encoding, UTF-8, but for
+// a whole number, a truth value and a date, which are read here, and the digits of a number with decimals. The user's
+// side makes values of the rest.
+enum class Sent { whole, truth, fraction, date, padded, utf8, latin1 };
+
+Sent sent_kind(int type) {
+    if (server_type::is_whole(type)) return Sent::whole;
+    switch (type) {
+    case server_type::boolean: return Sent::truth;
+    case server_type::float4:
+    case server_type::float8: return Sent::fraction;
+    case server_type::date: return Sent::date;
+    case server_type::bpchar: return Sent::padded;
+    case server_type::numeric: return Sent::latin1;
+    default: return Sent::utf8;
+    }
+}
 
 // Digits from `at` on, `count` of them; -1 unless they all are.
 int digits_at(const char* text, int at, int count) {
@@ -321,88 +318,99 @@ qint64 julian_day(const char* text, int length) {
     return (length == 0 ? QDate{} : QDate::fromString(Text::fromLatin1(text, length), Qt::ISODate)).toJulianDay();
 }
 
-// How a column of each type is spooled. Cells go as the server wrote them, and the side that uses the rows makes
-// values of them; numbers in whole units are read here. As on a database of one machine, a fraction is only ever a
-// comparison's, and is rounded.
-enum class Sent { whole, truth, fraction, date, utf8, latin1 };
-
-Sent sent_kind(int type) {
-    if (server_type::is_whole(type)) return Sent::whole;
-    switch (type) {
-    case server_type::boolean: return Sent::truth;
-    case server_type::float4:
-    case server_type::float8: return Sent::fraction;
-    case server_type::date: return Sent::date;
-    case server_type::numeric: return Sent::latin1;
-    default: return Sent::utf8;
+void put_cell(RowSpool& spool, Sent kind, const char* text, int length) {
+    switch (kind) {
+    case Sent::whole: {
+        qint64 number = 0;
+        std::from_chars(text, text + length, number);
+        return spool.put_integer(number);
+    }
+    case Sent::truth: return spool.put_integer(*text == 't' ? 1 : 0);
+    // All of its digits, without an exponent, so that it reads as a number with decimals does.
+    case Sent::fraction: {
+        char digits[400];
+        const auto written =
+            std::to_chars(digits, digits + sizeof digits, std::strtod(text, nullptr), std::chars_format::fixed);
+        if (written.ec != std::errc{}) return spool.put_latin1(text, length);
+        return spool.put_latin1(digits, static_cast<int>(written.ptr - digits));
+    }
+    case Sent::date: return spool.put_date(julian_day(text, length));
+    // The blanks that pad a char(n) are not part of its value, as a cast to text says too.
+    case Sent::padded:
+        while (length > 0 && text[length - 1] == ' ') --length;
+        return spool.put_utf8(text, length);
+    case Sent::utf8: return spool.put_utf8(text, length);
+    case Sent::latin1: return spool.put_latin1(text, length);
     }
 }
 
 // Answers whether more rows are wanted.
-bool spool_rows(const PGresult* batch, RowSpool& spool) {
-    const int columns = PQnfields(batch);
+bool spool_rows(const PGresult* result, RowSpool& spool) {
+    const int columns = PQnfields(result);
     spool.set_columns(columns);
     std::vector<Sent> kinds;
     for (int column = 0; column < columns; ++column)
-        kinds.push_back(sent_kind(static_cast<int>(PQftype(batch, column))));
-    for (int row = 0; row < PQntuples(batch); ++row) {
+        kinds.push_back(sent_kind(static_cast<int>(PQftype(result, column))));
+    for (int row = 0; row < PQntuples(result); ++row) {
         for (int column = 0; column < columns; ++column) {
-            if (PQgetisnull(batch, row, column)) {
+            if (PQgetisnull(result, row, column))
                 spool.put_null();
-                continue;
-            }
-            const char* const text = PQgetvalue(batch, row, column);
-            const int length = PQgetlength(batch, row, column);
-            switch (kinds[column]) {
-            case Sent::whole: {
-                qint64 number = 0;
-                std::from_chars(text, text + length, number);
-                spool.put_integer(number);
-                break;
-            }
-            case Sent::truth: spool.put_integer(*text == 't' ? 1 : 0); break;
-            case Sent::fraction: spool.put_integer(std::llround(std::strtod(text, nullptr))); break;
-            case Sent::date: spool.put_date(julian_day(text, length)); break;
-            case Sent::utf8: spool.put_utf8(text, length); break;
-            case Sent::latin1: spool.put_latin1(text, length); break;
-            }
+            else
+                put_cell(spool, kinds[column], PQgetvalue(result, row, column), PQgetlength(result, row, column));
         }
         if (!spool.end_row()) return false;
     }
     return true;
 }
 
-// A server sends the whole of a result before the connection is free again, so the rows come through a cursor, a
-// batch at a time, and what is asked for meanwhile runs between two batches. The next batch is asked for before the
-// last is spooled, so that the server computes it meanwhile, unless something waits to run between them.
+// Its heading, once, and its rows, as they are wanted.
+void take_rows(const PGresult* result, const Rows& rows) {
+    if (rows.heading && rows.heading->empty()) {
+        for (int column = 0; column < PQnfields(result); ++column) {
+            const auto type = static_cast<int>(PQftype(result, column));
+            const int modifier = PQfmod(result, column);  // the scale in its low half, plus 4
+            rows.heading->push_back({Text::fromUtf8(PQfname(result, column)), type,
+                                     type == server_type::numeric && modifier >= 4 ? (modifier - 4) & 0xFFFF : -1});
+        }
+    }
+    if (rows.spool) spool_rows(result, *rows.spool);
+}
+
+// What the workstation would have to send or take, a row of bytes at a time; never its files.
+const char* const copy_refusal =
+    "Esta consola no copia datos desde la estación ni hacia ella (COPY ... FROM STDIN o TO STDOUT): use \\copy de "
+    "psql.";
+
+constexpr int rows_in_a_batch = 1000;
+
+// A server sends the whole of a result before the connection is free again, so the rows of a result read as they come
+// come through a cursor, a batch at a time, and what is asked for meanwhile runs between two batches. The next batch
+// is asked for before the last is spooled, so that the server computes it meanwhile, unless something waits to run
+// between them.
 class Batches {
 public:
-    Batches(Connection& connection, PGconn* native, const Text& cursor)
-        : connection_{connection},
-          native_{native},
-          next_{Text{"FETCH FORWARD %1 FROM "}.arg(rows_in_a_batch) + cursor} {}
+    Batches(PGconn* native, const Text& cursor)
+        : native_{native}, next_{Text{"FETCH FORWARD %1 FROM "}.arg(rows_in_a_batch) + cursor} {}
 
     // Sends `first`, whose last statement fetches the first batch, and spools batches until the last has come, rows
     // are no longer wanted, or something asked for meanwhile waits. Answers whether more batches are to come.
-    bool spool_from(const Text& first, RowSpool& spool) {
+    bool spool_from(const Text& first, RowSpool& spool, const Errands& errands) {
         if (!send(first)) return false;
         for (;;) {
             const Result batch = take();
             if (!batch) return false;
             const bool full = PQntuples(batch.get()) == rows_in_a_batch;
-            const bool ahead = full && !connection_.has_errands() && !spool.abandoned();
+            const bool ahead = full && !errands.waiting() && !spool.abandoned();
             if (ahead && !send(next_)) return false;
             const bool wanted = spool_rows(batch.get(), spool);
             if (!ahead) return full && wanted;
         }
     }
     const Text& next() const { return next_; }
-    const QSqlError& error() const { return error_; }
+    const ServerError& error() const { return error_; }
 
 private:
     bool send(const Text& sql) {
-        // The driver leaves the end of a result that it has read for its next statement to take.
-        while (PGresult* const left = PQgetResult(native_)) PQclear(left);
         if (PQsendQuery(native_, sql.toUtf8().constData())) return true;
         error_ = error_of(native_, nullptr);
         return false;
@@ -415,94 +423,70 @@ private:
             const ExecStatusType status = PQresultStatus(result.get());
             if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK) {
                 last = std::move(result);
-            } else if (!error_.isValid()) {
+            } else if (!error_.failed()) {
                 error_ = error_of(native_, result.get());
             }
         }
-        if (error_.isValid()) return {nullptr, &PQclear};
+        if (error_.failed()) return {nullptr, &PQclear};
         if (!last) error_ = error_of(native_, nullptr);
         if (last && PQresultStatus(last.get()) != PGRES_TUPLES_OK) throw std::logic_error{"a batch that was not sent"};
         return last;
     }
 
-    Connection& connection_;
     PGconn* native_;
     Text next_;
-    QSqlError error_;
+    ServerError error_;
 };
 
-// Held, the cursor outlives the transaction in which it is made. Outside a transaction, it is made in one of its own,
-// so that its first rows come as soon as the server has them; a transaction asked for meanwhile ends that one first,
-// and the rest of the result is then computed as it stood when its reading began.
+// Through libpq itself. A statement with values is prepared once and kept for its next run, unless it is to be planned
+// for its values; the others go as they are. A result read as it comes goes through a cursor: held, it outlives the
+// transaction in which it is made. Outside a transaction, it is made in one of its own, so that its first rows come as
+// soon as the server has them; a transaction asked for meanwhile ends that one first, and the rest of the result is
+// then computed as it stood when its reading began.
 //
 // Esc sends the server a cancel only while a statement runs there, so that none falls on the statement after.
 class PostgresqlEngine final : public Engine {
 public:
-    PostgresqlEngine(Connection& connection, PGconn* native)
-        : connection_{connection}, native_{native}, cancel_{PQgetCancel(native), &PQfreeCancel} {}
+    // Takes the connection over.
+    explicit PostgresqlEngine(PGconn* native) : native_{native}, cancel_{PQgetCancel(native), &PQfreeCancel} {}
+    PostgresqlEngine(const PostgresqlEngine&) = delete;
+    PostgresqlEngine& operator=(const PostgresqlEngine&) = delete;
+    ~PostgresqlEngine() override { PQfinish(native_); }
 
-    void read(const Statement& statement, RowSpool& spool) override {
-        connection_.check_usable();
-        const auto ignore = [](const QSqlQuery&) { return true; };
-        const Text cursor = "qev_rows_" + Text::number(++cursors_);
-        const bool opens = !connection_.errors_stick() && !reading_transaction_;
-        reading_transaction_ = reading_transaction_ || opens;
-        auto undoing = qScopeGuard([&] {
-            try {
-                if (opens && std::exchange(reading_transaction_, false))
-                    connection_.perform({"ROLLBACK"}, ignore);
-                else
-                    connection_.perform({"CLOSE " + cursor}, ignore);
-            } catch (...) {
-                // Gone with the transaction that failed.
-            }
-        });
-        Batches batches{connection_, native_, cursor};
-        Text sending = Text{opens ? "BEGIN; " : ""} + "DECLARE " + cursor + " NO SCROLL CURSOR WITH HOLD FOR " +
-                       with_values_written(statement) + "\n; " + batches.next();
-        for (bool more = true; more; sending = batches.next()) {
-            execute([&] {
-                more = batches.spool_from(sending, spool);
-                return !batches.error().isValid();
-            });
-            if (batches.error().isValid()) connection_.fail(batches.error());
-            if (more) connection_.serve_errands();
+    const Dialect& dialect() const override { return dialect_; }
+    PostgresqlDialect& schema_dialect() { return dialect_; }
+
+    std::int64_t run(const Statement& statement, const Rows& rows) override {
+        if (lost_ || PQstatus(native_) == CONNECTION_BAD) raise(Trouble::lost, {});
+        if (statement.alone) return run_alone(statement, rows);
+        if (rows.between) {
+            read_in_batches(statement, rows);
+            return 0;
         }
-        undoing.dismiss();
-        const bool commits = opens && std::exchange(reading_transaction_, false);
-        connection_.perform({"CLOSE " + cursor + (commits ? "; COMMIT" : "")}, ignore);
-    }
-
-    LoneAnswer run_alone(const Text& sql, int longest_text) override {
-        LoneAnswer answer;
-        execute([&] { return (answer = qev::engine::run_alone(native_, sql, longest_text)).done; });
-        return answer;
+        std::int64_t written = 0;
+        ServerError failure;
+        execute([&] {
+            failure = send(statement);
+            for (Result result{PQgetResult(native_), &PQclear}; result; result.reset(PQgetResult(native_))) {
+                switch (PQresultStatus(result.get())) {
+                case PGRES_TUPLES_OK: take_rows(result.get(), rows); break;
+                case PGRES_COMMAND_OK: written = QByteArray{PQcmdTuples(result.get())}.toLongLong(); break;
+                case PGRES_EMPTY_QUERY: break;
+                default:
+                    if (!failure.failed()) failure = error_of(native_, result.get());
+                }
+            }
+            return !failure.failed();
+        });
+        if (failure.failed()) fail(failure);
+        return written;
     }
 
     // A cancel that reaches the server once its statement has ended would stop the next one, so it is given one to
     // stop.
-    bool execute(const std::function<bool()>& run) override {
-        {
-            const std::lock_guard guard{running_mutex_};
-            running_ = true;
-        }
-        bool done = false, was_cancelled = false;
-        {
-            // Whatever `run` throws, no cancel is sent for it afterwards.
-            const auto ending = qScopeGuard([&] {
-                const std::lock_guard guard{running_mutex_};
-                running_ = false;
-                was_cancelled = std::exchange(cancel_sent_, false);
-            });
-            done = run();
-        }
-        if (was_cancelled && done) connection_.new_query().exec("SELECT 1");
-        return done;
-    }
-
-    void stop() noexcept override {
+    void set_stopping(bool stopping) noexcept override {
         const std::lock_guard guard{running_mutex_};
-        if (!running_ || !cancel_) return;
+        if (!stopping || !running_ || !cancel_) return;
         char error[256];
         PQcancel(cancel_.get(), error, sizeof error);
         cancel_sent_ = true;
@@ -510,14 +494,128 @@ public:
 
     // Its end computes the rest of the result, which may take long.
     void before_transaction() override {
-        if (std::exchange(reading_transaction_, false))
-            connection_.perform({"COMMIT"}, [](const QSqlQuery&) { return true; });
+        if (std::exchange(reading_transaction_, false)) command("COMMIT");
     }
 
 private:
-    // A cursor's statement cannot be prepared, so its values are written into it as literals, by the driver that
-    // would otherwise have bound them, which knows how the server reads a quote or a backslash.
-    Text with_values_written(const Statement& statement) const {
+    static constexpr std::size_t most_prepared = 500;
+
+    // Answers what went wrong in the sending, if anything.
+    ServerError send(const Statement& statement) {
+        const auto sent = [&](int done) { return done ? ServerError{} : error_of(native_, nullptr); };
+        if (statement.cells.isEmpty()) return sent(PQsendQuery(native_, statement.sql.toUtf8().constData()));
+        std::vector<std::optional<QByteArray>> texts;
+        std::vector<const char*> values;
+        for (const QVariant& cell : statement.cells) texts.push_back(text_of(cell));
+        for (const std::optional<QByteArray>& text : texts) values.push_back(text ? text->constData() : nullptr);
+        const auto count = static_cast<int>(values.size());
+        const auto run_prepared = [&](const QByteArray& name) {
+            return sent(PQsendQueryPrepared(native_, name.constData(), count, values.data(), nullptr, nullptr, 0));
+        };
+        if (!statement.planned_for_its_values) {
+            if (const auto found = prepared_.find(statement.sql); found != prepared_.end())
+                return run_prepared(found->second);
+            if (has_room_to_prepare()) {
+                const QByteArray name = "qev_" + QByteArray::number(++statements_);
+                const Result made{PQprepare(native_, name.constData(), numbered(statement.sql).constData(), 0, nullptr),
+                                  &PQclear};
+                if (PQresultStatus(made.get()) != PGRES_COMMAND_OK) return error_of(native_, made.get());
+                return run_prepared(prepared_.emplace(statement.sql, name).first->second);
+            }
+        }
+        return sent(PQsendQueryParams(native_, numbered(statement.sql).constData(), count, nullptr, values.data(),
+                                      nullptr, nullptr, 0));
+    }
+
+    // Once the server keeps many, they are let go outside a transaction; inside one, the next go unprepared.
+    bool has_room_to_prepare() {
+        if (prepared_.size() < most_prepared) return true;
+        if (PQtransactionStatus(native_) != PQTRANS_IDLE) return false;
+        PQclear(PQexec(native_, "DEALLOCATE ALL"));
+        prepared_.clear();
+        return true;
+    }
+
+    // By the protocol that takes exactly one statement. Its rows come one at a time, so that the texts that are cut
+    // never leave libpq's row. Every answer of the server is taken to its end, so that the session is ready for the
+    // next statement: a copy, which would wait for the workstation, is ended at once and refused.
+    std::int64_t run_alone(const Statement& statement, const Rows& rows) {
+        if (!statement.cells.isEmpty()) throw std::logic_error{"a statement alone has no values"};
+        std::int64_t written = 0;
+        bool copied = false;
+        ServerError failure;
+        execute([&] {
+            const QByteArray text = statement.sql.toUtf8();
+            if (!PQsendQueryParams(native_, text.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0)) {
+                failure = error_of(native_, nullptr);
+                return false;
+            }
+            PQsetSingleRowMode(native_);
+            for (Result result{PQgetResult(native_), &PQclear}; result; result.reset(PQgetResult(native_))) {
+                switch (const ExecStatusType status = PQresultStatus(result.get())) {
+                case PGRES_SINGLE_TUPLE: take_rows(result.get(), rows); break;
+                case PGRES_TUPLES_OK: take_rows(result.get(), rows); [[fallthrough]];
+                case PGRES_COMMAND_OK: written = QByteArray{PQcmdTuples(result.get())}.toLongLong(); break;
+                case PGRES_EMPTY_QUERY: break;
+                case PGRES_COPY_IN:
+                case PGRES_COPY_OUT:
+                case PGRES_COPY_BOTH: {
+                    copied = true;
+                    // The server ends a copy from the workstation as failed; one to it is read to its end and dropped.
+                    if (status != PGRES_COPY_OUT && PQputCopyEnd(native_, copy_refusal) != 1)
+                        failure = error_of(native_, nullptr);
+                    if (status != PGRES_COPY_IN) {
+                        char* buffer = nullptr;
+                        int read = 0;
+                        while ((read = PQgetCopyData(native_, &buffer, 0)) > 0) PQfreemem(buffer);
+                        if (read == -2) failure = error_of(native_, nullptr);
+                    }
+                    break;
+                }
+                default: failure = error_of(native_, result.get());
+                }
+            }
+            return !failure.failed() && !copied;
+        });
+        // A copy fails in words of its own, unless the connection was lost on the way.
+        if (copied && !(failure.failed() && failure.state == "08006")) failure = {copy_refusal, "0A000"};
+        if (failure.failed()) fail(failure);
+        return written;
+    }
+
+    void read_in_batches(const Statement& statement, const Rows& rows) {
+        const Text cursor = "qev_rows_" + Text::number(++cursors_);
+        const bool opens = PQtransactionStatus(native_) == PQTRANS_IDLE;
+        reading_transaction_ = reading_transaction_ || opens;
+        auto undoing = qScopeGuard([&] {
+            try {
+                if (opens && std::exchange(reading_transaction_, false))
+                    command("ROLLBACK");
+                else
+                    command("CLOSE " + cursor);
+            } catch (...) {
+                // Gone with the transaction that failed.
+            }
+        });
+        Batches batches{native_, cursor};
+        Text sending = Text{opens ? "BEGIN; " : ""} + "DECLARE " + cursor + " NO SCROLL CURSOR WITH HOLD FOR " +
+                       with_values_written(statement) + "\n; " + batches.next();
+        for (bool more = true; more; sending = batches.next()) {
+            execute([&] {
+                more = batches.spool_from(sending, *rows.spool, *rows.between);
+                return !batches.error().failed();
+            });
+            if (batches.error().failed()) fail(batches.error());
+            if (more) rows.between->serve();
+        }
+        undoing.dismiss();
+        const bool commits = opens && std::exchange(reading_transaction_, false);
+        command("CLOSE " + cursor + (commits ? "; COMMIT" : ""));
+    }
+
+    // A cursor's statement cannot be prepared, so its values are written into it as literals, quoted by libpq, which
+    // knows how the server reads a quote or a backslash.
+    Text with_values_written(const Statement& statement) {
         if (statement.cells.isEmpty()) return statement.sql;
         Text sql;
         qsizetype next = 0;
@@ -528,35 +626,62 @@ private:
                 sql += letter;
                 continue;
             }
-            const QVariant& cell = statement.cells.at(next++);
-            QSqlField field{QString{}, cell.metaType()};
-            field.setValue(cell);
-            sql += connection_.driver()->formatValue(field);
+            const std::optional<QByteArray> text = text_of(statement.cells.at(next++));
+            if (!text) {
+                sql += "NULL";
+                continue;
+            }
+            char* const quoted = PQescapeLiteral(native_, text->constData(), text->size());
+            if (!quoted) fail(error_of(native_, nullptr));
+            sql += Text::fromUtf8(quoted);
+            PQfreemem(quoted);
         }
         return sql;
     }
 
-    Connection& connection_;
+    // One of the engine's own, which has no rows.
+    void command(const Text& sql) { run({sql}, {}); }
+
+    // Runs one exchange with the server, which answers whether it succeeded.
+    void execute(const std::function<bool()>& exchange) {
+        {
+            const std::lock_guard guard{running_mutex_};
+            running_ = true;
+        }
+        bool done = false, was_cancelled = false;
+        {
+            // Whatever `exchange` throws, no cancel is sent for it afterwards.
+            const auto ending = qScopeGuard([&] {
+                const std::lock_guard guard{running_mutex_};
+                running_ = false;
+                was_cancelled = std::exchange(cancel_sent_, false);
+            });
+            done = exchange();
+        }
+        if (was_cancelled && done) PQclear(PQexec(native_, "SELECT 1"));
+    }
+
+    [[noreturn]] void fail(const ServerError& error) {
+        const Trouble trouble = diagnose(error.state);
+        lost_ = lost_ || ends_connection(trouble);
+        raise(trouble, error.message);
+    }
+
+    PostgresqlDialect dialect_;
     PGconn* native_;
     std::unique_ptr<PGcancel, decltype(&PQfreeCancel)> cancel_;
     // Whether a statement runs on the server, and whether a cancel was sent while it did.
     std::mutex running_mutex_;
     bool running_ = false;
     bool cancel_sent_ = false;
+    bool lost_ = false;
     // Opened by a result read outside a transaction, and still open.
     bool reading_transaction_ = false;
     int cursors_ = 0;
+    // The name of each statement prepared, by its text.
+    std::unordered_map<Text, QByteArray> prepared_;
+    int statements_ = 0;
 };
-
-// Esc sends the server a request to cancel the statement that runs, which then fails like any other.
-void give_engine(Connection& connection) {
-    const QVariant handle = connection.native_handle();
-    const bool is_native =
-        handle.isValid() && (qstrcmp(handle.typeName(), "PGconn*") == 0 || qstrcmp(handle.typeName(), "pg_conn*") == 0);
-    PGconn* const native = is_native ? *static_cast<PGconn* const*>(handle.constData()) : nullptr;
-    require(native, "La biblioteca de PostgreSQL no permite configurar la conexión.");
-    connection.set_engine(std::make_unique<PostgresqlEngine>(connection, native));
-}
 
 void set_option(Connection& connection, const Text& name, const Text& value) {
     connection.run({"SELECT set_config(?, ?, false)", {name, value}});
@@ -565,18 +690,11 @@ void set_option(Connection& connection, const Text& name, const Text& value) {
 }  // namespace
 
 Backend open_postgresql(Ui& ui, const Settings& settings, const Text& application) {
-    auto owned_dialect = std::make_unique<PostgresqlDialect>();
-    PostgresqlDialect& dialect = *owned_dialect;
-    auto connection = std::make_unique<Connection>(ui, "QPSQL", std::move(owned_dialect));
-    const QSqlError error =
-        connection->open([&](QSqlDatabase& database) { address_server(database, settings, application); });
-    require(!error.isValid(),
-            "No se pudo conectar con el servidor de la base de datos. El motivo, en sus propias palabras:\n" +
-                cut(error.databaseText().trimmed(), longest_detail));
-
-    give_engine(*connection);
+    auto engine = std::make_unique<PostgresqlEngine>(connect(settings, application));
+    PostgresqlDialect& dialect = engine->schema_dialect();
+    auto connection = std::make_unique<Connection>(ui, std::move(engine));
     for (const auto& [name, value] : session_settings) set_option(*connection, name, value);
-    connection->set_patience(silent_wait);
+    connection->run({dialect.patience(silent_wait)});
     // So that a workstation that dies while its statement waits gives up its locks at once, not when the wait ends.
     // Servers on some systems cannot watch their clients so.
     try {
@@ -586,7 +704,7 @@ Backend open_postgresql(Ui& ui, const Settings& settings, const Text& applicatio
     Text schema = settings.value("server/schema");
     if (!is_blank(schema)) set_option(*connection, "search_path", identifier(schema));
 
-    const QVariantList found = connection->fetch({"SELECT current_schema(), current_setting('server_encoding')"}, 2);
+    const QVariantList found = connection->fetch({"SELECT current_schema(), current_setting('server_encoding')"});
     require(found[1].toString() == "UTF8", "La base de datos del servidor debe tener la codificación UTF8.");
     const bool exists = !found[0].isNull();
     if (exists) schema = found[0].toString();

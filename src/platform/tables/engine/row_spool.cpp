@@ -14,14 +14,21 @@ constexpr qsizetype chunk_bytes = 64 * 1024;
 constexpr std::size_t chunks_in_memory = 128;
 constexpr std::chrono::milliseconds idle_period{20};
 
-// A text is held as the engine sent it: in UTF-8 or, for a number, in Latin-1.
-enum class Kind : qint64 { null, integer, date, utf8, latin1 };
+// A text is held as the engine sent it: in UTF-8 or, for a number, in Latin-1. Before the rows of each width comes
+// that width.
+enum class Kind : qint64 { null, integer, date, utf8, latin1, width };
 
 // The beginning of a packed cell.
 struct Head {
     Kind kind;
-    qint64 number;  // the value, the day, or the length of the text that follows
+    qint64 number;  // the value, the day, the length of the text that follows, or the width
 };
+
+Head head_at(const char* bytes) {
+    Head head;
+    std::memcpy(&head, bytes, sizeof head);
+    return head;
+}
 
 void put_head(QByteArray& bytes, Kind kind, qint64 number) {
     const Head head{kind, number};
@@ -34,8 +41,7 @@ void put_sent(QByteArray& bytes, Kind kind, const char* text, int length) {
 }
 
 QVariant unpack(const char*& bytes) {
-    Head head;
-    std::memcpy(&head, bytes, sizeof head);
+    const Head head = head_at(bytes);
     bytes += sizeof head;
     const auto [kind, number] = head;
     if (kind == Kind::null) return {};
@@ -47,6 +53,10 @@ QVariant unpack(const char*& bytes) {
 }
 
 }  // namespace
+
+void RowSpool::set_columns(int columns) {
+    put_head(filling_, Kind::width, columns);
+}
 
 void RowSpool::put_null() {
     put_head(filling_, Kind::null, 0);
@@ -60,7 +70,16 @@ void RowSpool::put_date(qint64 julian_day) {
     put_head(filling_, Kind::date, julian_day);
 }
 
+// Cut after the character that follows the longest, which shows the cut, so that the rest never leaves the engine.
 void RowSpool::put_utf8(const char* text, int length) {
+    if (longest_text_ >= 0 && length > longest_text_) {
+        int kept = 0;
+        for (int characters = 0; kept < length; ++kept) {
+            const bool starts_one = (static_cast<unsigned char>(text[kept]) & 0xC0) != 0x80;
+            if (starts_one && ++characters > longest_text_ + 1) break;
+        }
+        length = kept;
+    }
     put_sent(filling_, Kind::utf8, text, length);
 }
 
@@ -69,15 +88,17 @@ void RowSpool::put_latin1(const char* text, int length) {
 }
 
 bool RowSpool::end_row() {
-    if (filling_.size() >= chunk_bytes) flush();
+    if (filling_.size() >= chunk_bytes) {
+        flush();
+        // Filled afresh to its size, rather than grown by copies.
+        filling_.reserve(chunk_bytes + chunk_bytes / 4);
+    }
     return !abandoned_;
 }
 
 void RowSpool::flush() {
     if (filling_.isEmpty()) return;
     const QByteArray bytes = std::exchange(filling_, {});
-    // Filled afresh to its size, rather than grown by copies.
-    filling_.reserve(chunk_bytes + chunk_bytes / 4);
     const std::lock_guard guard{mutex_};
     chunks_.push_back(chunks_.size() < chunks_in_memory ? Chunk{bytes} : write_to_file(bytes));
     changed_.notify_one();
@@ -90,7 +111,13 @@ void RowSpool::close() {
 }
 
 bool RowSpool::next(std::vector<QVariant>& cells, const std::function<void()>& idle) {
-    if ((!unread_ || unread_ == reading_.cend()) && !take_chunk(idle)) return false;
+    for (;;) {
+        if ((!unread_ || unread_ == reading_.cend()) && !take_chunk(idle)) return false;
+        const Head head = head_at(unread_);
+        if (head.kind != Kind::width) break;
+        columns_ = static_cast<int>(head.number);
+        unread_ += sizeof head;
+    }
     cells.resize(columns_);
     for (QVariant& cell : cells) cell = unpack(unread_);
     return true;

@@ -18,9 +18,14 @@ namespace qev::engine {
 
 class RowSpool {
 public:
-    // The fetcher's side: it puts each cell of a row, in the engine's own form, then ends the row; `end_row` answers
-    // whether more are wanted. A number of decimals comes as its digits, in Latin-1.
-    void set_columns(int columns) { columns_ = columns; }
+    // Of a text longer than `longest_text` characters, only so much is kept as shows that it was longer; all of it
+    // when negative.
+    explicit RowSpool(int longest_text = -1) : longest_text_{longest_text} {}
+
+    // The fetcher's side: it says how many cells the rows that follow have, puts each cell of a row, in the engine's
+    // own form, then ends the row; `end_row` answers whether more are wanted. A number of decimals comes as its
+    // digits, in Latin-1. The width travels with the rows, so that results of different widths can follow one another.
+    void set_columns(int columns);
     void put_null();
     void put_integer(qint64 number);
     void put_date(qint64 julian_day);
@@ -50,8 +55,9 @@ private:
     alignas(64) QByteArray filling_;
     alignas(64) QByteArray reading_;
     const char* unread_ = nullptr;
+    int columns_ = 0;  // of the rows being read
+    int longest_text_;
 
-    alignas(64) int columns_ = 0;
     std::atomic<bool> abandoned_ = false;
     std::mutex mutex_;  // guards what follows
     std::condition_variable changed_;

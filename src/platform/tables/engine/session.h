@@ -17,9 +17,9 @@ struct Database::Session {
 
     const engine::Dialect& dialect() const { return connection->dialect(); }
 
-    QVariantList fetch(const engine::Statement& statement, int columns, engine::Pace pace) {
+    QVariantList fetch(const engine::Statement& statement, engine::Pace pace) {
         QVariantList cells;
-        transactions.read([&] { cells = connection->fetch(statement, columns, pace); });
+        transactions.read([&] { cells = connection->fetch(statement, pace); });
         return cells;
     }
 

@@ -10,20 +10,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QUrl>
 
 #include "platform/core/failure.h"
 #include "platform/core/outside_file.h"
 #include "platform/tables/engine/backend.h"
 #include "platform/tables/engine/row_spool.h"
+#include "platform/tables/engine/transactions.h"
 
 namespace qev::engine {
 namespace {
@@ -77,25 +77,23 @@ public:
         return Text{"PRAGMA busy_timeout = %1"}.arg(wait.count());
     }
     bool survives_busy_commit() const override { return true; }
-    bool sends_whole_results() const override { return false; }
-    bool stops_writing_once_damaged() const override { return true; }
-
-    Trouble diagnose(const QSqlError& error) const override {
-        const Text message = error.databaseText();
-        switch (error.nativeErrorCode().toInt() & 0xFF) {
-        case busy: return Trouble::busy;
-        case constraint: return message.startsWith("UNIQUE") ? Trouble::duplicate : Trouble::too_wide;
-        case full: return Trouble::disk_full;
-        case permission:
-        case read_only:
-        case cannot_open: return Trouble::read_only;
-        case corrupt:
-        case not_a_database: return Trouble::damaged;
-        case input_output: return Trouble::input_output;
-        default: return message == "integer overflow" ? Trouble::overflow : Trouble::other;
-        }
-    }
 };
+
+// By the primary result code.
+Trouble diagnose(int code, const Text& message) {
+    switch (code & 0xFF) {
+    case busy: return Trouble::busy;
+    case constraint: return message.startsWith("UNIQUE") ? Trouble::duplicate : Trouble::too_wide;
+    case full: return Trouble::disk_full;
+    case permission:
+    case read_only:
+    case cannot_open: return Trouble::read_only;
+    case corrupt:
+    case not_a_database: return Trouble::damaged;
+    case input_output: return Trouble::input_output;
+    default: return message == "integer overflow" ? Trouble::overflow : Trouble::other;
+    }
+}
 
 // Byte-range locks on a side file, opened late, so that a folder without write permission can still be read. A lock
 // belongs to the open file, not to the process, and dies with it; it holds on a folder shared between machines too.
@@ -272,74 +270,77 @@ private:
 // How often a running statement asks whether to stop, in steps of the engine: some microseconds.
 constexpr int steps_between_questions = 1000;
 
-sqlite3* native_of(const Connection& connection) {
-    const QVariant handle = connection.native_handle();
-    return handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
-               ? *static_cast<sqlite3* const*>(handle.constData())
-               : nullptr;
-}
-
 // SQLite lets a statement see what is written on its own connection while its result is read. So that a result shows
 // the tables as they were when its reading began, a write into a table that a result being read reads waits until
 // the rest of that result has been read; writes into other tables go between its rows. Which tables a statement reads
-// and writes, SQLite names to an authorizer while it prepares the statement, and that is asked once for each text.
+// and writes, SQLite names to an authorizer while it prepares the statement.
 //
-// A statement asks as it goes whether it is to stop, so that Esc can end one that reads or writes for long.
+// Each text is prepared once, and kept with what it reaches for its next run. A statement asks as it goes whether it is
+// to stop, so that Esc can end one that reads or writes for long. Once the file is found damaged, by an error or by a
+// check, nothing more is written to it: each write would build on the damage, and hide it.
 class SqliteEngine final : public Engine {
 public:
-    SqliteEngine(Connection& connection, sqlite3* native) : connection_{connection}, native_{native} {
+    // Takes the connection over.
+    explicit SqliteEngine(sqlite3* native) : native_{native} {
+        sqlite3_extended_result_codes(native, 1);
+        sqlite3_busy_timeout(native, static_cast<int>(silent_wait.count()));
         sqlite3_set_authorizer(native, note, this);
-        sqlite3_progress_handler(native, steps_between_questions, is_stopping, &connection);
+        sqlite3_progress_handler(native, steps_between_questions, is_stopping, this);
     }
     SqliteEngine(const SqliteEngine&) = delete;
     SqliteEngine& operator=(const SqliteEngine&) = delete;
 
     ~SqliteEngine() override {
-        for (const auto& [sql, statement] : prepared_) sqlite3_finalize(statement);
+        for (const auto& [sql, kept] : kept_) sqlite3_finalize(kept.statement);
+        sqlite3_close_v2(native_);
     }
 
-    // Through the library itself rather than the driver, which would make a value of every cell of every row on this
-    // thread; the texts go as they are kept, and the user's side makes them values.
-    void read(const Statement& statement, RowSpool& spool) override {
-        connection_.check_usable();
-        being_read_.push_back(reach(statement.sql));
-        const auto read = qScopeGuard([&] { being_read_.pop_back(); });
+    const Dialect& dialect() const override { return dialect_; }
+
+    // The texts go into the spool as they are kept, and the user's side makes them values.
+    std::int64_t run(const Statement& statement, const Rows& rows) override {
         const Held held = hold(statement);
+        if (rows.between) being_read_.push_back(held.reach);
+        const auto read = qScopeGuard([&] {
+            if (rows.between) being_read_.pop_back();
+        });
         sqlite3_stmt* const native = held.statement;
-        if (!native) return;  // a text of only blanks or comments
+        if (!native) return 0;  // a text of only blanks or comments
+        if (was_found_damaged() && !sqlite3_stmt_readonly(native)) raise(Trouble::damaged, {});
         bind(native, statement.cells);
         const int columns = sqlite3_column_count(native);
-        spool.set_columns(columns);
+        if (rows.spool) rows.spool->set_columns(columns);
+        if (rows.heading)
+            for (int column = 0; column < columns; ++column)
+                rows.heading->push_back({Text::fromUtf8(sqlite3_column_name(native, column))});
+        const auto held_back = [this](const Text& writes) { return holds_back(writes); };
         // Once a write waits for the rest of the result, nothing more is served until the result's end.
         bool to_the_end = false;
         for (;;) {
             const int stepped = sqlite3_step(native);
-            if (stepped == SQLITE_DONE) return;
-            if (stepped != SQLITE_ROW) fail("Unable to fetch row");
-            to_the_end = to_the_end || !connection_.serve_errands();
+            if (stepped == SQLITE_DONE) return columns > 0 ? 0 : sqlite3_changes64(native_);
+            if (stepped != SQLITE_ROW) fail();
+            if (rows.between && !to_the_end) to_the_end = !rows.between->serve(held_back);
+            if (!rows.spool) continue;
             for (int column = 0; column < columns; ++column) {
                 switch (sqlite3_column_type(native, column)) {
-                case SQLITE_NULL: spool.put_null(); break;
-                case SQLITE_INTEGER: spool.put_integer(sqlite3_column_int64(native, column)); break;
-                // Numbers are kept in whole units: a fraction is only ever a comparison's, and is read as the
-                // driver's would be.
-                case SQLITE_FLOAT: spool.put_integer(std::llround(sqlite3_column_double(native, column))); break;
+                case SQLITE_NULL: rows.spool->put_null(); break;
+                case SQLITE_INTEGER: rows.spool->put_integer(sqlite3_column_int64(native, column)); break;
+                // Numbers are kept in whole units: a fraction is only ever a comparison's, and is rounded.
+                case SQLITE_FLOAT: rows.spool->put_integer(std::llround(sqlite3_column_double(native, column))); break;
                 default:  // a text, or a blob read as one
                     const auto* const text = reinterpret_cast<const char*>(sqlite3_column_text(native, column));
-                    spool.put_utf8(text, sqlite3_column_bytes(native, column));
+                    rows.spool->put_utf8(text, sqlite3_column_bytes(native, column));
                 }
             }
-            if (!spool.end_row()) return;
+            if (!rows.spool->end_row()) return 0;
         }
     }
 
-    bool holds_back(const Text& writes) override {
-        if (being_read_.empty()) return false;
-        const std::shared_ptr<const Reach> written = reach(writes);
-        return std::ranges::any_of(being_read_, [&](const std::shared_ptr<const Reach>& read) {
-            return std::ranges::any_of(written->writes, [&](const Text& table) { return read->reads.contains(table); });
-        });
-    }
+    void set_stopping(bool stopping) noexcept override { stopping_.store(stopping, std::memory_order_relaxed); }
+
+    void note_damage() noexcept override { damaged_.store(true, std::memory_order_relaxed); }
+    bool was_found_damaged() const noexcept override { return damaged_.load(std::memory_order_relaxed); }
 
 private:
     // The tables that a statement reads, and those into which it writes, in lower case.
@@ -347,15 +348,19 @@ private:
         std::unordered_set<Text> reads, writes;
     };
 
-    static constexpr std::size_t most_known = 500;
+    static constexpr std::size_t most_kept = 500;
 
-    // A prepared statement while its result is read: one kept for the next run of its text, or one of its own when
-    // that is being read further up, or when it is planned for its values.
-    struct Held {
-        sqlite3_stmt* statement = nullptr;
+    // A statement prepared from a text, and what it reaches.
+    struct Prepared {
+        sqlite3_stmt* statement = nullptr;  // none for a text of only blanks or comments
+        std::shared_ptr<const Reach> reach;
+    };
+
+    // A prepared statement while it runs: the one kept for its text, or one of its own when that is being read
+    // further up, or when it is planned for its values.
+    struct Held : Prepared {
         bool own = false;
-        Held() = default;
-        Held(sqlite3_stmt* statement, bool own) : statement{statement}, own{own} {}
+        Held(const Prepared& prepared, bool own) : Prepared{prepared}, own{own} {}
         Held(const Held&) = delete;
         Held& operator=(const Held&) = delete;
         ~Held() {
@@ -369,41 +374,45 @@ private:
     };
 
     Held hold(const Statement& statement) {
-        const auto found = prepared_.find(statement.sql);
-        if (found != prepared_.end() && !statement.planned_for_its_values && !sqlite3_stmt_busy(found->second))
-            return {found->second, false};
-        sqlite3_stmt* const made = prepare(statement.sql, !statement.planned_for_its_values);
-        if (found != prepared_.end() || statement.planned_for_its_values || !made) return {made, true};
-        if (prepared_.size() >= most_known) {
-            std::erase_if(prepared_, [](const auto& kept) {
-                if (sqlite3_stmt_busy(kept.second)) return false;
-                sqlite3_finalize(kept.second);
+        if (statement.planned_for_its_values) return {prepare(statement.sql, false), true};
+        const Prepared& kept = keep(statement.sql);
+        if (!kept.statement || !sqlite3_stmt_busy(kept.statement)) return {kept, false};
+        return {prepare(statement.sql, false), true};
+    }
+
+    // The statement kept for the text, prepared now if it was not.
+    const Prepared& keep(const Text& sql) {
+        if (const auto found = kept_.find(sql); found != kept_.end()) return found->second;
+        if (kept_.size() >= most_kept) {
+            std::erase_if(kept_, [](const auto& kept) {
+                if (kept.second.statement && sqlite3_stmt_busy(kept.second.statement)) return false;
+                sqlite3_finalize(kept.second.statement);
                 return true;
             });
         }
-        prepared_.emplace(statement.sql, made);
-        return {made, false};
+        return kept_.emplace(sql, prepare(sql, true)).first->second;
     }
 
-    sqlite3_stmt* prepare(const Text& sql, bool kept) {
+    // One statement at a time: what follows the first is refused, as a text typed by a person must be. The tables
+    // that it reaches are named to the authorizer meanwhile.
+    Prepared prepare(const Text& sql, bool kept) {
         const QByteArray text = sql.toUtf8();
+        auto reach = std::make_shared<Reach>();
         sqlite3_stmt* made = nullptr;
         const char* tail = nullptr;
-        if (sqlite3_prepare_v3(native_, text.constData(), static_cast<int>(text.size()),
-                               kept ? SQLITE_PREPARE_PERSISTENT : 0, &made, &tail) != SQLITE_OK)
-            fail("Unable to execute statement");
-        // As the driver would, which runs one statement at a time.
+        noting_ = reach.get();
+        const int prepared = sqlite3_prepare_v3(native_, text.constData(), static_cast<int>(text.size()),
+                                                kept ? SQLITE_PREPARE_PERSISTENT : 0, &made, &tail);
+        noting_ = nullptr;
+        if (prepared != SQLITE_OK) fail();
         if (!QByteArrayView{tail, text.constData() + text.size()}.trimmed().isEmpty()) {
             sqlite3_finalize(made);
-            connection_.fail({"Unable to execute multiple statements at a time",
-                              {},
-                              QSqlError::StatementError,
-                              Text::number(SQLITE_MISUSE)});
+            raise(Trouble::other, "Unable to execute multiple statements at a time");
         }
-        return made;
+        return {made, std::move(reach)};
     }
 
-    // As the driver binds them: a null text, date or byte array is a NULL.
+    // A null text, date or byte array is a NULL.
     void bind(sqlite3_stmt* statement, const QVariantList& cells) {
         for (int at = 0; at < cells.size(); ++at) {
             const QVariant& cell = cells[at];
@@ -425,7 +434,7 @@ private:
                 bound = sqlite3_bind_text(statement, place, text.constData(), static_cast<int>(text.size()),
                                           SQLITE_TRANSIENT);
             }
-            if (bound != SQLITE_OK) fail("Unable to bind parameters");
+            if (bound != SQLITE_OK) fail();
         }
     }
 
@@ -439,27 +448,30 @@ private:
         }
     }
 
-    [[noreturn]] void fail(const char* what) {
-        connection_.fail({what, Text::fromUtf8(sqlite3_errmsg(native_)), QSqlError::StatementError,
-                          Text::number(sqlite3_extended_errcode(native_))});
+    // The last error of the connection.
+    [[noreturn]] void fail() {
+        const Text message = Text::fromUtf8(sqlite3_errmsg(native_));
+        const Trouble trouble = diagnose(sqlite3_extended_errcode(native_), message);
+        if (trouble == Trouble::damaged) note_damage();
+        raise(trouble, message);
     }
 
-    std::shared_ptr<const Reach> reach(const Text& sql) {
-        if (const auto found = known_.find(sql); found != known_.end()) return found->second;
-        auto reach = std::make_shared<Reach>();
-        // Others, such as a pragma, act as they are prepared, and touch no rows.
+    // Of a write handed over while results are being read. It is prepared and kept for its run, which comes next,
+    // unless it touches no rows: a pragma, say, acts as it is prepared. One that cannot be prepared fails as it runs.
+    bool holds_back(const Text& writes) {
+        if (being_read_.empty()) return false;
         static const QRegularExpression touches_rows{R"(^\s*(SELECT|WITH|VALUES|INSERT|REPLACE|UPDATE|DELETE)\b)",
                                                      QRegularExpression::CaseInsensitiveOption};
-        if (touches_rows.match(sql).hasMatch()) {
-            const QByteArray text = sql.toUtf8();
-            sqlite3_stmt* statement = nullptr;
-            noting_ = reach.get();
-            sqlite3_prepare_v2(native_, text.constData(), static_cast<int>(text.size()), &statement, nullptr);
-            noting_ = nullptr;
-            sqlite3_finalize(statement);
+        if (!kept_.contains(writes) && !touches_rows.match(writes).hasMatch()) return false;
+        std::shared_ptr<const Reach> written;
+        try {
+            written = keep(writes).reach;
+        } catch (...) {
+            return false;
         }
-        if (known_.size() >= most_known) known_.clear();
-        return known_.emplace(sql, std::move(reach)).first->second;
+        return std::ranges::any_of(being_read_, [&](const std::shared_ptr<const Reach>& read) {
+            return std::ranges::any_of(written->writes, [&](const Text& table) { return read->reads.contains(table); });
+        });
     }
 
     static int note(void* self, int action, const char* table, const char*, const char*, const char*) {
@@ -471,26 +483,35 @@ private:
         return SQLITE_OK;
     }
 
-    static int is_stopping(void* asking) { return static_cast<const Connection*>(asking)->is_stopping() ? 1 : 0; }
+    static int is_stopping(void* self) {
+        return static_cast<const SqliteEngine*>(self)->stopping_.load(std::memory_order_relaxed) ? 1 : 0;
+    }
 
-    Connection& connection_;
+    SqliteDialect dialect_;
     sqlite3* native_;
+    std::atomic<bool> stopping_ = false;
+    std::atomic<bool> damaged_ = false;
     Reach* noting_ = nullptr;
-    std::unordered_map<Text, std::shared_ptr<const Reach>> known_;
-    std::unordered_map<Text, sqlite3_stmt*> prepared_;
+    std::unordered_map<Text, Prepared> kept_;
     // The reach of each result being read, the innermost last.
     std::vector<std::shared_ptr<const Reach>> being_read_;
 };
 
+// Answers the open connection, or none when the file cannot be opened so.
+sqlite3* open_file(const Text& path, const char* mode) {
+    const QByteArray uri = (QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + mode).toUtf8();
+    sqlite3* native = nullptr;
+    if (sqlite3_open_v2(uri.constData(), &native, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI,
+                        nullptr) == SQLITE_OK)
+        return native;
+    sqlite3_close_v2(native);
+    return nullptr;
+}
+
 // Else a double-quoted name that matches no column would be read as a text, and a missing column would go unnoticed.
-void configure(Connection& connection) {
-    sqlite3* const native = native_of(connection);
-    const auto forbid = [&](int option) {
-        return native && sqlite3_db_config(native, option, 0, nullptr) == SQLITE_OK;
-    };
-    require(forbid(SQLITE_DBCONFIG_DQS_DML) && forbid(SQLITE_DBCONFIG_DQS_DDL),
-            "La biblioteca de SQLite no permite configurar la conexión.");
-    connection.set_engine(std::make_unique<SqliteEngine>(connection, native));
+bool forbid_quoted_texts(sqlite3* native) {
+    const auto forbid = [&](int option) { return sqlite3_db_config(native, option, 0, nullptr) == SQLITE_OK; };
+    return forbid(SQLITE_DBCONFIG_DQS_DML) && forbid(SQLITE_DBCONFIG_DQS_DDL);
 }
 
 // A company that nobody can write, with no log beside it, is read as it stands: the log's index could not be made
@@ -523,17 +544,13 @@ bool has_sqlite_file(const Settings& settings) {
 Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing) {
     const Text path = settings.path_of(database_file);
     const bool as_it_stands = is_beyond_change(path);
-    auto connection = std::make_unique<Connection>(ui, "QSQLITE", std::make_unique<SqliteDialect>());
-    const QSqlError error = connection->open([&](QSqlDatabase& database) {
-        database.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) +
-                                 (as_it_stands                      ? "?mode=ro&immutable=1"
-                                  : if_missing == IfMissing::create ? "?mode=rwc"
-                                                                    : "?mode=rw"));
-        database.setConnectOptions(Text{"QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1"}.arg(silent_wait.count()));
-    });
-    require(!error.isValid(), "No se pudo abrir la base de datos " + path + ". Verifique la carpeta y sus permisos.");
-    configure(*connection);
-    connection->retry_while_busy([&] {
+    sqlite3* const native = open_file(path, as_it_stands                      ? "?mode=ro&immutable=1"
+                                            : if_missing == IfMissing::create ? "?mode=rwc"
+                                                                              : "?mode=rw");
+    require(native, "No se pudo abrir la base de datos " + path + ". Verifique la carpeta y sus permisos.");
+    auto connection = std::make_unique<Connection>(ui, std::make_unique<SqliteEngine>(native));
+    require(forbid_quoted_texts(native), "La biblioteca de SQLite no permite configurar la conexión.");
+    retry_while_busy(ui, *connection, [&] {
         connection->run({"PRAGMA synchronous = FULL"});
         connection->run({"PRAGMA cache_size = -32768"});  // in kilobytes
         if (!as_it_stands) keep_write_ahead_log(*connection);
@@ -543,34 +560,29 @@ Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing) {
 }
 
 Text fault_of_sqlite_copy(const Text& path, const std::vector<const TableSchema*>& tables) {
-    static int opened = 0;
-    const Text name = Text{"qev-copy-%1"}.arg(++opened);
-    Text fault;
-    {
-        QSqlDatabase copy = QSqlDatabase::addDatabase("QSQLITE", name);
-        copy.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + "?mode=ro");
-        copy.setConnectOptions("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY");
-        if (!QFile::exists(path) || !copy.open()) {
-            fault = "La copia no se puede abrir.";
-        } else {
-            QSqlQuery check{copy};
-            if (!check.exec("PRAGMA integrity_check") || !check.next()) {
-                fault = "La copia no se puede leer: " + check.lastError().databaseText();
-            } else if (const Text answer = check.value(0).toString(); answer != "ok") {
-                fault = "La copia está dañada: " + answer;
-            }
-            QSqlQuery names{copy};
-            names.exec("SELECT lower(name) FROM sqlite_master WHERE type = 'table'");
-            std::set<Text> held;
-            while (names.next()) held.insert(names.value(0).toString());
-            for (const TableSchema* table : tables)
-                if (fault.isEmpty() && !held.contains(Text{table->name()}.toLower()))
-                    fault = Text{"A la copia le falta la tabla %1."}.arg(table->name());
-        }
-        copy.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return fault;
+    if (!QFile::exists(path)) return "La copia no se puede abrir.";
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> copy{open_file(path, "?mode=ro"), &sqlite3_close_v2};
+    if (!copy) return "La copia no se puede abrir.";
+    // The first column of every row, or none when the statement fails.
+    const auto first_cells = [&](const char* sql) -> std::optional<QStringList> {
+        sqlite3_stmt* statement = nullptr;
+        const auto finalizing = qScopeGuard([&] { sqlite3_finalize(statement); });
+        if (sqlite3_prepare_v2(copy.get(), sql, -1, &statement, nullptr) != SQLITE_OK) return std::nullopt;
+        QStringList cells;
+        int stepped = 0;
+        while ((stepped = sqlite3_step(statement)) == SQLITE_ROW)
+            cells << Text::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        return stepped == SQLITE_DONE ? std::optional{cells} : std::nullopt;
+    };
+    const std::optional<QStringList> check = first_cells("PRAGMA integrity_check");
+    if (!check || check->isEmpty()) return "La copia no se puede leer: " + Text::fromUtf8(sqlite3_errmsg(copy.get()));
+    if (check->front() != "ok") return "La copia está dañada: " + check->front();
+    const QStringList held =
+        first_cells("SELECT lower(name) FROM sqlite_master WHERE type = 'table'").value_or(QStringList{});
+    for (const TableSchema* table : tables)
+        if (!held.contains(Text{table->name()}.toLower()))
+            return Text{"A la copia le falta la tabla %1."}.arg(table->name());
+    return {};
 }
 
 }  // namespace qev::engine

@@ -15,6 +15,8 @@ struct Statement {
     bool may_be_stopped = true;
     // Sent so that the database refuses it unless it is one statement, as a text typed by a person must be.
     bool alone = false;
+    // Of a text in its result longer than this, only the start is read, enough to show the cut; all when negative.
+    int longest_text = -1;
 
     // Adds the value, and answers what stands for it in the text. Values are bound in the order of the calls.
     Text bind(const Dialect& dialect, const Value& value, FieldType type);

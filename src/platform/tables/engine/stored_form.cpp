@@ -21,7 +21,7 @@ bool is_unsafe(QChar unit) {
 
 Text storable(const Text& text) {
     Text safe = without_trailing_blanks(text);
-    // The drivers would send a null string as NULL.
+    // Each engine binds a null string as NULL.
     if (safe.isEmpty()) return QStringLiteral("");
     if (std::all_of(safe.cbegin(), safe.cend(), is_ordinary)) return safe;
     for (qsizetype at = 0; at < safe.size(); ++at) {

@@ -10,6 +10,10 @@
 namespace qev::engine {
 namespace {
 
+// While the user is told that the database is busy: the longest between the way coming free and a try, and the
+// pause between tries in which Esc is heard.
+constexpr std::chrono::milliseconds retry_patience{100}, retry_pause{10};
+
 constexpr std::chrono::milliseconds lock_pause{500};
 // A lock's holder is most often a writer just past its commit, or a workstation being ended, and it is given a moment,
 // in silence, before anyone is told. Inside a transaction only a short one, looked at often, since the writers' turn
@@ -32,6 +36,35 @@ struct LockWanted {
 };
 
 }  // namespace
+
+// Each statement waits by itself for other workstations as long as its patience, set only outside a transaction.
+void retry_while_busy(Ui& ui, Connection& connection, const std::function<void()>& work,
+                      const std::function<void()>& on_refusal) {
+    try {
+        return work();
+    } catch (const Busy&) {
+        if (on_refusal) on_refusal();
+    }
+    const auto set_patience = [&](std::chrono::milliseconds patience) {
+        connection.run({connection.dialect().patience(patience)});
+    };
+    set_patience(retry_patience);
+    const auto restoring = qScopeGuard([&] {
+        try {
+            set_patience(silent_wait);
+        } catch (...) {
+            // Only a lost connection fails here, and the next statement will say so.
+        }
+    });
+    for (;;) {
+        ui.wait(busy_message, retry_pause);
+        try {
+            return work();
+        } catch (const Busy&) {
+            continue;
+        }
+    }
+}
 
 // The writers' turn, held for the life of the object: waited for in silence for a moment, then with the message that
 // the database is busy, in which Esc is heard.
@@ -89,7 +122,8 @@ void Transactions::transaction(const Work& work) {
     for (;;) {
         try {
             const Turn turn{*this};
-            return connection_.retry_while_busy([&] { outermost_past_readers(work); }, [&] { awaited.release(); });
+            return retry_while_busy(
+                ui_, connection_, [&] { outermost_past_readers(work); }, [&] { awaited.release(); });
         } catch (const LockWanted& wanted) {
             awaited.release();
             awaited = wait_for_lock(wanted.request);
@@ -110,7 +144,7 @@ void Transactions::snapshot(const Work& work) {
 
 void Transactions::read(const Work& work) {
     if (!is_idle()) return work();
-    connection_.retry_while_busy(work);
+    retry_while_busy(ui_, connection_, work);
 }
 
 std::int64_t Transactions::write(const Statement& statement, Pace pace) {
@@ -173,7 +207,6 @@ void Transactions::nested(const Work& work) {
 
 void Transactions::begin(State state) {
     connection_.prepare_for_transaction();
-    if (state == State::writing && connection_.was_found_damaged()) raise(Trouble::damaged, {});
     auto undoing = qScopeGuard([&] { roll_back(); });
     const Dialect& dialect = connection_.dialect();
     for (const Text& sql : state == State::writing ? dialect.begin_writing() : dialect.begin_reading())
@@ -191,7 +224,7 @@ void Transactions::commit() {
     if (before_write_) before_write_();
     connection_.set_errors_stick(false);
     const auto committing = [&] { connection_.run({.sql = "COMMIT", .may_be_stopped = false}, Pace::slow); };
-    connection_.dialect().survives_busy_commit() ? connection_.retry_while_busy(committing) : committing();
+    connection_.dialect().survives_busy_commit() ? retry_while_busy(ui_, connection_, committing) : committing();
 }
 
 void Transactions::end() noexcept {

@@ -2,7 +2,6 @@
 // it. They run as every statement does: the window painted, Esc heard and the server told to stop, a busy database
 // waited for, a result read a batch at a time.
 #include <QScopeGuard>
-#include <QSqlField>
 
 #include "platform/core/clock.h"
 #include "platform/core/settings.h"
@@ -27,12 +26,18 @@ using server_type::is_whole;
 
 const char* const deadline_passed = "La consulta se detuvo: pasó un minuto sin que el servidor diera sus filas.";
 
+// A number with decimals: a numeric, or a fraction, which comes with all of its digits.
+bool has_decimals(int oid) {
+    return oid == server_type::numeric || oid == server_type::float4 || oid == server_type::float8;
+}
+
+// Each cell as every other statement reads it: a truth value is a whole number, 1 or 0.
 Value cell_value(const QVariant& cell, int oid, bool& cut) {
     if (cell.isNull()) return Text{};
-    if (is_whole(oid)) return Decimal{cell.toLongLong()};
+    if (is_whole(oid) || oid == server_type::boolean) return Decimal{cell.toLongLong()};
     if (oid == server_type::date) return date_from_cell(cell);
     // A number that no Decimal holds, such as NaN, shows as the server wrote it.
-    if (oid == server_type::numeric) {
+    if (has_decimals(oid)) {
         const std::optional<Decimal> number = Decimal::parse(cell.toString());
         if (!number) return cell.toString();
         return *number;
@@ -60,7 +65,7 @@ void as_typed(const Work& work) {
 
 Text Database::open_apart(Database& apart, const Settings& settings, const Text& user) {
     require(!is_file(), "La ejecución de sentencias de SQL está implementada en la versión C/S");
-    const Text schema = session().fetch({"SELECT current_schema()"}, 1, Pace::quick).at(0).toString();
+    const Text schema = session().fetch({"SELECT current_schema()"}, Pace::quick).at(0).toString();
     Settings addressed = settings;
     if (!is_blank(user)) addressed.set("server/user", user);
     addressed.set("server/schema", schema);
@@ -83,23 +88,23 @@ bool Database::select_typed(const Settings& settings, const Clock& clock, const 
         Moment until = clock.now() + rows_deadline;
         connection.set_deadline([&] { return clock.now() >= until; }, deadline_passed);
         const auto lifting = qScopeGuard([&] { connection.set_deadline({}); });
-        QSqlRecord columns;
+        std::vector<ResultColumn> columns;
         as_typed([&] {
             connection.run(
                 {.sql = "DECLARE qev_typed NO SCROLL CURSOR FOR " + sql, .planned_for_its_values = true, .alone = true},
                 Pace::slow);
-            columns = connection.columns_of({"FETCH FORWARD 0 FROM qev_typed"});
+            connection.fetch({.sql = "FETCH FORWARD 0 FROM qev_typed", .alone = true}, Pace::quick, &columns);
         });
         TypedColumns heading;
         std::vector<int> types;
-        for (int at = 0; at < columns.count(); ++at) {
-            const QSqlField field = columns.field(at);
-            types.push_back(field.typeID());
-            heading.names.push_back(field.name());
-            heading.types.push_back(is_whole(types.back())                 ? number(19)
-                                    : types.back() == server_type::numeric ? number(30, std::max(0, field.precision()))
-                                    : types.back() == server_type::date    ? date()
-                                                                           : long_text());
+        for (const ResultColumn& column : columns) {
+            types.push_back(column.type);
+            heading.names.push_back(column.name);
+            heading.types.push_back(is_whole(column.type)                 ? number(19)
+                                    : column.type == server_type::boolean ? number(1)
+                                    : has_decimals(column.type)           ? number(30, std::max(0, column.decimals))
+                                    : column.type == server_type::date    ? date()
+                                                                          : long_text());
         }
         // A number without a declared scale shows as many decimals as the first rows have.
         const std::size_t looked_at =
@@ -110,8 +115,7 @@ bool Database::select_typed(const Settings& settings, const Clock& clock, const 
             if (std::exchange(begun, true)) return true;
             for (const Values& row : first)
                 for (std::size_t at = 0; at < row.size(); ++at)
-                    if (types[at] == server_type::numeric && columns.field(static_cast<int>(at)).precision() < 0 &&
-                        row[at].kind() == ValueKind::number)
+                    if (has_decimals(types[at]) && columns[at].decimals < 0 && row[at].kind() == ValueKind::number)
                         heading.types[at].decimals = std::max(heading.types[at].decimals, row[at].number().scale());
             begin(heading);
             for (const Values& row : first)
@@ -119,16 +123,18 @@ bool Database::select_typed(const Settings& settings, const Clock& clock, const 
             first.clear();
             return true;
         };
-        if (columns.count() == 0) {
+        if (columns.empty()) {
             start();
             return;
         }
         // What the person typed is sent as typed, and its texts are cut as they come.
-        const Statement batch{.sql = Text{"FETCH FORWARD %1 FROM qev_typed"}.arg(looked_at), .alone = true};
+        const Statement batch{.sql = Text{"FETCH FORWARD %1 FROM qev_typed"}.arg(looked_at),
+                              .alone = true,
+                              .longest_text = Database::longest_typed_text};
         const std::size_t width = types.size();
         bool wanted = true;
         for (bool more = true; more && wanted; until = clock.now() + rows_deadline) {
-            const QVariantList cells = connection.fetch_alone(batch, Database::longest_typed_text, Pace::slow);
+            const QVariantList cells = connection.fetch(batch, Pace::slow);
             more = static_cast<std::size_t>(cells.size()) == looked_at * width;
             for (qsizetype at = 0; wanted && at < cells.size(); at += static_cast<qsizetype>(width)) {
                 Values row;

@@ -1,0 +1,44 @@
+#include "support/other_connection.h"
+
+#include <libpq-fe.h>
+#include <memory>
+#include <sqlite3.h>
+
+#include "platform/core/failure.h"
+
+namespace qev {
+
+SqliteConnection::SqliteConnection(const Text& path) {
+    const bool opened =
+        sqlite3_open_v2(path.toUtf8().constData(), &native_, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    require(opened, "Cannot open " + path);
+}
+
+SqliteConnection::~SqliteConnection() {
+    sqlite3_close_v2(native_);
+}
+
+std::optional<Text> SqliteConnection::run(const Text& sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(native_, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
+        return std::nullopt;
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizing{statement, &sqlite3_finalize};
+    int stepped = sqlite3_step(statement);
+    Text first;
+    if (stepped == SQLITE_ROW && sqlite3_column_count(statement) > 0)
+        first = Text::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    while (stepped == SQLITE_ROW) stepped = sqlite3_step(statement);
+    return stepped == SQLITE_DONE ? std::optional{first} : std::nullopt;
+}
+
+void run_on_server(const Text& sql) {
+    static PGconn* const server = PQconnectdb("dbname=postgres");
+    require(PQstatus(server) == CONNECTION_OK,
+            "No PostgreSQL server; use scripts/with-postgres. " + Text::fromUtf8(PQerrorMessage(server)));
+    const std::unique_ptr<PGresult, decltype(&PQclear)> result{PQexec(server, sql.toUtf8().constData()), &PQclear};
+    const ExecStatusType status = PQresultStatus(result.get());
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+        refuse(Text::fromUtf8(PQresultErrorMessage(result.get())).trimmed());
+}
+
+}  // namespace qev
