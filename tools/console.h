@@ -47,8 +47,8 @@ struct ConsoleStation {
 
     SystemClock clock;
     ConsoleUi ui{clock};
-    std::unique_ptr<Printer> printer = system_printer(ui);
     Settings settings{"."};
+    std::unique_ptr<Printer> printer = system_printer(ui, settings);
     Registry programs;
     Database db{ui};
     Workstation ws;

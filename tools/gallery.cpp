@@ -101,6 +101,7 @@ public:
     void visit(Workstation& ws, const Registry::Entry& program) {
         program_ = program.name;
         kind_ = program.kind;
+        company_ = &ws.settings;
         printed_.clear();
         attempt(*this, [&] { ws.programs.call(ws, program_, arguments_for(ws, program_)); });
         // A modeless screen is still open.
@@ -112,7 +113,7 @@ public:
     void deliver(std::shared_ptr<const Document> document, Output, const Text&) override {
         Text first_page = Text::number(document->page_count());
         for (const Mark& mark : document->page(1)) first_page += mark.text;
-        if (printed_.insert(first_page).second) save_as_pdf(*this, *document);
+        if (printed_.insert(first_page).second) save_as_pdf(*this, *company_, *document);
     }
     std::vector<Text> installed_printers() const override { return {}; }
     Text choose_printer() override { return {}; }
@@ -179,6 +180,7 @@ private:
     QDir folder_;
     Text program_;
     ProgramKind kind_ = ProgramKind::form;
+    const Settings* company_ = nullptr;  // of the program shown
     std::map<Text, int> written_;
     std::set<Text> printed_;
 };

@@ -23,7 +23,7 @@ bool has_display() {
 void work_at(Desktop& desktop) {
     const Settings settings{"."};
     const Registry programs = all_programs();
-    const std::unique_ptr<Printer> printer = system_printer(desktop);
+    const std::unique_ptr<Printer> printer = system_printer(desktop, settings);
     SystemClock clock;
     Database db{desktop};
     Workstation ws{workstation_name(), db, desktop, *printer, clock, settings, programs};

@@ -86,7 +86,7 @@ TEST(AwkwardText, IsTypedFoundPrintedAndExportedAsItIs) {
         });
     }
     clerk.ui.will_choose(clerk.folder.path_of("a.pdf"));
-    save_as_pdf(clerk.ui, *clerk.printer.last().document);
+    save_as_pdf(clerk.ui, clerk.settings, *clerk.printer.last().document);
     const auto read_with = [&](const Text& script, const Text& file) {
         return output_of_tool("/usr/bin/python3", {"-X", "utf8", "-c", script, clerk.folder.path_of(file)}).split('\n');
     };

@@ -133,8 +133,8 @@ TEST_F(ClockFile, WithALineLongerThanAnyMarkIsRefusedByItsNumberWithoutReadingIt
     EXPECT_FALSE(here.db.rows(reloj).any());
 }
 
-// The clock goes on writing while its file is read: the last line, without its end yet, gets more digits. It used to
-// be stored as it was half written, and the mark kept the supervisor's 1 of the clock's 12 for good.
+// The clock goes on writing while its file is read: the last line, without its end yet, gets more digits. It is stored
+// once ended, never as it was half written, which would keep the supervisor's 1 of the clock's 12 for good.
 TEST_F(ClockFile, ThatGrowsWhileItIsImportedIsStoredAsItWasCheckedAndItsLastLineOnceEnded) {
     const Text unfinished = ". La última línea del archivo no está terminada: se leerá la próxima vez.";
     write_month(day("01/07/2026"), 60'000, "28/07/2026;11.00;A;1;1");

@@ -55,7 +55,7 @@ struct FailingDisk : SmallBooks {
             document.add({.left = 20, .right = 200}, "Venta al contado");
         }
         here.ui.will_choose(here.folder.path_of("salida.pdf"));
-        save_as_pdf(here.ui, document);
+        save_as_pdf(here.ui, here.settings, document);
     }
 };
 

@@ -195,9 +195,9 @@ TEST_F(KilledClerks, LeaveNoEntryWithoutLinesOnceTheirNamesAreClaimedAgainOrTheC
     EXPECT_THAT(disagreements(here.db), testing::IsEmpty());
 }
 
-// On a server the killed session used to hold the name for a moment more, and a copy started again at once was refused
-// as if the killed one still ran. The server sees the kill last where the clerk was killed in the middle of a
-// statement.
+// On a server the killed session may hold the name for a moment more: a copy started again at once waits for that
+// moment, rather than being refused as if the killed one still ran. The server sees the kill last where the clerk
+// was killed in the middle of a statement.
 TEST_F(KilledClerks, ClaimTheirNamesAgainAtOnceAfterAKill) {
     TestStation here{shared, "CONTADURIA"};
     const auto running = [&] {

@@ -89,13 +89,20 @@ TEST_F(LostServer, EveryScreenSaysSoAndCanBeLeft) {
     EXPECT_GT(told, std::ssize(programs) / 2);
 }
 
-TEST_F(LostServer, TheSessionCanBeEnded) {
+// What the driver would say of the statements that it can no longer free goes nowhere: the clerk has been told.
+TEST_F(LostServer, TheSessionCanBeEndedWithoutAWordOfTheDriver) {
     if (!testing_on_postgresql()) GTEST_SKIP() << "A database of one machine has no server to lose";
     set_up(clerk.ws);
     clerk.log_in_as(0).run([&] { uentrada(clerk.ws); }).type("\n\nclave\nclave\n");
     ASSERT_EQ(clerk.caption(), "Sistema de Menús QEV");
+    static std::vector<Text> warnings;
+    const QtMessageHandler before = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { warnings.push_back(message); });
     cut_off();
     EXPECT_THAT(leave_all_screens(clerk), testing::AllOf(testing::Contains(lost), testing::Each(lost)));
+    clerk.folder.open(clerk.db);
+    qInstallMessageHandler(before);
+    EXPECT_THAT(warnings, testing::IsEmpty());
 }
 
 }  // namespace

@@ -148,6 +148,25 @@ TEST_F(Console, EscStopsAStatementOnTheServerAndLeavesNothingWritten) {
     EXPECT_FALSE(audited());
 }
 
+// The minute runs from the statement's sending: here the server works the selection's constant out as it declares
+// the cursor, before any row.
+TEST_F(Console, AMinuteWithoutRowsStopsASelectionAlsoWhileItsCursorIsDeclared) {
+    if (db.is_file()) GTEST_SKIP() << "A file of this machine takes no statements";
+    db.execute(
+        "CREATE FUNCTION slow_constant() RETURNS integer IMMUTABLE LANGUAGE plpgsql "
+        "AS 'BEGIN PERFORM pg_sleep(5); RETURN 1; END'");
+    clerk.log_in_as(7);
+    clerk.ui.on_escape_poll = [&, polls = 0]() mutable {
+        if (++polls == 5) clerk.clock.advance(std::chrono::minutes{1});
+        return false;
+    };
+    clerk.launch("wsql").type("SELECT slow_constant() AS uno").key("F5");
+    clerk.expect_error("La consulta se detuvo: pasó un minuto sin que el servidor diera sus filas.");
+    clerk.ui.on_escape_poll = {};
+    clerk.key("Ctrl+A").type("SELECT 2 AS dos").key("F5");
+    EXPECT_TRUE(clerk.printer.last().contains("dos"));
+}
+
 // The change and its audit row are written together, here on a commit that fails as on a full disk.
 TEST_F(Console, TheSupervisorsChangeAndItsAuditRowStandOrFallTogether) {
     if (db.is_file()) GTEST_SKIP() << "A file of this machine takes no statements";

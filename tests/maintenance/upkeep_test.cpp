@@ -158,7 +158,8 @@ TEST_F(Upkeep, TheCheckAndTheReorganisationSeeAWorkstationThatIsOpenAtItsLogInPa
     EXPECT_TRUE(db.lacks_any({&sueuni}));
 }
 
-// As two qev-setup at once: the second used to name every workstation, closed or not, as open.
+// As two qev-setup at once: the second is told that the first has the company, and names as open only the
+// workstations that are.
 TEST_F(Upkeep, WhileOneHasTheCompanyToItselfTheOthersAreToldSoAndOnlyOpenWorkstationsAreNamed) {
     const Text kept_elsewhere =
         "Otro puesto está verificando o reorganizando la base de datos. Espere a que termine y vuelva a intentarlo.";

@@ -1,5 +1,7 @@
 #include "support/testing.h"
 
+#include <unistd.h>
+
 void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
@@ -35,6 +37,10 @@ Text failure_of(const std::function<void()>& action) {
         return failure.message();
     }
     return "(no failure)";
+}
+
+void fails_if_it_hangs_for(std::chrono::seconds allowed) {
+    alarm(static_cast<unsigned>(allowed.count()));
 }
 
 }  // namespace qev

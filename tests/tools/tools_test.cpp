@@ -180,7 +180,8 @@ std::vector<Text> documented(const Text& document, const Text& section, int colu
     return names;
 }
 
-// A backup cut by a limit on the size of files used to end the workstation by a signal, with no word.
+// A backup cut by a limit on the size of files says so and leaves no part of its file, rather than ending by the
+// limit's signal without a word.
 TEST(Call, SaysThatABackupPassedTheLimitOnTheSizeOfFilesAndLeavesNoPartOfIt) {
     const TestFolder folder{TestFolder::Tables::none};
     ASSERT_EQ(run_in(folder, "qev-setup", {"--sample"}).status, 0);
@@ -200,8 +201,9 @@ TEST(Call, SaysThatABackupPassedTheLimitOnTheSizeOfFilesAndLeavesNoPartOfIt) {
     EXPECT_EQ(QDir{folder.path_of("copias")}.entryList(QDir::Files).size(), 1);
 }
 
-// The call wrote the workstation's row, and then the backup or the check said that nothing had been changed. Damage in
-// a table's declaration was said to be tables older than the program, which sent the administrator to an upgrade.
+// The call finds the company damaged before it writes the workstation's row, so that the backup or the check can say
+// truly that nothing was changed; damage in a table's declaration is called damage, not tables older than the
+// program, which would send the administrator to an upgrade.
 TEST(Call, FindsADamagedCompanyDamagedBeforeItWritesAnything) {
     if (testing_on_postgresql()) GTEST_SKIP() << "The server's files are not this process's to damage";
     TestFolder folder{TestFolder::Tables::none};
@@ -341,8 +343,8 @@ private:
     mutable Moment moment_{date_from_ymd(2026, 3, 16), std::chrono::hours{10}};
 };
 
-// With nobody to press Esc, a tool used to print the busy line at every poll, and to wait for ever behind a
-// workstation stopped in its turn.
+// With nobody to press Esc, a tool prints the busy line once, not at every poll, and gives up its wait behind a
+// workstation stopped in its turn rather than waiting for ever.
 TEST(Call, SaysAWaitOnceAndGivesItUpAfterItsBound) {
     TestStation here;
     HurriedClock clock;
@@ -384,7 +386,7 @@ TEST(Gallery, SavesScreensAndReports) {
     }
 }
 
-// Each of them used to wait for ever on it, without a word.
+// Each of them says so at once, rather than waiting for ever on the pipe without a word.
 TEST(Tools, SayWhyTheyCannotReadAQevIniThatIsAPipe) {
     const TestFolder folder{TestFolder::Tables::none};
     QFile::remove(folder.path_of("qev.ini"));

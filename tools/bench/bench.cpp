@@ -65,7 +65,7 @@ Seconds Trial::longest_deafness(const std::function<void()>& work) const {
 }
 
 Seconds Trial::to_the_preview(const std::function<void(Workstation&)>& report) const {
-    const std::unique_ptr<Printer> printer = system_printer(ws.ui);
+    const std::unique_ptr<Printer> printer = system_printer(ws.ui, ws.settings);
     Workstation printing{ws.name, ws.db, ws.ui, *printer, ws.clock, ws.settings, ws.programs};
     return first_screenful([&] { report(printing); });
 }

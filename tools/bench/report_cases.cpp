@@ -82,7 +82,7 @@ void print_journal_book(Workstation& ws, Output output = Output::screen) {
 // On the workstation's own printers, which preview on the screen and write PDF files.
 Seconds with_system_printer(Trial& trial, const std::function<Seconds(Workstation&)>& work) {
     const Workstation& ws = trial.ws;
-    const std::unique_ptr<Printer> printer = system_printer(ws.ui);
+    const std::unique_ptr<Printer> printer = system_printer(ws.ui, ws.settings);
     Workstation printing{ws.name, ws.db, ws.ui, *printer, ws.clock, ws.settings, ws.programs};
     return work(printing);
 }

@@ -13,7 +13,7 @@ void take_account(Screen& screen, Field& field, const Text& name_label, const Te
     const auto heading = [&db, &field] { return db.find_or_blank(imputa, field.value()).cod_rubro; };
     field.prompt(wselimpu)
         .refers_to(imputa, "No existe Imputacion.")
-        .rule([&db, heading] { require(db.exists(rubros, heading()), "No existe Rubro."); })
+        .refers_to(rubros, "No existe Rubro.", [heading] { return Values{heading()}; })
         .at_least(1, out_of_range);
 
     const auto show = [&](const Text& label, MemberOf<Rubros> like, std::function<Value()> read) -> Field& {

@@ -9,18 +9,6 @@
 #include "schema/users.h"
 
 namespace qev::own {
-namespace {
-
-void check_account(Database& db, Decimal posting_code) {
-    const auto account = db.find(imputa, posting_code);
-    require(account.has_value(), "No existe Imputacion.");
-    const auto heading = db.find(rubros, account->cod_rubro);
-    require(heading.has_value(), "No existe Rubro.");
-    require(db.exists(moneda, heading->cod_moneda), "No existe Moneda.");
-}
-
-}  // namespace
-
 void tiasien(Workstation& ws) {
     TransactionForm form{ws, {.id = "TIAsien", .caption = "Ingreso de Asientos", .help_topic = 138}};
     form.without_buttons();
@@ -29,7 +17,7 @@ void tiasien(Workstation& ws) {
 
     auto& header = form.level(cabast);
     header.key(&Cabast::nro_asient, "Número de Asiento")
-        .rule([&] { require(ws.db.exists(usuari, header.row().usuacod), "No existe Usuario."); })
+        .refers_to(usuari, "No existe Usuario.", [&] { return Values{header.row().usuacod}; })
         .at_least(0, "Campo Número de Asiento fuera del rango");
     header.refuse_deletion_while(linast, {&Linast::nro_asient}, " LinAsto ");
     header.refuse_deletion_while(pieast, {&Pieast::nro_asient}, " PieAsto ");
@@ -40,11 +28,15 @@ void tiasien(Workstation& ws) {
         Text tag;
         ptag(ws, line.sincotauto, tag);
     };
+    const auto account = [&] { return ws.db.find_or_blank(imputa, line.cod_imputa); };
     lines.key(&Linast::nro_renglo, "Número de Renglón")
         .help(0)
-        .rule([&] { check_account(ws.db, line.cod_imputa); })
+        .refers_to(imputa, "No existe Imputacion.", [&] { return Values{line.cod_imputa}; })
+        .refers_to(rubros, "No existe Rubro.", [&] { return Values{account().cod_rubro}; })
+        .refers_to(moneda, "No existe Moneda.",
+                   [&] { return Values{ws.db.find_or_blank(rubros, account().cod_rubro).cod_moneda}; })
         .rule(tag_line)
-        .rule([&] { require(ws.db.exists(sucu, line.rengsucu), "No existe Sucursal."); })
+        .refers_to(sucu, "No existe Sucursal.", [&] { return Values{line.rengsucu}; })
         .at_least(0, "Campo Número de Renglón fuera del rango");
     lines.on_load(tag_line);
     lines.before_write([&] {

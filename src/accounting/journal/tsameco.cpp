@@ -21,11 +21,8 @@ void tsameco(Workstation& ws) {
     auto& account = form.level(imputa);
     const auto heading = [&] { return ws.db.find(rubros, account.row().cod_rubro); };
     account.key(&Imputa::cod_imputa, "Imputación")
-        .rule([&] {
-            const auto found = heading();
-            require(found.has_value(), "No existe Rubro.");
-            require(ws.db.exists(moneda, found->cod_moneda), "No existe Moneda.");
-        })
+        .refers_to(rubros, "No existe Rubro.", [&] { return Values{account.row().cod_rubro}; })
+        .refers_to(moneda, "No existe Moneda.", [&] { return Values{heading().value_or(Rubros{}).cod_moneda}; })
         .at_least(1, "Campo Imputación fuera del rango");
     account.field(&Imputa::cod_rubro, "").mask("9,9,99,99,999").display_only().same_line();
     account.display("", type_of(&Rubros::nom_rubro), [&] { return heading().value_or(Rubros{}).nom_rubro; })

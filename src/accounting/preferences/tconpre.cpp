@@ -100,10 +100,11 @@ void ask_slot_sector(Workstation& ws, Level<Conaut>& slots) {
         wselsl(ws, premises, row.cod_sector);
     });
     section_cell.prompt([&] { wselss(ws, first_premises, row.cod_sector, row.cod_seccio); })
-        .rule([&] {
-            require(row.cod_sector == 0 || row.cod_seccio == 0 || ws.db.exists(seksec, row.cod_sector, row.cod_seccio),
-                    "No existe Sección en Sector.");
-        })
+        .refers_to(seksec, "No existe Sección en Sector.",
+                   [&] {
+                       if (row.cod_sector == 0 || row.cod_seccio == 0) return Values{};
+                       return Values{row.cod_sector, row.cod_seccio};
+                   })
         .refers_unless_blank(seccio, "No existe Sección.")
         .rule(show_names);
 }

@@ -11,10 +11,10 @@ void taudito(Workstation& ws) {
     form->note("No se utiliza");
     auto& top = form->level(audito);
     top.key(&Audito::audifecha, "Fecha");
-    top.key(&Audito::audihora, "Hora").rule([&ws, &event = top.row()] {
-        require(ws.db.exists(usuari, event.usuacod), "No existe Usuario.");
-        require(ws.db.exists(login, event.logiwkst), "No existe Puesto.");
-    });
+    const Audito& event = top.row();
+    top.key(&Audito::audihora, "Hora")
+        .refers_to(usuari, "No existe Usuario.", [&event] { return Values{event.usuacod}; })
+        .refers_to(login, "No existe Puesto.", [&event] { return Values{event.logiwkst}; });
     top.before_deletion([&ws] { require_may_delete_trail(session_user(ws)); });
 
     form->without_buttons();

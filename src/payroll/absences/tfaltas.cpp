@@ -54,12 +54,17 @@ void tfaltas(Workstation& ws, int& employee, Date& start, const Text& mode) {
     absence.field(&Faltas::hfecfaltas, "-").same_line().help(50921).rule([&] {
         require(!(row.hfecfaltas < row.fecfaltas), "Hasta Fecha de Falta Menor que Desde Fecha de la Falta");
     });
-    absence.field(&Faltas::codinas, "Inasitencia").mask("999").prompt(wselinas).help(50195).rule([&] {
-        require(ws.db.exists(inasis, row.codinas), "No existe Codigo de Inasistencia.");
-        const int item = code().cod_hade;
-        require(item == 0 || ws.db.exists(habyde, item), "No existe Habyde.");
-        require(row.codinas >= 0, "Campo Código Inasistencia fuera del rango");
-    });
+    absence.field(&Faltas::codinas, "Inasitencia")
+        .mask("999")
+        .prompt(wselinas)
+        .help(50195)
+        .refers_to(inasis, "No existe Codigo de Inasistencia.")
+        .refers_to(habyde, "No existe Habyde.",
+                   [&] {
+                       const int item = code().cod_hade;
+                       return item == 0 ? Values{} : Values{item};
+                   })
+        .rule([&] { require(row.codinas >= 0, "Campo Código Inasistencia fuera del rango"); });
     // The values that the code brings are shown for reference; only the code is stored.
     absence.display({}, type_of(&Inasis::desinas), [&] { return code().desinas; }).same_line();
     absence

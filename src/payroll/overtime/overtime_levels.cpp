@@ -37,9 +37,7 @@ Level<Profec>& overtime_header(TransactionForm& form, int employee, const Date& 
 
     const auto staff = [&ws, &row] { return ws.db.find_or_blank(person, row.cod_per); };
     const auto schedule = [&ws, staff] { return ws.db.find_or_blank(horari, staff().cod_horari); };
-    const auto require_exists = [&ws](const TableSchema& table, int code, const char* what) {
-        require(ws.db.exists(table, code), Text{"No existe "} + what + ".");
-    };
+    const auto staffs = [staff](int Person::*column) { return [staff, column] { return Values{staff().*column}; }; };
     const auto require_in_range = [&row] { require(row.cod_per >= 1, "Campo Código de Personal fuera del rango"); };
 
     top.key(&Profec::cod_per, "Funcionario")
@@ -47,14 +45,11 @@ Level<Profec>& overtime_header(TransactionForm& form, int employee, const Date& 
         .prompt(wselpers)
         .help(50131)
         .refers_to(person, "No existe Funcionario.")
-        .rule([staff, require_exists, require_in_range] {
-            const Person who = staff();
-            require_exists(sucu, who.cod_local, "Sucursal");
-            require_exists(sector, who.cod_sector, "Sector");
-            require_exists(seccio, who.cod_seccio, "Sección");
-            require_exists(horari, who.cod_horari, "Horario Laboral");
-            require_in_range();
-        });
+        .refers_to(sucu, "No existe Sucursal.", staffs(&Person::cod_local))
+        .refers_to(sector, "No existe Sector.", staffs(&Person::cod_sector))
+        .refers_to(seccio, "No existe Sección.", staffs(&Person::cod_seccio))
+        .refers_to(horari, "No existe Horario Laboral.", staffs(&Person::cod_horari))
+        .rule(require_in_range);
     top.display({}, type_of(&Person::prinom_per), [staff] { return staff().prinom_per; }).capitals().same_line();
     top.display({}, type_of(&Person::segnom_per), [staff] { return staff().segnom_per; }).capitals().same_line();
     top.display({}, type_of(&Person::priape_per), [staff] { return staff().priape_per; }).capitals().same_line();
@@ -73,16 +68,14 @@ Level<Profec>& overtime_header(TransactionForm& form, int employee, const Date& 
         .capitals()
         .same_line();
 
-    Field& day =
-        top.key(&Profec::pfeceos, "Fecha").help(50464).rule([&ws, &row, staff, require_exists, require_in_range] {
-            require(ws.db.exists(person, row.cod_per), "No existe Funcionario.");
-            const Person who = staff();
-            require_exists(horari, who.cod_horari, "Horario Laboral");
-            require_exists(seccio, who.cod_seccio, "Sección");
-            require_exists(sector, who.cod_sector, "Sector");
-            require_exists(sucu, who.cod_local, "Sucursal");
-            require_in_range();
-        });
+    Field& day = top.key(&Profec::pfeceos, "Fecha")
+                     .help(50464)
+                     .refers_to(person, "No existe Funcionario.", [&row] { return Values{row.cod_per}; })
+                     .refers_to(horari, "No existe Horario Laboral.", staffs(&Person::cod_horari))
+                     .refers_to(seccio, "No existe Sección.", staffs(&Person::cod_seccio))
+                     .refers_to(sector, "No existe Sector.", staffs(&Person::cod_sector))
+                     .refers_to(sucu, "No existe Sucursal.", staffs(&Person::cod_local))
+                     .rule(require_in_range);
     if (fixes_date) day.fixed(date);
     top.display({}, text(9), [&row] { return day_name(row.pfeceos); }).capitals().same_line();
     top.field(&Profec::ppautoriza, "Autoriza").display_only().mask("999999").same_line();

@@ -57,22 +57,21 @@ void teysxfu(Workstation& ws, int& employee, Date& date, Text& mode) {
     // The employee of the card, as the key fields left him.
     const auto staff = [&] { return ws.db.find_or_blank(person, row.cod_per); };
     const auto schedule = [&] { return ws.db.find_or_blank(horari, staff().cod_horari); };
-    const Handler check_staff = [&] {
-        const Person who = staff();
-        require(ws.db.exists(horari, who.cod_horari), "No existe Horario Laboral.");
-        require(ws.db.exists(sucu, who.cod_local), "No existe Sucursal.");
-        require(ws.db.exists(sector, who.cod_sector), "No existe Sector.");
-        require(ws.db.exists(seccio, who.cod_seccio), "No existe Sección.");
-        require(context.user > 0 && Decimal{context.user} != who.perinacom, "Usuario no autorizado");
-        require(row.cod_per >= 1, "Campo Código de Personal fuera del rango");
-    };
-
-    Field& who = card.key(&Pfeces::cod_per, "Funcionario")
-                     .fixed_unless_zero(employee)
-                     .prompt(wselpers)
-                     .help(50131)
-                     .refers_to(person, "No existe Funcionario.")
-                     .rule(check_staff);
+    const auto staffs = [&](int Person::*column) { return [&, column] { return Values{staff().*column}; }; };
+    Field& who =
+        card.key(&Pfeces::cod_per, "Funcionario")
+            .fixed_unless_zero(employee)
+            .prompt(wselpers)
+            .help(50131)
+            .refers_to(person, "No existe Funcionario.")
+            .refers_to(horari, "No existe Horario Laboral.", staffs(&Person::cod_horari))
+            .refers_to(sucu, "No existe Sucursal.", staffs(&Person::cod_local))
+            .refers_to(sector, "No existe Sector.", staffs(&Person::cod_sector))
+            .refers_to(seccio, "No existe Sección.", staffs(&Person::cod_seccio))
+            .rule([&] {
+                require(context.user > 0 && Decimal{context.user} != staff().perinacom, "Usuario no autorizado");
+                require(row.cod_per >= 1, "Campo Código de Personal fuera del rango");
+            });
     card.display({}, type_of(&Person::prinom_per), [&] { return staff().prinom_per; }).capitals().same_line();
     card.display({}, type_of(&Person::segnom_per), [&] { return staff().segnom_per; }).capitals().same_line();
     card.display({}, type_of(&Person::priape_per), [&] { return staff().priape_per; }).capitals().same_line();
@@ -99,6 +98,8 @@ void teysxfu(Workstation& ws, int& employee, Date& date, Text& mode) {
     auto& marks = form.grid(phores, &card);
     Phores& mark = marks.row();
     marks.grid().rows_shown(10);
+    // A punch typed over another is a further one, shown at the bottom as soon as its minutes are passed.
+    marks.writes_a_new_row_left();
     marks.key(&Phores::peos, " E/S ").capitals().rule([&] {
         require(mark.peos == "E" || mark.peos == "S", "Campo Entradas o Salidas fuera del rango");
     });
@@ -127,11 +128,14 @@ void teysxfu(Workstation& ws, int& employee, Date& date, Text& mode) {
     marks.field(&Phores::pautoriza, " Autoriza ").display_only().mask("999999");
     const auto for_cost_centre = [&] { return is_cost_centre_exit(mark); };
     Field& folder_type = marks.field(&Phores::carptipo, " Carpeta ").capitals().help(51).enabled_if(for_cost_centre);
-    Field& folder_number = marks.field(&Phores::carpnro, " Número ").help(51).enabled_if(for_cost_centre).rule([&] {
-        // A type alone, or a number alone, is not looked up.
-        if (is_blank(mark.carptipo) || mark.carpnro == 0) return;
-        require(ws.db.exists(folder, mark.carptipo, mark.carpnro), "No existe Carpeta.");
-    });
+    // A type alone, or a number alone, is not looked up.
+    Field& folder_number = marks.field(&Phores::carpnro, " Número ")
+                               .help(51)
+                               .enabled_if(for_cost_centre)
+                               .refers_to(folder, "No existe Carpeta.", [&] {
+                                   if (is_blank(mark.carptipo) || mark.carpnro == 0) return Values{};
+                                   return Values{mark.carptipo, mark.carpnro};
+                               });
     marks.field(&Phores::marecodpro, " Producto ")
         .enabled_if(for_cost_centre)
         .at_least(0, "Campo Código de producto realizado fuera del rango");

@@ -1,7 +1,9 @@
-// The company's own files, which only the database's engine opens. Its locks on them are record locks of the process:
-// closing any descriptor of one of these files, opened for whatever reason, drops every lock that the process holds
-// on it. The next workstation then takes itself for the last one and folds and deletes the log that this one still
-// writes to, or two writers go in at once. So nothing else in the program lists them, looks into them or opens them.
+// The files of a company's folder that hold its data or order its workstations' writing and reading.
+//
+// Those of the database's engine only it opens. Its locks on them are record locks of the process: closing any
+// descriptor of one of these files, opened for whatever reason, drops every lock that the process holds on it. The
+// next workstation then takes itself for the last one and folds and deletes the log that this one still writes to, or
+// two writers go in at once. So nothing else in the program lists them, looks into them or opens them.
 #pragma once
 
 #include "platform/core/text.h"
@@ -12,8 +14,13 @@ inline constexpr char company_database_file[] = "qev.sqlite";
 inline constexpr char company_locks_file[] = "qev.locks";
 inline constexpr char company_turn_file[] = "qev.turn";
 
-// Whether `path` names one of them: the database with its log, the log's index or its rollback journal, the record
-// locks or the writers' turn. In any folder, and through a link, whose target is named without opening anything.
+// Whether `path` names one of the engine's: the database with its log, the log's index or its rollback journal, the
+// record locks or the writers' turn. In any folder, and through a link, whose target is named without opening
+// anything.
 bool is_company_file(const Text& path);
+
+// Which of the company's files, the engine's and qev.ini, `path` would write, by its own name or through a link, a link
+// to one not made yet included: its name, or blank for none.
+Text company_file_written_by(const Text& folder, const Text& path);
 
 }  // namespace qev

@@ -33,13 +33,13 @@ void ExportLibrary::xbegin(const Destination& destination) {
     if (format_ == "MSE") {
         for_spreadsheet_ = std::make_unique<QTemporaryFile>(QDir::temp().filePath("qev-XXXXXX.xlsx"));
         require(for_spreadsheet_->open(), "No se pudo crear el archivo temporal de la planilla");
-        file_ = std::make_unique<OutputFile>(for_spreadsheet_->fileName());
+        file_ = std::make_unique<OutputFile>(ws_.settings, for_spreadsheet_->fileName());
         for_spreadsheet_->close();
         return;
     }
     require(format_ == "XLS" || format_ == "CSV", "Formato de exportación desconocido: " + format_);
     require(!is_blank(destination.file), "Debe indicarse el archivo de la exportación");
-    file_ = std::make_unique<OutputFile>(ws_.settings.path_of(without_trailing_blanks(destination.file)));
+    file_ = std::make_unique<OutputFile>(ws_.settings, ws_.settings.path_of(without_trailing_blanks(destination.file)));
 }
 
 void ExportLibrary::xend() {
@@ -74,7 +74,7 @@ void ExportLibrary::keep_spreadsheet(const Text& path) {
     if (is_blank(kept)) return ws_.ui.show_status_message("No se guardó la planilla");
     QFile made{path};
     require(made.open(QIODevice::ReadOnly), "No se pudo leer la planilla " + path);
-    OutputFile file{kept};
+    OutputFile file{ws_.settings, kept};
     while (!made.atEnd()) file.write(made.read(1 << 20));
     file.commit();
     ws_.ui.show_status_message("Planilla guardada en " + kept);

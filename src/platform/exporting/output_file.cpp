@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 
+#include "platform/core/company_files.h"
 #include "platform/core/failure.h"
 
 namespace qev {
@@ -18,7 +19,10 @@ bool is_special(const Text& path) {
 
 }  // namespace
 
-OutputFile::OutputFile(const Text& path) : file_{path} {
+OutputFile::OutputFile(const Settings& company, const Text& path) : file_{path} {
+    const Text replaced = company_file_written_by(company.folder(), path);
+    require(replaced.isEmpty(), "No se puede escribir en " + path + ": reemplazaría " + replaced +
+                                    ", un archivo de la empresa. Elija otro nombre.");
     require(!is_special(path),
             "No se puede escribir en " + path + ": no es un archivo común. Elija un nombre nuevo o el de un archivo.");
     if (!file_.open(QIODevice::WriteOnly)) fail("Verifique la carpeta y sus permisos.");

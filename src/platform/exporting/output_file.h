@@ -1,18 +1,21 @@
-// A file that is written under a temporary name: until `commit`, whatever was at its path stays as it was.
+// A file that is written under a temporary name: until `commit`, whatever was at its path stays as it was. Every
+// export, printout to a file and selection saved goes through it, so none replaces a file of the company.
 #pragma once
 
 #include <QSaveFile>
 
+#include "platform/core/settings.h"
 #include "platform/core/ui.h"
 
 namespace qev {
 
 inline constexpr char check_disk_space[] = "Verifique el espacio en el disco.";
 
-// Whatever goes wrong is a Failure that names the file.
+// Whatever goes wrong is a Failure that names the file. `company` is the settings of the company whose files it may
+// not replace.
 class OutputFile {
 public:
-    explicit OutputFile(const Text& path);
+    OutputFile(const Settings& company, const Text& path);
 
     void write(const QByteArray& bytes);
     QIODevice& device() { return file_; }

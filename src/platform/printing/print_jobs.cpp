@@ -109,13 +109,13 @@ void print_on_paper(Ui& ui, const Document& document, const Text& printer_name) 
     require(painter.end() && printer.printerState() != QPrinter::Error, "No se pudo completar la impresión");
 }
 
-void save_as_pdf(Ui& ui, const Document& document) {
+void save_as_pdf(Ui& ui, const Settings& settings, const Document& document) {
     const Text chosen =
         ui.choose_file({FileRequest::Purpose::save, "Guardar como PDF", file_name_for(document), "PDF (*.pdf)"});
     const Text path = with_extension(ui, chosen, "pdf");
     if (is_blank(path)) return;
 
-    OutputFile file{path};
+    OutputFile file{settings, path};
     const auto keep = [&] {
         file.commit();
         ui.show_status_message("PDF guardado en " + path);

@@ -6,8 +6,11 @@
 
 namespace qev {
 
+class Settings;
+
 // With a blank name, the user chooses the printer and the pages.
 void print_on_paper(Ui& ui, const Document& document, const Text& printer_name);
-void save_as_pdf(Ui& ui, const Document& document);
+// Not over a file of the company of `settings`.
+void save_as_pdf(Ui& ui, const Settings& settings, const Document& document);
 
 }  // namespace qev

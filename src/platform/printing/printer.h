@@ -9,6 +9,7 @@
 namespace qev {
 
 class Document;
+class Settings;
 
 class Printer {
 public:
@@ -23,7 +24,8 @@ public:
     virtual Text choose_printer() = 0;
 };
 
-// The workstation's own printers. Output::file needs no display, but it does need a QGuiApplication for the fonts.
-std::unique_ptr<Printer> system_printer(Ui& ui);
+// The workstation's own printers, for the company of `settings`. Output::file needs no display, but it does need a
+// QGuiApplication for the fonts.
+std::unique_ptr<Printer> system_printer(Ui& ui, const Settings& settings);
 
 }  // namespace qev

@@ -21,13 +21,13 @@ void keep_busy(Desktop& desktop, const std::function<void()>& job) {
 class SystemPrinter final : public Printer {
 public:
     // Made at start-up, it prepares the preview then rather than at the first report.
-    explicit SystemPrinter(Ui& ui) : ui_{ui} { Preview::prepare(ui_); }
+    SystemPrinter(Ui& ui, const Settings& settings) : ui_{ui}, settings_{settings} { Preview::prepare(ui_); }
 
     void deliver(std::shared_ptr<const Document> document, Output output, const Text& printer_name) override {
         switch (output) {
         case Output::screen: return preview(*document, printer_name);
         case Output::printer: return print_on_paper(ui_, *document, printer_name);
-        case Output::file: return save_as_pdf(ui_, *document);
+        case Output::file: return save_as_pdf(ui_, settings_, *document);
         }
     }
 
@@ -57,17 +57,18 @@ private:
         Preview preview{ui_,
                         document,
                         {.print = [&] { keep_busy(desktop, [&] { print_on_paper(ui_, document, printer_name); }); },
-                         .save = [&] { keep_busy(desktop, [&] { save_as_pdf(ui_, document); }); }}};
+                         .save = [&] { keep_busy(desktop, [&] { save_as_pdf(ui_, settings_, document); }); }}};
         desktop.run_modal(preview, document.title());
     }
 
     Ui& ui_;
+    const Settings& settings_;
 };
 
 }  // namespace
 
-std::unique_ptr<Printer> system_printer(Ui& ui) {
-    return std::make_unique<SystemPrinter>(ui);
+std::unique_ptr<Printer> system_printer(Ui& ui, const Settings& settings) {
+    return std::make_unique<SystemPrinter>(ui, settings);
 }
 
 }  // namespace qev

@@ -140,28 +140,37 @@ void Field::check_stored_choice() {
 }
 
 Field& Field::refers_to(const TableSchema& table, Text message) {
-    reference_ = Reference{&table, std::move(message), false};
-    return rule([this] {
-        if (const std::optional<Text> missing = missing_reference()) refuse(*missing);
-    });
+    return refers_to(table, std::move(message), [this] { return Values{value()}; });
 }
 
 Field& Field::refers_unless_blank(const TableSchema& table, Text message) {
-    refers_to(table, std::move(message));
-    reference_->unless_blank = true;
-    return *this;
+    return refers_to(table, std::move(message), [this] { return value().is_blank() ? Values{} : Values{value()}; });
+}
+
+Field& Field::refers_to(const TableSchema& table, Text message, std::function<Values()> key) {
+    references_.push_back({&table, std::move(key), std::move(message)});
+    return rule([this, index = references_.size() - 1] {
+        if (references_[index].is_missing(workstation().db)) refuse(references_[index].message);
+    });
+}
+
+bool Field::Reference::is_missing(Database& db) const {
+    const Values wanted = key();
+    return !wanted.empty() && !db.rows(*table, wanted).any();
 }
 
 std::optional<Text> Field::missing_reference() const {
-    if (!reference_ || (reference_->unless_blank && value().is_blank())) return std::nullopt;
-    if (workstation().db.exists(*reference_->table, value())) return std::nullopt;
-    return reference_->message;
+    for (const Reference& reference : references_) {
+        if (reference.is_missing(workstation().db)) return reference.message;
+    }
+    return std::nullopt;
 }
 
 Field& Field::shows(const TableSchema& table, const Member& name, Text label) {
     const auto look_up = [this, &table, name] {
         // A name from elsewhere, such as a premises' from its branch, would vouch for a code that this field refuses.
-        if (reference_ && reference_->table != &table && !workstation().db.exists(*reference_->table, value()))
+        if (!references_.empty() && references_.front().table != &table &&
+            references_.front().is_missing(workstation().db))
             return Value::blank(type_of(name));
         const std::shared_ptr<void> row = table.blank_row();
         workstation().db.read(table, {value()}, row.get());

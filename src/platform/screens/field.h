@@ -8,6 +8,7 @@
 
 namespace qev {
 
+class Database;
 class Screen;
 class TableSchema;
 
@@ -95,6 +96,10 @@ public:
     // may have deleted that row meanwhile.
     Field& refers_to(const TableSchema& table, Text message);
     Field& refers_unless_blank(const TableSchema& table, Text message);
+    // The same for the row of `table` whose key `key` gives: of several columns, or one that the value leads to. An
+    // empty key names no row and is not looked up. A field may refer to several rows; they are checked in the order
+    // given, among its other rules.
+    Field& refers_to(const TableSchema& table, Text message, std::function<Values()> key);
 
     // Adds, beside this field, the `name` of the row of `table` that has this value for its key. When the field refers
     // to another table, only a value that that table has is named.
@@ -119,7 +124,7 @@ public:
 
     void require_readable() const;
     void check_rules() const;
-    // The message of a field that refers to a table, when that table lacks the row that the value names.
+    // The message of the first row that the field refers to and its table lacks.
     std::optional<Text> missing_reference() const;
     void check_stored_choice();
     // The entry that a list shows: the value's own, or with `shows_only_its_choices` the one shown before; -1 for an
@@ -166,10 +171,11 @@ private:
     std::vector<Handler> rules_;
     struct Reference {
         const TableSchema* table;
+        std::function<Values()> key;
         Text message;
-        bool unless_blank;
+        bool is_missing(Database& db) const;
     };
-    std::optional<Reference> reference_;
+    std::vector<Reference> references_;
 };
 
 }  // namespace qev

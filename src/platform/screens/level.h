@@ -38,6 +38,9 @@ public:
 
     // A key that the prompt leaves, and no row has, otherwise clears the level for a new row.
     void selects_nearest_row() { selects_nearest_ = true; }
+    // Of a grid whose rows are corrected by typing over their keys: a new row whose key has been accepted, and so
+    // shows as a row of its own, is written when another row is gone to, as by Confirmar, rather than dropped.
+    void writes_a_new_row_left() { writes_new_rows_left_ = true; }
     // The first row is sought from this value of the key field, which is also proposed after an insertion.
     void initial_key(Value value) { initial_key_ = std::move(value); }
     // The form opens on the stored row of the key that `key` gives, or else on a new row under it; on a blank new row
@@ -190,6 +193,7 @@ private:
     std::optional<Mode> callers_mode_;
     bool deletes_nearest_ = false;
     bool selects_nearest_ = false;
+    bool writes_new_rows_left_ = false;
     std::optional<Value> initial_key_;
     std::function<Values()> opens_on_;
     std::vector<Field*> stored_tests_;

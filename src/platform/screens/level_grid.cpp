@@ -117,6 +117,9 @@ void LevelFrame::go_to_line(int line) {
         set_key(shown_key_);
         if (lock_) validated_ = std::max(validated_, key_end_);
         complete();
+    } else if (first_touched_ && !stored_ && key_accepted_ && writes_new_rows_left_) {
+        // Its line goes in above the insertion row, below every row that can be gone to.
+        complete();
     }
     show_line(line);
 }

@@ -250,6 +250,19 @@ Text Database::reader_role(const Settings& settings) {
     require(role != user,
             "El usuario de consultas (lector en qev.ini) es " + role +
                 ", el mismo usuario del servidor: indique otro, que sólo pueda leer, y ejecute qev-setup.");
+    // NOINHERIT keeps the rights of a role that it belongs to only until a selection takes that role, with
+    // set_config('role', ...): to write, or to end every session as a member of pg_signal_backend.
+    const Text groups =
+        session()
+            .fetch({"SELECT string_agg(granted.rolname, ', ' ORDER BY granted.rolname) FROM pg_auth_members membership"
+                    " JOIN pg_roles granted ON granted.oid = membership.roleid"
+                    " JOIN pg_roles reader ON reader.oid = membership.member WHERE reader.rolname = ?",
+                    {role}},
+                   Pace::quick)
+            .at(0)
+            .toString();
+    require(groups.isEmpty(), "El usuario de consultas (lector en qev.ini) " + role + " es miembro de " + groups +
+                                  ": indique otro, que no sea miembro de ningún rol, y vuelva a ejecutar qev-setup.");
     return role;
 }
 
@@ -295,16 +308,15 @@ std::vector<Text> Database::prepare_reader_role(const Settings& settings) {
                        role + ", y vuelva a ejecutar qev-setup.");
         }
     }
-    // A role that can write, itself or through the server's user, would write through every selection.
-    const bool writes =
-        asked(
-            "SELECT reader.rolsuper OR pg_has_role(reader.oid, CAST(? AS name), 'MEMBER') OR EXISTS (SELECT 1"
-            " FROM pg_class item JOIN pg_namespace space ON space.oid = item.relnamespace"
-            " WHERE space.nspname = current_schema() AND item.relkind IN ('r', 'p')"
-            " AND has_table_privilege(reader.oid, item.oid, 'INSERT, UPDATE, DELETE, TRUNCATE'))"
-            " FROM pg_roles reader WHERE reader.rolname = ?",
-            {user, role})
-            .toBool();
+    // A role that can write would write through every selection.
+    const bool writes = asked(
+                            "SELECT reader.rolsuper OR EXISTS (SELECT 1"
+                            " FROM pg_class item JOIN pg_namespace space ON space.oid = item.relnamespace"
+                            " WHERE space.nspname = current_schema() AND item.relkind IN ('r', 'p')"
+                            " AND has_table_privilege(reader.oid, item.oid, 'INSERT, UPDATE, DELETE, TRUNCATE'))"
+                            " FROM pg_roles reader WHERE reader.rolname = ?",
+                            {role})
+                            .toBool();
     require(!writes, "El usuario de consultas (lector en qev.ini) " + role +
                          " puede modificar datos: indique otro, que sólo pueda leer, y vuelva a ejecutar qev-setup.");
     const Text schema = identifier(session().fetch({"SELECT current_schema()"}, Pace::quick).at(0).toString());

@@ -29,7 +29,7 @@ void tinasi(Workstation& ws, int& code) {
     top.field(&Inasis::cod_hade, "Descontar al")
         .mask("999")
         .prompt(wselhade)
-        .rule([&] { require(row.cod_hade == 0 || ws.db.exists(habyde, row.cod_hade), "No existe Habyde."); })
+        .refers_unless_blank(habyde, "No existe Habyde.")
         .shows(habyde, &Habyde::des_hade);
     top.field(&Inasis::inaafclice, "  Resta dias licencia generada").check_box();
     top.field(&Inasis::porinas, "Porcentaje").mask("999.99");

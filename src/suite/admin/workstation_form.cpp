@@ -28,10 +28,10 @@ void run_workstation_form(Workstation& ws, const char* id, const Text& name) {
         .shows(sector, &Sector::des_sector);
     top.field(&Login::cod_seccio, "Sección")
         .prompt(wselsecc)
-        .rule([&] {
-            require(station.cod_seccio == 0 || ws.db.exists(seksec, station.cod_sector, station.cod_seccio),
-                    "No existe Sección en Sector.");
-        })
+        .refers_to(seksec, "No existe Sección en Sector.",
+                   [&] {
+                       return station.cod_seccio == 0 ? Values{} : Values{station.cod_sector, station.cod_seccio};
+                   })
         .shows(seccio, &Seccio::des_seccio);
     form.run();
 }

@@ -118,8 +118,10 @@ void declare_employment(Workstation& ws, Level<Person>& top) {
     top.field(&Person::cod_sector, "Sector")
         .prompt([&ws, &row] { wselsl(ws, row.cod_local, row.cod_sector); })
         .refers_to(sector, "No existe Sector.")
-        .rule(
-            [&ws, &row] { require(ws.db.exists(secloc, row.cod_local, row.cod_sector), "No existe Sector en Local."); })
+        .refers_to(secloc, "No existe Sector en Local.",
+                   [&row] {
+                       return Values{row.cod_local, row.cod_sector};
+                   })
         .shows(sector, &Sector::des_sector);
     top.field(&Person::cod_seccio, "Sección")
         .prompt([&ws, &row] { choose_section(ws, row); })

@@ -26,12 +26,12 @@ void thabyde(Workstation& ws, int& item) {
     top.field(&Habyde::tli_hade, "Liquidación")
         .capitals()
         .prompt(wtiliq)
-        .refers_to(liqtip, "No existe Liqtip.")
+        .refers_to(liqtip, "No existe Tipo de Liquidación.")
         .shows(liqtip, &Liqtip::deslitip);
     top.field(&Habyde::fiovar_had, "Tipo").choices(kinds).listed("Campo Tipo fuera del rango");
     top.field(&Habyde::form_hade, "Fórmula")
         .prompt(wselfor)
-        .refers_to(forliq, "No existe Forliq.")
+        .refers_to(forliq, "No existe Fórmula de Liquidación.")
         .shows(forliq, &Forliq::des_form);
     top.field(&Habyde::pcal_hade, "Cálculo");
     top.field(&Habyde::pem_hade, "Empresa");

@@ -138,9 +138,8 @@ private:
         sheet_->column(&Linast::cod_seccio, "Secc.")
             .prompt(sections)
             .enabled_if([this] { return line().cod_sector != 0; })
-            .rule([this] {
-                require(line().cod_sector == 0 || ws_.db.exists(seksec, line().cod_sector, line().cod_seccio),
-                        "No existe Sección en Sector.");
+            .refers_to(seksec, "No existe Sección en Sector.", [this] {
+                return line().cod_sector == 0 ? Values{} : Values{line().cod_sector, line().cod_seccio};
             });
         sheet_->column(&Linast::carptipo, "Carpeta").capitals().prompt(folders).rule([this] {
             if (is_blank(line().carptipo)) line().carpnro = 0;
@@ -149,9 +148,8 @@ private:
             .mask("999999")
             .prompt(folders)
             .enabled_if([this] { return !is_blank(line().carptipo); })
-            .rule([this] {
-                require(is_blank(line().carptipo) || ws_.db.exists(folder, line().carptipo, line().carpnro),
-                        "No existe Carpeta.");
+            .refers_to(folder, "No existe Carpeta.", [this] {
+                return is_blank(line().carptipo) ? Values{} : Values{line().carptipo, line().carpnro};
             });
     }
 

@@ -5,18 +5,10 @@
 #include "programs/currencies.h"
 
 namespace qev::suite {
-namespace {
-
-void require_currency(Workstation& ws, int currency) {
-    require(ws.db.exists(moneda, currency), "No existe Moneda.");
-}
-
-}  // namespace
-
 int quoted_currency(Workstation& ws, int currency) {
     if (currency == 0) wselmone(ws, currency);
     if (currency == 0) throw Cancelled{};
-    require_currency(ws, currency);
+    require(ws.db.exists(moneda, currency), "No existe Moneda.");
     require_quoted(currency);
     return currency;
 }
@@ -28,13 +20,15 @@ void edit_rate(Workstation& ws, int currency, Date day, const Text& mode) {
     form.called_in(mode);
     form.closes_after_transaction();
 
-    top.key(&Cotiza::cod_moneda, "Moneda").fixed(currency).shows(moneda, &Moneda::nom_moneda);
+    top.key(&Cotiza::cod_moneda, "Moneda")
+        .fixed(currency)
+        .refers_to(moneda, "No existe Moneda.")
+        .shows(moneda, &Moneda::nom_moneda);
     top.key(&Cotiza::fecha_coti, "Fecha").fixed_unless_zero(day).required("Debe indicar la fecha");
     top.field(&Cotiza::imp_cotiz, "Cotización").at_least(0.0001_d, "La cotización debe ser mayor que cero");
     top.on_new([&] {
         if (day.is_empty()) top.row().fecha_coti = ws.today();
     });
-    top.on_write([&](const Cotiza*) { require_currency(ws, currency); });
     for (Action* move : form.buttons(Bar::top)) move->hidden();
     form.run();
 }

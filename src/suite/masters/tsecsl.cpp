@@ -13,12 +13,16 @@ void tsecsl(Workstation& ws, int current_sector, int& lowest_sector, int section
     auto& top = form.record(sekzls, proposed_sector != 0 ? "INS" : "");
     Sekzls& row = top.row();
     premises_key(top);
-    sector_key(top).rule(
-        [&] { require(ws.db.exists(secloc, row.cod_local, row.cod_sector), "No existe Sector en Local."); });
+    sector_key(top).refers_to(secloc, "No existe Sector en Local.", [&] {
+        return Values{row.cod_local, row.cod_sector};
+    });
     top.key(&Sekzls::cod_seccio, "Sección")
         .prompt(wselsecc)
         .refers_to(seccio, "No existe Sección.")
-        .rule([&] { require(ws.db.exists(seksec, row.cod_sector, row.cod_seccio), "No existe Sección en Sector."); })
+        .refers_to(seksec, "No existe Sección en Sector.",
+                   [&] {
+                       return Values{row.cod_sector, row.cod_seccio};
+                   })
         .shows(seccio, &Seccio::des_seccio);
     top.field(&Sekzls::enc_seccio, "Encargado").capitals();
     top.on_new([&] {

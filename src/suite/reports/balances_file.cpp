@@ -44,7 +44,7 @@ void write_balances_file(Workstation& ws, const ReportScope& scope, ClosingEntri
         return key;
     };
     const Text path = path_of_typed_name(ws.settings, file.name);
-    OutputFile output{path};
+    OutputFile output{ws.settings, path};
     for (const LineSum& sum : summed_by(sum_lines(ws.db, {.scope = scope, .closing = closing}), heading_and_codes)) {
         output.write(line_of(sum, file).toUtf8());
     }

@@ -99,8 +99,9 @@ TEST_F(ConsoleTest, AnAddThatComesToNothingLeavesNothing) {
 }
 
 // Another workstation holds the writers' turn as the clerk confirms, and the clerk presses Esc at each busy message:
-// at Alt+C, which leaves the editor open, and as the editor, closed without storing, drops the new header. The header
-// that this left used to be forgotten once the next new entry was noted on the workstation's row.
+// at Alt+C, which leaves the editor open, and as the editor, closed without storing, drops the new header. A header
+// that this leaves is dropped by the workstation's next new entry, not forgotten as that entry is noted on the
+// workstation's row in its place.
 TEST_F(ConsoleTest, EscAtEveryWaitForAnotherWorkstationLeavesNoEntryWithoutLines) {
     TestStation writer{clerk.folder, "OTRO"};
     clerk.launch("wtrabasi").key("F6").enter();

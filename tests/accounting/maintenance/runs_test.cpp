@@ -165,8 +165,8 @@ TEST_F(Runs, RenumberingGoesByDateAndCarriesLinesAndFooters) {
     EXPECT_EQ(db.find(cabast, 3)->annroas, 99);
 }
 
-// A workstation killed while it typed an entry notes it by number. The renumbering used to leave the note behind, so
-// that the entry was never dropped, and the note named another.
+// A workstation killed while it typed an entry notes it by number. The renumbering carries the note with its entry,
+// so that the entry is dropped and the note names no other.
 TEST_F(Runs, RenumberingCarriesTheNotesOfWorkstationsWithTheirEntries) {
     add_sale("01/01/2024", 100, general_journal, 8);
     db.insert(cabast, {.nro_asient = 3, .fecha_asie = day("02/01/2024")});

@@ -49,7 +49,7 @@ TEST_F(CurrencyListings, ByNameOverTwoPages) {
 TEST_F(CurrencyListings, AsAPdf) {
     rmonedas(here.ws, Output::file);
     here.ui.will_choose(here.folder.path_of("monedas.pdf"));
-    system_printer(here.ui)->deliver(here.printer.last().document, Output::file, {});
+    system_printer(here.ui, here.settings)->deliver(here.printer.last().document, Output::file, {});
 
     const Text read = output_of_tool("pdftotext", {"-layout", here.folder.path_of("monedas.pdf"), "-"}).simplified();
     for (const char* part : {"LA ESPAÑOLA S.A.", "Reporte de Monedas", "1 PESOS URUGUAYOS $ 1.000 0.000 C 0.500"}) {

@@ -130,6 +130,21 @@ TEST_F(Absences, RefuseToDeleteAnAutomaticOneOrOneWithASuspensionAlsoWhenMadeSoD
     EXPECT_FALSE(clerk.db.exists(faltas, 7, day("03/06/2026")));
 }
 
+// The code, or the item that it discounts, deleted by another workstation after the code was checked.
+TEST_F(Absences, AreNotStoredUnderACodeOrItemDeletedSinceItWasChecked) {
+    TestStation there{clerk.folder, "PUESTO2"};
+    for (const auto& [code, refusal, deletion] :
+         {std::tuple{"1", "No existe Codigo de Inasistencia.", std::function{[&] { there.db.remove(inasis, 1); }}},
+          std::tuple{"2", "No existe Habyde.", std::function{[&] { there.db.remove(habyde, 10); }}}}) {
+        open(7, "", "INS").type(Text{"7\t01/06/2026\t\t"} + code + "\t");
+        deletion();
+        clerk.confirm().expect_error(refusal);
+        EXPECT_EQ(clerk.focus(), "Inasitencia") << refusal;
+        EXPECT_FALSE(clerk.db.exists(faltas, 7, day("01/06/2026"))) << refusal;
+        clerk.esc();
+    }
+}
+
 TEST_F(Absences, LetOnlyOneOfTwoWorkstationsInsertTheSameKey) {
     Clerk other{clerk.folder};
     other.clock.set(day("10/06/2026"));

@@ -1,8 +1,11 @@
 // Overtime by employee: the authorisation in each of the caller's modes, and its marks.
 #include "programs/employees.h"
 #include "programs/overtime.h"
+#include "schema/company.h"
 #include "schema/employees.h"
 #include "schema/overtime.h"
+#include "schema/premises.h"
+#include "schema/work_catalogs.h"
 #include "support/employee_day.h"
 #include "support/place_of_work.h"
 #include "support/screen_words.h"
@@ -84,6 +87,27 @@ TEST_F(Overtime, IsNotStoredForAnEmployeeDeletedSinceHisCodeWasChecked) {
     clerk.tab().expect_error("No existe Funcionario.");
     EXPECT_EQ(clerk.focus(), "Funcionario");
     EXPECT_FALSE(clerk.db.exists(profec, 7, day("03/06/2026")));
+}
+
+// Nor for a branch, sector, section or schedule of his that another workstation deleted after the date was checked.
+TEST_F(Overtime, IsNotStoredForAPlaceOfTheEmployeeDeletedSinceItWasChecked) {
+    TestStation there{clerk.folder, "PUESTO2"};
+    const Person ana = clerk.db.find(person, 7).value();
+    for (const auto& [table, code, refusal] :
+         {std::tuple<const TableSchema&, int, const char*>{sucu, ana.cod_local, "No existe Sucursal."},
+          {sector, ana.cod_sector, "No existe Sector."},
+          {seccio, ana.cod_seccio, "No existe Sección."},
+          {horari, ana.cod_horari, "No existe Horario Laboral."}}) {
+        const std::shared_ptr<void> place = table.blank_row();
+        ASSERT_TRUE(clerk.db.read(table, {code}, place.get()));
+        open(0, "", "").type("7\t03/06/2026\t");
+        there.db.remove(table, code);
+        clerk.tab().expect_error(refusal);
+        EXPECT_EQ(clerk.focus(), "Funcionario") << refusal;
+        EXPECT_FALSE(clerk.db.exists(profec, 7, day("03/06/2026"))) << refusal;
+        clerk.esc();
+        clerk.db.insert_rows(table, {place.get()});
+    }
 }
 
 TEST_F(Overtime, KeepAStoredMaximumConsistentAndRecordWhoChangedIt) {

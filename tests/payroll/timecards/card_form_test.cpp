@@ -148,7 +148,7 @@ TEST_F(Cards, LoseAMarkByTheButtonAndGoWholeOnceNoMarkIsHeldElsewhere) {
 }
 
 // A punch is corrected by typing its hour or its minutes over: the stored one keeps its key and the new one is added,
-// so that what the card shows after a confirm is what the table holds.
+// so that what the card shows, once a row is left by any key, is what the table holds.
 TEST_F(Cards, TakeAPunchWhoseHourOrMinutesAreTypedOverAsAFurtherPunch) {
     clerk.db.insert(pfeces, {7, day("01/06/2026"), 4});
     clerk.db.insert_all(phores, {{.cod_per = 7, .feceos = day("01/06/2026"), .peos = "S", .phoras = 13, .pminut = 10},
@@ -169,13 +169,22 @@ TEST_F(Cards, TakeAPunchWhoseHourOrMinutesAreTypedOverAsAFurtherPunch) {
         return punches;
     };
     open(7, "01/06/2026", "UPD").tab();
-    for (const auto& [row, column, typed] : {std::tuple{0, 1, "12\n"}, std::tuple{1, 2, "45"}}) {
-        clerk.click_cell(row, column).type(typed).confirm();
+    // Each typing, and the key that leaves its row: Confirmar, or an arrow.
+    for (const auto& [row, column, typed, leaving] : {
+             std::tuple{0, 1, "12\n", ""},
+             {1, 2, "45", ""},
+             // The new punch, shown once its minutes are passed, stays when the arrow leaves it.
+             {1, 1, "18\n\n", "Up"},
+             // Left before its minutes are passed, the typing goes and the stored time is shown again.
+             {1, 1, "11\n", "Up"},
+         }) {
+        clerk.click_cell(row, column).type(typed);
+        *leaving ? clerk.key(leaving) : clerk.confirm();
         EXPECT_EQ(shown(), stored()) << typed;
         clerk.key("Down");
         EXPECT_EQ(shown(), stored()) << typed;
     }
-    EXPECT_EQ(stored(), (Row{"S 12:10", "S 13:10", "S 19:30", "S 19:45"}));
+    EXPECT_EQ(stored(), (Row{"S 12:10", "S 13:10", "S 18:30", "S 19:30", "S 19:45"}));
 }
 
 // A menu left with Esc gives the keyboard back to the card, so that the next arrow moves to the punch meant.
@@ -210,6 +219,17 @@ TEST_F(Cards, AreNotStoredForAnEmployeeDeletedSinceHisCodeWasChecked) {
     clerk.type("\t\t\t\t").expect_error("No se encontro el registro");
     EXPECT_TRUE(marks_of(9, "01/06/2026").empty());
     EXPECT_FALSE(clerk.db.exists(pfeces, 9, day("01/06/2026")));
+}
+
+// A cost centre's folder checked by its number, and deleted by another workstation before the mark is written.
+TEST_F(Cards, AreNotMarkedWithAFolderDeletedSinceItWasChecked) {
+    open(7, "", "INS").type("01/06/2026\t");
+    clerk.type("s\t11\t0\t").choose(" Situación ", "Centro de costos").type("\t\t\t\tobra\t12\t");
+    TestStation there{clerk.folder, "PUESTO2"};
+    there.db.remove(folder, "OBRA", 12);
+    clerk.type("\t\t\t\t\t\t").expect_error("No existe Carpeta.");
+    EXPECT_EQ(clerk.focus(), "Número");
+    EXPECT_TRUE(marks_of(7, "01/06/2026").empty());
 }
 
 TEST_F(Cards, GiveAnImportedMarkItsStatusAndBranchAndDropWhatItsSituationDoesNotCarryWhenWritten) {

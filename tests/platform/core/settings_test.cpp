@@ -43,7 +43,8 @@ TEST(Settings, RefuseAtOnceAFileThatIsNoPlainFileOrOneFarTooLong) {
               "El archivo de configuración " + path + " pasa de 1 MB: no se lee.");
 }
 
-// A loop of links used to pass for no qev.ini, so that a workstation meant for the server opened a file of its own.
+// A loop of links in place of qev.ini is refused by name, not taken for no qev.ini, which would have a workstation
+// meant for the server open a file of its own.
 TEST(Settings, RefuseByNameALinkThatLeadsNowhereAndFollowOneThatLeadsToAFile) {
     const TestFolder folder{TestFolder::Tables::none};
     const Text path = folder.path_of("qev.ini");

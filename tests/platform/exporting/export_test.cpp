@@ -145,8 +145,43 @@ TEST_F(Exports, OnlyANewNameOrAPlainFileIsWrittenOver) {
     EXPECT_EQ(here.folder.read("pipe.csv").count('\n'), 4);
 }
 
+// Not by its name, nor through a link, whether to a file or to the folder, nor by a second name of the same file.
+TEST_F(Exports, NoneReplacesAFileOfTheCompany) {
+    const QDir folder{here.folder.path()};
+    if (!folder.exists("qev.ini")) here.folder.write("qev.ini", "[server]\n");
+    ASSERT_TRUE(QFile::link(folder.filePath("qev.sqlite"), folder.filePath("enlace.csv")));
+    ASSERT_TRUE(QFile::link(folder.filePath("qev.sqlite-wal"), folder.filePath("registro.csv")));
+    ASSERT_TRUE(QFile::link(folder.path(), folder.filePath("carpeta")));
+    ASSERT_EQ(::link(QFile::encodeName(folder.filePath("qev.ini")).constData(),
+                     QFile::encodeName(folder.filePath("segundo.csv")).constData()),
+              0);
+    std::vector<std::pair<Text, Text>> cases{{"enlace.csv", "qev.sqlite"},
+                                             {"registro.csv", "qev.sqlite-wal"},
+                                             {"carpeta/qev.locks", "qev.locks"},
+                                             {"segundo.csv", "qev.ini"}};
+    for (const char* name : {"qev.sqlite", "qev.sqlite-wal", "qev.sqlite-shm", "qev.turn", "qev.locks", "qev.ini"})
+        cases.emplace_back(name, name);
+    const auto contents = [&] {
+        std::map<Text, QByteArray> all;
+        for (const Text& name : folder.entryList(QDir::Files | QDir::Hidden)) all[name] = here.folder.read(name);
+        return all;
+    };
+    const auto before = contents();
+    for (const auto& [written, replaced] : cases) {
+        for (const char* format : {"CSV", "XLS"}) {
+            EXPECT_EQ(failure_of([&] {
+                          run({written, format});
+                      }),
+                      "No se puede escribir en " + here.folder.path_of(written) + ": reemplazaría " + replaced +
+                          ", un archivo de la empresa. Elija otro nombre.");
+        }
+    }
+    EXPECT_EQ(contents(), before);
+    EXPECT_FALSE(folder.exists("qev.sqlite-wal") && !before.contains("qev.sqlite-wal"));
+}
+
 TEST_F(Exports, RowsPastTheLimitGoOnInAFurtherSheet) {
-    OutputFile file{here.folder.path_of("a.xlsx")};
+    OutputFile file{here.settings, here.folder.path_of("a.xlsx")};
     const auto writer = xlsx_writer(file, {.attributes = {{"N", number(3)}}}, 3);
     for (const int row : {1, 2, 3, 4}) writer->write({row});
     writer->close();

@@ -1,5 +1,6 @@
 #include <QRegularExpression>
 
+#include "platform/core/settings.h"
 #include "platform/printing/document.h"
 #include "platform/printing/printer.h"
 #include "support/outside_tool.h"
@@ -11,6 +12,7 @@ namespace {
 
 struct Pdf : testing::Test {
     TestFolder folder{TestFolder::Tables::none};
+    Settings settings{folder.path()};
     ScriptedUi ui;
     std::shared_ptr<Document> document = std::make_shared<Document>("Diario 1/2", a4);
 
@@ -18,7 +20,7 @@ struct Pdf : testing::Test {
 
     void save(const Text& path) {
         ui.will_choose(path);
-        system_printer(ui)->deliver(document, Output::file, {});
+        system_printer(ui, settings)->deliver(document, Output::file, {});
     }
 
     struct Span {
@@ -71,8 +73,16 @@ TEST_F(Pdf, APageTooWideIsReducedNotClipped) {
 TEST_F(Pdf, FailuresAreToldAndCancelsAreNot) {
     save("");
     EXPECT_TRUE(failure_of([&] { save(folder.path_of("no/a.pdf")); }).startsWith("No se pudo escribir el archivo"));
-    EXPECT_EQ(failure_of([&] { system_printer(ui)->deliver(document, Output::printer, "Ninguna"); }),
+    EXPECT_EQ(failure_of([&] { system_printer(ui, settings)->deliver(document, Output::printer, "Ninguna"); }),
               "No existe la impresora Ninguna");
+
+    // Nor is one written over a file of the company, through a link that ends as asked.
+    folder.write("qev.sqlite", "empresa");
+    ASSERT_TRUE(QFile::link(folder.path_of("qev.sqlite"), folder.path_of("b.pdf")));
+    EXPECT_EQ(failure_of([&] { save(folder.path_of("b.pdf")); }),
+              "No se puede escribir en " + folder.path_of("b.pdf") +
+                  ": reemplazaría qev.sqlite, un archivo de la empresa. Elija otro nombre.");
+    EXPECT_EQ(folder.read("qev.sqlite"), "empresa");
 
     folder.write("a.pdf", "anterior");
     ui.on_escape_poll = [] { return true; };

@@ -56,7 +56,7 @@ TEST(Preview, OpensInTheMainWindowAndSavesAPdfSayingWhere) {
     rmonedas(clerk.ws, Output::screen);
     bool returned = false;
     clerk.run([&] {
-        system_printer(clerk.ws.ui)->deliver(clerk.printer.last().document, Output::screen, {});
+        system_printer(clerk.ws.ui, clerk.ws.settings)->deliver(clerk.printer.last().document, Output::screen, {});
         returned = true;
     });
 

@@ -229,7 +229,8 @@ TEST_F(Opening, AReaderNeverWaitsForAWriterOfAnotherWorkstation) {
 }
 
 // Whoever can write the folder may put anything in place of the files that hold the record locks and the writers'
-// line. A link used to be followed, and what it led to written; the rest was said to be a lack of permission.
+// line: a link is never followed nor what it leads to written, and whatever is no plain file is refused by its name,
+// not taken for a lack of permission.
 TEST_F(Opening, ASideFileIsUsedOnlyWhenItIsAPlainFileAndAnythingElseIsRefusedByName) {
     if (testing_on_postgresql()) GTEST_SKIP() << "A server keeps the locks and the writers' line itself";
     create_local_tables();

@@ -2,6 +2,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <list>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -22,6 +23,8 @@ public:
     OtherProcess(const TestFolder& folder, const std::function<void(Desk&)>& work, bool pausing = false) : id_{fork()} {
         if (id_ < 0) throw std::runtime_error{"cannot fork"};
         if (id_ > 0) return;
+        // Frozen or not, it goes with a test that gives up.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         try {
             Desk desk{folder};
             desk.ui.on_wait = [] {};
@@ -174,10 +177,12 @@ TEST_F(Processes, WritersTakeTurnsInTheOrderInWhichTheyAsked) {
     EXPECT_THAT(places, ElementsAre(0, 1, 2, 3)) << "the place of each writer in the order of turns";
 }
 
-// A workstation frozen by its machine while it stood at the door of the line used to keep every writer waiting for
-// ever, without a word and without Esc.
+// A workstation frozen by its machine while it stands at the door of the line makes a writer wait with the busy
+// message and Esc, as a turn does; a writer that waited for the door without them would wait for ever, and so this
+// test fails as one that hangs within seconds.
 TEST_F(Processes, TheDoorOfTheWritersLineIsWaitedForAsATurnIsWithItsMessageAndEsc) {
     if (testing_on_postgresql()) GTEST_SKIP() << "A server queues writers itself";
+    fails_if_it_hangs_for(std::chrono::seconds{10});
     stock(1);
     OtherProcess holder{folder, [&](Database&) {
                             const int line = open(QFile::encodeName(folder.path_of("qev.turn")).constData(), O_RDWR);
@@ -197,8 +202,8 @@ TEST_F(Processes, TheDoorOfTheWritersLineIsWaitedForAsATurnIsWithItsMessageAndEs
     EXPECT_THAT(codes(db.walk(item)), ElementsAre(1, 3));
 }
 
-// A workstation stopped in its turn used to keep the others waiting with no word of whom they waited for; those in
-// line behind another that waits are told the one in its turn.
+// A workstation stopped in its turn is named to every writer that waits for it, one in line behind another that waits
+// included.
 TEST_F(Processes, TheWaitForAWriterStoppedInItsTurnNamesIt) {
     if (testing_on_postgresql()) GTEST_SKIP() << "A server queues writers itself";
     stock(1);
@@ -226,7 +231,8 @@ TEST_F(Processes, TheWaitForAWriterStoppedInItsTurnNamesIt) {
     EXPECT_THAT(here.ui.waits, ElementsAre(Text{busy} + " Espera al puesto CAJA3."));
 }
 
-// The largest number used to keep every writer out until the file was deleted.
+// Whatever number the writers' line holds, the largest included, a line with nobody in it starts again from 0, so
+// that no number keeps a writer out.
 TEST_F(Processes, NoNumberFoundInTheWritersLineKeepsAWriterOut) {
     if (testing_on_postgresql()) GTEST_SKIP() << "A server queues writers itself";
     const std::uint64_t numbers[]{0x7fffffffffffffff, 0xffffffffffffffff, std::uint64_t{1} << 40, 12345, 0};

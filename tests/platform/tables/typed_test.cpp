@@ -153,13 +153,22 @@ TEST_F(Typed, AReadersLockMakesNoWriterWaitNorARecordLookHeld) {
     }
 }
 
+// A copy would have the workstation send or take its rows; one left unanswered would keep the console waiting for ever,
+// and so this test fails as one that hangs within seconds.
+TEST_F(Typed, ACopyFromOrToTheWorkstationIsRefusedAtOnceAndLeavesTheSessionReady) {
+    fails_if_it_hangs_for(std::chrono::seconds{10});
+    const Text copy_refusal =
+        "Error en la base de datos. La operación no se realizó.\nEsta consola no copia datos desde la estación ni "
+        "hacia ella (COPY ... FROM STDIN o TO STDOUT): use \\copy de psql.";
+    for (const char* sql : {"COPY item TO STDOUT", "COPY (SELECT code FROM item) TO STDOUT", "COPY item FROM STDIN"}) {
+        EXPECT_EQ(failure_of([&] { db.change_typed(settings, sql, [](Database&) {}); }), copy_refusal) << sql;
+        EXPECT_EQ(select("SELECT count(*) FROM item").rows.at(0).at(0).plain_text(), "3") << sql;
+    }
+}
+
 // What the server answers to a statement, whatever it is, reaches the person as the server said it, and leaves the
 // session ready for the next one.
 TEST_F(Typed, EveryAnswerOfTheServerIsTakenToItsEnd) {
-    const Text copy_refusal =
-        "! Error en la base de datos. La operación no se realizó.\nEsta consola no copia datos desde la estación ni "
-        "hacia ella (COPY ... FROM STDIN o TO STDOUT): use \\copy "
-        "de psql.";
     const Text lifting_the_limit =
         "SELECT pg_sleep(CASE WHEN g > 1000 THEN 65 ELSE 0 END) AS s FROM (SELECT set_config('statement_timeout', "
         "'0', false)) AS t, generate_series(1, 1001) AS g";
@@ -170,9 +179,6 @@ TEST_F(Typed, EveryAnswerOfTheServerIsTakenToItsEnd) {
         bool a_minute_passes = false;
     };
     const std::vector<Case> cases{
-        {"COPY item TO STDOUT", true, copy_refusal},
-        {"COPY (SELECT code FROM item) TO STDOUT", true, copy_refusal},
-        {"COPY item FROM STDIN", true, copy_refusal},
         {"UPDATE item SET name = name", true, "3"},
         {"UPDATE item SET name = name RETURNING code", true, "3"},
         {"TABLE item", true, "3"},
@@ -208,34 +214,46 @@ TEST_F(Typed, EveryAnswerOfTheServerIsTakenToItsEnd) {
     EXPECT_EQ(db.walk(item).all().size(), 3U);
 }
 
-// The reader's sessions are the ones that a writer ends: one that can write, its own user's above all, is refused by
-// name, and a writer ends neither its own session nor another workstation's, whatever qev.ini says.
-TEST_F(Typed, AReaderThatCanWriteIsRefusedAndNoWriterEndsAWorkstation) {
+// The reader's sessions are the ones that a writer ends: one that can write, its own user's above all, or that belongs
+// to any role, whose rights a selection could take with set_config('role', ...), is refused by name; and a writer ends
+// neither its own session nor another workstation's, whatever qev.ini says.
+TEST_F(Typed, AReaderThatCanWriteOrBelongsToARoleIsRefusedAndNoWriterEndsAWorkstation) {
     const Text user = select("SELECT current_user").rows.at(0).at(0).text();
     const Text unique = QUuid::createUuid().toString(QUuid::Id128).left(12);
-    const Text superuser = "super_" + unique, member = "member_" + unique, inserter = "inserter_" + unique;
+    const Text superuser = "super_" + unique, member = "member_" + unique, inserter = "inserter_" + unique,
+               group = "group_" + unique, grouped = "grouped_" + unique, signaller = "signaller_" + unique;
     db.execute(("CREATE ROLE " + superuser + " SUPERUSER").toUtf8().constData());
     db.execute(("CREATE ROLE " + member + " IN ROLE " + user).toUtf8().constData());
     db.execute(("CREATE ROLE " + inserter + "; GRANT INSERT ON item TO " + inserter).toUtf8().constData());
+    db.execute(("CREATE ROLE " + group + "; GRANT INSERT, UPDATE, DELETE ON item TO " + group).toUtf8().constData());
+    db.execute(("CREATE ROLE " + grouped + " LOGIN NOINHERIT IN ROLE " + group).toUtf8().constData());
+    db.execute(("CREATE ROLE " + signaller + " LOGIN NOINHERIT IN ROLE pg_signal_backend").toUtf8().constData());
     const auto may_write = [](const Text& role) {
         return "El usuario de consultas (lector en qev.ini) " + role +
                " puede modificar datos: indique otro, que sólo pueda leer, y vuelva a ejecutar qev-setup.";
+    };
+    const auto belongs = [](const Text& role, const Text& to) {
+        return "El usuario de consultas (lector en qev.ini) " + role + " es miembro de " + to +
+               ": indique otro, que no sea miembro de ningún rol, y vuelva a ejecutar qev-setup.";
     };
     for (const auto& [reader, refusal] : std::vector<std::pair<Text, Text>>{
              {user, "El usuario de consultas (lector en qev.ini) es " + user +
                         ", el mismo usuario del servidor: indique otro, que sólo pueda leer, y ejecute qev-setup."},
              {superuser, may_write(superuser)},
-             {member, may_write(member)},
-             {inserter, may_write(inserter)}}) {
+             {member, belongs(member, user)},
+             {inserter, may_write(inserter)},
+             {grouped, belongs(grouped, group)},
+             {signaller, belongs(signaller, "pg_signal_backend")}}) {
         Settings named = settings;
         named.set("server/lector", reader);
         EXPECT_EQ(failure_of([&] { db.prepare_reader_role(named); }), refusal);
-        // Nor does a selection run as the server's user.
-        if (reader == user) {
+        // Nor does a selection run as the server's user, nor as a member of a role.
+        if (reader == user || refusal.contains(" es miembro de ")) {
             EXPECT_EQ(failure_of([&] { select_typed(db, named, clock, "SELECT 1", true); }), refusal);
         }
     }
-    db.execute(("DROP OWNED BY " + inserter + "; DROP ROLE " + superuser + ", " + member + ", " + inserter)
+    db.execute(("DROP OWNED BY " + inserter + ", " + group + "; DROP ROLE " + superuser + ", " + member + ", " +
+                inserter + ", " + grouped + ", " + signaller + ", " + group)
                    .toUtf8()
                    .constData());
 

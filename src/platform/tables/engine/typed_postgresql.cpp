@@ -15,9 +15,9 @@ using namespace engine;
 
 namespace {
 
-// For each batch of a selection's rows, kept by the workstation: a setting of the session, which the statement could
-// change, would be no bound.
-constexpr std::chrono::minutes batch_deadline{1};
+// For every wait of a selection for the server, from its sending to its first rows and from each batch of them to the
+// next, kept by the workstation: a setting of the session, which the statement could change, would be no bound.
+constexpr std::chrono::minutes rows_deadline{1};
 // So that a batch of wide rows stays within some tens of megabytes.
 constexpr int cells_in_a_batch = 10'000;
 constexpr int most_rows_in_a_batch = 1000;
@@ -83,6 +83,11 @@ bool Database::select_typed(const Settings& settings, const Clock& clock, const 
 
     bool cut = false;
     apart.snapshot([&] {
+        // The server may work for long before the first row, as it declares the cursor: it works out there what the
+        // statement computes from constants alone.
+        Moment until = clock.now() + rows_deadline;
+        connection.set_deadline([&] { return clock.now() >= until; }, deadline_passed);
+        const auto lifting = qScopeGuard([&] { connection.set_deadline({}); });
         std::vector<ResultColumn> columns;
         as_typed([&] {
             connection.run(
@@ -128,10 +133,7 @@ bool Database::select_typed(const Settings& settings, const Clock& clock, const 
                               .longest_text = Database::longest_typed_text};
         const std::size_t width = types.size();
         bool wanted = true;
-        for (bool more = true; more && wanted;) {
-            const Moment until = clock.now() + batch_deadline;
-            connection.set_deadline([&] { return clock.now() >= until; }, deadline_passed);
-            const auto lifting = qScopeGuard([&] { connection.set_deadline({}); });
+        for (bool more = true; more && wanted; until = clock.now() + rows_deadline) {
             const QVariantList cells = connection.fetch(batch, Pace::slow);
             more = static_cast<std::size_t>(cells.size()) == looked_at * width;
             for (qsizetype at = 0; wanted && at < cells.size(); at += static_cast<qsizetype>(width)) {
