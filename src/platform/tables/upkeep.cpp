@@ -8,6 +8,7 @@
 #include "platform/tables/engine/catalogue.h"
 #include "platform/tables/engine/selection_sql.h"
 #include "platform/tables/engine/session.h"
+#include "platform/tables/engine/sqlite_log.h"
 #include "platform/tables/engine/stored_form.h"
 
 namespace qev {
@@ -19,12 +20,8 @@ namespace {
 constexpr int longest_detail = 600;
 constexpr int most_findings = 20;
 
-const Text damaged_and_unchanged =
-    "La base de datos está dañada, y no se cambió nada en ella. Guarde aparte qev.sqlite junto con su registro "
-    "qev.sqlite-wal, si lo tiene, tal como están y sin abrirlos con otro programa: el registro guarda lo último que "
-    "se escribió. Luego, con todos los puestos cerrados, restaure un respaldo en lugar de qev.sqlite y borre el "
-    "qev.sqlite-wal y el qev.sqlite-shm que quedaron a su lado, que son del archivo dañado. La verificación "
-    "encontró:\n";
+const Text damaged_and_unchanged = Text{"La base de datos está dañada, y no se cambió nada en ella. "} +
+                                   engine::keep_what_was_damaged + " La verificación encontró:\n";
 
 // The tools read the server's address from the environment, so that none of it passes through a command line.
 std::vector<std::pair<Text, Text>> server_address(const Settings& settings) {

@@ -15,6 +15,7 @@
 namespace qev {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::UnorderedElementsAre;
 
@@ -94,15 +95,17 @@ TEST_F(Opening, TwoTagsThatOrderAlikeShareAnIndex) {
     EXPECT_THAT(codes, testing::ElementsAre(2, 1, 3));
 }
 
+// Said with what to keep, the file with its log, wherever the damage is met.
 TEST_F(Opening, ADamagedFileIsSaidToBe) {
     create_local_tables();
     const QByteArray sound = folder.read("qev.sqlite");
+    const auto damage_said = AllOf(HasSubstr("dañada"), HasSubstr("Guarde aparte qev.sqlite junto con su registro"));
     folder.write("qev.sqlite", QByteArray(sound.size(), 'x'));
-    EXPECT_THAT(message_of([&] { db.open_local(settings, item); }), HasSubstr("dañada"));
+    EXPECT_THAT(message_of([&] { db.open_local(settings, item); }), damage_said);
 
     folder.write("qev.sqlite", sound.left(4096).leftJustified(sound.size(), 'x'));
     ASSERT_TRUE(db.open_local(settings, item));
-    EXPECT_THAT(message_of([&] { db.walk(item).all(); }), HasSubstr("dañada"));
+    EXPECT_THAT(message_of([&] { db.walk(item).all(); }), damage_said);
 }
 
 // As a workstation left it when it closed, and as one killed with a change still in the file's log.

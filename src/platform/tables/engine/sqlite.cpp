@@ -318,7 +318,7 @@ public:
         });
         sqlite3_stmt* const native = held.statement;
         if (!native) return 0;  // a text of only blanks or comments
-        if (was_found_damaged() && !sqlite3_stmt_readonly(native)) raise(Trouble::damaged, {});
+        if (was_found_damaged() && !sqlite3_stmt_readonly(native)) refuse_damaged();
         bind(native, statement.cells);
         const int columns = sqlite3_column_count(native);
         if (rows.spool) rows.spool->set_columns(columns);
@@ -464,8 +464,14 @@ private:
     [[noreturn]] void fail() {
         const Text message = Text::fromUtf8(sqlite3_errmsg(native_));
         const Trouble trouble = diagnose(sqlite3_extended_errcode(native_), message);
-        if (trouble == Trouble::damaged) note_damage();
+        if (trouble == Trouble::damaged) refuse_damaged();
         raise(trouble, message);
+    }
+
+    // Whatever found it, the person is told what to keep.
+    [[noreturn]] void refuse_damaged() {
+        note_damage();
+        refuse(Text{"La base de datos está dañada. "} + keep_what_was_damaged);
     }
 
     // Of a write handed over while results are being read. It is prepared and kept for its run, which comes next,
