@@ -176,7 +176,7 @@ QStringList Database::damage_found(bool whole_check) {
 }
 
 void Database::require_sound(Check check) {
-    if (session().connection->engine().was_found_damaged()) raise(Trouble::damaged, {});
+    if (session().connection->engine().was_found_damaged()) engine::refuse_damaged_company();
     if (!is_file()) return;
     if (const QStringList found = damage_found(check == Check::whole); !found.isEmpty())
         refuse(damaged_and_unchanged + found.join(u'\n'));

@@ -106,6 +106,7 @@ TEST_F(Opening, ADamagedFileIsSaidToBe) {
     folder.write("qev.sqlite", sound.left(4096).leftJustified(sound.size(), 'x'));
     ASSERT_TRUE(db.open_local(settings, item));
     EXPECT_THAT(message_of([&] { db.walk(item).all(); }), damage_said);
+    EXPECT_THAT(message_of([&] { db.require_sound(); }), damage_said);
 }
 
 // As a workstation left it when it closed, and as one killed with a change still in the file's log.

@@ -471,7 +471,7 @@ private:
     // Whatever found it, the person is told what to keep.
     [[noreturn]] void refuse_damaged() {
         note_damage();
-        refuse(Text{"La base de datos está dañada. "} + keep_what_was_damaged);
+        refuse_damaged_company();
     }
 
     // Of a write handed over while results are being read. It is prepared and kept for its run, which comes next,

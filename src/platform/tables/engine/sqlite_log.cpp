@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QThread>
 
+#include "platform/core/failure.h"
+
 namespace qev::engine {
 namespace {
 
@@ -79,6 +81,10 @@ int SqliteLog::empty_it(int mode) {
 qint64 SqliteLog::length() const {
     struct stat status {};
     return ::stat(log_path_.constData(), &status) == 0 ? status.st_size : 0;
+}
+
+void refuse_damaged_company() {
+    refuse(Text{"La base de datos está dañada. "} + keep_what_was_damaged);
 }
 
 }  // namespace qev::engine

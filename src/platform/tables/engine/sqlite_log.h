@@ -25,6 +25,8 @@ inline constexpr char keep_what_was_damaged[] =
     "otro programa: el registro guarda lo último que se escribió. Luego, con todos los puestos cerrados, restaure un "
     "respaldo en lugar de qev.sqlite y borre el qev.sqlite-wal y el qev.sqlite-shm que quedaron a su lado, que son "
     "del archivo dañado.";
+// The refusal of a statement once the company was found damaged, with that advice.
+[[noreturn]] void refuse_damaged_company();
 
 class SqliteLog {
 public:
