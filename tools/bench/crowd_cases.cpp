@@ -16,8 +16,10 @@
 #include "large_book.h"
 #include "programs/accounting_reports.h"
 #include "programs/journal.h"
+#include "programs/startup.h"
 #include "schema/chart.h"
 #include "schema/currencies.h"
+#include "schema/users.h"
 #include "station.h"
 
 namespace qev::bench {
@@ -60,6 +62,8 @@ void type_entries_through_the_span(Trial& trial) {
         std::cout << name << '\t' << timed(work).count() << '\n';
         if (desktop.waits() > waits) std::cout << "busy\n";
     };
+    // Its own row, on which its entry in the making is noted.
+    plogin(trial.ws, supervisor);
     const Clock::time_point start = start_of_crowd(), end = start + span;
     std::this_thread::sleep_until(start);
     for (std::size_t next = 0; Clock::now() < end; ++next) {

@@ -42,8 +42,19 @@ void UnattendedDesktop::idle() {
     if (Window* const window = active()) window->request_close();
 }
 
+namespace {
+
+// Each member of a crowd is a workstation of its own, as no two copies of QEV share a name: what one notes on its
+// workstation's row, such as the entry it is typing, another would finish as left behind.
+Text station_name() {
+    const QByteArray member = qgetenv("QEV_BENCH_MEMBER");
+    return member.isEmpty() ? Text{"BENCH"} : "BENCH" + Text::fromLatin1(member);
+}
+
+}  // namespace
+
 Station::Station(Engine engine)
-    : programs{all_programs()}, ws{"BENCH", db, desktop, printer, clock, settings, programs} {
+    : programs{all_programs()}, ws{station_name(), db, desktop, printer, clock, settings, programs} {
     if (engine == Engine::sqlite)
         db.create_local(settings);
     else
