@@ -232,6 +232,25 @@ TEST_F(Opening, AReaderNeverWaitsForAWriterOfAnotherWorkstation) {
     writer.run("ROLLBACK");
 }
 
+// What may stand where a plain file is expected, how to make it, and the end of its refusal.
+struct NoPlainFile {
+    const char* kind;
+    std::function<int(const QByteArray&)> make;
+    Text said;
+};
+
+std::vector<NoPlainFile> no_plain_files(const QByteArray& victim) {
+    const Text link = " es un enlace simbólico y no un archivo común: no se abre.",
+               unlike = " no es un archivo común, sino una carpeta, una tubería o un dispositivo: no se lee.";
+    return {
+        {"a link to a file", [victim](const QByteArray& path) { return symlink(victim.constData(), path.constData()); },
+         link},
+        {"a loop of links", [](const QByteArray& path) { return symlink(path.constData(), path.constData()); }, link},
+        {"a folder", [](const QByteArray& path) { return mkdir(path.constData(), 0700); }, unlike},
+        {"a pipe", [](const QByteArray& path) { return mkfifo(path.constData(), 0600); }, unlike},
+    };
+}
+
 // Whoever can write the folder may put anything in place of the files that hold the record locks and the writers'
 // line: a link is never followed nor what it leads to written, and whatever is no plain file is refused by its name,
 // not taken for a lack of permission.
@@ -239,20 +258,7 @@ TEST_F(Opening, ASideFileIsUsedOnlyWhenItIsAPlainFileAndAnythingElseIsRefusedByN
     if (testing_on_postgresql()) GTEST_SKIP() << "A server keeps the locks and the writers' line itself";
     create_local_tables();
     folder.write("victim.txt", "victim-c");
-    const QByteArray victim = QFile::encodeName(folder.path_of("victim.txt"));
-    const Text link = " es un enlace simbólico y no un archivo común: no se abre.",
-               unlike = " no es un archivo común, sino una carpeta, una tubería o un dispositivo: no se lee.";
-    const struct {
-        const char* kind;
-        std::function<int(const QByteArray&)> make;
-        Text said;
-    } kinds[]{
-        {"a link to a file", [&](const QByteArray& path) { return symlink(victim.constData(), path.constData()); },
-         link},
-        {"a loop of links", [](const QByteArray& path) { return symlink(path.constData(), path.constData()); }, link},
-        {"a folder", [](const QByteArray& path) { return mkdir(path.constData(), 0700); }, unlike},
-        {"a pipe", [](const QByteArray& path) { return mkfifo(path.constData(), 0600); }, unlike},
-    };
+    const std::vector<NoPlainFile> kinds = no_plain_files(QFile::encodeName(folder.path_of("victim.txt")));
     const struct {
         const char* name;
         Text what;
@@ -294,19 +300,7 @@ TEST_F(Opening, ALogOrItsIndexThatIsNoPlainFileIsRefusedByNameAndNothingIsLeft) 
     };
     remove_side_files();
     folder.write("victim.txt", "victim-c");
-    const QByteArray victim = QFile::encodeName(folder.path_of("victim.txt"));
-    const Text link = " es un enlace simbólico y no un archivo común: no se abre.",
-               unlike = " no es un archivo común, sino una carpeta, una tubería o un dispositivo: no se lee.";
-    const struct {
-        const char* kind;
-        std::function<int(const QByteArray&)> make;
-        Text said;
-    } kinds[]{
-        {"a link to a file", [&](const QByteArray& path) { return symlink(victim.constData(), path.constData()); },
-         link},
-        {"a folder", [](const QByteArray& path) { return mkdir(path.constData(), 0700); }, unlike},
-        {"a pipe", [](const QByteArray& path) { return mkfifo(path.constData(), 0600); }, unlike},
-    };
+    const std::vector<NoPlainFile> kinds = no_plain_files(QFile::encodeName(folder.path_of("victim.txt")));
     const std::pair<const char*, Text> files[]{{"qev.sqlite-wal", "El registro de la base de datos"},
                                                {"qev.sqlite-shm", "El índice del registro de la base de datos"}};
     for (const auto& [name, what] : files) {
