@@ -21,7 +21,7 @@ constexpr std::size_t values_per_insert = 2000;
 
 bool Database::Session::has_table(const TableSchema& table) {
     bool found = false;
-    transactions.read([&] { found = Catalogue{*connection}.has(table); });
+    transactions.read([&] { found = Catalogue{transactions}.has(table); });
     return found;
 }
 
@@ -74,7 +74,7 @@ bool Database::has_table(const TableSchema& table) {
 bool Database::lacks_any(const std::vector<const TableSchema*>& tables) {
     bool lacks = false;
     session().transactions.read([&] {
-        Catalogue catalogue{*session().connection};
+        Catalogue catalogue{session().transactions};
         lacks = std::ranges::any_of(tables, [&](const TableSchema* table) {
             const Reshaping reshaping = catalogue.reshaping(*table);
             return reshaping.rebuild || !reshaping.refusals.empty();
@@ -95,7 +95,7 @@ std::vector<MissingColumn> Database::missing_columns(const std::vector<const Tab
     std::vector<MissingColumn> missing;
     session().transactions.read([&] {
         missing.clear();
-        const Catalogue catalogue{*session().connection};
+        const Catalogue catalogue{session().transactions};
         for (const TableSchema* table : tables)
             for (const Column* column : catalogue.missing_columns(*table)) missing.push_back({table, column});
     });
@@ -104,7 +104,7 @@ std::vector<MissingColumn> Database::missing_columns(const std::vector<const Tab
 
 void Database::create_missing(const std::vector<const TableSchema*>& tables) {
     transaction([&] {
-        for (const Text& sql : Catalogue{*session().connection}.complete(tables))
+        for (const Text& sql : Catalogue{session().transactions}.complete(tables))
             session().transactions.write({sql}, Pace::slow);
     });
 }
@@ -122,7 +122,7 @@ void Database::snapshot(const std::function<void()>& work) {
 }
 
 RecordLock Database::try_lock(const TableSchema& table, const Values& key) {
-    return session().locks->try_lock({&table, key});
+    return session().transactions.try_lock({&table, key});
 }
 
 RecordLock Database::try_lock_from_the_living(const TableSchema& table, const Values& key) {
@@ -136,7 +136,7 @@ RecordLock Database::try_lock_from_the_living(const TableSchema& table, const Va
 }
 
 bool Database::is_locked_elsewhere(const TableSchema& table, const Values& key) {
-    return session().locks->held_elsewhere({&table, key});
+    return session().transactions.held_elsewhere({&table, key});
 }
 
 RecordLock Database::lock_current_record(const TableSchema& table, const Values& key) {

@@ -247,8 +247,6 @@ private:
     struct Session;
     Session& session() const;
     void adopt(std::unique_ptr<Session> opened);
-    // What a check of the file's structure found; nothing when it is sound.
-    QStringList damage_found(bool whole_check);
     // On the company's schema, which it answers, as `user` or, when blank, as the user of qev.ini.
     Text open_apart(Database& apart, const Settings& settings, const Text& user);
     void read_in_turn(const std::vector<engine::Statement>& statements, const std::function<bool(const SqlRow&)>& each);

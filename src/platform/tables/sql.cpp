@@ -49,19 +49,9 @@ void Database::select_planned_in_turn(const char* sql, const std::vector<SqlValu
     read_in_turn(statements, each);
 }
 
-// A database is found busy before a statement's first row or not at all, so a read tried again goes on with the
-// statement that was refused, and no row is given twice.
 void Database::read_in_turn(const std::vector<Statement>& statements, const std::function<bool(const SqlRow&)>& each) {
     const Dialect& dialect = session().dialect();
-    std::size_t read_whole = 0;
-    session().transactions.read([&] {
-        session().connection->stream(
-            std::span{statements}.subspan(read_whole),
-            [&](const auto& cells) {
-                return each(ResultRow{dialect, cells});
-            },
-            &read_whole);
-    });
+    session().transactions.stream(statements, [&](const auto& cells) { return each(ResultRow{dialect, cells}); });
 }
 
 void Database::select(const char* sql, const SqlValues& values, const std::function<void(const SqlRow&)>& each) {

@@ -8,7 +8,6 @@
 #include "platform/tables/engine/catalogue.h"
 #include "platform/tables/engine/selection_sql.h"
 #include "platform/tables/engine/session.h"
-#include "platform/tables/engine/sqlite_log.h"
 #include "platform/tables/engine/stored_form.h"
 
 namespace qev {
@@ -18,10 +17,6 @@ using namespace engine;
 namespace {
 
 constexpr int longest_detail = 600;
-constexpr int most_findings = 20;
-
-const Text damaged_and_unchanged = Text{"La base de datos está dañada, y no se cambió nada en ella. "} +
-                                   engine::keep_what_was_damaged + " La verificación encontró:\n";
 
 // The tools read the server's address from the environment, so that none of it passes through a command line.
 std::vector<std::pair<Text, Text>> server_address(const Settings& settings) {
@@ -44,13 +39,13 @@ Text complaint(const Text& step, const OutsideRun& run, const Text& path) {
 
 void Database::create_like(const TableSchema& table, const Text& name) {
     transaction(
-        [&] { session().transactions.write({Catalogue{*session().connection}.definition(table, name)}, Pace::slow); });
+        [&] { session().transactions.write({Catalogue{session().transactions}.definition(table, name)}, Pace::slow); });
 }
 
 std::int64_t Database::copy_rows(const TableSchema& table, const Text& into) {
     std::int64_t copied = 0;
     transaction([&] {
-        const Catalogue catalogue{*session().connection};
+        const Catalogue catalogue{session().transactions};
         const std::set<Text> there = catalogue.stored_columns(into);
         require(!there.empty(), "No existe la tabla " + into + ".");
         QStringList columns;
@@ -71,10 +66,8 @@ std::vector<Text> Database::upgrade(const std::vector<const TableSchema*>& table
     transaction([&] {
         lines.clear();
         Transactions& transactions = session().transactions;
-        const auto count = [&](const Text& sql) {
-            return session().connection->fetch({sql}, Pace::slow).at(0).toLongLong();
-        };
-        const Catalogue catalogue{*session().connection};
+        const auto count = [&](const Text& sql) { return transactions.fetch({sql}, Pace::slow).at(0).toLongLong(); };
+        const Catalogue catalogue{session().transactions};
         std::vector<Text> refusals;
         for (const TableSchema* table : tables) {
             const Reshaping reshaping = catalogue.reshaping(*table);
@@ -138,7 +131,7 @@ std::vector<Text> Database::check_and_reindex(const std::vector<const TableSchem
             session().transactions.write({"REINDEX"}, Pace::slow);
             return;
         }
-        const Catalogue catalogue{*session().connection};
+        const Catalogue catalogue{session().transactions};
         for (const TableSchema* table : tables) {
             if (!catalogue.has(*table)) continue;
             try {
@@ -152,7 +145,7 @@ std::vector<Text> Database::check_and_reindex(const std::vector<const TableSchem
     std::vector<Text> missing;
     session().transactions.read([&] {
         missing.clear();
-        const Catalogue catalogue{*session().connection};
+        const Catalogue catalogue{session().transactions};
         for (const TableSchema* table : tables)
             for (const Index* index : catalogue.missing_indexes(*table))
                 missing.push_back(
@@ -164,22 +157,10 @@ std::vector<Text> Database::check_and_reindex(const std::vector<const TableSchem
     return problems;
 }
 
-// The whole check also compares each index with its table; the quick one reads every page once. Either marks the
-// connection when it finds anything, and so does an error that the check meets on the way.
-QStringList Database::damage_found(bool whole_check) {
-    QStringList found;
-    const Text check = Text{whole_check ? "PRAGMA integrity_check(%1)" : "PRAGMA quick_check(%1)"}.arg(most_findings);
-    for (const QVariant& answer : session().fetch({check}, Pace::slow))
-        if (answer.toString() != "ok") found << answer.toString();
-    if (!found.isEmpty()) session().connection->engine().note_damage();
-    return found;
-}
-
 void Database::require_sound(Check check) {
-    if (session().connection->engine().was_found_damaged()) engine::refuse_damaged_company();
-    if (!is_file()) return;
-    if (const QStringList found = damage_found(check == Check::whole); !found.isEmpty())
-        refuse(damaged_and_unchanged + found.join(u'\n'));
+    Text found;
+    session().transactions.read([&] { found = session().connection->check(check == Check::whole); });
+    if (!found.isEmpty()) refuse(found);
 }
 
 void Database::back_up(const Settings& settings, const Text& path, const std::vector<const TableSchema*>& tables) {

@@ -22,13 +22,43 @@ TEST_F(Transactions, AFailureUndoesOnlyItsOwnLevel) {
     EXPECT_THAT(codes(db.walk(item)), ElementsAre(1, 4));
 }
 
+// Whatever read or wrote it, an error of the database sticks to the transaction until it is undone; one that the
+// program throws between the rows of a result is its own, and the transaction can go on after it.
 TEST_F(Transactions, ASwallowedErrorOfTheDatabaseIsNotCommitted) {
-    const auto careless = [&] {
-        db.insert(item, {1, 1});
-        EXPECT_THROW(db.select("SELECT nothing_at_all FROM item", {}, [](const SqlRow&) {}), Failure);
+    const struct {
+        const char* name;
+        std::function<void()> failing;
+        bool commits;
+    } cases[] = {
+        {"a selection", [&] { db.select("SELECT nothing_at_all FROM item", {}, [](const SqlRow&) {}); }, false},
+        {"a look-up between rows",
+         [&] {
+             db.select("SELECT code FROM item", {},
+                       [&](const SqlRow&) { db.select("SELECT nothing FROM item", {}, [](const SqlRow&) {}); });
+         },
+         false},
+        {"a key taken",
+         [&] {
+             db.insert(item, {1, 1});
+         },
+         true},
+        {"the program between rows",
+         [&] { db.select("SELECT code FROM item", {}, [](const SqlRow&) { refuse("del programa"); }); }, true},
     };
-    EXPECT_THROW(db.transaction(careless), Failure);
-    EXPECT_FALSE(db.rows(item).any());
+    for (const auto& [name, failing, commits] : cases) {
+        SCOPED_TRACE(name);
+        db.remove(item, 1);
+        const auto careless = [&] {
+            db.insert(item, {1, 1});
+            EXPECT_THROW(failing(), Failure);
+        };
+        if (commits) {
+            EXPECT_EQ(failure_of([&] { db.transaction(careless); }), "(no failure)");
+        } else {
+            EXPECT_THROW(db.transaction(careless), Failure);
+        }
+        EXPECT_EQ(db.rows(item).any(), commits);
+    }
 }
 
 TEST_F(Transactions, AFailureOfAnyWriteLeavesNothing) {

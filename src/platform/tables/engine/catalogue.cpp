@@ -125,9 +125,9 @@ bool names_a_table(const Text& name) {
 
 }  // namespace
 
-Catalogue::Catalogue(Connection& connection) : dialect_{connection.dialect()} {
+Catalogue::Catalogue(Transactions& transactions) : dialect_{transactions.dialect()} {
     constexpr int per_row = 4;
-    const QVariantList cells = connection.fetch({dialect_.catalogue_query()});
+    const QVariantList cells = transactions.fetch({dialect_.catalogue_query()});
     std::map<Text, std::map<Text, Text>> kept_apart;
     for (qsizetype at = 0; at < cells.size(); at += per_row) {
         const Text owner = cells[at + 1].toString().toLower();

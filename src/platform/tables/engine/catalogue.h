@@ -6,7 +6,7 @@
 #include <optional>
 #include <set>
 
-#include "platform/tables/engine/connection.h"
+#include "platform/tables/engine/transactions.h"
 
 namespace qev::engine {
 
@@ -20,7 +20,7 @@ struct Reshaping {
 
 class Catalogue {
 public:
-    explicit Catalogue(Connection& connection);
+    explicit Catalogue(Transactions& transactions);
 
     bool has(const TableSchema& table) const;
     // None when the table itself is missing.

@@ -68,7 +68,7 @@ Connection::~Connection() = default;
 std::int64_t Connection::run(const Statement& statement, Pace pace) {
     std::int64_t written = 0;
     at_pace(
-        pace, statement.may_be_stopped, [&] { written = perform(statement, {}); }, statement.sql);
+        pace, statement.may_be_stopped, [&] { written = engine_->run(statement, {}); }, statement.sql);
     return written;
 }
 
@@ -76,7 +76,7 @@ QVariantList Connection::fetch(const Statement& statement, Pace pace, std::vecto
     QVariantList cells;
     at_pace(pace, statement.may_be_stopped, [&] {
         RowSpool spool{statement.longest_text};
-        perform(statement, {.spool = &spool, .heading = heading});
+        engine_->run(statement, {.spool = &spool, .heading = heading});
         spool.flush();
         spool.close();
         std::vector<QVariant> row;
@@ -98,7 +98,7 @@ void Connection::stream(std::span<const Statement> statements, const RowsHandler
         const auto ending = qScopeGuard([&] { errands_.end_serving(); });
         for (const Statement& statement : statements) {
             if (spool.abandoned()) return;
-            perform(statement, {.spool = &spool, .between = &errands_});
+            engine_->run(statement, {.spool = &spool, .between = &errands_});
             spool.flush();
             if (read_whole) ++*read_whole;
         }
@@ -118,38 +118,14 @@ void Connection::stream(std::span<const Statement> statements, const RowsHandler
     finish(fetching, may_be_stopped);
 }
 
-void Connection::prepare_for_transaction() {
-    at_pace(Pace::quick, true, [&] { engine_->before_transaction(); });
+void Connection::begin(TransactionKind kind) {
+    at_pace(Pace::quick, true, [&] { engine_->begin(kind); });
 }
 
-void Connection::set_errors_stick(bool stick) {
-    at_pace(Pace::quick, false, [&] {
-        errors_stick_ = stick;
-        stuck_ = nullptr;
-    });
-}
-
-bool Connection::undo(const Text& sql) noexcept {
-    bool undone = false;
-    try {
-        at_pace(Pace::quick, false, [&] {
-            const std::exception_ptr cause = std::exchange(stuck_, nullptr);
-            try {
-                perform({sql}, {});
-                undone = true;
-            } catch (...) {
-                if (cause) stuck_ = cause;
-            }
-        });
-    } catch (...) {
-    }
-    return undone;
-}
-
-void Connection::check_sound() {
-    at_pace(Pace::quick, false, [&] {
-        if (stuck_) std::rethrow_exception(stuck_);
-    });
+Text Connection::check(bool whole) {
+    Text found;
+    at_pace(Pace::slow, true, [&] { found = engine_->check(whole); });
+    return found;
 }
 
 void Connection::at_pace(Pace pace, bool hears_escape, const std::function<void()>& work, const Text& writes) {
@@ -222,17 +198,6 @@ void Connection::listen(bool hears_escape) {
         ui_.keep_alive();
     } else if (ui_.check_user_cancel(cancel_confirmed_)) {
         stop();
-    }
-}
-
-// An error of the engine sticks while errors stick; an errand that it runs meanwhile keeps its own outcome.
-std::int64_t Connection::perform(const Statement& statement, const Rows& rows) {
-    if (stuck_) std::rethrow_exception(stuck_);
-    try {
-        return engine_->run(statement, rows);
-    } catch (...) {
-        if (errors_stick_) stuck_ = std::current_exception();
-        throw;
     }
 }
 

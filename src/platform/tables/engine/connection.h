@@ -5,96 +5,22 @@
 // which stops it after the user confirms, and for the deadline. Only one statement runs at a time. While the rows of a
 // result are being read, a statement asked for meanwhile, such as a report's look-up for its first row, is run by the
 // reading thread between two rows, or between two batches of rows on a server. That is the whole of this class's job:
-// how each engine runs a statement, reads its rows, waits for others and says what went wrong is its `Engine`'s, in
-// the engine's own file.
+// how each engine runs a statement, reads its rows, begins a transaction and says what went wrong is its `Engine`'s
+// (engine.h), in the engine's own file; what a transaction is in, an error that sticks included, is `Transactions`'.
 #pragma once
 
-#include <atomic>
-#include <deque>
-#include <exception>
 #include <functional>
 #include <future>
 #include <memory>
-#include <mutex>
-#include <optional>
 #include <span>
 #include <vector>
 
 #include "platform/core/ui.h"
-#include "platform/tables/engine/statement.h"
+#include "platform/tables/engine/engine.h"
 
 namespace qev::engine {
 
-class RowSpool;
-
 enum class Pace { quick, slow };
-
-// A column of a result, its type by the engine's own number for it.
-struct ResultColumn {
-    Text name;
-    int type = 0;
-    int decimals = -1;  // those that a number declares; -1 when it declares none
-};
-
-// What is handed over to the thread that reads a result, to be run between two of its rows.
-class Errands {
-public:
-    bool waiting() const noexcept { return waiting_.load(std::memory_order_acquire); }
-    // Runs what waits, in turn. Answers false, and leaves the rest for later, at the first that writes where
-    // `held_back` answers that it must wait for the rest of the result.
-    bool serve(const std::function<bool(const Text& writes)>& held_back = {});
-
-private:
-    friend class Connection;
-
-    using Job = std::shared_future<void>;
-    // `writes` is the statement of work that writes, if it does.
-    struct Errand {
-        std::packaged_task<void()> work;
-        Text writes;
-    };
-
-    // None unless a result is being read.
-    std::optional<Job> hand_over(std::function<void()> work, const Text& writes);
-    void begin_serving();
-    // What was handed over before the last row is still run, once no result is being read.
-    void end_serving();
-
-    std::mutex mutex_;
-    std::deque<Errand> queue_;
-    std::atomic<bool> waiting_ = false;
-    int serving_ = 0;  // results being read
-};
-
-// Where the rows of a statement go.
-struct Rows {
-    // None when they are not wanted.
-    RowSpool* spool = nullptr;
-    // With it, the rows come as they are read, and what waits there runs between them, or between batches of them;
-    // without it, the result is read whole.
-    Errands* between = nullptr;
-    // The columns of the result, when they are wanted.
-    std::vector<ResultColumn>* heading = nullptr;
-};
-
-// What one engine does in a way of its own. Called on the thread that has the connection, but for `set_stopping`.
-class Engine {
-public:
-    virtual ~Engine() = default;
-
-    virtual const Dialect& dialect() const = 0;
-    // Runs the statement, and answers the number of rows that it wrote. What goes wrong is thrown in plain Spanish
-    // (trouble.h); a database that is busy throws Busy.
-    virtual std::int64_t run(const Statement& statement, const Rows& rows) = 0;
-    // From the thread that waits for it: the statement that runs is to stop, and then fails; until this is answered
-    // false again, once the stop is over.
-    virtual void set_stopping(bool stopping) noexcept = 0;
-    // Before a transaction begins.
-    virtual void before_transaction() {}
-    // Once a database is found damaged, by an error or by a check, whether that stops its writing is the engine's.
-    virtual void note_damage() noexcept {}
-    virtual bool was_found_damaged() const noexcept { return false; }
-};
 
 class Connection {
 public:
@@ -104,7 +30,6 @@ public:
     ~Connection();
 
     const Dialect& dialect() const { return engine_->dialect(); }
-    Engine& engine() { return *engine_; }
     // A statement that this thread waits for, and that Esc may stop, is stopped on the engine once `passed` answers
     // true, and fails with `message`: a bound that the statement itself cannot lift. None when `passed` is empty.
     void set_deadline(std::function<bool()> passed, Text message = {}) {
@@ -122,16 +47,9 @@ public:
     // that the database and the user of the rows work at once. `read_whole`, if given, counts those read to their end.
     using RowsHandler = std::function<bool(const std::vector<QVariant>&)>;
     void stream(std::span<const Statement> statements, const RowsHandler& each, std::size_t* read_whole = nullptr);
-    // To be called before a transaction begins.
-    void prepare_for_transaction();
-
-    // After an error a database may have dropped the transaction, in part or whole. So while this is on, an error is
-    // repeated by every later statement until `undo` succeeds, and nothing is committed by halves.
-    void set_errors_stick(bool stick);
-    // Runs a rollback, and answers whether it worked.
-    bool undo(const Text& sql) noexcept;
-    // Throws the error that has stuck, if there is one.
-    void check_sound();
+    // The engine's own, at its pace (engine.h).
+    void begin(TransactionKind kind);
+    Text check(bool whole);
 
 private:
     using Job = std::shared_future<void>;
@@ -145,7 +63,6 @@ private:
     void finish(const Job& job, bool hears_escape);
     void listen(bool hears_escape);
     void stop() noexcept;
-    std::int64_t perform(const Statement& statement, const Rows& rows);
 
     Ui& ui_;
     std::unique_ptr<Engine> engine_;
@@ -156,8 +73,6 @@ private:
     std::function<bool()> deadline_;
     Text deadline_message_;
     Errands errands_;
-    bool errors_stick_ = false;
-    std::exception_ptr stuck_;
 };
 
 }  // namespace qev::engine

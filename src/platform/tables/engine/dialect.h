@@ -38,9 +38,6 @@ public:
     // Run before tables are created.
     virtual QStringList prepare_for_tables() const = 0;
 
-    // These return once no other workstation is writing, and once the state to be read is fixed.
-    virtual QStringList begin_writing() const = 0;
-    virtual QStringList begin_reading() const = 0;
     // Sets how long a statement waits by itself for another workstation before the database answers busy. Run only
     // outside a transaction.
     virtual Text patience(std::chrono::milliseconds wait) const = 0;

@@ -49,6 +49,7 @@ public:
         schema_ = schema;
         schema_exists_ = exists;
     }
+    const Text& schema() const { return schema_; }
 
     // Widths are left to the CHECK constraints, whose refusals name the field.
     Text column_type(FieldType type) const override {
@@ -106,17 +107,6 @@ public:
         return schema_exists_ ? QStringList{} : QStringList{"CREATE SCHEMA IF NOT EXISTS " + identifier(schema_)};
     }
 
-    // A write transaction's body never waits for a person, so one that stays idle holds the writers' turn for a
-    // workstation that has stopped or lost its network: the server ends its session, and the others go on.
-    QStringList begin_writing() const override {
-        return {"BEGIN ISOLATION LEVEL READ COMMITTED",
-                Text{"SELECT set_config('idle_in_transaction_session_timeout', '%1', true), pg_advisory_xact_lock(%2)"}
-                    .arg(longest_idle_writer.count())
-                    .arg(scope_of(schema_))};
-    }
-    QStringList begin_reading() const override {
-        return {"BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY", "SELECT 1"};
-    }
     Text patience(std::chrono::milliseconds wait) const override {
         return Text{"SET lock_timeout = %1"}.arg(wait.count());
     }
@@ -492,10 +482,23 @@ public:
         cancel_sent_ = true;
     }
 
-    // Its end computes the rest of the result, which may take long.
-    void before_transaction() override {
+    // A reading transaction that a result opened ends first; its end computes the rest of the result, which may take
+    // long. A write transaction's body never waits for a person, so one that stays idle holds the writers' turn for a
+    // workstation that has stopped or lost its network: the server ends its session, and the others go on.
+    void begin(TransactionKind kind) override {
         if (std::exchange(reading_transaction_, false)) command("COMMIT");
+        if (kind == TransactionKind::reading) {
+            command("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+            return command("SELECT 1");
+        }
+        command("BEGIN ISOLATION LEVEL READ COMMITTED");
+        command(Text{"SELECT set_config('idle_in_transaction_session_timeout', '%1', true), pg_advisory_xact_lock(%2)"}
+                    .arg(longest_idle_writer.count())
+                    .arg(scope_of(dialect_.schema())));
     }
+
+    // The server checks each page as it reads it.
+    Text check(bool) override { return {}; }
 
 private:
     static constexpr std::size_t most_prepared = 500;

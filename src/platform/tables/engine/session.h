@@ -18,9 +18,7 @@ struct Database::Session {
     const engine::Dialect& dialect() const { return connection->dialect(); }
 
     QVariantList fetch(const engine::Statement& statement, engine::Pace pace) {
-        QVariantList cells;
-        transactions.read([&] { cells = connection->fetch(statement, pace); });
-        return cells;
+        return transactions.fetch(statement, pace);
     }
 
     bool has_table(const TableSchema& table);

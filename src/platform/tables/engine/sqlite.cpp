@@ -70,8 +70,6 @@ public:
     }
     QStringList prepare_for_tables() const override { return {}; }
 
-    QStringList begin_writing() const override { return {"BEGIN IMMEDIATE"}; }
-    QStringList begin_reading() const override { return {"BEGIN", "SELECT 1 FROM sqlite_master LIMIT 1"}; }
     Text patience(std::chrono::milliseconds wait) const override {
         return Text{"PRAGMA busy_timeout = %1"}.arg(wait.count());
     }
@@ -351,10 +349,38 @@ public:
 
     void set_stopping(bool stopping) noexcept override { stopping_.store(stopping, std::memory_order_relaxed); }
 
-    void note_damage() noexcept override { damaged_.store(true, std::memory_order_relaxed); }
-    bool was_found_damaged() const noexcept override { return damaged_.load(std::memory_order_relaxed); }
+    // A reading one takes its snapshot at its first read.
+    void begin(TransactionKind kind) override {
+        if (kind == TransactionKind::writing) return command("BEGIN IMMEDIATE");
+        command("BEGIN");
+        run({"SELECT 1 FROM sqlite_master LIMIT 1"}, {});
+    }
+
+    // Once found damaged, the company is refused as such before it is read again.
+    Text check(bool whole) override {
+        if (was_found_damaged()) refuse_damaged_company();
+        RowSpool spool;
+        run({Text{whole ? "PRAGMA integrity_check(%1)" : "PRAGMA quick_check(%1)"}.arg(most_findings)},
+            {.spool = &spool});
+        spool.flush();
+        spool.close();
+        QStringList found;
+        for (std::vector<QVariant> row; spool.next(row, [] {});)
+            if (const Text answer = row.at(0).toString(); answer != "ok") found << answer;
+        if (found.isEmpty()) return {};
+        note_damage();
+        return Text{"La base de datos está dañada, y no se cambió nada en ella. "} + keep_what_was_damaged +
+               " La verificación encontró:\n" + found.join(u'\n');
+    }
 
 private:
+    static constexpr int most_findings = 20;
+
+    void note_damage() noexcept { damaged_.store(true, std::memory_order_relaxed); }
+    bool was_found_damaged() const noexcept { return damaged_.load(std::memory_order_relaxed); }
+
+    void command(const Text& sql) { run({sql}, {}); }
+
     // The tables that a statement reads, and those into which it writes, in lower case.
     struct Reach {
         std::unordered_set<Text> reads, writes;

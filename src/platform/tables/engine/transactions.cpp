@@ -143,14 +143,49 @@ void Transactions::snapshot(const Work& work) {
 }
 
 void Transactions::read(const Work& work) {
-    if (!is_idle()) return work();
+    if (!is_idle()) return sound(work);
     retry_while_busy(ui_, connection_, work);
+}
+
+QVariantList Transactions::fetch(const Statement& statement, Pace pace, std::vector<ResultColumn>* heading) {
+    QVariantList cells;
+    read([&] { cells = connection_.fetch(statement, pace, heading); });
+    return cells;
+}
+
+// A database is found busy before a statement's first row or not at all, so a read tried again goes on with the
+// statement that was refused, and no row is given twice.
+void Transactions::stream(std::span<const Statement> statements, const Connection::RowsHandler& each) {
+    std::size_t read_whole = 0;
+    std::exception_ptr of_each;
+    bool was_stuck = false;
+    try {
+        read([&] {
+            connection_.stream(
+                statements.subspan(read_whole),
+                [&](const std::vector<QVariant>& cells) {
+                    try {
+                        return each(cells);
+                    } catch (...) {
+                        of_each = std::current_exception();
+                        was_stuck = stuck_ != nullptr;
+                        throw;
+                    }
+                },
+                &read_whole);
+        });
+    } catch (...) {
+        if (of_each && !was_stuck && stuck_ == of_each) stuck_ = nullptr;
+        throw;
+    }
 }
 
 std::int64_t Transactions::write(const Statement& statement, Pace pace) {
     if (!is_writing()) return write_apart(statement, pace);
     if (before_write_) before_write_();
-    return connection_.run(statement, pace);
+    std::int64_t written = 0;
+    sound([&] { written = connection_.run(statement, pace); });
+    return written;
 }
 
 std::int64_t Transactions::write_apart(const Statement& statement, Pace pace) {
@@ -159,12 +194,24 @@ std::int64_t Transactions::write_apart(const Statement& statement, Pace pace) {
     return written;
 }
 
+RecordLock Transactions::try_lock(const LockRequest& request) {
+    RecordLock lock;
+    sound([&] { lock = locks_.try_lock(request); });
+    return lock;
+}
+
+bool Transactions::held_elsewhere(const LockRequest& request) {
+    bool held = false;
+    sound([&] { held = locks_.held_elsewhere(request); });
+    return held;
+}
+
 RecordLock Transactions::wait_for_lock(const LockRequest& request) {
     if (state_ == State::reading) throw std::logic_error{"a wait for a lock inside a snapshot"};
     const LockPatience patience = is_writing() ? lock_patience_while_writing : lock_patience;
     QElapsedTimer waited;
     for (waited.start();;) {
-        if (RecordLock lock = locks_.try_lock(request)) return lock;
+        if (RecordLock lock = try_lock(request)) return lock;
         if (waited.elapsed() < patience.most.count()) {
             ui_.keep_alive();
             QThread::msleep(patience.poll.count());
@@ -196,47 +243,68 @@ void Transactions::outermost_past_readers(const Work& work) {
 }
 
 void Transactions::nested(const Work& work) {
-    connection_.run({"SAVEPOINT nested"});
+    sound([&] { connection_.run({"SAVEPOINT nested"}); });
     auto undoing = qScopeGuard([&] {
-        if (connection_.undo("ROLLBACK TO SAVEPOINT nested")) connection_.undo("RELEASE SAVEPOINT nested");
+        if (undo("ROLLBACK TO SAVEPOINT nested")) undo("RELEASE SAVEPOINT nested");
     });
     work();
-    connection_.run({"RELEASE SAVEPOINT nested"});
+    sound([&] { connection_.run({"RELEASE SAVEPOINT nested"}); });
     undoing.dismiss();
 }
 
 void Transactions::begin(State state) {
-    connection_.prepare_for_transaction();
     auto undoing = qScopeGuard([&] { roll_back(); });
-    const Dialect& dialect = connection_.dialect();
-    for (const Text& sql : state == State::writing ? dialect.begin_writing() : dialect.begin_reading())
-        connection_.run({sql});
+    connection_.begin(state == State::writing ? TransactionKind::writing : TransactionKind::reading);
     undoing.dismiss();
     state_ = state;
-    connection_.set_errors_stick(true);
+    stuck_ = nullptr;
     locks_.set_keeping(true);
 }
 
 // SQLite without its log, in a file that others may only read, cannot commit while they read. The transaction stays
 // whole meanwhile, so only the commit is tried again.
 void Transactions::commit() {
-    connection_.check_sound();
+    if (stuck_) std::rethrow_exception(stuck_);
     if (before_write_) before_write_();
-    connection_.set_errors_stick(false);
     const auto committing = [&] { connection_.run({.sql = "COMMIT", .may_be_stopped = false}, Pace::slow); };
     connection_.dialect().survives_busy_commit() ? retry_while_busy(ui_, connection_, committing) : committing();
 }
 
 void Transactions::end() noexcept {
     state_ = State::idle;
-    connection_.set_errors_stick(false);
+    stuck_ = nullptr;
     locks_.set_keeping(false);
 }
 
 // It fails only when the database has rolled back by itself.
 void Transactions::roll_back() noexcept {
-    connection_.undo("ROLLBACK");
+    undo("ROLLBACK");
     end();
+}
+
+// A cancel is the person's, not the database's: it unwinds by itself.
+void Transactions::sound(const Work& work) {
+    if (stuck_) std::rethrow_exception(stuck_);
+    if (is_idle()) return work();
+    try {
+        work();
+    } catch (const Cancelled&) {
+        throw;
+    } catch (...) {
+        if (!stuck_) stuck_ = std::current_exception();
+        throw;
+    }
+}
+
+bool Transactions::undo(const Text& sql) noexcept {
+    const std::exception_ptr cause = std::exchange(stuck_, nullptr);
+    try {
+        connection_.run({sql});
+        return true;
+    } catch (...) {
+        if (cause) stuck_ = cause;
+        return false;
+    }
 }
 
 }  // namespace qev::engine

@@ -1,6 +1,8 @@
 // Transactions, and all waiting for other workstations.
 #pragma once
 
+#include <exception>
+
 #include "platform/tables/engine/connection.h"
 #include "platform/tables/engine/locks.h"
 
@@ -24,6 +26,7 @@ public:
     Transactions(Ui& ui, Connection& connection, Locks& locks, WritersTurn* writers_turn, const Work& before_write)
         : ui_{ui}, connection_{connection}, locks_{locks}, writers_turn_{writers_turn}, before_write_{before_write} {}
 
+    const Dialect& dialect() const { return connection_.dialect(); }
     bool is_writing() const { return state_ == State::writing; }
     bool is_idle() const { return state_ == State::idle; }
 
@@ -32,11 +35,18 @@ public:
 
     // Runs a read, again and again while the database is busy.
     void read(const Work& work);
+    QVariantList fetch(const Statement& statement, Pace pace = Pace::quick,
+                       std::vector<ResultColumn>* heading = nullptr);
+    // Connection::stream, read as `read` reads. What `each` throws is its own, and does not stick.
+    void stream(std::span<const Statement> statements, const Connection::RowsHandler& each);
     // Runs a statement in the present transaction, or in one of its own.
     std::int64_t write(const Statement& statement, Pace pace = Pace::quick);
     // The same for a statement that the database may refuse, without harm to the transaction around it.
     std::int64_t write_apart(const Statement& statement, Pace pace = Pace::quick);
 
+    // A lock's statements, on a server, are of the transaction that is open as any other.
+    RecordLock try_lock(const LockRequest& request);
+    bool held_elsewhere(const LockRequest& request);
     RecordLock wait_for_lock(const LockRequest& request);
 
 private:
@@ -51,6 +61,11 @@ private:
     void commit();
     void end() noexcept;
     void roll_back() noexcept;
+    // After an error a database may have dropped the transaction, in part or whole. So inside one, an error of `work`
+    // is repeated by every later statement until `undo` succeeds, and nothing is committed by halves.
+    void sound(const Work& work);
+    // Runs a rollback, and answers whether it worked.
+    bool undo(const Text& sql) noexcept;
 
     Ui& ui_;
     Connection& connection_;
@@ -59,6 +74,7 @@ private:
     const Work& before_write_;
     State state_ = State::idle;
     bool in_line_ = false;
+    std::exception_ptr stuck_;
 };
 
 }  // namespace qev::engine

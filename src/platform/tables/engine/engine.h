@@ -1,0 +1,89 @@
+// What every engine does: run a statement and read its rows, begin a transaction, check what it keeps, stop a
+// statement that runs. Each engine does them through its own library, in its own file; nothing here is one engine's.
+#pragma once
+
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "platform/tables/engine/statement.h"
+
+namespace qev::engine {
+
+class RowSpool;
+
+// A column of a result, its type by the engine's own number for it.
+struct ResultColumn {
+    Text name;
+    int type = 0;
+    int decimals = -1;  // those that a number declares; -1 when it declares none
+};
+
+// What is handed over to the thread that reads a result, to be run between two of its rows.
+class Errands {
+public:
+    bool waiting() const noexcept { return waiting_.load(std::memory_order_acquire); }
+    // Runs what waits, in turn. Answers false, and leaves the rest for later, at the first that writes where
+    // `held_back` answers that it must wait for the rest of the result.
+    bool serve(const std::function<bool(const Text& writes)>& held_back = {});
+
+private:
+    friend class Connection;
+
+    using Job = std::shared_future<void>;
+    // `writes` is the statement of work that writes, if it does.
+    struct Errand {
+        std::packaged_task<void()> work;
+        Text writes;
+    };
+
+    // None unless a result is being read.
+    std::optional<Job> hand_over(std::function<void()> work, const Text& writes);
+    void begin_serving();
+    // What was handed over before the last row is still run, once no result is being read.
+    void end_serving();
+
+    std::mutex mutex_;
+    std::deque<Errand> queue_;
+    std::atomic<bool> waiting_ = false;
+    int serving_ = 0;  // results being read
+};
+
+// Where the rows of a statement go.
+struct Rows {
+    // None when they are not wanted.
+    RowSpool* spool = nullptr;
+    // With it, the rows come as they are read, and what waits there runs between them, or between batches of them;
+    // without it, the result is read whole.
+    Errands* between = nullptr;
+    // The columns of the result, when they are wanted.
+    std::vector<ResultColumn>* heading = nullptr;
+};
+
+enum class TransactionKind { writing, reading };
+
+// Called on the thread that has the connection, but for `set_stopping`.
+class Engine {
+public:
+    virtual ~Engine() = default;
+
+    virtual const Dialect& dialect() const = 0;
+    // Runs the statement, and answers the number of rows that it wrote. What goes wrong is thrown in plain Spanish
+    // (trouble.h); a database that is busy throws Busy.
+    virtual std::int64_t run(const Statement& statement, const Rows& rows) = 0;
+    // From the thread that waits for it: the statement that runs is to stop, and then fails; until this is answered
+    // false again, once the stop is over.
+    virtual void set_stopping(bool stopping) noexcept = 0;
+    // Returns once no other workstation is writing, for a writing one, and once the state to be read is fixed.
+    virtual void begin(TransactionKind kind) = 0;
+    // Checks the structure of what the database keeps: `whole` also compares each index with its table, else every
+    // page is read once. Answers what the person is told of the damage found, with what to do, and from then on
+    // writes nothing more; blank when the database is sound, or checks its own pages as it reads them.
+    virtual Text check(bool whole) = 0;
+};
+
+}  // namespace qev::engine
