@@ -10,8 +10,8 @@
 namespace qev {
 namespace {
 
-constexpr const char* engine_files[] = {company_database_file, "qev.sqlite-wal",  "qev.sqlite-shm",
-                                        "qev.sqlite-journal",  company_turn_file, company_locks_file};
+constexpr const char* engine_files[] = {company_database_file, company_log_file,  company_log_index_file,
+                                        company_journal_file,  company_turn_file, company_locks_file};
 constexpr const char* settings_file = "qev.ini";
 // As many links in a row as the system itself follows.
 constexpr int most_links = 40;

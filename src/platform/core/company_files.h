@@ -1,9 +1,11 @@
 // The files of a company's folder that hold its data or order its workstations' writing and reading.
 //
-// Those of the database's engine only it opens. Its locks on them are record locks of the process: closing any
-// descriptor of one of these files, opened for whatever reason, drops every lock that the process holds on it. The
-// next workstation then takes itself for the last one and folds and deletes the log that this one still writes to, or
-// two writers go in at once. So nothing else in the program lists them, looks into them or opens them.
+// Those of the database's engine only it opens. SQLite's locks on the database, its log and the log's index are record
+// locks of the process: closing any descriptor of one of these files, opened for whatever reason, drops every lock
+// that the process holds on it, and the next workstation then takes itself for the last one and empties the log that
+// this one still reads through. The record locks and the writers' line on qev.locks and qev.turn belong to the
+// engine's own opening of each, which no other descriptor lets go; but a file written in their place would be
+// data lost, or a line broken. So nothing else in the program lists them, looks into them or opens them.
 #pragma once
 
 #include "platform/core/text.h"
@@ -11,6 +13,10 @@
 namespace qev {
 
 inline constexpr char company_database_file[] = "qev.sqlite";
+// SQLite names them after the database.
+inline constexpr char company_log_file[] = "qev.sqlite-wal";
+inline constexpr char company_log_index_file[] = "qev.sqlite-shm";
+inline constexpr char company_journal_file[] = "qev.sqlite-journal";
 inline constexpr char company_locks_file[] = "qev.locks";
 inline constexpr char company_turn_file[] = "qev.turn";
 

@@ -1,7 +1,5 @@
-// The database of one machine: qev.sqlite, with its record locks on qev.locks.
+// The database of one machine: qev.sqlite, beside its log (sqlite_log.h) and its side files of locks (sqlite_locks.h).
 #include <algorithm>
-#include <array>
-#include <cerrno>
 #include <cmath>
 #include <fcntl.h>
 #include <memory>
@@ -21,10 +19,10 @@
 
 #include "platform/core/company_files.h"
 #include "platform/core/failure.h"
-#include "platform/core/outside_file.h"
 #include "platform/tables/engine/backend.h"
 #include "platform/tables/engine/row_spool.h"
 #include "platform/tables/engine/sqlite_folder.h"
+#include "platform/tables/engine/sqlite_locks.h"
 #include "platform/tables/engine/sqlite_log.h"
 #include "platform/tables/engine/transactions.h"
 
@@ -91,186 +89,6 @@ Trouble diagnose(int code, const Text& message) {
     default: return message == "integer overflow" ? Trouble::overflow : Trouble::other;
     }
 }
-
-// Byte-range locks on a side file, opened late, so that a folder without write permission can still be read. A lock
-// belongs to the open file, not to the process, and dies with it: no other opening of the file lets it go.
-// The file is taken as it is found only when it is a plain file: never through a link, which would have this program
-// write wherever it leads, and never waiting for a pipe.
-class RangeLocks {
-public:
-    RangeLocks(const Text& path, const Text& what) : path_{path}, what_{what} {}
-    RangeLocks(const RangeLocks&) = delete;
-    RangeLocks& operator=(const RangeLocks&) = delete;
-    ~RangeLocks() {
-        if (descriptor_ >= 0) ::close(descriptor_);
-    }
-
-    // Takes, changes or lets go (F_UNLCK) the lock of `count` bytes from `at`. Answers false, with errno set, when
-    // another open file holds them, or when the system refuses.
-    bool set(short type, off_t at, off_t count = 1) {
-        struct flock range = bytes(at, count);
-        range.l_type = type;
-        return ::fcntl(descriptor(), F_OFD_SETLK, &range) == 0;
-    }
-    static bool is_held(int error) { return error == EAGAIN || error == EACCES; }
-
-    // Whether no other open file holds any of the bytes: the locks of this one never stand in its own way.
-    bool is_free(off_t at, off_t count = 1) { return !held_within(at, count); }
-    // The first byte of a lock that another open file holds among them, any one if there are several.
-    std::optional<off_t> held_within(off_t at, off_t count) {
-        struct flock range = bytes(at, count);
-        range.l_type = F_WRLCK;
-        if (::fcntl(descriptor(), F_OFD_GETLK, &range) != 0)
-            refuse("No se pueden consultar las reservas de la carpeta de trabajo.\n" + qt_error_string(errno));
-        if (range.l_type == F_UNLCK) return std::nullopt;
-        return range.l_start;
-    }
-
-    int descriptor() {
-        if (descriptor_ >= 0) return descriptor_;
-        const QByteArray path = QFile::encodeName(path_);
-        const int opened = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-        if (opened < 0) fail();
-        struct stat status {};
-        if (::fstat(opened, &status) != 0 || !S_ISREG(status.st_mode)) {
-            ::close(opened);
-            refuse_unlike_a_file(path_, what_);
-        }
-        ::fcntl(opened, F_SETFL, ::fcntl(opened, F_GETFL) & ~O_NONBLOCK);
-        return descriptor_ = opened;
-    }
-
-    // For errno. A limit on the size of files is as a full disk; a link, a folder or a pipe in the file's place is
-    // said by name, being no matter of permissions.
-    [[noreturn]] void fail() const {
-        const int error = errno;
-        if (error == ENOSPC || error == EFBIG || error == EDQUOT) raise(Trouble::disk_full, {});
-        if (error == EACCES || error == EPERM || error == EROFS) raise(Trouble::read_only, {});
-        refuse_opening(path_, what_, error);
-    }
-
-private:
-    static struct flock bytes(off_t at, off_t count) {
-        struct flock range {};
-        range.l_whence = SEEK_SET;
-        range.l_start = at;
-        range.l_len = count;
-        return range;
-    }
-
-    Text path_;
-    Text what_;
-    int descriptor_ = -1;
-};
-
-// A lock is a byte of an empty file.
-class FileLockBoard final : public LockBoard {
-public:
-    explicit FileLockBoard(const Text& path) : file_{path, "el archivo de reservas"} {}
-
-    bool change(LockId id, LockMode, LockMode to) override {
-        const short type = to == LockMode::exclusive ? F_WRLCK : to == LockMode::shared ? F_RDLCK : F_UNLCK;
-        if (file_.set(type, id)) return true;
-        if (RangeLocks::is_held(errno)) return false;
-        refuse("No se pueden reservar registros en la carpeta de trabajo.\n" + qt_error_string(errno));
-    }
-
-    bool held_elsewhere(LockId id) override { return !file_.is_free(id); }
-
-private:
-    RangeLocks file_;
-};
-
-// The writers' line. Behind a door, the first byte, each writer takes the next number, written at the start of the
-// file, and holds the byte of that number among the places; its turn comes once no lower place is held. A writer
-// killed in line or in its turn holds up nobody, since its locks die with it. Whatever number is found, a line
-// without anybody in it starts again from 0, so the number never runs past the places. Behind the door each also
-// writes its name where its number says, so that those behind it can be told whom they wait for.
-class FileWritersTurn final : public WritersTurn {
-public:
-    explicit FileWritersTurn(const Text& path) : file_{path, "el archivo de turnos de escritura"} {}
-
-    bool join() override {
-        if (!file_.set(F_WRLCK, door)) {
-            if (RangeLocks::is_held(errno)) return false;
-            file_.fail();
-        }
-        const auto closing = qScopeGuard([&] { file_.set(F_UNLCK, door); });
-        std::uint64_t number = 0;
-        if (::pread(file_.descriptor(), &number, sizeof number, 0) != sizeof number || number >= most_places ||
-            (number > 0 && file_.is_free(places, static_cast<off_t>(number))))
-            number = 0;
-        // A place may still be held by a writer that died before it could write the next number.
-        while (!file_.set(F_WRLCK, places + static_cast<off_t>(number))) {
-            if (!RangeLocks::is_held(errno)) file_.fail();
-            require(++number < most_places, "Hay demasiados puestos esperando para escribir en la base de datos.");
-        }
-        place_ = number;
-        in_line_ = true;
-        const std::uint64_t next = number + 1;
-        if (::pwrite(file_.descriptor(), &next, sizeof next, 0) != sizeof next ||
-            ::pwrite(file_.descriptor(), name_.data(), name_.size(), name_at(number)) != std::ssize(name_)) {
-            const int error = errno;
-            leave();
-            errno = error;
-            file_.fail();
-        }
-        return true;
-    }
-
-    int ahead() override {
-        if (place_ == 0 || file_.is_free(places, static_cast<off_t>(place_))) return 0;
-        return place_ == 1 || file_.is_free(places, static_cast<off_t>(place_ - 1)) ? 1 : 2;
-    }
-
-    void leave() noexcept override {
-        file_.set(F_UNLCK, places + static_cast<off_t>(place_));
-        in_line_ = false;
-    }
-
-    // In the line or in the turn.
-    bool is_in_line() const { return in_line_; }
-
-    // A length, then the name in UTF-8, which a workstation's ten characters always leave room for.
-    void set_name(const Text& name) override {
-        const QByteArray bytes = name.toUtf8().left(name_size - 1);
-        name_.assign(name_size, '\0');
-        name_[0] = static_cast<char>(bytes.size());
-        std::copy(bytes.begin(), bytes.end(), name_.begin() + 1);
-    }
-
-    // The lowest place held ahead of this one; a lock that the system finds among several may be any of them.
-    Text whose_turn() override {
-        std::optional<off_t> first;
-        for (off_t end = places + static_cast<off_t>(place_); end > places;) {
-            const std::optional<off_t> found = file_.held_within(places, end - places);
-            if (!found) break;
-            first = found;
-            end = *found;
-        }
-        if (!first) return {};
-        std::array<char, name_size> name{};
-        if (::pread(file_.descriptor(), name.data(), name.size(), name_at(*first - places)) != name_size) return {};
-        return Text::fromUtf8(name.data() + 1, std::min<int>(static_cast<unsigned char>(name[0]), name_size - 1));
-    }
-
-private:
-    static constexpr off_t door = 0, places = off_t{1} << 20;
-    // Far more than the writers of any office.
-    static constexpr std::uint64_t most_places = std::uint64_t{1} << 20;
-    // The names, after the number: one for each place, those a multiple of `names` apart sharing it, as no office
-    // ever has that many writers in line.
-    static constexpr int name_size = 32;
-    static constexpr std::uint64_t names = 4096;
-    static off_t name_at(std::uint64_t place) {
-        return static_cast<off_t>(sizeof(std::uint64_t) + place % names * name_size);
-    }
-
-    RangeLocks file_;
-    std::uint64_t place_ = 0;
-    bool in_line_ = false;
-    std::string name_ = std::string(name_size, '\0');
-};
 
 // How often a running statement asks whether to stop, in steps of the engine: some microseconds.
 constexpr int steps_between_questions = 1000;
@@ -369,7 +187,7 @@ public:
             if (const Text answer = row.at(0).toString(); answer != "ok") found << answer;
         if (found.isEmpty()) return {};
         note_damage();
-        return Text{"La base de datos está dañada, y no se cambió nada en ella. "} + keep_what_was_damaged +
+        return "La base de datos está dañada, y no se cambió nada en ella. " + keep_what_was_damaged() +
                " La verificación encontró:\n" + found.join(u'\n');
     }
 
@@ -584,8 +402,8 @@ void require_readable(Connection& connection, const Text& path) {
     } catch (const ReadOnly&) {
         refuse("La base de datos " + path +
                " está en una carpeta en la que este usuario sólo puede leer, y a su lado faltan su registro " +
-               company_database_file + "-wal y su índice " + company_database_file +
-               "-shm, o este usuario no puede leerlos. Ábrala una vez desde un usuario que pueda escribir en la "
+               company_log_file + " y su índice " + company_log_index_file +
+               ", o este usuario no puede leerlos. Ábrala una vez desde un usuario que pueda escribir en la "
                "carpeta, que los deja en ella, y dé a este permiso para leerlos.");
     }
 }

@@ -3,10 +3,13 @@
 #include <cstdlib>
 #include <sys/stat.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
+#include "platform/core/company_files.h"
 #include "platform/core/failure.h"
 
 namespace qev::engine {
@@ -37,7 +40,7 @@ int busy_timeout(sqlite3* native) {
 SqliteLog::SqliteLog(sqlite3* native, const Text& database, std::function<bool()> writing,
                      std::function<bool()> damaged)
     : native_{native},
-      log_path_{QFile::encodeName(database + "-wal")},
+      log_path_{QFile::encodeName(QFileInfo{database}.dir().filePath(company_log_file))},
       writing_{std::move(writing)},
       damaged_{std::move(damaged)} {
     int keep = 1;
@@ -83,8 +86,17 @@ qint64 SqliteLog::length() const {
     return ::stat(log_path_.constData(), &status) == 0 ? status.st_size : 0;
 }
 
+Text keep_what_was_damaged() {
+    return Text{
+        "Guarde aparte %1 junto con su registro %2, si lo tiene, tal como están y sin abrirlos con otro "
+        "programa: el registro guarda lo último que se escribió. Luego, con todos los puestos cerrados, "
+        "restaure un respaldo en lugar de %1 y borre el %2 y el %3 que quedaron a su lado, que son del "
+        "archivo dañado."}
+        .arg(company_database_file, company_log_file, company_log_index_file);
+}
+
 void refuse_damaged_company() {
-    refuse(Text{"La base de datos está dañada. "} + keep_what_was_damaged);
+    refuse("La base de datos está dañada. " + keep_what_was_damaged());
 }
 
 }  // namespace qev::engine

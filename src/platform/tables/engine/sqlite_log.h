@@ -20,11 +20,7 @@
 namespace qev::engine {
 
 // What a person keeps of a company found damaged, and what he does then: the log holds what was written last.
-inline constexpr char keep_what_was_damaged[] =
-    "Guarde aparte qev.sqlite junto con su registro qev.sqlite-wal, si lo tiene, tal como están y sin abrirlos con "
-    "otro programa: el registro guarda lo último que se escribió. Luego, con todos los puestos cerrados, restaure un "
-    "respaldo en lugar de qev.sqlite y borre el qev.sqlite-wal y el qev.sqlite-shm que quedaron a su lado, que son "
-    "del archivo dañado.";
+Text keep_what_was_damaged();
 // The refusal of a statement once the company was found damaged, with that advice.
 [[noreturn]] void refuse_damaged_company();
 

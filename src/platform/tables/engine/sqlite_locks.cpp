@@ -1,0 +1,148 @@
+#include "platform/tables/engine/sqlite_locks.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QScopeGuard>
+
+#include "platform/core/failure.h"
+#include "platform/core/outside_file.h"
+#include "platform/tables/engine/trouble.h"
+
+namespace qev::engine {
+namespace {
+
+struct flock bytes(off_t at, off_t count) {
+    struct flock range {};
+    range.l_whence = SEEK_SET;
+    range.l_start = at;
+    range.l_len = count;
+    return range;
+}
+
+}  // namespace
+
+RangeLocks::~RangeLocks() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+bool RangeLocks::set(short type, off_t at, off_t count) {
+    struct flock range = bytes(at, count);
+    range.l_type = type;
+    return ::fcntl(descriptor(), F_OFD_SETLK, &range) == 0;
+}
+
+bool RangeLocks::is_held(int error) {
+    return error == EAGAIN || error == EACCES;
+}
+
+std::optional<off_t> RangeLocks::held_within(off_t at, off_t count) {
+    struct flock range = bytes(at, count);
+    range.l_type = F_WRLCK;
+    if (::fcntl(descriptor(), F_OFD_GETLK, &range) != 0)
+        refuse("No se pueden consultar las reservas de la carpeta de trabajo.\n" + qt_error_string(errno));
+    if (range.l_type == F_UNLCK) return std::nullopt;
+    return range.l_start;
+}
+
+int RangeLocks::descriptor() {
+    if (descriptor_ >= 0) return descriptor_;
+    const QByteArray path = QFile::encodeName(path_);
+    const int opened = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (opened < 0) fail();
+    struct stat status {};
+    if (::fstat(opened, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(opened);
+        refuse_unlike_a_file(path_, what_);
+    }
+    ::fcntl(opened, F_SETFL, ::fcntl(opened, F_GETFL) & ~O_NONBLOCK);
+    return descriptor_ = opened;
+}
+
+void RangeLocks::fail() const {
+    const int error = errno;
+    if (error == ENOSPC || error == EFBIG || error == EDQUOT) raise(Trouble::disk_full, {});
+    if (error == EACCES || error == EPERM || error == EROFS) raise(Trouble::read_only, {});
+    refuse_opening(path_, what_, error);
+}
+
+FileLockBoard::FileLockBoard(const Text& path) : file_{path, "el archivo de reservas"} {}
+
+bool FileLockBoard::change(LockId id, LockMode, LockMode to) {
+    const short type = to == LockMode::exclusive ? F_WRLCK : to == LockMode::shared ? F_RDLCK : F_UNLCK;
+    if (file_.set(type, id)) return true;
+    if (RangeLocks::is_held(errno)) return false;
+    refuse("No se pueden reservar registros en la carpeta de trabajo.\n" + qt_error_string(errno));
+}
+
+bool FileLockBoard::held_elsewhere(LockId id) {
+    return !file_.is_free(id);
+}
+
+FileWritersTurn::FileWritersTurn(const Text& path) : file_{path, "el archivo de turnos de escritura"} {}
+
+bool FileWritersTurn::join() {
+    if (!file_.set(F_WRLCK, door)) {
+        if (RangeLocks::is_held(errno)) return false;
+        file_.fail();
+    }
+    const auto closing = qScopeGuard([&] { file_.set(F_UNLCK, door); });
+    std::uint64_t number = 0;
+    if (::pread(file_.descriptor(), &number, sizeof number, 0) != sizeof number || number >= most_places ||
+        (number > 0 && file_.is_free(places, static_cast<off_t>(number))))
+        number = 0;
+    // A place may still be held by a writer that died before it could write the next number.
+    while (!file_.set(F_WRLCK, places + static_cast<off_t>(number))) {
+        if (!RangeLocks::is_held(errno)) file_.fail();
+        require(++number < most_places, "Hay demasiados puestos esperando para escribir en la base de datos.");
+    }
+    place_ = number;
+    in_line_ = true;
+    const std::uint64_t next = number + 1;
+    if (::pwrite(file_.descriptor(), &next, sizeof next, 0) != sizeof next ||
+        ::pwrite(file_.descriptor(), name_.data(), name_.size(), name_at(number)) != std::ssize(name_)) {
+        const int error = errno;
+        leave();
+        errno = error;
+        file_.fail();
+    }
+    return true;
+}
+
+int FileWritersTurn::ahead() {
+    if (place_ == 0 || file_.is_free(places, static_cast<off_t>(place_))) return 0;
+    return place_ == 1 || file_.is_free(places, static_cast<off_t>(place_ - 1)) ? 1 : 2;
+}
+
+void FileWritersTurn::leave() noexcept {
+    file_.set(F_UNLCK, places + static_cast<off_t>(place_));
+    in_line_ = false;
+}
+
+void FileWritersTurn::set_name(const Text& name) {
+    const QByteArray bytes = name.toUtf8().left(name_size - 1);
+    name_.assign(name_size, '\0');
+    name_[0] = static_cast<char>(bytes.size());
+    std::copy(bytes.begin(), bytes.end(), name_.begin() + 1);
+}
+
+Text FileWritersTurn::whose_turn() {
+    std::optional<off_t> first;
+    for (off_t end = places + static_cast<off_t>(place_); end > places;) {
+        const std::optional<off_t> found = file_.held_within(places, end - places);
+        if (!found) break;
+        first = found;
+        end = *found;
+    }
+    if (!first) return {};
+    std::array<char, name_size> name{};
+    if (::pread(file_.descriptor(), name.data(), name.size(), name_at(*first - places)) != name_size) return {};
+    return Text::fromUtf8(name.data() + 1, std::min<int>(static_cast<unsigned char>(name[0]), name_size - 1));
+}
+
+}  // namespace qev::engine
