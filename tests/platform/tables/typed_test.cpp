@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QUuid>
 
 #include "platform/core/settings.h"
@@ -70,6 +71,45 @@ TEST_F(Typed, ASelectionRunsAsItStandsOnAConnectionThatOnlyReads) {
 }
 
 // The rows come a batch at a time, and a text that no screen or file could show comes cut.
+// The console reads each cell through the conversion of every other read: a stored row as `find` reads it, and a
+// number of a column without a declared scale in the decimals that its heading shows.
+TEST_F(Typed, ASelectionReadsEachTypeAsFindDoes) {
+    const Item stored{
+        3, 7, "Ñandú ", date_from_ymd(2026, 2, 28), Decimal::parse("-12.35").value(), 999'999'999'999'999'999};
+    db.insert(item, stored);
+    QStringList columns;
+    for (const Column& column : item.columns()) columns << column.name;
+    const Selected result = select("SELECT " + columns.join(", ") + " FROM item WHERE shelf = 3");
+    ASSERT_EQ(result.rows.size(), 1U);
+    const std::optional<Item> found = db.find(item, 3, 7);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(result.rows[0], item.values_of(&*found));
+
+    const Selected scales = select("SELECT x FROM (VALUES (1.5), (2.25), (NULL)) AS v (x)");
+    const int decimals = scales.columns.types.at(0).decimals;
+    EXPECT_EQ(decimals, 2);
+    for (const Values& row : scales.rows)
+        EXPECT_TRUE(row[0].kind() != ValueKind::number || row[0].number().scale() == decimals)
+            << row[0].plain_text().toStdString();
+}
+
+// Told from the server's own words in no language: a server that speaks Spanish says its refusals so, and a second
+// statement is still told by the console's own text.
+TEST_F(Typed, ASecondStatementIsToldInAnyLanguageOfTheServer) {
+    const QByteArray options = qgetenv("PGOPTIONS");
+    qputenv("PGOPTIONS", "-c lc_messages=es_UY.UTF-8");
+    const auto restoring = qScopeGuard([&] { qputenv("PGOPTIONS", options); });
+    const std::string unknown = refusal("SELECT nothing FROM item");
+    if (unknown.find("lc_messages") != std::string::npos) GTEST_SKIP() << "The server has no Spanish locale";
+    EXPECT_THAT(unknown, HasSubstr("no existe la columna"));
+    EXPECT_EQ(refusal("SELECT 1; DELETE FROM item"), "Ingrese una sola sentencia");
+    EXPECT_EQ(failure_of([&] {
+                  db.change_typed(settings, "DELETE FROM item; DELETE FROM item", [](Database&) {});
+              }).toStdString(),
+              "Ingrese una sola sentencia");
+    EXPECT_EQ(db.walk(item).all().size(), 3U);
+}
+
 TEST_F(Typed, ASelectionsRowsComeInBatchesAndItsLongTextsCut) {
     Selected result = select("SELECT n, repeat('x', n * 1000) FROM generate_series(1, 3) n");
     ASSERT_EQ(result.rows.size(), 3U);

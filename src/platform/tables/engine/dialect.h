@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 #include <QStringList>
 #include <QVariant>
@@ -21,7 +22,12 @@ public:
     virtual Text row_order_type() const = 0;
     // A number that the field could not hold still compares as it should with those that it can.
     virtual QVariant stored_number(Decimal number, int decimals) const = 0;
-    virtual Decimal number_from(const QVariant& cell, int decimals) const = 0;
+    // None for a number that no Decimal of so many decimals holds.
+    virtual std::optional<Decimal> number_in(const QVariant& cell, int decimals) const = 0;
+    Decimal number_from(const QVariant& cell, int decimals) const {
+        if (const std::optional<Decimal> number = number_in(cell, decimals)) return *number;
+        raise(Trouble::overflow, {});
+    }
     virtual Text empty_date() const = 0;
     // The type of an array of such values, for an engine that takes a column of many rows as one value, which it reads
     // faster than as many values; blank for one that does not.

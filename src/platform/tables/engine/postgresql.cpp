@@ -63,11 +63,11 @@ public:
         if (const auto whole = decimals == 0 ? number.exactly(0) : std::nullopt) return qint64{whole->units()};
         return number.text();
     }
-    Decimal number_from(const QVariant& cell, int decimals) const override {
+    std::optional<Decimal> number_in(const QVariant& cell, int decimals) const override {
         const bool is_numeric = cell.typeId() == QMetaType::QString && !cell.isNull();
         const auto number =
             is_numeric ? parse(*static_cast<const Text*>(cell.constData()), decimals) : Decimal{cell.toLongLong()};
-        if (!number) raise(Trouble::overflow, {});
+        if (!number) return std::nullopt;
         return number->rounded(decimals, Rounding::half_away_from_zero);
     }
     Text empty_date() const override { return QStringLiteral("-infinity"); }
@@ -214,10 +214,12 @@ PGconn* connect(const Settings& settings, const Text& application) {
 
 using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
-// What the server said, or libpq for it; `state` is the SQLSTATE, blank when all went well.
+// What the server said, or libpq for it; `state` is the SQLSTATE, blank when all went well, and `source` the function
+// of the server that said it, which no language of its messages changes.
 struct ServerError {
     Text message;
     Text state;
+    Text source;
 
     bool failed() const { return !state.isEmpty(); }
 };
@@ -226,11 +228,14 @@ struct ServerError {
 ServerError error_of(PGconn* native, const PGresult* result) {
     const Text message = Text::fromUtf8(result ? PQresultErrorMessage(result) : PQerrorMessage(native)).trimmed();
     const Text state = result ? Text::fromUtf8(PQresultErrorField(result, PG_DIAG_SQLSTATE)) : Text{};
-    return {message, state.isEmpty() ? "08006" : state};
+    const Text source = result ? Text::fromUtf8(PQresultErrorField(result, PG_DIAG_SOURCE_FUNCTION)) : Text{};
+    return {message, state.isEmpty() ? "08006" : state, source};
 }
 
-// By the beginning of the SQLSTATE.
-Trouble diagnose(const Text& state) {
+// By the beginning of the SQLSTATE. A text of several statements is a syntax error that the server finds only as it
+// takes a statement by the protocol for one.
+Trouble diagnose(const Text& state, const Text& source) {
+    if (state == "42601" && source == "exec_parse_message") return Trouble::several;
     static constexpr std::pair<const char*, Trouble> troubles[] = {
         {"55P03", Trouble::busy},      {"40P01", Trouble::busy},      {"40001", Trouble::busy},
         {"23505", Trouble::duplicate}, {"23514", Trouble::too_wide},  {"22003", Trouble::overflow},
@@ -665,7 +670,7 @@ private:
     }
 
     [[noreturn]] void fail(const ServerError& error) {
-        const Trouble trouble = diagnose(error.state);
+        const Trouble trouble = diagnose(error.state, error.source);
         lost_ = lost_ || ends_connection(trouble);
         raise(trouble, error.message);
     }

@@ -53,7 +53,7 @@ public:
         const auto nearer_zero = static_cast<double>(number.rounded(decimals, Rounding::toward_zero).units());
         return nearer_zero + (number < 0 ? -0.5 : 0.5);
     }
-    Decimal number_from(const QVariant& cell, int decimals) const override {
+    std::optional<Decimal> number_in(const QVariant& cell, int decimals) const override {
         return Decimal::from_units(cell.toLongLong(), decimals);
     }
     Text empty_date() const override { return QStringLiteral(""); }
@@ -263,7 +263,7 @@ private:
         if (prepared != SQLITE_OK) fail();
         if (!QByteArrayView{tail, text.constData() + text.size()}.trimmed().isEmpty()) {
             sqlite3_finalize(made);
-            raise(Trouble::other, "Unable to execute multiple statements at a time");
+            raise(Trouble::several, {});
         }
         return {made, std::move(reach)};
     }

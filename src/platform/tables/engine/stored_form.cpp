@@ -53,6 +53,14 @@ QVariant to_cell(const Dialect& dialect, const Value& value, FieldType type) {
 
 Value from_cell(const Dialect& dialect, const QVariant& cell, FieldType type) {
     if (type.kind == ValueKind::number) return dialect.number_from(cell, type.decimals);
+    return *value_in(dialect, cell, type);
+}
+
+std::optional<Value> value_in(const Dialect& dialect, const QVariant& cell, FieldType type) {
+    if (type.kind == ValueKind::number) {
+        const std::optional<Decimal> number = dialect.number_in(cell, type.decimals);
+        return number ? std::optional<Value>{*number} : std::nullopt;
+    }
     if (type.kind == ValueKind::text) return cell.toString();
     return date_from_cell(cell);
 }

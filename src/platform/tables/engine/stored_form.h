@@ -22,6 +22,8 @@ void check_fits(const Value& value, const Column& column);
 
 QVariant to_cell(const Dialect& dialect, const Value& value, FieldType type);
 Value from_cell(const Dialect& dialect, const QVariant& cell, FieldType type);
+// The same, but none for a number that the type cannot hold.
+std::optional<Value> value_in(const Dialect& dialect, const QVariant& cell, FieldType type);
 Date date_from_cell(const QVariant& cell);
 
 }  // namespace qev::engine

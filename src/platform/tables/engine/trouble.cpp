@@ -25,6 +25,7 @@ void raise(Trouble trouble, const Text& detail) {
         refuse(
             "Este puesto se detuvo en medio de una grabación, y el servidor la dejó sin hacer: no se grabó nada de "
             "ella. Vuelva a iniciar el programa.");
+    case Trouble::several: refuse("Ingrese una sola sentencia");
     case Trouble::other: break;
     }
     refuse("Error en la base de datos. La operación no se realizó.\n" + detail);

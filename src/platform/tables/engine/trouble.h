@@ -6,6 +6,7 @@
 namespace qev::engine {
 
 // `stalled`: the server ended the session of a writer that had stood idle in the middle of its transaction.
+// `several`: a text that is to be one statement holds more.
 enum class Trouble {
     busy,
     duplicate,
@@ -17,6 +18,7 @@ enum class Trouble {
     input_output,
     lost,
     stalled,
+    several,
     other
 };
 

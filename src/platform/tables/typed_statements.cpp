@@ -31,34 +31,24 @@ bool has_decimals(int oid) {
     return oid == server_type::numeric || oid == server_type::float4 || oid == server_type::float8;
 }
 
-// Each cell as every other statement reads it: a truth value is a whole number, 1 or 0.
-Value cell_value(const QVariant& cell, int oid, bool& cut) {
+// Each cell as every other read reads a field of its column's type; a truth value is a whole number, 1 or 0. A NULL
+// shows blank, and a number that no Decimal holds, such as NaN, as the server wrote it.
+Value cell_value(const Dialect& dialect, const QVariant& cell, FieldType type, bool& cut) {
     if (cell.isNull()) return Text{};
-    if (is_whole(oid) || oid == server_type::boolean) return Decimal{cell.toLongLong()};
-    if (oid == server_type::date) return date_from_cell(cell);
-    // A number that no Decimal holds, such as NaN, shows as the server wrote it.
-    if (has_decimals(oid)) {
-        const std::optional<Decimal> number = Decimal::parse(cell.toString());
-        if (!number) return cell.toString();
-        return *number;
-    }
-    Text text = cell.toString();
-    if (text.size() > Database::longest_typed_text) {
-        text.truncate(Database::longest_typed_text);
+    Value value = value_in(dialect, cell, type).value_or(cell.toString());
+    if (value.kind() == ValueKind::text && value.text().size() > Database::longest_typed_text) {
+        value = value.text().left(Database::longest_typed_text);
         cut = true;
     }
-    return text;
+    return value;
 }
 
-// The server's refusals in its own words, but for the one that the person can mend by himself.
-template <class Work>
-void as_typed(const Work& work) {
-    try {
-        work();
-    } catch (const Failure& failure) {
-        if (failure.message().contains("multiple commands")) refuse("Ingrese una sola sentencia");
-        throw;
-    }
+// The decimals of a number as the server wrote it, if a Decimal holds it.
+int decimals_written(const QVariant& cell) {
+    const Text text = cell.toString();
+    if (cell.isNull() || !Decimal::parse(text)) return 0;
+    const qsizetype point = text.indexOf(u'.');
+    return point < 0 ? 0 : static_cast<int>(text.size() - point - 1);
 }
 
 }  // namespace
@@ -89,12 +79,10 @@ bool Database::select_typed(const Settings& settings, const Clock& clock, const 
         connection.set_deadline([&] { return clock.now() >= until; }, deadline_passed);
         const auto lifting = qScopeGuard([&] { connection.set_deadline({}); });
         std::vector<ResultColumn> columns;
-        as_typed([&] {
-            connection.run(
-                {.sql = "DECLARE qev_typed NO SCROLL CURSOR FOR " + sql, .planned_for_its_values = true, .alone = true},
-                Pace::slow);
-            connection.fetch({.sql = "FETCH FORWARD 0 FROM qev_typed", .alone = true}, Pace::quick, &columns);
-        });
+        connection.run(
+            {.sql = "DECLARE qev_typed NO SCROLL CURSOR FOR " + sql, .planned_for_its_values = true, .alone = true},
+            Pace::slow);
+        connection.fetch({.sql = "FETCH FORWARD 0 FROM qev_typed", .alone = true}, Pace::quick, &columns);
         TypedColumns heading;
         std::vector<int> types;
         for (const ResultColumn& column : columns) {
@@ -109,17 +97,27 @@ bool Database::select_typed(const Settings& settings, const Clock& clock, const 
         // A number without a declared scale shows as many decimals as the first rows have.
         const std::size_t looked_at =
             std::max(1, std::min(most_rows_in_a_batch, cells_in_a_batch / std::max<int>(1, types.size())));
-        std::vector<Values> first;
+        const std::size_t width = types.size();
+        const Dialect& dialect = apart.session().dialect();
+        const auto row_at = [&](const QVariantList& cells, qsizetype at) {
+            Values row;
+            for (std::size_t column = 0; column < width; ++column)
+                row.push_back(
+                    cell_value(dialect, cells[at + static_cast<qsizetype>(column)], heading.types[column], cut));
+            return row;
+        };
+        QVariantList first;
         bool begun = false;
         const auto start = [&] {
             if (std::exchange(begun, true)) return true;
-            for (const Values& row : first)
-                for (std::size_t at = 0; at < row.size(); ++at)
-                    if (has_decimals(types[at]) && columns[at].decimals < 0 && row[at].kind() == ValueKind::number)
-                        heading.types[at].decimals = std::max(heading.types[at].decimals, row[at].number().scale());
+            for (qsizetype at = 0; at < first.size(); ++at)
+                if (const auto column = static_cast<std::size_t>(at) % width;
+                    has_decimals(types[column]) && columns[column].decimals < 0)
+                    heading.types[column].decimals =
+                        std::max(heading.types[column].decimals, decimals_written(first[at]));
             begin(heading);
-            for (const Values& row : first)
-                if (!each(row)) return false;
+            for (qsizetype at = 0; at < first.size(); at += static_cast<qsizetype>(width))
+                if (!each(row_at(first, at))) return false;
             first.clear();
             return true;
         };
@@ -131,20 +129,17 @@ bool Database::select_typed(const Settings& settings, const Clock& clock, const 
         const Statement batch{.sql = Text{"FETCH FORWARD %1 FROM qev_typed"}.arg(looked_at),
                               .alone = true,
                               .longest_text = Database::longest_typed_text};
-        const std::size_t width = types.size();
         bool wanted = true;
         for (bool more = true; more && wanted; until = clock.now() + rows_deadline) {
             const QVariantList cells = connection.fetch(batch, Pace::slow);
             more = static_cast<std::size_t>(cells.size()) == looked_at * width;
             for (qsizetype at = 0; wanted && at < cells.size(); at += static_cast<qsizetype>(width)) {
-                Values row;
-                for (std::size_t column = 0; column < width; ++column)
-                    row.push_back(cell_value(cells[at + static_cast<qsizetype>(column)], types[column], cut));
                 if (begun) {
-                    wanted = each(row);
+                    wanted = each(row_at(cells, at));
                 } else {
-                    first.push_back(std::move(row));
-                    if (first.size() == looked_at) wanted = start();
+                    for (std::size_t column = 0; column < width; ++column)
+                        first.push_back(cells[at + static_cast<qsizetype>(column)]);
+                    if (static_cast<std::size_t>(first.size()) == looked_at * width) wanted = start();
                 }
             }
         }
@@ -161,7 +156,7 @@ std::int64_t Database::change_typed(const Settings& settings, const Text& sql,
     std::int64_t written = 0;
     apart.transaction([&] {
         Transactions& transactions = apart.session().transactions;
-        as_typed([&] { written = transactions.write({.sql = sql, .alone = true}, Pace::slow); });
+        written = transactions.write({.sql = sql, .alone = true}, Pace::slow);
         // What the change did to its session holds until the connection ends, but not for what follows it here.
         transactions.write({"SET LOCAL search_path TO " + identifier(schema)});
         transactions.write({"SET LOCAL ROLE NONE"});
