@@ -121,6 +121,11 @@ void Database::snapshot(const std::function<void()>& work) {
     session().transactions.snapshot(work);
 }
 
+void Database::before_long_reading() {
+    Session& open = session();
+    if (open.transactions.is_idle()) open.connection->prepare_for_long_reading();
+}
+
 RecordLock Database::try_lock(const TableSchema& table, const Values& key) {
     return session().locks->try_lock({&table, key});
 }
