@@ -35,9 +35,9 @@ protected:
     Desk there{folder};
 };
 
-// A reading held open keeps the log from starting again while another workstation writes past that length. A
-// third's look-up, the writer's next store and a report's wait apart, nothing waits for it; once it ends, the next
-// writes have the log start again and its file cut back.
+// A reading held open keeps the log from starting again while another workstation writes past that length. A third
+// workstation's look-up, opening and store wait neither for the reading nor for the log; once the reading ends, the
+// next writes have the log start again and its file cut back.
 TEST_F(TheLog, GrowsBesideALongReadingWithoutKeepingAnyoneWaitingAndIsCutBackOnceItEnds) {
     Desk clerk{folder};
     db.snapshot([&] {
