@@ -74,16 +74,22 @@ public:
     }
 };
 
-// The company's own files are nobody's to choose.
+// The company's own files are nobody's to choose: those of the engine on any road, qev.ini to be written over.
 class WithoutCompanyFiles final : public QSortFilterProxyModel {
 public:
-    using QSortFilterProxyModel::QSortFilterProxyModel;
+    WithoutCompanyFiles(QObject* parent, const Text& folder, CompanyFiles which)
+        : QSortFilterProxyModel{parent}, folder_{folder}, which_{which} {}
 
 protected:
     bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
         const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
-        return !files || !is_company_file(files->filePath(files->index(row, 0, parent)));
+        return !files ||
+               company_file_named_by(folder_, files->filePath(files->index(row, 0, parent)), which_).isEmpty();
     }
+
+private:
+    Text folder_;
+    CompanyFiles which_;
 };
 
 Window* window_of(QWidget* widget) {
@@ -163,7 +169,9 @@ Text Desktop::choose_file(const FileRequest& request) {
     // The system's own dialog would look into every file that it lists, in this process.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setIconProvider(&kinds);
-    dialog.setProxyModel(new WithoutCompanyFiles{&dialog});
+    const bool saving = request.purpose == FileRequest::Purpose::save;
+    dialog.setProxyModel(new WithoutCompanyFiles{&dialog, QDir::currentPath(),
+                                                 saving ? CompanyFiles::with_settings : CompanyFiles::engine});
     if (request.purpose == FileRequest::Purpose::save) dialog.setAcceptMode(QFileDialog::AcceptSave);
     if (request.purpose == FileRequest::Purpose::folder) dialog.setFileMode(QFileDialog::Directory);
     if (!request.suggestion.isEmpty()) dialog.selectFile(request.suggestion);

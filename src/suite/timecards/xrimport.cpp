@@ -117,8 +117,8 @@ std::variant<Reloj, Text> mark_of(QByteArrayView line) {
 // what is wrong. A byte-order mark before the heading is no part of it. Esc is heard every few lines, blank or not.
 class ClockFile {
 public:
-    ClockFile(const Text& path, Ui& ui) : path_{path}, ui_{ui} {
-        open_outside_file(file_, path, "el archivo del reloj");
+    ClockFile(const Text& folder, const Text& path, Ui& ui) : path_{path}, ui_{ui} {
+        open_outside_file(file_, folder, path, "el archivo del reloj");
     }
 
     // Once the file has been read: whether its last line lacks its end.
@@ -306,7 +306,7 @@ void xrimport(Workstation& ws, Date& from, Date& to, Text& drive) {
     MarkSpool marks;
     bool unfinished = false;
     {
-        ClockFile file{folder_of(ws, drive) + '/' + file_name, ws.ui};
+        ClockFile file{ws.settings.folder(), folder_of(ws, drive) + '/' + file_name, ws.ui};
         while (const std::optional<Reloj> mark = file.next())
             if (mark->xreldia >= from && mark->xreldia <= to) marks.add(*mark);
         unfinished = file.has_unfinished_line();
