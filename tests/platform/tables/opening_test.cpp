@@ -246,6 +246,7 @@ std::vector<NoPlainFile> no_plain_files(const QByteArray& victim) {
         {"a link to a file", [victim](const QByteArray& path) { return symlink(victim.constData(), path.constData()); },
          link},
         {"a loop of links", [](const QByteArray& path) { return symlink(path.constData(), path.constData()); }, link},
+        {"a link to a device", [](const QByteArray& path) { return symlink("/dev/zero", path.constData()); }, link},
         {"a folder", [](const QByteArray& path) { return mkdir(path.constData(), 0700); }, unlike},
         {"a pipe", [](const QByteArray& path) { return mkfifo(path.constData(), 0600); }, unlike},
     };
@@ -336,6 +337,52 @@ TEST_F(Opening, ALogOrItsIndexThatIsNoPlainFileIsRefusedByNameAndNothingIsLeft) 
     EXPECT_THAT(told.toStdString(),
                 HasSubstr("No se puede abrir la base de datos " + folder.path_of("qev.sqlite").toStdString()));
     EXPECT_THAT(told.toStdString(), HasSubstr("ulimit -n"));
+    ASSERT_TRUE(db.open_local(settings, item));
+    EXPECT_FALSE(db.rows(item).any());
+}
+
+// SQLite looks for a leftover rollback journal even in write-ahead mode: a pipe there kept the opening waiting for
+// ever, and a folder or a link was said as a fault of the disk or a lack of permission; so was the database itself as
+// any of these. A link in place of the database, even to a sound one, was followed, and its log and index made beside
+// the target, where no check looked. Each is refused by its name, whether the company is opened or set up.
+TEST_F(Opening, TheDatabaseOrItsJournalThatIsNoPlainFileIsRefusedByNameAndNothingIsLeft) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "The server's files are not this process's";
+    fails_if_it_hangs_for(std::chrono::seconds{20});
+    create_local_tables();
+    folder.fold_log_into_file();
+    for (const char* side : {"qev.sqlite-wal", "qev.sqlite-shm"})
+        std::filesystem::remove_all(folder.path_of(side).toStdString());
+    // What a link leads to: a sound database of another folder.
+    const QDir aside{folder.path_of("aparte")};
+    ASSERT_TRUE(aside.mkpath(".") && QFile::copy(folder.path_of("qev.sqlite"), aside.filePath("qev.sqlite")));
+    const QByteArray sound = folder.read("qev.sqlite");
+    const std::pair<const char*, Text> files[]{{"qev.sqlite", "La base de datos"},
+                                               {"qev.sqlite-journal", "El diario de reversión de la base de datos"}};
+    const std::pair<const char*, std::function<void(Database&)>> openings[]{
+        {"opened", [&](Database& fresh) { fresh.open_local(settings, item); }},
+        {"set up", [&](Database& fresh) { fresh.create_local(settings); }}};
+    for (const auto& [name, what] : files) {
+        const bool is_database = name == Text{"qev.sqlite"};
+        ASSERT_TRUE(!is_database || QFile::rename(folder.path_of(name), folder.path_of("guardada")));
+        for (const auto& [kind, make, said] : no_plain_files(QFile::encodeName(aside.filePath("qev.sqlite")))) {
+            for (const auto& [opening, open] : openings) {
+                ASSERT_EQ(make(QFile::encodeName(folder.path_of(name))), 0) << kind;
+                Database fresh{ui};
+                EXPECT_EQ(failure_of([&] { open(fresh); }), what + u' ' + folder.path_of(name) + said)
+                    << name << ", " << kind << ", " << opening;
+                EXPECT_EQ(QDir{folder.path()}.entryList({"qev.sqlite*"}, QDir::AllEntries | QDir::System),
+                          is_database ? QStringList{name} : QStringList({"qev.sqlite", name}))
+                    << name << ", " << kind << ", " << opening;
+                EXPECT_EQ(aside.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                          QStringList{"qev.sqlite"})
+                    << name << ", " << kind << ", " << opening;
+                std::filesystem::remove_all(folder.path_of(name).toStdString());
+            }
+        }
+        ASSERT_TRUE(!is_database || QFile::rename(folder.path_of("guardada"), folder.path_of(name)));
+    }
+    EXPECT_EQ(folder.read("qev.sqlite"), sound);
+    EXPECT_EQ(folder.read("aparte/qev.sqlite"), sound);
     ASSERT_TRUE(db.open_local(settings, item));
     EXPECT_FALSE(db.rows(item).any());
 }

@@ -566,8 +566,10 @@ void require_readable(Connection& connection, const Text& path) {
 
 }  // namespace
 
+// Whatever is there by that name, so that a link that leads nowhere is refused by name rather than passed over.
 bool has_sqlite_file(const Settings& settings) {
-    return QFile::exists(settings.path_of(company_database_file));
+    const QFileInfo file{settings.path_of(company_database_file)};
+    return file.exists() || file.isSymLink();
 }
 
 Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing) {

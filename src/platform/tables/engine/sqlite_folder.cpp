@@ -89,8 +89,13 @@ void require_local_folder(const Text& folder) {
 }
 
 void require_usable_side_files(const Text& database) {
-    for (const auto& [suffix, what] : {std::pair{"-wal", "el registro de la base de datos"},
-                                       std::pair{"-shm", "el índice del registro de la base de datos"}}) {
+    // SQLite looks for a rollback journal left behind even in write-ahead mode, and its open of a pipe waits for ever.
+    // A link in place of the database would be followed, and its log and index made beside the target, where neither
+    // these checks nor that of the folder's file system look.
+    for (const auto& [suffix, what] :
+         {std::pair{"", "la base de datos"}, std::pair{"-journal", "el diario de reversión de la base de datos"},
+          std::pair{"-wal", "el registro de la base de datos"},
+          std::pair{"-shm", "el índice del registro de la base de datos"}}) {
         const Text path = database + suffix;
         struct stat status {};
         if (::lstat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode))
