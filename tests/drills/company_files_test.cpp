@@ -6,7 +6,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScopeGuard>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -76,6 +80,45 @@ TEST(CompanyFiles, AFileDialogOnTheCompanysFolderLeavesTheEngineItsLocks) {
     db.insert(paises, {.cod_pais = 2, .des_pais = "ARGENTINA"});
     EXPECT_TRUE(QFile::exists(clerk.folder.path_of("qev.sqlite-wal")));
     EXPECT_EQ(countries_seen_elsewhere(clerk.folder), "2");
+}
+
+// Qt completes a name with the kind's extension only when it has none, and asked whether to replace qev.sqlite when
+// "qev.sqlite" was typed to be saved as a spreadsheet, which then went to qev.sqlite.xlsx: the question is about the
+// file that is written.
+TEST(CompanyFiles, TheirNamesTypedInASaveDialogAskOnlyAboutTheFileThatIsWritten) {
+    Clerk clerk;
+    const Text working = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(clerk.folder.path()));
+    const auto returning = qScopeGuard([&] { QDir::setCurrent(working); });
+    if (!QFile::exists(clerk.folder.path_of("qev.sqlite"))) clerk.folder.write("qev.sqlite", "");
+    const Text written = clerk.folder.path_of("qev.sqlite.xlsx");
+    for (const bool exists : {false, true}) {
+        SCOPED_TRACE(exists ? "qev.sqlite.xlsx there" : "qev.sqlite.xlsx not there");
+        if (exists) clerk.folder.write("qev.sqlite.xlsx", "");
+        QStringList asked;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_TRUE(name);
+            // Each question is answered yes as it comes.
+            QTimer answering;
+            QObject::connect(&answering, &QTimer::timeout, [&] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    asked << box->text().simplified();
+                    box->button(QMessageBox::Yes)->click();
+                }
+            });
+            answering.start(0);
+            QTest::keyClicks(name, "qev.sqlite");
+            QTest::keyClick(name, Qt::Key_Return);
+            if (dialog->isVisible()) dialog->reject();
+        });
+        const FileRequest request{.purpose = FileRequest::Purpose::save, .filter = "Excel (*.xlsx)"};
+        EXPECT_EQ(clerk.ws.ui.desktop().Desktop::choose_file(request), written);
+        EXPECT_EQ(asked.size(), exists ? 1 : 0) << asked.join('\n').toStdString();
+        for (const Text& question : asked) EXPECT_TRUE(question.contains("qev.sqlite.xlsx")) << question.toStdString();
+    }
 }
 
 // A second name of qev.sqlite in the company's folder is qev.sqlite on every road that reads a file from outside. Each

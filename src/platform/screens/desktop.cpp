@@ -92,6 +92,33 @@ private:
     CompanyFiles which_;
 };
 
+// A name typed to be saved that none of the kinds of file offered takes, such as "qev.sqlite" under "Excel (*.xlsx)",
+// is completed with the chosen kind's extension before the dialog asks whether to replace the file: Qt completes only
+// a name without any extension, and would ask about a file that is not the one written.
+class FileDialog final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        const QStringList chosen = selectedFiles();
+        if (acceptMode() == AcceptSave && chosen.size() == 1 && !defaultSuffix().isEmpty() &&
+            !QFileInfo{chosen.front()}.isDir() && !is_offered(QFileInfo{chosen.front()}.fileName()))
+            selectFile(chosen.front() + u'.' + defaultSuffix());
+        QFileDialog::accept();
+    }
+
+private:
+    bool is_offered(const Text& name) const {
+        for (const Text& filter : nameFilters())
+            if (QDir::match(patterns_of(filter), name)) return true;
+        return false;
+    }
+    // "Excel (*.xlsx *.xls)" offers *.xlsx and *.xls.
+    static QStringList patterns_of(const Text& filter) {
+        return filter.section(u'(', -1).section(u')', 0, 0).split(u' ', Qt::SkipEmptyParts);
+    }
+};
+
 Window* window_of(QWidget* widget) {
     for (; widget; widget = widget->parentWidget()) {
         if (auto* window = dynamic_cast<Window*>(widget)) return window;
@@ -165,7 +192,7 @@ void Desktop::clear_menu_bar() {
 
 Text Desktop::choose_file(const FileRequest& request) {
     KindsByName kinds;
-    QFileDialog dialog{main_.get(), request.caption, QDir::currentPath(), request.filter};
+    FileDialog dialog{main_.get(), request.caption, QDir::currentPath(), request.filter};
     // The system's own dialog would look into every file that it lists, in this process.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setIconProvider(&kinds);
