@@ -403,7 +403,39 @@ TEST(SqliteFolder, IsRefusedOnAFileSystemOfTheNetworkByItsName) {
     };
     for (const auto& [type, subtype, named] : cases)
         EXPECT_EQ(engine::network_file_system(type, subtype), named) << std::hex << type << ' ' << subtype;
-    EXPECT_EQ(failure_of([] { engine::require_local_folder(QDir::tempPath()); }), "(no failure)");
+    EXPECT_EQ(
+        failure_of([] { engine::require_local_folder(QDir::tempPath(), engine::file_system_of(QDir::tempPath())); }),
+        "(no failure)");
+}
+
+// Only the table of kinds was tried: a folder on a file system of the network is refused as the company is opened or
+// set up, by the file system's name, before anything is made there; one of FUSE on a local disk is used.
+TEST_F(Opening, AFolderOnAFileSystemOfTheNetworkIsRefusedByItsNameBeforeAnythingIsMade) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "A server's tables are in no folder";
+    constexpr long fuse = 0x65735546;
+    create_local_tables();
+    folder.fold_log_into_file();
+    for (const char* side : {"qev.sqlite-wal", "qev.sqlite-shm"}) QFile::remove(folder.path_of(side));
+    const TestFolder empty{TestFolder::Tables::none};
+    const struct {
+        std::pair<long, Text> kind;
+        Text named;
+    } cases[]{{{0x6969, ""}, "NFS"}, {{fuse, "sshfs"}, "sshfs"}, {{fuse, "ntfs-3g"}, ""}};
+    for (const auto& [kind, named] : cases) {
+        SCOPED_TRACE(named.toStdString());
+        const auto refusal = [&](const TestFolder& of) -> Text {
+            if (named.isEmpty()) return "(no failure)";
+            return "La carpeta " + of.path() + " está en un disco de la red (" + named +
+                   "). Una base de datos SQLite sólo se usa en la máquina que tiene su disco: para trabajar desde "
+                   "varias máquinas, use el servidor PostgreSQL.";
+        };
+        Database opened{ui}, set_up{ui};
+        for (Database* fresh : {&opened, &set_up}) fresh->file_system_of = [&](const Text&) { return kind; };
+        EXPECT_EQ(failure_of([&] { opened.open_local(settings, item); }), refusal(folder));
+        EXPECT_EQ(failure_of([&] { set_up.create_local(Settings{empty.path()}); }), refusal(empty));
+        EXPECT_EQ(QDir{folder.path()}.entryList({"qev.sqlite-*"}).isEmpty(), !named.isEmpty());
+        EXPECT_EQ(QDir{empty.path()}.entryList({"qev.*"}).isEmpty(), !named.isEmpty());
+    }
 }
 
 TEST_F(Opening, AFullDiskLeavesNothingEvenIfItsFailureIsSwallowed) {
