@@ -1,5 +1,6 @@
 #include "platform/core/company_files.h"
 
+#include <array>
 #include <optional>
 #include <span>
 #include <sys/stat.h>
@@ -11,14 +12,16 @@
 namespace qev {
 namespace {
 
-constexpr const char* company_files[] = {company_database_file, "qev.sqlite-wal",  "qev.sqlite-shm",
-                                         "qev.sqlite-journal",  company_turn_file, company_locks_file,
-                                         company_settings_file};
+// The engine's first, then qev.ini.
+constexpr std::array company_files{company_database_file, "qev.sqlite-wal",  "qev.sqlite-shm",
+                                   "qev.sqlite-journal",  company_turn_file, company_locks_file,
+                                   company_settings_file};
 // As many links in a row as the system itself follows.
 constexpr int most_links = 40;
 
 std::span<const char* const> names_of(CompanyFiles which) {
-    return which == CompanyFiles::with_settings ? std::span{company_files} : std::span{company_files}.first(6);
+    const std::span all{company_files};
+    return which == CompanyFiles::with_settings ? all : all.first(all.size() - 1);
 }
 
 std::optional<std::pair<dev_t, ino_t>> identity_of(const Text& path) {

@@ -10,8 +10,8 @@
 namespace qev {
 
 // Opens `file` on `path` to read, without waiting. Refused by name when the file is missing, unreadable, no plain
-// file (a folder, a pipe, a device), or one of the engine's files of the company in `folder`, which only the engine
-// opens. `what` names it in the messages, as "el archivo del reloj".
+// file (a folder, a pipe, a device), or one of the engine's files, as company_file_named_by tells them for the company
+// in `folder`, which only the engine opens. `what` names it in the messages, as "el archivo del reloj".
 void open_outside_file(QFile& file, const Text& folder, const Text& path, const Text& what);
 
 // The refusal of a file that cannot be opened for the error `error` of its opening, by name and in words that say
