@@ -22,11 +22,12 @@ struct LostServer : testing::Test {
     void cut_off() {
         there.db.select(
             "SELECT pg_terminate_backend(pid) FROM pg_stat_activity"
-            " WHERE datname = current_database() AND application_name = 'qev' AND pid <> pg_backend_pid()",
+            " WHERE datname = current_database() AND starts_with(application_name, 'qev') AND pid <> pg_backend_pid()",
             {}, [](const SqlRow&) {});
         for (bool remains = true; remains;) {
             there.db.select(
-                "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND application_name = 'qev'",
+                "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND "
+                "starts_with(application_name, 'qev')",
                 {}, [&](const SqlRow& row) { remains = row.integer(0) > 1; });
         }
     }
@@ -89,8 +90,9 @@ TEST_F(LostServer, EveryScreenSaysSoAndCanBeLeft) {
     EXPECT_GT(told, std::ssize(programs) / 2);
 }
 
-// What the driver would say of the statements that it can no longer free goes nowhere: the clerk has been told.
-TEST_F(LostServer, TheSessionCanBeEndedWithoutAWordOfTheDriver) {
+// Leaving every screen after the server is lost ends the session with no warning of the program's on the standard
+// error, about statements it can no longer free or anything else: the clerk has been told, once, on the screen.
+TEST_F(LostServer, TheSessionEndsWithoutAWarningOnTheStandardError) {
     if (!testing_on_postgresql()) GTEST_SKIP() << "A database of one machine has no server to lose";
     set_up(clerk.ws);
     clerk.log_in_as(0).run([&] { uentrada(clerk.ws); }).type("\n\nclave\nclave\n");

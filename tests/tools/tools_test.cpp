@@ -260,8 +260,8 @@ Text rows_added(int count) {
         .arg(count);
 }
 
-// Closing the connection copied the log into the damaged file and deleted it, and grew a copy put back beside a newer
-// log with the log's pages, while each tool said that nothing had been changed.
+// Each tool that finds the company damaged says that nothing was changed, and closes without copying the log into the
+// damaged file or deleting it; a copy put back beside a newer log is left as it is too, byte for byte.
 TEST(Tools, LeaveADamagedCompanyAndItsLogAsTheyFoundThem) {
     if (testing_on_postgresql()) GTEST_SKIP() << "The server's files are not this process's to damage";
     const auto damaged_page = [](TestFolder& folder) {

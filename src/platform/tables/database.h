@@ -194,6 +194,9 @@ public:
     // Every read of `work` sees the same state of the tables. `work` runs once and neither writes nor waits for a lock.
     // Other workstations commit meanwhile, unseen.
     void snapshot(const std::function<void()>& work);
+    // Before a report's first reading, which may be long. On SQLite, while the log beside the file is long, it waits
+    // for the readings of other workstations to end first, so that the log can start again; Esc is heard meanwhile.
+    void before_long_reading();
 
     // Record locks.
 
@@ -239,6 +242,9 @@ public:
 
     // Called before every statement that writes, commits included, so that a test can make the Nth one fail.
     std::function<void()> before_write;
+    // What a SQLite company's folder is on, as statfs numbers its kind of file system, with a FUSE one's subtype; so
+    // that a test can open one on a file system of the network. Blank, the system says.
+    std::function<std::pair<long, Text>(const Text& folder)> file_system_of;
 
 private:
     friend class Cursor;

@@ -128,6 +128,10 @@ Text Connection::check(bool whole) {
     return found;
 }
 
+void Connection::before_long_reading() {
+    at_pace(Pace::slow, true, [&] { engine_->before_long_reading(); });
+}
+
 void Connection::at_pace(Pace pace, bool hears_escape, const std::function<void()>& work, const Text& writes) {
     if (std::optional<Job> handed = errands_.hand_over(work, writes)) {
         await(*handed, hears_escape);

@@ -50,6 +50,7 @@ public:
     // The engine's own, at its pace (engine.h).
     void begin(TransactionKind kind);
     Text check(bool whole);
+    void before_long_reading();
 
 private:
     using Job = std::shared_future<void>;

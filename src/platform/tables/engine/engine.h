@@ -80,6 +80,9 @@ public:
     virtual void set_stopping(bool stopping) noexcept = 0;
     // Returns once no other workstation is writing, for a writing one, and once the state to be read is fixed.
     virtual void begin(TransactionKind kind) = 0;
+    // Before a report's first reading, outside any transaction: whatever keeps its long reading out of the others'
+    // way.
+    virtual void before_long_reading() = 0;
     // Checks the structure of what the database keeps: `whole` also compares each index with its table, else every
     // page is read once. Answers what the person is told of the damage found, with what to do, and from then on
     // writes nothing more; blank when the database is sound, or checks its own pages as it reads them.

@@ -100,8 +100,8 @@ constexpr int steps_between_questions = 1000;
 //
 // Each text is prepared once, and kept with what it reaches for its next run. A statement asks as it goes whether it is
 // to stop, so that Esc can end one that reads or writes for long. Once the file is found damaged, by an error or by a
-// check, nothing more is written to it: each write would build on the damage, and hide it. A statement that begins a
-// read of its own lets the log be emptied first, when it is long (sqlite_log.h).
+// check, nothing more is written to it: each write would build on the damage, and hide it. A report waits for the
+// log to be emptied first, when it is long (sqlite_log.h).
 class SqliteEngine final : public Engine {
 public:
     // Takes the connection over, of the database at `path`, whose writers' line is `turn`.
@@ -126,7 +126,6 @@ public:
 
     // The texts go into the spool as they are kept, and the user's side makes them values.
     std::int64_t run(const Statement& statement, const Rows& rows) override {
-        if (being_read_.empty() && sqlite3_get_autocommit(native_)) log_.before_reading();
         const Held held = hold(statement);
         if (rows.between) being_read_.push_back(held.reach);
         const auto read = qScopeGuard([&] {
@@ -166,6 +165,11 @@ public:
     }
 
     void set_stopping(bool stopping) noexcept override { stopping_.store(stopping, std::memory_order_relaxed); }
+
+    void before_long_reading() override {
+        if (!being_read_.empty() || !sqlite3_get_autocommit(native_)) return;
+        log_.before_long_reading([this] { return stopping_.load(std::memory_order_relaxed); });
+    }
 
     // A reading one takes its snapshot at its first read.
     void begin(TransactionKind kind) override {
@@ -410,13 +414,17 @@ void require_readable(Connection& connection, const Text& path) {
 
 }  // namespace
 
+// Whatever is there by that name, so that a link that leads nowhere is refused by name rather than passed over.
 bool has_sqlite_file(const Settings& settings) {
-    return QFile::exists(settings.path_of(company_database_file));
+    const QFileInfo file{settings.path_of(company_database_file)};
+    return file.exists() || file.isSymLink();
 }
 
-Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing) {
+Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing,
+                    const std::function<std::pair<long, Text>(const Text& folder)>& file_system) {
     const Text path = settings.path_of(company_database_file);
-    require_local_folder(QFileInfo{path}.absolutePath());
+    const Text folder = QFileInfo{path}.absolutePath();
+    require_local_folder(folder, file_system ? file_system(folder) : file_system_of(folder));
     require_usable_side_files(path);
     const bool reading_only = may_only_read(path);
     sqlite3* const native = open_file(path, reading_only                      ? "?mode=ro"
@@ -432,7 +440,7 @@ Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing) {
         connection->run({"PRAGMA cache_size = -32768"});  // in kilobytes
         // In bytes: what the file of the log keeps once the log starts again from its beginning. Without a limit, the
         // last workstation to close would leave the file whole rather than empty.
-        connection->run({"PRAGMA journal_size_limit = 4194304"});
+        connection->run({Text{"PRAGMA journal_size_limit = %1"}.arg(kept_log_bytes)});
         if (!reading_only) keep_write_ahead_log(*connection);
     });
     return {std::move(connection), std::make_unique<FileLockBoard>(settings.path_of(company_locks_file)),
