@@ -144,13 +144,6 @@ protected:
         }
         refuse("No name was free");
     }
-
-    std::vector<int> without_lines(Database& db) {
-        std::vector<int> found;
-        for (const Cabast& header : db.walk(cabast))
-            if (!db.walk(linast).matching(header.nro_asient).any()) found.push_back(header.nro_asient);
-        return found;
-    }
 };
 
 TEST_F(KilledClerks, LeaveNoEntryWithoutLinesOnceTheirNamesAreClaimedAgainOrTheCompanyIsChecked) {

@@ -73,13 +73,6 @@ const auto stopped_day = "16/01/2024";
 
 class StoppedWriter : public Harness {
 protected:
-    std::vector<int> without_lines(Database& db) {
-        std::vector<int> found;
-        for (const Cabast& header : db.walk(cabast))
-            if (!db.walk(linast).matching(header.nro_asient).any()) found.push_back(header.nro_asient);
-        return found;
-    }
-
     void listen_until_stored(std::size_t count) {
         listen_until([&] { return heard[stored].size() >= count; }, most_news);
     }

@@ -31,6 +31,13 @@ Entry entry_of(const Text& date, std::vector<Linast> lines, int journal) {
     return {{.fecha_asie = day(date), .tipo_diari = journal, .csucucod = 1}, std::move(lines)};
 }
 
+std::vector<int> without_lines(Database& db) {
+    std::vector<int> found;
+    for (const Cabast& header : db.walk(cabast))
+        if (!db.walk(linast).matching(header.nro_asient).any()) found.push_back(header.nro_asient);
+    return found;
+}
+
 std::vector<Text> disagreements(Database& db) {
     std::vector<Text> found;
     const auto note = [&](const char* what, int number) { found.push_back(what + Text::number(number)); };

@@ -16,6 +16,9 @@ Entry entry_of(const Text& date, std::vector<Linast> lines, int journal = genera
 // Where totals, line dates or monthly balances disagree with the lines, and the lines and footers without a header.
 std::vector<Text> disagreements(Database& db);
 
+// The numbers of the entries whose header has no line.
+std::vector<int> without_lines(Database& db);
+
 // Every row of the tables, for comparing them before and after.
 std::vector<Text> contents(Database& db, std::initializer_list<const TableSchema*> tables);
 

@@ -1,5 +1,6 @@
 #include "payroll/overtime/overtime_levels.h"
 
+#include "payroll/employees/staff_references.h"
 #include "programs/employees.h"
 #include "programs/overtime.h"
 #include "programs/premises.h"
@@ -37,18 +38,12 @@ Level<Profec>& overtime_header(TransactionForm& form, int employee, const Date& 
 
     const auto staff = [&ws, &row] { return ws.db.find_or_blank(person, row.cod_per); };
     const auto schedule = [&ws, staff] { return ws.db.find_or_blank(horari, staff().cod_horari); };
-    const auto staffs = [staff](int Person::*column) { return [staff, column] { return Values{staff().*column}; }; };
     const auto require_in_range = [&row] { require(row.cod_per >= 1, "Campo Código de Personal fuera del rango"); };
 
-    top.key(&Profec::cod_per, "Funcionario")
-        .fixed_unless_zero(employee)
-        .prompt(wselpers)
-        .help(50131)
-        .refers_to(person, "No existe Funcionario.")
-        .refers_to(sucu, "No existe Sucursal.", staffs(&Person::cod_local))
-        .refers_to(sector, "No existe Sector.", staffs(&Person::cod_sector))
-        .refers_to(seccio, "No existe Sección.", staffs(&Person::cod_seccio))
-        .refers_to(horari, "No existe Horario Laboral.", staffs(&Person::cod_horari))
+    const auto employee_of_row = [&row] { return row.cod_per; };
+    refers_to_staff(top.key(&Profec::cod_per, "Funcionario").fixed_unless_zero(employee).prompt(wselpers).help(50131),
+                    ws.db, employee_of_row,
+                    {StaffReference::branch, StaffReference::sector, StaffReference::section, StaffReference::schedule})
         .rule(require_in_range);
     top.display({}, type_of(&Person::prinom_per), [staff] { return staff().prinom_per; }).capitals().same_line();
     top.display({}, type_of(&Person::segnom_per), [staff] { return staff().segnom_per; }).capitals().same_line();
@@ -68,13 +63,10 @@ Level<Profec>& overtime_header(TransactionForm& form, int employee, const Date& 
         .capitals()
         .same_line();
 
-    Field& day = top.key(&Profec::pfeceos, "Fecha")
-                     .help(50464)
-                     .refers_to(person, "No existe Funcionario.", [&row] { return Values{row.cod_per}; })
-                     .refers_to(horari, "No existe Horario Laboral.", staffs(&Person::cod_horari))
-                     .refers_to(seccio, "No existe Sección.", staffs(&Person::cod_seccio))
-                     .refers_to(sector, "No existe Sector.", staffs(&Person::cod_sector))
-                     .refers_to(sucu, "No existe Sucursal.", staffs(&Person::cod_local))
+    // The date checks the employee again, since another workstation may have deleted what he refers to meanwhile.
+    Field& day = refers_to_staff(top.key(&Profec::pfeceos, "Fecha").help(50464), ws.db, employee_of_row,
+                                 {StaffReference::schedule, StaffReference::section, StaffReference::sector,
+                                  StaffReference::branch})
                      .rule(require_in_range);
     if (fixes_date) day.fixed(date);
     top.display({}, text(9), [&row] { return day_name(row.pfeceos); }).capitals().same_line();

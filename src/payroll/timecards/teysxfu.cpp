@@ -1,4 +1,5 @@
 // One employee's time card for one date, with its entry and exit marks. The caller's mode holds for the whole run.
+#include "payroll/employees/staff_references.h"
 #include "platform/screens/transaction_form.h"
 #include "programs/employees.h"
 #include "programs/premises.h"
@@ -57,17 +58,11 @@ void teysxfu(Workstation& ws, int& employee, Date& date, Text& mode) {
     // The employee of the card, as the key fields left him.
     const auto staff = [&] { return ws.db.find_or_blank(person, row.cod_per); };
     const auto schedule = [&] { return ws.db.find_or_blank(horari, staff().cod_horari); };
-    const auto staffs = [&](int Person::*column) { return [&, column] { return Values{staff().*column}; }; };
     Field& who =
-        card.key(&Pfeces::cod_per, "Funcionario")
-            .fixed_unless_zero(employee)
-            .prompt(wselpers)
-            .help(50131)
-            .refers_to(person, "No existe Funcionario.")
-            .refers_to(horari, "No existe Horario Laboral.", staffs(&Person::cod_horari))
-            .refers_to(sucu, "No existe Sucursal.", staffs(&Person::cod_local))
-            .refers_to(sector, "No existe Sector.", staffs(&Person::cod_sector))
-            .refers_to(seccio, "No existe Sección.", staffs(&Person::cod_seccio))
+        refers_to_staff(
+            card.key(&Pfeces::cod_per, "Funcionario").fixed_unless_zero(employee).prompt(wselpers).help(50131), ws.db,
+            [&row] { return row.cod_per; },
+            {StaffReference::schedule, StaffReference::branch, StaffReference::sector, StaffReference::section})
             .rule([&] {
                 require(context.user > 0 && Decimal{context.user} != staff().perinacom, "Usuario no autorizado");
                 require(row.cod_per >= 1, "Campo Código de Personal fuera del rango");
