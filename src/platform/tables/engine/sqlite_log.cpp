@@ -19,6 +19,19 @@ constexpr int pages_between_copies = 1000;
 constexpr qint64 report_patience_ms = 30'000;
 constexpr unsigned long report_poll_us = 5000;
 
+// The connection's own patience for others, which a statement can set.
+int busy_timeout(sqlite3* native) {
+    int milliseconds = 0;
+    sqlite3_exec(
+        native, "PRAGMA busy_timeout",
+        [](void* into, int, char** values, char**) {
+            *static_cast<int*>(into) = values[0] ? std::atoi(values[0]) : 0;
+            return 0;
+        },
+        &milliseconds, nullptr);
+    return milliseconds;
+}
+
 }  // namespace
 
 SqliteLog::SqliteLog(sqlite3* native, const Text& database, std::function<bool()> writing,
@@ -55,8 +68,31 @@ void SqliteLog::before_long_reading(const std::function<bool()>& stopping) {
 
 int SqliteLog::committed(void* self, sqlite3*, const char*, int pages) {
     auto& log = *static_cast<SqliteLog*>(self);
-    if (pages >= pages_between_copies && !log.damaged_()) log.ask_for_a_copy();
+    if (pages < pages_between_copies || log.damaged_()) return SQLITE_OK;
+    // What is left to copy, as the last copy found it: all of it once the log started again since.
+    const int copied = log.copied_.load(std::memory_order_relaxed);
+    const int left = pages >= log.copied_of_.load(std::memory_order_relaxed) ? pages - copied : pages;
+    if (left > pages_between_copies) {
+        log.ask_for_a_copy();
+    } else {
+        // As little as SQLite would copy by itself; and only the writer in its turn can be sure that no other writer
+        // keeps the log from starting again.
+        int frames = 0, now_copied = 0;
+        if (log.copy(log.native_, SQLITE_CHECKPOINT_RESTART, frames, now_copied) != SQLITE_OK) log.ask_for_a_copy();
+    }
     return SQLITE_OK;
+}
+
+int SqliteLog::copy(sqlite3* native, int mode, int& frames, int& copied) {
+    const int patience = busy_timeout(native);
+    sqlite3_busy_timeout(native, 0);
+    const int result = sqlite3_wal_checkpoint_v2(native, nullptr, mode, &frames, &copied);
+    sqlite3_busy_timeout(native, patience);
+    if (result == SQLITE_OK || result == SQLITE_BUSY) {
+        copied_of_.store(frames, std::memory_order_relaxed);
+        copied_.store(copied, std::memory_order_relaxed);
+    }
+    return result;
 }
 
 void SqliteLog::ask_for_a_copy() {
@@ -86,9 +122,8 @@ void SqliteLog::copy_when_asked(const std::stop_token& stop) {
         // The copy takes no lock of the writers'. Once all of the log is in the file, having it start again takes
         // their lock for a moment, or gives up at once while one of them writes or anybody reads through the log.
         int frames = 0, copied = 0;
-        if (sqlite3_wal_checkpoint_v2(copier, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &copied) == SQLITE_OK &&
-            frames > 0 && copied == frames)
-            sqlite3_wal_checkpoint_v2(copier, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+        if (copy(copier, SQLITE_CHECKPOINT_PASSIVE, frames, copied) == SQLITE_OK && frames > 0 && copied == frames)
+            copy(copier, SQLITE_CHECKPOINT_RESTART, frames, copied);
     }
 }
 

@@ -16,6 +16,7 @@
 // it was found, the file with its log: closing, or a copy, would bring the log into the damaged file.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -56,6 +57,8 @@ public:
 private:
     static int committed(void* self, sqlite3*, const char*, int pages);
     void ask_for_a_copy();
+    // A checkpoint of `mode` on `native`, which waits for nobody, its outcome noted for the next commit.
+    int copy(sqlite3* native, int mode, int& frames, int& copied);
     // The copier's thread: on each ask, copies what it can of the log into the file, and has the log start again once
     // all of it is there. On a connection of its own, which never waits, so that nobody waits for it.
     void copy_when_asked(const std::stop_token& stop);
@@ -67,6 +70,8 @@ private:
     std::mutex asking_;
     std::condition_variable_any asked_;
     bool copy_wanted_ = false;
+    // As the last copy found the log: how many of its pages were in the file, of how many.
+    std::atomic<int> copied_ = 0, copied_of_ = 0;
     // Started at the first commit that asks for a copy.
     std::jthread copier_;
 };
