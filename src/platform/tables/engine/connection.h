@@ -91,6 +91,9 @@ public:
     virtual void set_stopping(bool stopping) noexcept = 0;
     // Before a transaction begins.
     virtual void before_transaction() {}
+    // Now and then while the user is asked something in the middle of a statement, once it has ended: its
+    // transaction, idle meanwhile, stays open.
+    virtual void hold_transaction() noexcept {}
     // Once a database is found damaged, by an error or by a check, whether that stops its writing is the engine's.
     virtual void note_damage() noexcept {}
     virtual bool was_found_damaged() const noexcept { return false; }
@@ -144,6 +147,7 @@ private:
     void await_worker() noexcept;
     void finish(const Job& job, bool hears_escape);
     void listen(bool hears_escape);
+    bool is_free() const;
     void stop() noexcept;
     std::int64_t perform(const Statement& statement, const Rows& rows);
 
