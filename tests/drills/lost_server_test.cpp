@@ -22,11 +22,12 @@ struct LostServer : testing::Test {
     void cut_off() {
         there.db.select(
             "SELECT pg_terminate_backend(pid) FROM pg_stat_activity"
-            " WHERE datname = current_database() AND application_name = 'qev' AND pid <> pg_backend_pid()",
+            " WHERE datname = current_database() AND starts_with(application_name, 'qev') AND pid <> pg_backend_pid()",
             {}, [](const SqlRow&) {});
         for (bool remains = true; remains;) {
             there.db.select(
-                "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND application_name = 'qev'",
+                "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND "
+                "starts_with(application_name, 'qev')",
                 {}, [&](const SqlRow& row) { remains = row.integer(0) > 1; });
         }
     }

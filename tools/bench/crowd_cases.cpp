@@ -1,5 +1,5 @@
 // An office at full load: many workstations at once, each a process of its own, posting through the posting service,
-// or typing entries as a clerk does in the journal's console, or posting while others print the trial balance.
+// or typing entries as a clerk does in the journal's console, or posting or typing while others print reports.
 #include <algorithm>
 #include <atomic>
 #include <iostream>
@@ -17,6 +17,7 @@
 #include "programs/accounting_reports.h"
 #include "programs/journal.h"
 #include "programs/startup.h"
+#include "programs/statements.h"
 #include "schema/chart.h"
 #include "schema/currencies.h"
 #include "schema/users.h"
@@ -52,7 +53,8 @@ void post_through_the_span(Trial& trial) {
 // As the journal's console does from F6 to the closing of the editor, with the clerk's own typing left out: the entry
 // is numbered and its header stored, and the editor holds it; before each line the posting code is looked up, with
 // its heading and the day's rate; Alt+C stores the lines, and the console drops the entry if it has none. Prints the
-// time of each step, a step a line, and of each step in which the clerk was told to wait, a line "busy".
+// time of each step, a step a line, and of each step in which the clerk was told to wait, a line "busy"; and after
+// each store, a line "stored" with the moment, in seconds from the start.
 void type_entries_through_the_span(Trial& trial) {
     const std::vector<Entry> entries = large_book::some_entries(200, static_cast<unsigned>(getpid()));
     auto& desktop = dynamic_cast<UnattendedDesktop&>(trial.ws.ui);
@@ -89,6 +91,7 @@ void type_entries_through_the_span(Trial& trial) {
             stored.footer = typed.footer;
             change_entry(db, stored);
         });
+        std::cout << "stored\t" << std::chrono::duration<double>(Clock::now() - start).count() << '\n';
         held.reset();
         presras(trial.ws, number);
     }
@@ -145,9 +148,9 @@ Figures typing_of(const Trial& trial, int count) {
 constexpr char beside_readers_case_name[] = "workstations posting beside readers";
 constexpr int readers = 4;
 
-// Each of the first members prints the trial balance again and again, the others post; each prints how long each of
-// its postings or reports took, a line "posting" or "report" with the seconds, and a line "busy" for each of them in
-// which it was told to wait.
+// Each of the first members, as many as QEV_BENCH_READERS says, prints the trial balance again and again, the others
+// post; each prints how long each of its postings or reports took, a line "posting" or "report" with the seconds, and a
+// line "busy" for each of them in which it was told to wait.
 void post_or_read_through_the_span(Trial& trial) {
     const bool reads = qEnvironmentVariableIntValue("QEV_BENCH_MEMBER") < readers;
     const std::vector<Entry> entries = large_book::some_entries(200, static_cast<unsigned>(getpid()));
@@ -210,6 +213,70 @@ Figures postings_beside_readers(const Trial& trial, int posting) {
             {"log peak MB", log_peak}};
 }
 
+constexpr char typing_beside_reports_case_name[] = "clerks typing entries beside long reports";
+
+// Each of the first members, as many as QEV_BENCH_READERS says, prints, one after the other and again, the year's
+// journal book, the trial balance and the ledger of every account, each beginning with another; each prints how long
+// each report took, a line "report" with the seconds, and a line "busy" for each in which it was told to wait. The
+// others type entries as above.
+void type_or_report_through_the_span(Trial& trial) {
+    const int member = qEnvironmentVariableIntValue("QEV_BENCH_MEMBER");
+    if (member >= qEnvironmentVariableIntValue("QEV_BENCH_READERS")) return type_entries_through_the_span(trial);
+    const std::function<void(Workstation&)> reports[]{
+        [](Workstation& ws) {
+            rdiarvar(ws, large_book::first_day, large_book::last_day, 1, 5, 1, 999, "N", Output::screen);
+        },
+        [](Workstation& ws) { rbalance(ws, large_book::first_day, large_book::last_day, 1, 999, "N", Output::screen); },
+        [](Workstation& ws) {
+            rmayor(ws, Decimal{}, Decimal::parse("9999.99").value(), large_book::first_day, large_book::last_day, "ND",
+                   1, 999, Output::screen);
+        },
+    };
+    auto& desktop = dynamic_cast<UnattendedDesktop&>(trial.ws.ui);
+    const Clock::time_point start = start_of_crowd(), end = start + span;
+    std::this_thread::sleep_until(start);
+    for (std::size_t next = member; Clock::now() < end; ++next) {
+        const int waits = desktop.waits();
+        std::cout << "report\t" << timed([&] { reports[next % std::size(reports)](trial.ws); }).count() << '\n';
+        if (desktop.waits() > waits) std::cout << "busy\n";
+    }
+}
+
+Figures typing_beside_reports(const Trial& trial, int reading) {
+    start_crowd_soon();
+    qputenv("QEV_BENCH_READERS", QByteArray::number(reading));
+    std::map<QByteArray, std::vector<double>> times;
+    int busy = 0;
+    const double log_peak = log_peak_megabytes(trial, [&] {
+        for (const QByteArray& printed : trial.crowd(typing_beside_reports_case_name, reading + workstations)) {
+            for (const QByteArray& line : printed.split('\n')) {
+                const QByteArrayList cells = line.split('\t');
+                if (cells.size() == 2) times[cells[0]].push_back(cells[1].toDouble());
+                if (line == "busy") ++busy;
+            }
+        }
+    });
+    require(!times["storing"].empty() && (reading == 0 || !times["report"].empty()), "Nothing was stored or read");
+    for (auto& [name, each] : times) std::ranges::sort(each);
+    // From the start, between two stores anywhere in the office, and from the last to the end.
+    std::vector<double> moments = times["stored"];
+    moments.insert(moments.begin(), 0);
+    moments.push_back(static_cast<double>(span.count()));
+    double gap = 0;
+    for (std::size_t at = 1; at < moments.size(); ++at) gap = std::max(gap, moments[at] - moments[at - 1]);
+    return {{"entries a second", static_cast<double>(times["storing"].size()) / static_cast<double>(span.count())},
+            {"storing p99 (s)", percentile(times["storing"], 0.99)},
+            {"longest storing (s)", times["storing"].back()},
+            {"opening an entry p99 (s)", percentile(times["opening"], 0.99)},
+            {"longest opening (s)", times["opening"].back()},
+            {"look-up p99 (s)", percentile(times["look-up"], 0.99)},
+            {"longest look-up (s)", times["look-up"].back()},
+            {"longest gap without a store (s)", gap},
+            {"longest report (s)", times["report"].empty() ? 0 : times["report"].back()},
+            {"busy messages", static_cast<double>(busy)},
+            {"log peak MB", log_peak}};
+}
+
 const Cases cases{{
     {
         .name = case_name,
@@ -231,6 +298,13 @@ const Cases cases{{
         .figures = [](Trial& trial) { return postings_beside_readers(trial, workstations); },
         .alone = [](Trial& trial) { return postings_beside_readers(trial, 1); },
         .member = post_or_read_through_the_span,
+    },
+    {
+        .name = typing_beside_reports_case_name,
+        .writes = true,
+        .figures = [](Trial& trial) { return typing_beside_reports(trial, readers); },
+        .alone = [](Trial& trial) { return typing_beside_reports(trial, 0); },
+        .member = type_or_report_through_the_span,
     },
 }};
 

@@ -3,6 +3,7 @@
 #include "platform/core/mask.h"
 #include "platform/core/services.h"
 #include "platform/printing/printer.h"
+#include "platform/tables/database.h"
 
 namespace qev {
 
@@ -15,6 +16,7 @@ Report::Report(Workstation& ws, ReportOptions options)
     pgetnemp(ws, company_);
     new_page();
     ws.ui.show_status_message("Imprimiendo...");
+    ws.db.before_long_reading();
 }
 
 Report::~Report() {

@@ -40,6 +40,7 @@ void Database::adopt(std::unique_ptr<Session> opened) {
             "No se puede volver a abrir la base de datos mientras hay registros en uso.");
     session_ = std::move(opened);
     if (session_->writers_turn) session_->writers_turn->set_name(workstation_);
+    if (!is_blank(workstation_)) session_->locks->set_name(workstation_);
 }
 
 bool Database::open_local(const Settings& settings, const TableSchema& witness) {
@@ -61,6 +62,7 @@ void Database::connect(const Settings& settings) {
 void Database::set_workstation(const Text& name) {
     workstation_ = name;
     if (session_ && session_->writers_turn) session_->writers_turn->set_name(name);
+    if (session_ && !is_blank(name)) session_->locks->set_name(name);
 }
 
 bool Database::is_open() const {
@@ -119,6 +121,11 @@ bool Database::in_transaction() const {
 
 void Database::snapshot(const std::function<void()>& work) {
     session().transactions.snapshot(work);
+}
+
+void Database::before_long_reading() {
+    Session& open = session();
+    if (open.transactions.is_idle()) open.connection->prepare_for_long_reading();
 }
 
 RecordLock Database::try_lock(const TableSchema& table, const Values& key) {

@@ -194,6 +194,9 @@ public:
     // Every read of `work` sees the same state of the tables. `work` runs once and neither writes nor waits for a lock.
     // Other workstations commit meanwhile, unseen.
     void snapshot(const std::function<void()>& work);
+    // Before a report's first reading, which may be long. On SQLite, while the log beside the file is long, it waits
+    // for the readings of other workstations to end first, so that the log can start again; Esc is heard meanwhile.
+    void before_long_reading();
 
     // Record locks.
 

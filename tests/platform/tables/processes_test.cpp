@@ -203,9 +203,8 @@ TEST_F(Processes, TheDoorOfTheWritersLineIsWaitedForAsATurnIsWithItsMessageAndEs
 }
 
 // A workstation stopped in its turn is named to every writer that waits for it, one in line behind another that waits
-// included.
+// included, on a server too.
 TEST_F(Processes, TheWaitForAWriterStoppedInItsTurnNamesIt) {
-    if (testing_on_postgresql()) GTEST_SKIP() << "A server queues writers itself";
     stock(1);
     OtherProcess holder{folder, [&](Database& theirs) {
                             theirs.set_workstation("CAJA3");

@@ -126,6 +126,10 @@ void Connection::prepare_for_transaction() {
     at_pace(Pace::quick, true, [&] { engine_->before_transaction(); });
 }
 
+void Connection::prepare_for_long_reading() {
+    at_pace(Pace::slow, true, [&] { engine_->before_long_reading(); });
+}
+
 void Connection::set_errors_stick(bool stick) {
     at_pace(Pace::quick, false, [&] {
         errors_stick_ = stick;

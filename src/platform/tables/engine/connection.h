@@ -91,6 +91,9 @@ public:
     virtual void set_stopping(bool stopping) noexcept = 0;
     // Before a transaction begins.
     virtual void before_transaction() {}
+    // Before a report's first reading, outside any transaction: whatever keeps its long reading out of the others'
+    // way.
+    virtual void before_long_reading() {}
     // Now and then while the user is asked something in the middle of a statement, once it has ended: its
     // transaction, idle meanwhile, stays open.
     virtual void hold_transaction() noexcept {}
@@ -127,6 +130,8 @@ public:
     void stream(std::span<const Statement> statements, const RowsHandler& each, std::size_t* read_whole = nullptr);
     // To be called before a transaction begins.
     void prepare_for_transaction();
+    // To be called before a report's first reading. Esc is heard meanwhile.
+    void prepare_for_long_reading();
 
     // After an error a database may have dropped the transaction, in part or whole. So while this is on, an error is
     // repeated by every later statement until `undo` succeeds, and nothing is committed by halves.

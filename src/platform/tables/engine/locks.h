@@ -34,6 +34,10 @@ public:
     virtual bool end_readers() { return false; }
     // How long the locks of a workstation killed may outlive it, until the database has seen it go.
     virtual std::chrono::milliseconds lingering() const { return {}; }
+    // Where the database queues writers itself: the name that the others are told while this workstation holds the
+    // writers' turn, and the name of the one that holds it now, blank when none is known.
+    virtual void set_name(const Text&) {}
+    virtual Text whose_turn() { return {}; }
 };
 
 // The line in which the writers of a database that does not queue them itself take turns, in the order in which they
@@ -70,6 +74,8 @@ public:
     bool holds_any() const { return !claims_.empty(); }
     bool end_readers() { return board_->end_readers(); }
     std::chrono::milliseconds lingering() const { return board_->lingering(); }
+    void set_name(const Text& name) { board_->set_name(name); }
+    Text whose_turn() { return board_->whose_turn(); }
 
     // During a transaction no lock is given up, since others could not yet see what was written under it.
     void set_keeping(bool keeping) noexcept;

@@ -176,7 +176,31 @@ public:
     // moment longer in a busy office.
     std::chrono::milliseconds lingering() const override { return std::chrono::seconds{2}; }
 
+    // In the server's list of sessions, which every role may read.
+    void set_name(const Text& name) override {
+        connection_.fetch(
+            {"SELECT set_config('application_name', CAST(? AS text), false)", {Text{name_prefix} + name}});
+    }
+
+    // The holder of the writers' turn, the lock that each write transaction takes as it begins.
+    Text whose_turn() override {
+        const auto whole = static_cast<quint64>(scope_);
+        const Statement statement{
+            "SELECT substr(activity.application_name, length(CAST(? AS text)) + 1) FROM pg_locks held"
+            " JOIN pg_stat_activity activity ON activity.pid = held.pid"
+            " WHERE held.locktype = 'advisory' AND held.granted AND held.pid <> pg_backend_pid() AND held.database = "
+            "(SELECT oid FROM pg_database WHERE datname = current_database()) AND held.objsubid = 1 AND "
+            "CAST(held.classid AS bigint) = CAST(? AS bigint) AND CAST(held.objid AS bigint) = CAST(? AS bigint)"
+            " AND starts_with(activity.application_name, CAST(? AS text))",
+            {Text{name_prefix}, qint64(whole >> 32), qint64(whole & 0xFFFF'FFFFU), Text{name_prefix}}};
+        const QVariantList found = connection_.fetch(statement);
+        return found.isEmpty() ? Text{} : found.front().toString();
+    }
+
 private:
+    // Before the workstation's name; what a session of no workstation is named by.
+    static constexpr char name_prefix[] = "qev ";
+
     static Text suffix(LockMode mode) { return mode == LockMode::shared ? "_shared" : ""; }
 
     bool call(const Text& function, LockId id) {

@@ -284,8 +284,8 @@ constexpr int steps_between_questions = 1000;
 //
 // Each text is prepared once, and kept with what it reaches for its next run. A statement asks as it goes whether it is
 // to stop, so that Esc can end one that reads or writes for long. Once the file is found damaged, by an error or by a
-// check, nothing more is written to it: each write would build on the damage, and hide it. A statement that begins a
-// read of its own lets the log be emptied first, when it is long (sqlite_log.h).
+// check, nothing more is written to it: each write would build on the damage, and hide it. A report waits for the
+// log to be emptied first, when it is long (sqlite_log.h).
 class SqliteEngine final : public Engine {
 public:
     // Takes the connection over, of the database at `path`, whose writers' line is `turn`.
@@ -310,7 +310,6 @@ public:
 
     // The texts go into the spool as they are kept, and the user's side makes them values.
     std::int64_t run(const Statement& statement, const Rows& rows) override {
-        if (being_read_.empty() && sqlite3_get_autocommit(native_)) log_.before_reading();
         const Held held = hold(statement);
         if (rows.between) being_read_.push_back(held.reach);
         const auto read = qScopeGuard([&] {
@@ -350,6 +349,11 @@ public:
     }
 
     void set_stopping(bool stopping) noexcept override { stopping_.store(stopping, std::memory_order_relaxed); }
+
+    void before_long_reading() override {
+        if (!being_read_.empty() || !sqlite3_get_autocommit(native_)) return;
+        log_.before_long_reading([this] { return stopping_.load(std::memory_order_relaxed); });
+    }
 
     void note_damage() noexcept override { damaged_.store(true, std::memory_order_relaxed); }
     bool was_found_damaged() const noexcept override { return damaged_.load(std::memory_order_relaxed); }
@@ -588,7 +592,7 @@ Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing) {
         connection->run({"PRAGMA cache_size = -32768"});  // in kilobytes
         // In bytes: what the file of the log keeps once the log starts again from its beginning. Without a limit, the
         // last workstation to close would leave the file whole rather than empty.
-        connection->run({"PRAGMA journal_size_limit = 4194304"});
+        connection->run({Text{"PRAGMA journal_size_limit = %1"}.arg(kept_log_bytes)});
         if (!reading_only) keep_write_ahead_log(*connection);
     });
     return {std::move(connection), std::make_unique<FileLockBoard>(settings.path_of(company_locks_file)),

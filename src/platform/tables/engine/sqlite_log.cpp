@@ -14,11 +14,9 @@ namespace {
 
 // As often as SQLite would copy the log by itself.
 constexpr int pages_between_copies = 1000;
-// Past this a reader waits for the others to leave the log; an emptying then keeps it from ever getting much longer.
-constexpr qint64 long_log = qint64{16} << 20;
-// A reader waits no longer than a report takes to read a month's balances, and then reads all the same.
-constexpr qint64 reader_patience_ms = 400;
-constexpr unsigned long reader_poll_us = 1000;
+// A report waits no longer than the longest report of an office takes to read, and then reads all the same.
+constexpr qint64 report_patience_ms = 30'000;
+constexpr unsigned long report_poll_us = 5000;
 
 int busy_timeout(sqlite3* native) {
     int milliseconds = 0;
@@ -50,30 +48,31 @@ void SqliteLog::before_closing() noexcept {
     if (damaged_()) sqlite3_db_config(native_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
-void SqliteLog::before_reading() {
-    if (writing_() || damaged_() || length() <= long_log) return;
+void SqliteLog::before_long_reading(const std::function<bool()>& stopping) {
+    if (writing_() || damaged_() || length() <= long_log_bytes) return;
     QElapsedTimer waited;
-    for (waited.start();; QThread::usleep(reader_poll_us)) {
-        // Most of it is copied beside the writers; what they add meanwhile is copied as the file is emptied, for which
-        // they wait.
-        sqlite3_wal_checkpoint_v2(native_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-        if (empty_it(SQLITE_CHECKPOINT_TRUNCATE) != SQLITE_BUSY || length() <= long_log ||
-            waited.elapsed() >= reader_patience_ms)
-            return;
+    for (waited.start(); !stopping() && waited.elapsed() < report_patience_ms; QThread::usleep(report_poll_us)) {
+        // Copying beside the writers takes no lock of theirs. Once all of the log is in the file, nobody reads
+        // through it: a reading that begins then reads the file alone, and the log starts again at the next commit.
+        int frames = 0, copied = 0;
+        const int result = sqlite3_wal_checkpoint_v2(native_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &copied);
+        // A user who may only read the folder copies nothing, and has nothing to wait for.
+        if (result != SQLITE_OK && result != SQLITE_BUSY) return;
+        if (length() <= long_log_bytes || (result == SQLITE_OK && copied == frames)) return;
     }
 }
 
 int SqliteLog::committed(void* self, sqlite3*, const char*, int pages) {
     auto& log = *static_cast<SqliteLog*>(self);
     // A file that keeps its length is written faster than one that grows again from nothing.
-    if (pages >= pages_between_copies && !log.damaged_()) log.empty_it(SQLITE_CHECKPOINT_RESTART);
+    if (pages >= pages_between_copies && !log.damaged_()) log.empty_it();
     return SQLITE_OK;
 }
 
-int SqliteLog::empty_it(int mode) {
+int SqliteLog::empty_it() {
     const int patience = busy_timeout(native_);
     sqlite3_busy_timeout(native_, 0);
-    const int result = sqlite3_wal_checkpoint_v2(native_, nullptr, mode, nullptr, nullptr);
+    const int result = sqlite3_wal_checkpoint_v2(native_, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
     sqlite3_busy_timeout(native_, patience);
     return result;
 }

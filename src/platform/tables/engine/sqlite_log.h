@@ -3,9 +3,10 @@
 // Each reader reads the last commit before it began, through the log, and the log starts again from its beginning
 // only once everything in it is in the file and nobody reads through it. Readers that overlap one another without a
 // gap would let it grow for as long as they go on, and a long log lengthens every look-up and every recovery. So
-// after a commit the writer in its turn copies the log into the file and empties it, unless a reader is on it; and a
-// reader that finds it long waits a moment before it begins, for those that read through it to end, and then empties
-// it itself. Neither ever waits for the other to empty it.
+// after a commit the writer in its turn, which holds the writers' lock already, copies the log into the file and has
+// it start again, unless a reader is on it; it waits for nobody. A report that begins while the log is long waits,
+// before its first reading, for those that read through the log to end, so that reports in turn never keep it from
+// starting again; nothing else ever waits for the log, nor empties it on its way.
 //
 // The log and its index stay beside the file when the last workstation closes, emptied: a user who may only read the
 // folder cannot make them, and cannot read without them what was committed last. A company found damaged is left as
@@ -18,6 +19,11 @@
 #include "platform/core/text.h"
 
 namespace qev::engine {
+
+// Past this many bytes a report waits for those that read through the log before it begins.
+inline constexpr qint64 long_log_bytes = qint64{16} << 20;
+// What the file of the log keeps once the log starts again from its beginning.
+inline constexpr qint64 kept_log_bytes = qint64{4} << 20;
 
 // What a person keeps of a company found damaged, and what he does then: the log holds what was written last.
 inline constexpr char keep_what_was_damaged[] =
@@ -35,17 +41,17 @@ public:
     SqliteLog(const SqliteLog&) = delete;
     SqliteLog& operator=(const SqliteLog&) = delete;
 
-    // Before a read that takes a snapshot of its own.
-    void before_reading();
+    // Before a report's first reading: while the log is long, waits for those that read through it to end, at most
+    // its patience, until `stopping` answers true. Never while this connection reads or writes.
+    void before_long_reading(const std::function<bool()>& stopping);
     // Before the connection closes.
     void before_closing() noexcept;
 
 private:
     static int committed(void* self, sqlite3*, const char*, int pages);
-    // Copies the whole log into the file, and has it start again from its beginning (SQLITE_CHECKPOINT_RESTART) or
-    // empties its file (SQLITE_CHECKPOINT_TRUNCATE), waiting for nobody. Answers SQLite's result: SQLITE_BUSY while
-    // another workstation writes or reads through the log.
-    int empty_it(int mode);
+    // Copies the whole log into the file, and has it start again from its beginning, waiting for nobody. Answers
+    // SQLite's result: SQLITE_BUSY while another workstation reads through the log.
+    int empty_it();
     qint64 length() const;
 
     sqlite3* native_;

@@ -30,6 +30,11 @@ constexpr LockPatience lock_patience_while_writing{std::chrono::milliseconds{100
 constexpr std::chrono::microseconds next_turn_poll{100}, later_turn_poll{1000};
 constexpr std::chrono::milliseconds turn_pause{10};
 
+// Beside the message, whom a writer waits for, so that a person can go and see a workstation stopped in its turn.
+Text busy_message_naming(const Text& writer) {
+    return is_blank(writer) ? Text{busy_message} : busy_message + (" Espera al puesto " + writer) + '.';
+}
+
 // Unwinds a transaction that needs a lock which another workstation holds. Like Busy, it is no std::exception.
 struct LockWanted {
     LockRequest request;
@@ -39,7 +44,7 @@ struct LockWanted {
 
 // Each statement waits by itself for other workstations as long as its patience, set only outside a transaction.
 void retry_while_busy(Ui& ui, Connection& connection, const std::function<void()>& work,
-                      const std::function<void()>& on_refusal) {
+                      const std::function<void()>& on_refusal, const std::function<Text()>& whom) {
     try {
         return work();
     } catch (const Busy&) {
@@ -57,7 +62,7 @@ void retry_while_busy(Ui& ui, Connection& connection, const std::function<void()
         }
     });
     for (;;) {
-        ui.wait(busy_message, retry_pause);
+        ui.wait(whom ? busy_message_naming(whom()) : Text{busy_message}, retry_pause);
         try {
             return work();
         } catch (const Busy&) {
@@ -75,18 +80,13 @@ public:
         if (!transactions.writers_turn_ || transactions.in_line_) return;
         QElapsedTimer waited;
         waited.start();
-        // Beside the message, whom the line waits for, so that a person can go and see a workstation stopped in its
-        // turn.
         const auto wait = [&](int ahead, bool in_line) {
             if (waited.elapsed() < silent_wait.count()) {
                 transactions.ui_.keep_alive();
                 QThread::usleep((ahead == 1 ? next_turn_poll : later_turn_poll).count());
                 return;
             }
-            const Text writer = in_line ? line_->whose_turn() : Text{};
-            transactions.ui_.wait(
-                is_blank(writer) ? Text{busy_message} : busy_message + (" Espera al puesto " + writer) + '.',
-                turn_pause);
+            transactions.ui_.wait(busy_message_naming(in_line ? line_->whose_turn() : Text{}), turn_pause);
         };
         // The door is held for a moment only, unless its holder stopped there.
         line_ = transactions.writers_turn_;
@@ -123,7 +123,8 @@ void Transactions::transaction(const Work& work) {
         try {
             const Turn turn{*this};
             return retry_while_busy(
-                ui_, connection_, [&] { outermost_past_readers(work); }, [&] { awaited.release(); });
+                ui_, connection_, [&] { outermost_past_readers(work); }, [&] { awaited.release(); },
+                [&] { return writers_turn_ ? Text{} : whose_turn(); });
         } catch (const LockWanted& wanted) {
             awaited.release();
             awaited = wait_for_lock(wanted.request);
@@ -173,6 +174,16 @@ RecordLock Transactions::wait_for_lock(const LockRequest& request) {
         } else {
             ui_.wait(in_capitals(request.table->name()) + " reservado por otro", lock_pause);
         }
+    }
+}
+
+// Where the database queues writers itself. Naming is no part of the write: whatever fails here, the write's next try
+// says.
+Text Transactions::whose_turn() noexcept {
+    try {
+        return locks_.whose_turn();
+    } catch (...) {
+        return {};
     }
 }
 

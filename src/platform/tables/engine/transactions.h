@@ -12,9 +12,9 @@ inline constexpr std::chrono::milliseconds silent_wait{1000};
 // Runs `work` until the database lets it through. Once it has waited its silent while in vain, `on_refusal` runs, the
 // user is told, and `work` is tried again and again, each try waiting only a moment: it goes ahead as soon as the way
 // is free rather than after a pause. Esc throws Cancelled. Only outside a transaction, but on SQLite, whose commit is
-// tried again inside its own.
+// tried again inside its own. `whom`, if given, names the workstation waited for, in the message.
 void retry_while_busy(Ui& ui, Connection& connection, const std::function<void()>& work,
-                      const std::function<void()>& on_refusal = {});
+                      const std::function<void()>& on_refusal = {}, const std::function<Text()>& whom = {});
 
 class Transactions {
 public:
@@ -44,6 +44,7 @@ private:
 
     class Turn;
 
+    Text whose_turn() noexcept;
     void outermost(const Work& work);
     void outermost_past_readers(const Work& work);
     void nested(const Work& work);

@@ -1,0 +1,86 @@
+// The log beside a SQLite file, beside a reading that lasts: nobody else waits for it, and it is kept small.
+#include <sys/stat.h>
+
+#include <QFile>
+
+#include "platform/tables/engine/sqlite_log.h"
+#include "small_tables.h"
+
+namespace qev {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+class TheLog : public TablesTest {
+protected:
+    void SetUp() override {
+        if (testing_on_postgresql()) GTEST_SKIP() << "A server keeps no log beside a file";
+        fails_if_it_hangs_for(60s);
+        stock(1);
+    }
+
+    qint64 length() const {
+        struct stat status {};
+        return ::stat(QFile::encodeName(folder.path_of("qev.sqlite-wal")).constData(), &status) == 0 ? status.st_size
+                                                                                                     : 0;
+    }
+
+    // Writes on the other workstation until the log is past the length at which reports wait for it.
+    void grow_it() {
+        const std::vector<Remark> remarks(200, Remark{"nota", {}, Text(2000, u'x')});
+        while (length() <= engine::long_log_bytes) there.db.insert_all(remark, remarks);
+    }
+
+    Desk there{folder};
+};
+
+// A reading held open keeps the log from starting again while another workstation writes past that length. A third
+// workstation's look-up, opening and store wait neither for the reading nor for the log; once the reading ends, the
+// next writes have the log start again and its file cut back.
+TEST_F(TheLog, GrowsBesideALongReadingWithoutKeepingAnyoneWaitingAndIsCutBackOnceItEnds) {
+    Desk clerk{folder};
+    db.snapshot([&] {
+        EXPECT_TRUE(db.rows(item).any());
+        grow_it();
+        for (const auto& [what, work] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+                 {"look-up", [&] { EXPECT_TRUE(clerk.db.exists(item, 1, 1)); }},
+                 {"opening", [&] { clerk.db.snapshot([&] { EXPECT_TRUE(clerk.db.rows(item).any()); }); }},
+                 {"store",
+                  [&] {
+                      clerk.db.insert(item, {2, 1});
+                  }},
+             }) {
+            const Clock::time_point started = Clock::now();
+            work();
+            EXPECT_LT(Clock::now() - started, 100ms) << what;
+        }
+    });
+    EXPECT_GT(length(), engine::long_log_bytes);
+    there.db.insert(item, {3, 1});
+    there.db.insert(item, {3, 2});
+    EXPECT_LE(length(), engine::kept_log_bytes);
+    EXPECT_THAT(clerk.ui.waits, testing::IsEmpty());
+}
+
+// A report that begins while the log is long waits for the reading that keeps it so, hearing Esc; with nobody reading
+// through it, it goes at once.
+TEST_F(TheLog, IsWaitedForByAReportThatBeginsWhileItIsLongUntilNobodyReadsThroughIt) {
+    Desk reporter{folder};
+    int polls = 0;
+    reporter.ui.on_escape_poll = [&] { return ++polls == 10; };
+    reporter.ui.expect_box("Cancela el programa (S/N)?", Answer::yes);
+    db.snapshot([&] {
+        EXPECT_TRUE(db.rows(item).any());
+        grow_it();
+        EXPECT_THROW(reporter.db.before_long_reading(), Cancelled);
+    });
+    EXPECT_EQ(polls, 10);
+    reporter.ui.on_escape_poll = nullptr;
+    const Clock::time_point started = Clock::now();
+    reporter.db.before_long_reading();
+    EXPECT_LT(Clock::now() - started, 5s);
+}
+
+}  // namespace
+}  // namespace qev
