@@ -78,7 +78,8 @@ void wsql(Workstation& ws) {
     box.prompt([&] {
         const Text path = ws.ui.choose_file({.caption = "Seleccionar consulta SQL", .filter = "SQL (*.sql)"});
         if (path.isEmpty()) return;
-        box.set(Text::fromUtf8(read_outside_file(path, "el archivo de la consulta", longest_statement_file)));
+        box.set(Text::fromUtf8(
+            read_outside_file(ws.settings.folder(), path, "el archivo de la consulta", longest_statement_file)));
     });
     const auto run = [&](const Destination& destination) {
         box.set(statement.trimmed());

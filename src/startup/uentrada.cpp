@@ -51,8 +51,14 @@ void run_classic_menus(Workstation& ws, int user, const Text& user_name) {
     }
 }
 
-// Nothing works without writing: a log-in, an audit line, a lock. So it is said once, and the program ends.
-[[noreturn]] void refuse_read_only() {
+// Nothing works without writing: a log-in, an audit line, a lock. So it is said once, and the program ends. A SQLite
+// company is written by whoever may write its folder, which is no matter for a database's administrator.
+[[noreturn]] void refuse_read_only(const Workstation& ws) {
+    if (ws.db.is_file())
+        refuse("La empresa es de solo lectura para este usuario: no tiene permiso para escribir en su carpeta " +
+               ws.settings.folder() +
+               " o en los archivos de la base de datos que hay en ella, y QEV no puede trabajar sin hacerlo. Pida ese "
+               "permiso al administrador del equipo.");
     refuse(
         "La empresa es de solo lectura para este usuario: no tiene permiso para modificar sus tablas, y QEV no puede "
         "trabajar sin hacerlo. Pida ese permiso al administrador de la base de datos.");
@@ -69,7 +75,7 @@ void run_session(Workstation& ws, int user, const Handler& menus) {
             read_only = true;
         }
     });
-    if (read_only) refuse_read_only();
+    if (read_only) refuse_read_only(ws);
     if (entered) {
         attempt(ws.ui, menus);
         attempt(ws.ui, [&] { paudit(ws, user, "Salida QEV"); });
@@ -107,7 +113,7 @@ void uentrada(Workstation& ws) {
     try {
         if (ws.db.is_open()) claim = claim_workstation_name(ws);
     } catch (const ReadOnly&) {
-        refuse_read_only();
+        refuse_read_only(ws);
     }
     run_log_in_loop(ws);
 }

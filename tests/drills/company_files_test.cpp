@@ -1,14 +1,24 @@
 // The company's files while it is open: the engine's locks on them hold, however the program is used.
+#include <unistd.h>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScopeGuard>
+#include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include "platform/core/outside_file.h"
 #include "platform/screens/desktop.h"
+#include "programs/menus.h"
+#include "programs/startup.h"
+#include "programs/timecards.h"
 #include "schema/geography.h"
 #include "support/clerk.h"
 #include "support/outside_tool.h"
@@ -19,6 +29,13 @@ namespace {
 // What another workstation, on its own, counts in the company.
 Text countries_seen_elsewhere(const TestFolder& folder) {
     return output_of_tool("sqlite3", {folder.path_of("qev.sqlite"), "SELECT count(*) FROM paises"}).trimmed();
+}
+
+// A second name of the same file, as `ln` makes one.
+Text second_name(const TestFolder& folder, const Text& of, const Text& name) {
+    const Text path = folder.path_of(name);
+    EXPECT_EQ(::link(QFile::encodeName(folder.path_of(of)).constData(), QFile::encodeName(path).constData()), 0);
+    return path;
 }
 
 // Closing any descriptor of a file drops every lock that the process holds on it. The dialog used to look into each
@@ -34,6 +51,7 @@ TEST(CompanyFiles, AFileDialogOnTheCompanysFolderLeavesTheEngineItsLocks) {
     const auto returning = qScopeGuard([&] { QDir::setCurrent(working); });
 
     clerk.folder.write("diario.xlsx", "");
+    second_name(clerk.folder, "qev.sqlite", "segundo.xlsx");
     QStringList listed;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -52,9 +70,10 @@ TEST(CompanyFiles, AFileDialogOnTheCompanysFolderLeavesTheEngineItsLocks) {
         list();
         dialog->reject();
     });
-    const FileRequest request{.purpose = FileRequest::Purpose::save, .caption = "Exportar", .filter = "Excel (*.xlsx)"};
+    const FileRequest request{.purpose = FileRequest::Purpose::save, .caption = "Exportar", .filter = "Todos (*)"};
     EXPECT_EQ(clerk.ws.ui.desktop().Desktop::choose_file(request), "");
-    for (const char* own : {"qev.sqlite", "qev.sqlite-wal", "qev.sqlite-shm", "qev.locks", "qev.turn"})
+    EXPECT_TRUE(listed.contains("diario.xlsx"));
+    for (const char* own : {"qev.sqlite", "qev.sqlite-wal", "qev.sqlite-shm", "qev.locks", "qev.turn", "segundo.xlsx"})
         EXPECT_FALSE(listed.contains(own)) << own << " was listed";
 
     EXPECT_EQ(countries_seen_elsewhere(clerk.folder), "1");
@@ -63,20 +82,111 @@ TEST(CompanyFiles, AFileDialogOnTheCompanysFolderLeavesTheEngineItsLocks) {
     EXPECT_EQ(countries_seen_elsewhere(clerk.folder), "2");
 }
 
+// Qt completes a name with the kind's extension only when it has none, and asked whether to replace qev.sqlite when
+// "qev.sqlite" was typed to be saved as a spreadsheet, which then went to qev.sqlite.xlsx: the question is about the
+// file that is written.
+TEST(CompanyFiles, TheirNamesTypedInASaveDialogAskOnlyAboutTheFileThatIsWritten) {
+    Clerk clerk;
+    const Text working = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(clerk.folder.path()));
+    const auto returning = qScopeGuard([&] { QDir::setCurrent(working); });
+    if (!QFile::exists(clerk.folder.path_of("qev.sqlite"))) clerk.folder.write("qev.sqlite", "");
+    const Text written = clerk.folder.path_of("qev.sqlite.xlsx");
+    for (const bool exists : {false, true}) {
+        SCOPED_TRACE(exists ? "qev.sqlite.xlsx there" : "qev.sqlite.xlsx not there");
+        if (exists) clerk.folder.write("qev.sqlite.xlsx", "");
+        QStringList asked;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_TRUE(name);
+            // Each question is answered yes as it comes.
+            QTimer answering;
+            QObject::connect(&answering, &QTimer::timeout, [&] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    asked << box->text().simplified();
+                    box->button(QMessageBox::Yes)->click();
+                }
+            });
+            answering.start(0);
+            QTest::keyClicks(name, "qev.sqlite");
+            QTest::keyClick(name, Qt::Key_Return);
+            if (dialog->isVisible()) dialog->reject();
+        });
+        const FileRequest request{.purpose = FileRequest::Purpose::save, .filter = "Excel (*.xlsx)"};
+        EXPECT_EQ(clerk.ws.ui.desktop().Desktop::choose_file(request), written);
+        EXPECT_EQ(asked.size(), exists ? 1 : 0) << asked.join('\n').toStdString();
+        for (const Text& question : asked) EXPECT_TRUE(question.contains("qev.sqlite.xlsx")) << question.toStdString();
+    }
+}
+
+// A second name of qev.sqlite in the company's folder is qev.sqlite on every road that reads a file from outside. Each
+// road used to open and close it, which dropped the engine's locks of the whole process: another process then deleted
+// the log under this one, and its next write was lost.
+TEST(CompanyFiles, ASecondNameOfTheDatabaseIsRefusedOnEveryRoadThatReadsAFile) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "The server's files are not in the folder";
+    Clerk clerk;
+    const struct {
+        const char* road;
+        const char* name;
+        const char* what;
+        std::function<Text()> refusal;
+    } roads[]{
+        {"F1 at the log-in", "APPHLP.HLP", "El archivo de ayuda",
+         [&] {
+             clerk.log_in_as(0).run([&] { uentrada(clerk.ws); }).key("F1");
+             const auto* help = clerk.active_window()->findChild<QTextBrowser*>();
+             const Text shown = help ? help->toPlainText() : Text{};
+             clerk.esc().esc();
+             return shown;
+         }},
+        {"the clock's file", "reloj.txt", "El archivo del reloj",
+         [&] {
+             Date first = date_from_ymd(2026, 1, 1), last = date_from_ymd(2026, 12, 31);
+             Text drive = "C";
+             return failure_of([&] { xrimport(clerk.ws, first, last, drive); });
+         }},
+        {"a menu file", "menu.qev", "El archivo de menús",
+         [&] {
+             clerk.ui.will_choose(clerk.folder.path_of("menu.qev"));
+             return failure_of([&] { pcargame(clerk.ws); });
+         }},
+    };
+    int countries = 0;
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        ++countries;
+        clerk.db.insert(paises, {.cod_pais = countries, .des_pais = "PAIS"});
+        const Text path = second_name(clerk.folder, "qev.sqlite", road.name);
+        EXPECT_EQ(road.refusal(), Text{road.what} + u' ' + path +
+                                      " es uno de los archivos de la base de datos de la empresa: no se abre.");
+        ASSERT_TRUE(QFile::remove(path));
+
+        EXPECT_EQ(countries_seen_elsewhere(clerk.folder), Text::number(countries));
+        ++countries;
+        clerk.db.insert(paises, {.cod_pais = countries, .des_pais = "PAIS"});
+        EXPECT_EQ(countries_seen_elsewhere(clerk.folder), Text::number(countries));
+    }
+}
+
 // The one way the program opens a file from outside never opens one of the company's, whatever the clerk picks.
 TEST(CompanyFiles, AreNeverOpenedAsAFileFromOutside) {
     const TestFolder folder{TestFolder::Tables::none};
     folder.write("reloj.txt", "1");
     ASSERT_TRUE(QFile::link(folder.path_of("qev.sqlite"), folder.path_of("enlace.txt")));
-    for (const char* name : {"qev.sqlite", "qev.sqlite-wal", "qev.sqlite-shm", "qev.locks", "qev.turn", "enlace.txt"}) {
+    folder.write("qev.turn", "x");
+    second_name(folder, "qev.turn", "segundo.txt");
+    for (const char* name :
+         {"qev.sqlite", "qev.sqlite-wal", "qev.sqlite-shm", "qev.locks", "qev.turn", "enlace.txt", "segundo.txt"}) {
         folder.write(name, "x");
         const Text path = folder.path_of(name);
         EXPECT_EQ(
-            failure_of([&] { read_outside_file(path, "el archivo del reloj", 1024); }),
+            failure_of([&] { read_outside_file(folder.path(), path, "el archivo del reloj", 1024); }),
             "El archivo del reloj " + path + " es uno de los archivos de la base de datos de la empresa: no se abre.")
             << name;
     }
-    EXPECT_EQ(read_outside_file(folder.path_of("reloj.txt"), "el archivo del reloj", 1024), "1");
+    EXPECT_EQ(read_outside_file(folder.path(), folder.path_of("reloj.txt"), "el archivo del reloj", 1024), "1");
 }
 
 }  // namespace

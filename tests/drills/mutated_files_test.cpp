@@ -52,7 +52,7 @@ TEST(MutatedFiles, AMenuIsLoadedUpToItsFirstBadGroupAndTheConsoleShowsIt) {
         for (const TableSchema* table : std::initializer_list<const TableSchema*>{&qevmen, &opcion, &rights})
             clerk.db.rows(*table).remove_all();
         clerk.folder.write("menu.qev", mutated(sound, random));
-        const Text failure = failure_of([&] { load_menu_file(clerk.db, clerk.folder.path_of("menu.qev")); });
+        const Text failure = failure_of([&] { load_menu_file(clerk.ws, clerk.folder.path_of("menu.qev")); });
         refused += failure != "(no failure)";
         EXPECT_TRUE(is_message(failure, {"(no failure)", "La carga se detuvo en el grupo"})) << failure.toStdString();
         EXPECT_FALSE(failure.contains("base de datos") || failure.contains("no cabe")) << failure.toStdString();

@@ -210,9 +210,15 @@ TEST(Entry, ACompanyThatTheUserMayOnlyReadIsSaidToBeSoOnceAndTheProgramFails) {
 
     // As the workstation claims its name, before the log-in.
     clerk.run([&] { uentrada(clerk.ws); });
+    // On SQLite nobody administers a database: the folder's permissions are the machine's.
     clerk.expect_error(
-        "La empresa es de solo lectura para este usuario: no tiene permiso para modificar sus tablas, y QEV no puede "
-        "trabajar sin hacerlo. Pida ese permiso al administrador de la base de datos.");
+        testing_on_postgresql()
+            ? "La empresa es de solo lectura para este usuario: no tiene permiso para modificar sus tablas, y QEV no "
+              "puede trabajar sin hacerlo. Pida ese permiso al administrador de la base de datos."
+            : "La empresa es de solo lectura para este usuario: no tiene permiso para escribir en su carpeta " +
+                  clerk.folder.path() +
+                  " o en los archivos de la base de datos que hay en ella, y QEV no puede trabajar sin hacerlo. Pida "
+                  "ese permiso al administrador del equipo.");
     EXPECT_EQ(clerk.caption(), "");
 }
 

@@ -73,7 +73,7 @@ TEST_F(MenuFile, AGroupIsStoredWholeOrNotAtAll) {
 TEST_F(MenuFile, ThatIsAPipeIsRefusedAtOnceByName) {
     const Text path = here.folder.path_of("menu.qev");
     ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    EXPECT_EQ(failure_of([&] { load_menu_file(here.db, path); }),
+    EXPECT_EQ(failure_of([&] { load_menu_file(here.ws, path); }),
               "El archivo de menús " + path +
                   " no es un archivo común, sino una carpeta, una tubería o un dispositivo: no se lee.");
 }

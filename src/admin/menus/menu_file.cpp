@@ -20,8 +20,8 @@ struct Group {
     Opcion option;
 };
 
-Text read_whole(const Text& path) {
-    const QByteArray bytes = read_outside_file(path, "el archivo de menús", longest_file);
+Text read_whole(const Text& folder, const Text& path) {
+    const QByteArray bytes = read_outside_file(folder, path, "el archivo de menús", longest_file);
     QStringDecoder utf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
     const Text decoded = utf8(bytes);
     return utf8.hasError() ? Text::fromLatin1(bytes) : decoded;
@@ -72,13 +72,13 @@ void store(Database& db, const Group& group) {
 
 }  // namespace
 
-void load_menu_file(Database& db, const Text& path, const std::function<bool(const Opcion&)>& wanted) {
-    MenuTokenizer tokens{read_whole(path)};
+void load_menu_file(Workstation& ws, const Text& path, const std::function<bool(const Opcion&)>& wanted) {
+    MenuTokenizer tokens{read_whole(ws.settings.folder(), path)};
     for (int number = 1; tokens.has_more_tokens(); ++number) {
         const int line = tokens.line();
         try {
             const Group group = read_group(tokens);
-            if (!wanted || wanted(group.option)) store(db, group);
+            if (!wanted || wanted(group.option)) store(ws.db, group);
         } catch (const Failure& failure) {
             refuse(Text{"La carga se detuvo en el grupo %1 (línea %2): "}.arg(number).arg(line) + failure.message());
         }

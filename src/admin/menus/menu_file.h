@@ -11,6 +11,6 @@ namespace qev {
 
 // Stores each option under the first free number of its menu from the one given, with the menu if it is new and the
 // supervisor's right, in one transaction. A bad group is a Failure that names it; those before it stay stored.
-void load_menu_file(Database& db, const Text& path, const std::function<bool(const Opcion&)>& wanted = {});
+void load_menu_file(Workstation& ws, const Text& path, const std::function<bool(const Opcion&)>& wanted = {});
 
 }  // namespace qev

@@ -10,7 +10,7 @@ void pcargame(Workstation& ws) {
     Text path;
     xgetfile(ws, "Menú de QEV:menu.qev", path);
     if (is_blank(path)) return;
-    if (QFileInfo{path}.isFile()) return load_menu_file(ws.db, path);
+    if (QFileInfo{path}.isFile()) return load_menu_file(ws, path);
     ws.ui.show_message_box({.text = "No existe el archivo", .title = "QEV"});
 }
 

@@ -11,10 +11,11 @@ namespace qev {
 namespace {
 
 // An option is known by what it runs, so that the supervisor may rename it or move it to another menu.
-void add_new_standard_options(Database& db) {
+void add_new_standard_options(Workstation& ws) {
+    Database& db = ws.db;
     std::set<Text> offered;
     for (const Opcion& option : db.walk(opcion)) offered.insert(option.menuoptprg.toLower());
-    load_menu_file(db, resource_file("menu.qev"), [&](const Opcion& option) {
+    load_menu_file(ws, resource_file("menu.qev"), [&](const Opcion& option) {
         if (is_blank(option.menuoptprg)) return !db.exists(opcion, option.menucod, option.menuopt);
         return !offered.contains(option.menuoptprg.toLower());
     });
@@ -44,7 +45,7 @@ void add_sample_user(Database& db, int user, const Text& name, std::initializer_
 
 void seed_startup(Workstation& ws) {
     ws.db.insert_if_missing(usuari, {.usuacod = supervisor, .usuanom = "SUPERVISOR"});
-    add_new_standard_options(ws.db);
+    add_new_standard_options(ws);
 }
 
 void sample_startup(Workstation& ws) {

@@ -1,6 +1,8 @@
 #include "platform/core/company_files.h"
 
+#include <array>
 #include <optional>
+#include <span>
 #include <sys/stat.h>
 #include <utility>
 
@@ -10,16 +12,16 @@
 namespace qev {
 namespace {
 
-constexpr const char* engine_files[] = {company_database_file, "qev.sqlite-wal",  "qev.sqlite-shm",
-                                        "qev.sqlite-journal",  company_turn_file, company_locks_file};
-constexpr const char* settings_file = "qev.ini";
+// The engine's first, then qev.ini.
+constexpr std::array company_files{company_database_file, "qev.sqlite-wal",  "qev.sqlite-shm",
+                                   "qev.sqlite-journal",  company_turn_file, company_locks_file,
+                                   company_settings_file};
 // As many links in a row as the system itself follows.
 constexpr int most_links = 40;
 
-bool is_engine_file_name(const Text& name) {
-    for (const char* file : engine_files)
-        if (name == file) return true;
-    return false;
+std::span<const char* const> names_of(CompanyFiles which) {
+    const std::span all{company_files};
+    return which == CompanyFiles::with_settings ? all : all.first(all.size() - 1);
 }
 
 std::optional<std::pair<dev_t, ino_t>> identity_of(const Text& path) {
@@ -30,29 +32,26 @@ std::optional<std::pair<dev_t, ino_t>> identity_of(const Text& path) {
 
 }  // namespace
 
-bool is_company_file(const Text& path) {
-    const QFileInfo file{path};
-    if (is_engine_file_name(file.fileName())) return true;
-    const Text target = file.canonicalFilePath();
-    return !target.isEmpty() && is_engine_file_name(QFileInfo{target}.fileName());
-}
-
-Text company_file_written_by(const Text& folder, const Text& path) {
-    // A file is written where its links lead, even to a name that nothing holds yet.
+Text company_file_named_by(const Text& folder, const Text& path, CompanyFiles which) {
+    const std::span names = names_of(which);
+    const auto named = [&](const Text& name) -> Text {
+        for (const char* file : names)
+            if (name == file) return file;
+        return {};
+    };
+    // A file is opened or written where its links lead, even to a name that nothing holds yet.
     QFileInfo landing{path};
     for (int links = 0; landing.isSymLink() && links < most_links; ++links)
         landing = QFileInfo{landing.symLinkTarget()};
-    const Text landing_folder = QFileInfo{landing.absolutePath()}.canonicalFilePath();
-    const Text company_folder = QFileInfo{folder}.canonicalFilePath();
-    // A second name of the same file, or the file through a link to its folder, is the same file.
-    const auto written = identity_of(path);
-    const auto is_written = [&](const char* name) {
-        return (!landing_folder.isEmpty() && landing_folder == company_folder && landing.fileName() == name) ||
-               (written && written == identity_of(QDir{folder}.filePath(name)));
-    };
-    for (const char* name : engine_files)
-        if (is_written(name)) return name;
-    return is_written(settings_file) ? settings_file : Text{};
+    if (Text name = named(QFileInfo{path}.fileName()); !name.isEmpty()) return name;
+    if (Text name = named(landing.fileName()); !name.isEmpty()) return name;
+    // A second name of the same file is the same file, and so is the file through a link to its folder.
+    const auto identity = identity_of(path);
+    if (!identity) return {};
+    for (const QDir& holder : {QDir{folder}, QDir{landing.absolutePath()}})
+        for (const char* file : names)
+            if (identity == identity_of(holder.filePath(file))) return file;
+    return {};
 }
 
 }  // namespace qev

@@ -13,14 +13,16 @@ namespace qev {
 inline constexpr char company_database_file[] = "qev.sqlite";
 inline constexpr char company_locks_file[] = "qev.locks";
 inline constexpr char company_turn_file[] = "qev.turn";
+inline constexpr char company_settings_file[] = "qev.ini";
 
-// Whether `path` names one of the engine's: the database with its log, the log's index or its rollback journal, the
-// record locks or the writers' turn. In any folder, and through a link, whose target is named without opening
-// anything.
-bool is_company_file(const Text& path);
+// The engine's files are nobody else's on any road; qev.ini is the program's to read, and nobody's to write over.
+enum class CompanyFiles { engine, with_settings };
 
-// Which of the company's files, the engine's and qev.ini, `path` would write, by its own name or through a link, a link
-// to one not made yet included: its name, or blank for none.
-Text company_file_written_by(const Text& folder, const Text& path);
+// Which of the company's files `path` names: its name, or blank for none. The database with its log, the log's index
+// or its rollback journal, the record locks and the writers' turn, and qev.ini where `which` says. A path names one
+// by its own name or by the name that its links lead to, a link to one not made yet included, in any folder; or by
+// identity, as a second name of one of those in the company's `folder` or in the folder that the path lands in.
+// Nothing is opened to tell.
+Text company_file_named_by(const Text& folder, const Text& path, CompanyFiles which);
 
 }  // namespace qev

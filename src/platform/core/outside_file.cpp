@@ -42,8 +42,8 @@ void refuse_unlike_a_file(const Text& path, const Text& what) {
            " no es un archivo común, sino una carpeta, una tubería o un dispositivo: no se lee.");
 }
 
-void open_outside_file(QFile& file, const Text& path, const Text& what) {
-    require(!is_company_file(path),
+void open_outside_file(QFile& file, const Text& folder, const Text& path, const Text& what) {
+    require(company_file_named_by(folder, path, CompanyFiles::engine).isEmpty(),
             capitalised(what) + u' ' + path + " es uno de los archivos de la base de datos de la empresa: no se abre.");
     // Without O_NONBLOCK, opening a pipe waits until somebody writes to it.
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -60,9 +60,9 @@ void open_outside_file(QFile& file, const Text& path, const Text& what) {
     }
 }
 
-QByteArray read_outside_file(const Text& path, const Text& what, qint64 most) {
+QByteArray read_outside_file(const Text& folder, const Text& path, const Text& what, qint64 most) {
     QFile file;
-    open_outside_file(file, path, what);
+    open_outside_file(file, folder, path, what);
     const Text too_long = capitalised(what) + u' ' + path + " pasa de " + in_units(most) + ": no se lee.";
     require(file.size() <= most, too_long);
     // It may grow while it is read.

@@ -10,9 +10,9 @@
 namespace qev {
 
 // Opens `file` on `path` to read, without waiting. Refused by name when the file is missing, unreadable, no plain
-// file (a folder, a pipe, a device), or one of the company's own files, which only the database's engine opens. `what`
-// names it in the messages, as "el archivo del reloj".
-void open_outside_file(QFile& file, const Text& path, const Text& what);
+// file (a folder, a pipe, a device), or one of the engine's files, as company_file_named_by tells them for the company
+// in `folder`, which only the engine opens. `what` names it in the messages, as "el archivo del reloj".
+void open_outside_file(QFile& file, const Text& folder, const Text& path, const Text& what);
 
 // The refusal of a file that cannot be opened for the error `error` of its opening, by name and in words that say
 // what is there: nothing, a link, a folder, a pipe or a device.
@@ -21,6 +21,6 @@ void open_outside_file(QFile& file, const Text& path, const Text& what);
 [[noreturn]] void refuse_unlike_a_file(const Text& path, const Text& what);
 
 // The whole of it, refused when it is longer than `most` bytes, before any of it is read.
-QByteArray read_outside_file(const Text& path, const Text& what, qint64 most);
+QByteArray read_outside_file(const Text& folder, const Text& path, const Text& what, qint64 most);
 
 }  // namespace qev

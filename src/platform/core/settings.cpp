@@ -22,7 +22,7 @@ Settings::Settings(const Text& folder) : folder_{QDir{folder}.absolutePath()} {
     const Text path = path_of("qev.ini");
     // A link that leads nowhere, or back to itself, is no missing file: it was put there to be read.
     if (const QFileInfo file{path}; !file.exists() && !file.isSymLink()) return;
-    const QByteArray bytes = read_outside_file(path, "el archivo de configuración", longest_settings);
+    const QByteArray bytes = read_outside_file(folder_, path, "el archivo de configuración", longest_settings);
     // An editor may have saved it in UTF-16, which its byte-order mark tells.
     QStringDecoder decoder{QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8)};
     const QStringList lines = Text{decoder(bytes)}.split(u'\n');

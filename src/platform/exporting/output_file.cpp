@@ -20,7 +20,7 @@ bool is_special(const Text& path) {
 }  // namespace
 
 OutputFile::OutputFile(const Settings& company, const Text& path) : file_{path} {
-    const Text replaced = company_file_written_by(company.folder(), path);
+    const Text replaced = company_file_named_by(company.folder(), path, CompanyFiles::with_settings);
     require(replaced.isEmpty(), "No se puede escribir en " + path + ": reemplazaría " + replaced +
                                     ", un archivo de la empresa. Elija otro nombre.");
     require(!is_special(path),

@@ -38,7 +38,7 @@ Text help_text(const Settings& settings, std::vector<int> topics) {
     QByteArray bytes;
     if (QFileInfo::exists(local)) {
         try {
-            bytes = read_outside_file(local, "el archivo de ayuda", longest_help);
+            bytes = read_outside_file(settings.folder(), local, "el archivo de ayuda", longest_help);
         } catch (const Failure& failure) {
             return failure.message();
         }

@@ -242,6 +242,9 @@ public:
 
     // Called before every statement that writes, commits included, so that a test can make the Nth one fail.
     std::function<void()> before_write;
+    // What a SQLite company's folder is on, as statfs numbers its kind of file system, with a FUSE one's subtype; so
+    // that a test can open one on a file system of the network. Blank, the system says.
+    std::function<std::pair<long, Text>(const Text& folder)> file_system_of;
 
 private:
     friend class Cursor;

@@ -100,7 +100,7 @@ std::variant<Reloj, Text> mark_of(QByteArrayView line) {
     const std::variant<int, Text> hundredths = hundredths_of(time_text);
     if (const Text* wrong = std::get_if<Text>(&hundredths)) return *wrong;
     const Text key = Text::fromUtf8(fields[2].trimmed()).trimmed().toUpper();
-    if (key.size() > 1) return "la tecla " + quoted(key.toUtf8()) + " tiene más de un carácter";
+    if (width_of(key) > 1) return "la tecla " + quoted(key.toUtf8()) + " tiene más de un carácter";
     const auto employee = whole_number(fields[3].trimmed());
     if (!employee) return "el funcionario " + quoted(fields[3]) + " no es un número entero de 0 a 999999";
     const auto authoriser = whole_number(fields[4].trimmed());
@@ -117,8 +117,8 @@ std::variant<Reloj, Text> mark_of(QByteArrayView line) {
 // what is wrong. A byte-order mark before the heading is no part of it. Esc is heard every few lines, blank or not.
 class ClockFile {
 public:
-    ClockFile(const Text& path, Ui& ui) : path_{path}, ui_{ui} {
-        open_outside_file(file_, path, "el archivo del reloj");
+    ClockFile(const Text& folder, const Text& path, Ui& ui) : path_{path}, ui_{ui} {
+        open_outside_file(file_, folder, path, "el archivo del reloj");
     }
 
     // Once the file has been read: whether its last line lacks its end.
@@ -199,7 +199,7 @@ class MarkSpool {
 public:
     void add(const Reloj& mark) {
         kept_.push_back({mark.xreldia, static_cast<std::int32_t>(mark.xrelhora.units()), mark.xrelpers, mark.xrelauto,
-                         mark.xreltecla.isEmpty() ? char16_t{} : mark.xreltecla.front().unicode()});
+                         mark.xreltecla.isEmpty() ? char32_t{} : mark.xreltecla.toUcs4().front()});
         if (kept_.size() == in_memory) spill();
     }
 
@@ -229,14 +229,14 @@ private:
     struct Packed {
         Date day;
         std::int32_t hundredths, employee, authoriser;
-        char16_t key;
+        char32_t key;  // a code point: a character outside the basic plane is two units of UTF-16
     };
     static_assert(std::is_trivially_copyable_v<Packed>);
     static constexpr std::size_t in_memory = 128 * 1024;
 
     static Reloj unpacked(const Packed& mark) {
         return {.xreldia = mark.day,
-                .xreltecla = mark.key == 0 ? Text{} : Text{QChar{mark.key}},
+                .xreltecla = mark.key == 0 ? Text{} : Text::fromUcs4(&mark.key, 1),
                 .xrelhora = Decimal::from_units(mark.hundredths, 2),
                 .xrelpers = mark.employee,
                 .xrelauto = mark.authoriser};
@@ -306,7 +306,7 @@ void xrimport(Workstation& ws, Date& from, Date& to, Text& drive) {
     MarkSpool marks;
     bool unfinished = false;
     {
-        ClockFile file{folder_of(ws, drive) + '/' + file_name, ws.ui};
+        ClockFile file{ws.settings.folder(), folder_of(ws, drive) + '/' + file_name, ws.ui};
         while (const std::optional<Reloj> mark = file.next())
             if (mark->xreldia >= from && mark->xreldia <= to) marks.add(*mark);
         unfinished = file.has_unfinished_line();

@@ -193,6 +193,13 @@ TEST_F(ClockImport, AddsNothingFromAFileThatItCannotReadWholeAndSaysWhichFieldIs
     EXPECT_TRUE(marks().empty());
 }
 
+// A character outside the basic plane is two units of UTF-16, and such a key was refused as two characters.
+TEST_F(ClockImport, TakesAKeyOfOneCharacterOutsideTheBasicPlane) {
+    file("fecha;hora;tecla;funcionario;autoriza\n01/06/2026;8.05;\U0001D538;7;0\n");
+    read("01/06/2026", "30/06/2026");
+    EXPECT_THAT(marks(), ElementsAre("01/06/26/1 \U0001D538 8.05 7 0"));
+}
+
 // Blank lines cost little each, but a file may hold a thousand million of them.
 TEST_F(ClockImport, HearsEscAmongBlankLinesAndThenAddsNothing) {
     file("fecha;hora;tecla;funcionario;autoriza\n" + Text(100'000, u'\n') + "01/06/2026;8.05;A;7;0\n");

@@ -14,7 +14,8 @@ TEST(OutsideFile, IsReadWholeOnlyWhenItIsAPlainFileWithinItsBound) {
     const TestFolder folder{TestFolder::Tables::none};
     const Text path = folder.path_of("archivo");
     const auto read = [&](qint64 most) {
-        Text failure = failure_of([&] { EXPECT_EQ(read_outside_file(path, "el archivo", most), "a;b\n"); });
+        Text failure =
+            failure_of([&] { EXPECT_EQ(read_outside_file(folder.path(), path, "el archivo", most), "a;b\n"); });
         return failure.replace(path, "PATH");
     };
     const Text no_plain_file =

@@ -246,6 +246,7 @@ std::vector<NoPlainFile> no_plain_files(const QByteArray& victim) {
         {"a link to a file", [victim](const QByteArray& path) { return symlink(victim.constData(), path.constData()); },
          link},
         {"a loop of links", [](const QByteArray& path) { return symlink(path.constData(), path.constData()); }, link},
+        {"a link to a device", [](const QByteArray& path) { return symlink("/dev/zero", path.constData()); }, link},
         {"a folder", [](const QByteArray& path) { return mkdir(path.constData(), 0700); }, unlike},
         {"a pipe", [](const QByteArray& path) { return mkfifo(path.constData(), 0600); }, unlike},
     };
@@ -340,6 +341,52 @@ TEST_F(Opening, ALogOrItsIndexThatIsNoPlainFileIsRefusedByNameAndNothingIsLeft) 
     EXPECT_FALSE(db.rows(item).any());
 }
 
+// SQLite looks for a leftover rollback journal even in write-ahead mode: a pipe there kept the opening waiting for
+// ever, and a folder or a link was said as a fault of the disk or a lack of permission; so was the database itself as
+// any of these. A link in place of the database, even to a sound one, was followed, and its log and index made beside
+// the target, where no check looked. Each is refused by its name, whether the company is opened or set up.
+TEST_F(Opening, TheDatabaseOrItsJournalThatIsNoPlainFileIsRefusedByNameAndNothingIsLeft) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "The server's files are not this process's";
+    fails_if_it_hangs_for(std::chrono::seconds{20});
+    create_local_tables();
+    folder.fold_log_into_file();
+    for (const char* side : {"qev.sqlite-wal", "qev.sqlite-shm"})
+        std::filesystem::remove_all(folder.path_of(side).toStdString());
+    // What a link leads to: a sound database of another folder.
+    const QDir aside{folder.path_of("aparte")};
+    ASSERT_TRUE(aside.mkpath(".") && QFile::copy(folder.path_of("qev.sqlite"), aside.filePath("qev.sqlite")));
+    const QByteArray sound = folder.read("qev.sqlite");
+    const std::pair<const char*, Text> files[]{{"qev.sqlite", "La base de datos"},
+                                               {"qev.sqlite-journal", "El diario de reversión de la base de datos"}};
+    const std::pair<const char*, std::function<void(Database&)>> openings[]{
+        {"opened", [&](Database& fresh) { fresh.open_local(settings, item); }},
+        {"set up", [&](Database& fresh) { fresh.create_local(settings); }}};
+    for (const auto& [name, what] : files) {
+        const bool is_database = name == Text{"qev.sqlite"};
+        ASSERT_TRUE(!is_database || QFile::rename(folder.path_of(name), folder.path_of("guardada")));
+        for (const auto& [kind, make, said] : no_plain_files(QFile::encodeName(aside.filePath("qev.sqlite")))) {
+            for (const auto& [opening, open] : openings) {
+                ASSERT_EQ(make(QFile::encodeName(folder.path_of(name))), 0) << kind;
+                Database fresh{ui};
+                EXPECT_EQ(failure_of([&] { open(fresh); }), what + u' ' + folder.path_of(name) + said)
+                    << name << ", " << kind << ", " << opening;
+                EXPECT_EQ(QDir{folder.path()}.entryList({"qev.sqlite*"}, QDir::AllEntries | QDir::System),
+                          is_database ? QStringList{name} : QStringList({"qev.sqlite", name}))
+                    << name << ", " << kind << ", " << opening;
+                EXPECT_EQ(aside.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                          QStringList{"qev.sqlite"})
+                    << name << ", " << kind << ", " << opening;
+                std::filesystem::remove_all(folder.path_of(name).toStdString());
+            }
+        }
+        ASSERT_TRUE(!is_database || QFile::rename(folder.path_of("guardada"), folder.path_of(name)));
+    }
+    EXPECT_EQ(folder.read("qev.sqlite"), sound);
+    EXPECT_EQ(folder.read("aparte/qev.sqlite"), sound);
+    ASSERT_TRUE(db.open_local(settings, item));
+    EXPECT_FALSE(db.rows(item).any());
+}
+
 // The log's index is memory shared through a file, which no file system of the network shares between machines: a
 // company on one was opened all the same. By statfs's number, and for FUSE by the mount's subtype.
 TEST(SqliteFolder, IsRefusedOnAFileSystemOfTheNetworkByItsName) {
@@ -356,7 +403,39 @@ TEST(SqliteFolder, IsRefusedOnAFileSystemOfTheNetworkByItsName) {
     };
     for (const auto& [type, subtype, named] : cases)
         EXPECT_EQ(engine::network_file_system(type, subtype), named) << std::hex << type << ' ' << subtype;
-    EXPECT_EQ(failure_of([] { engine::require_local_folder(QDir::tempPath()); }), "(no failure)");
+    EXPECT_EQ(
+        failure_of([] { engine::require_local_folder(QDir::tempPath(), engine::file_system_of(QDir::tempPath())); }),
+        "(no failure)");
+}
+
+// Only the table of kinds was tried: a folder on a file system of the network is refused as the company is opened or
+// set up, by the file system's name, before anything is made there; one of FUSE on a local disk is used.
+TEST_F(Opening, AFolderOnAFileSystemOfTheNetworkIsRefusedByItsNameBeforeAnythingIsMade) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "A server's tables are in no folder";
+    constexpr long fuse = 0x65735546;
+    create_local_tables();
+    folder.fold_log_into_file();
+    for (const char* side : {"qev.sqlite-wal", "qev.sqlite-shm"}) QFile::remove(folder.path_of(side));
+    const TestFolder empty{TestFolder::Tables::none};
+    const struct {
+        std::pair<long, Text> kind;
+        Text named;
+    } cases[]{{{0x6969, ""}, "NFS"}, {{fuse, "sshfs"}, "sshfs"}, {{fuse, "ntfs-3g"}, ""}};
+    for (const auto& [kind, named] : cases) {
+        SCOPED_TRACE(named.toStdString());
+        const auto refusal = [&](const TestFolder& of) -> Text {
+            if (named.isEmpty()) return "(no failure)";
+            return "La carpeta " + of.path() + " está en un disco de la red (" + named +
+                   "). Una base de datos SQLite sólo se usa en la máquina que tiene su disco: para trabajar desde "
+                   "varias máquinas, use el servidor PostgreSQL.";
+        };
+        Database opened{ui}, set_up{ui};
+        for (Database* fresh : {&opened, &set_up}) fresh->file_system_of = [&](const Text&) { return kind; };
+        EXPECT_EQ(failure_of([&] { opened.open_local(settings, item); }), refusal(folder));
+        EXPECT_EQ(failure_of([&] { set_up.create_local(Settings{empty.path()}); }), refusal(empty));
+        EXPECT_EQ(QDir{folder.path()}.entryList({"qev.sqlite-*"}).isEmpty(), !named.isEmpty());
+        EXPECT_EQ(QDir{empty.path()}.entryList({"qev.*"}).isEmpty(), !named.isEmpty());
+    }
 }
 
 TEST_F(Opening, AFullDiskLeavesNothingEvenIfItsFailureIsSwallowed) {

@@ -19,7 +19,9 @@ struct Backend {
 enum class IfMissing { fail, create };
 
 bool has_sqlite_file(const Settings& settings);
-Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing);
+// `file_system_of`, when given, tells the kind of the folder's file system in place of the system.
+Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing,
+                    const std::function<std::pair<long, Text>(const Text& folder)>& file_system_of = {});
 // `application` names the connection among the server's sessions.
 Backend open_postgresql(Ui& ui, const Settings& settings, const Text& application = "qev");
 

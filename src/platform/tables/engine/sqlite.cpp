@@ -570,13 +570,17 @@ void require_readable(Connection& connection, const Text& path) {
 
 }  // namespace
 
+// Whatever is there by that name, so that a link that leads nowhere is refused by name rather than passed over.
 bool has_sqlite_file(const Settings& settings) {
-    return QFile::exists(settings.path_of(company_database_file));
+    const QFileInfo file{settings.path_of(company_database_file)};
+    return file.exists() || file.isSymLink();
 }
 
-Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing) {
+Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing,
+                    const std::function<std::pair<long, Text>(const Text& folder)>& file_system) {
     const Text path = settings.path_of(company_database_file);
-    require_local_folder(QFileInfo{path}.absolutePath());
+    const Text folder = QFileInfo{path}.absolutePath();
+    require_local_folder(folder, file_system ? file_system(folder) : file_system_of(folder));
     require_usable_side_files(path);
     const bool reading_only = may_only_read(path);
     sqlite3* const native = open_file(path, reading_only                      ? "?mode=ro"

@@ -76,12 +76,15 @@ Text network_file_system(long type, const Text& subtype) {
     return {};
 }
 
-void require_local_folder(const Text& folder) {
+std::pair<long, Text> file_system_of(const Text& folder) {
     struct statfs status {};
-    if (::statfs(QFile::encodeName(folder).constData(), &status) != 0) return;  // said as the database is opened
-    const Text canonical = QFileInfo{folder}.canonicalFilePath();
-    const Text network = network_file_system(static_cast<long>(status.f_type),
-                                             status.f_type == fuse_type ? fuse_subtype_of(canonical) : Text{});
+    if (::statfs(QFile::encodeName(folder).constData(), &status) != 0) return {};
+    const auto type = static_cast<long>(status.f_type);
+    return {type, type == fuse_type ? fuse_subtype_of(QFileInfo{folder}.canonicalFilePath()) : Text{}};
+}
+
+void require_local_folder(const Text& folder, const std::pair<long, Text>& kind) {
+    const Text network = network_file_system(kind.first, kind.second);
     require(network.isEmpty(),
             "La carpeta " + folder + " está en un disco de la red (" + network +
                 "). Una base de datos SQLite sólo se usa en la máquina que tiene su disco: para trabajar desde "
@@ -89,8 +92,13 @@ void require_local_folder(const Text& folder) {
 }
 
 void require_usable_side_files(const Text& database) {
-    for (const auto& [suffix, what] : {std::pair{"-wal", "el registro de la base de datos"},
-                                       std::pair{"-shm", "el índice del registro de la base de datos"}}) {
+    // SQLite looks for a rollback journal left behind even in write-ahead mode, and its open of a pipe waits for ever.
+    // A link in place of the database would be followed, and its log and index made beside the target, where neither
+    // these checks nor that of the folder's file system look.
+    for (const auto& [suffix, what] :
+         {std::pair{"", "la base de datos"}, std::pair{"-journal", "el diario de reversión de la base de datos"},
+          std::pair{"-wal", "el registro de la base de datos"},
+          std::pair{"-shm", "el índice del registro de la base de datos"}}) {
         const Text path = database + suffix;
         struct stat status {};
         if (::lstat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode))
