@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QThread>
 
 #include "platform/core/failure.h"
@@ -18,23 +19,12 @@ constexpr int pages_between_copies = 1000;
 constexpr qint64 report_patience_ms = 30'000;
 constexpr unsigned long report_poll_us = 5000;
 
-int busy_timeout(sqlite3* native) {
-    int milliseconds = 0;
-    sqlite3_exec(
-        native, "PRAGMA busy_timeout",
-        [](void* into, int, char** values, char**) {
-            *static_cast<int*>(into) = values[0] ? std::atoi(values[0]) : 0;
-            return 0;
-        },
-        &milliseconds, nullptr);
-    return milliseconds;
-}
-
 }  // namespace
 
 SqliteLog::SqliteLog(sqlite3* native, const Text& database, std::function<bool()> writing,
                      std::function<bool()> damaged)
     : native_{native},
+      database_path_{QFile::encodeName(database)},
       log_path_{QFile::encodeName(database + "-wal")},
       writing_{std::move(writing)},
       damaged_{std::move(damaged)} {
@@ -45,6 +35,7 @@ SqliteLog::SqliteLog(sqlite3* native, const Text& database, std::function<bool()
 
 void SqliteLog::before_closing() noexcept {
     sqlite3_wal_hook(native_, nullptr, nullptr);
+    copier_ = {};
     if (damaged_()) sqlite3_db_config(native_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
@@ -64,17 +55,41 @@ void SqliteLog::before_long_reading(const std::function<bool()>& stopping) {
 
 int SqliteLog::committed(void* self, sqlite3*, const char*, int pages) {
     auto& log = *static_cast<SqliteLog*>(self);
-    // A file that keeps its length is written faster than one that grows again from nothing.
-    if (pages >= pages_between_copies && !log.damaged_()) log.empty_it();
+    if (pages >= pages_between_copies && !log.damaged_()) log.ask_for_a_copy();
     return SQLITE_OK;
 }
 
-int SqliteLog::empty_it() {
-    const int patience = busy_timeout(native_);
-    sqlite3_busy_timeout(native_, 0);
-    const int result = sqlite3_wal_checkpoint_v2(native_, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
-    sqlite3_busy_timeout(native_, patience);
-    return result;
+void SqliteLog::ask_for_a_copy() {
+    const std::lock_guard lock{asking_};
+    copy_wanted_ = true;
+    if (!copier_.joinable()) copier_ = std::jthread{[this](const std::stop_token& stop) { copy_when_asked(stop); }};
+    asked_.notify_one();
+}
+
+void SqliteLog::copy_when_asked(const std::stop_token& stop) {
+    sqlite3* copier = nullptr;
+    const auto closing = qScopeGuard([&] { sqlite3_close_v2(copier); });
+    if (sqlite3_open_v2(database_path_.constData(), &copier, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return;
+    // Its closing is never the last: the log stays, and is copied by nobody but this thread while it runs.
+    int keep = 1;
+    sqlite3_file_control(copier, "main", SQLITE_FCNTL_PERSIST_WAL, &keep);
+    sqlite3_db_config(copier, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // A connection finds the log at its first reading, and copies nothing before it.
+    if (sqlite3_exec(copier, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr) != SQLITE_OK) return;
+    for (;;) {
+        {
+            std::unique_lock lock{asking_};
+            if (!asked_.wait(lock, stop, [this] { return copy_wanted_; })) return;
+            copy_wanted_ = false;
+        }
+        if (damaged_()) continue;
+        // The copy takes no lock of the writers'. Once all of the log is in the file, having it start again takes
+        // their lock for a moment, or gives up at once while one of them writes or anybody reads through the log.
+        int frames = 0, copied = 0;
+        if (sqlite3_wal_checkpoint_v2(copier, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &copied) == SQLITE_OK &&
+            frames > 0 && copied == frames)
+            sqlite3_wal_checkpoint_v2(copier, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+    }
 }
 
 qint64 SqliteLog::length() const {
