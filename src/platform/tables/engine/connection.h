@@ -94,6 +94,9 @@ public:
     // Before a report's first reading, outside any transaction: whatever keeps its long reading out of the others'
     // way.
     virtual void before_long_reading() {}
+    // Now and then while the user is asked something in the middle of a statement, once it has ended: its
+    // transaction, idle meanwhile, stays open.
+    virtual void hold_transaction() noexcept {}
     // Once a database is found damaged, by an error or by a check, whether that stops its writing is the engine's.
     virtual void note_damage() noexcept {}
     virtual bool was_found_damaged() const noexcept { return false; }
@@ -149,6 +152,7 @@ private:
     void await_worker() noexcept;
     void finish(const Job& job, bool hears_escape);
     void listen(bool hears_escape);
+    bool is_free() const;
     void stop() noexcept;
     std::int64_t perform(const Statement& statement, const Rows& rows);
 
