@@ -73,8 +73,11 @@ const auto stopped_day = "16/01/2024";
 
 class StoppedWriter : public Harness {
 protected:
+    // The clerks tell of every pause of their waits, so news come while nothing is stored: a minute ends the wait.
     void listen_until_stored(std::size_t count) {
-        listen_until([&] { return heard[stored].size() >= count; }, most_news);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::minutes{1};
+        listen_until([&] { return heard[stored].size() >= count || std::chrono::steady_clock::now() > until; },
+                     most_news);
     }
 
     // What each clerk was told while it waited.
@@ -86,7 +89,9 @@ protected:
     }
 };
 
+// A server that let the stopped one hold the turn would keep the others waiting for ever.
 TEST_F(StoppedWriter, HoldsUpTheOthersForABoundedWhileAndLeavesNoEntryHalfStoredNorWithoutLines) {
+    fails_if_it_hangs_for(std::chrono::seconds{100});
     start_beside(clerks, [&](unsigned clerk, int pipe) { type_entries(shared, clerk, pipe); });
     listen_until_stored(2 * clerks);
     const std::set<pid_t> clerks_alive = alive;

@@ -10,6 +10,7 @@ ScriptedUi::~ScriptedUi() {
 
 Answer ScriptedUi::show_message_box(const MessageBox& box) {
     boxes.push_back(box);
+    if (on_box) on_box();
     if (expected_boxes_.empty()) {
         ADD_FAILURE() << "Unexpected box: " << box.text.toStdString();
         return box.default_answer;

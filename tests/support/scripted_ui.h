@@ -37,6 +37,8 @@ public:
     std::function<bool()> on_escape_poll;
     // Runs each time the window would be painted during a long run or a wait.
     std::function<void()> on_keep_alive;
+    // Runs while each box stands, before it is answered, as a person takes his time to read it.
+    std::function<void()> on_box;
 
     Answer show_message_box(const MessageBox& box) override;
     void show_status_message(const Text& message) override { status_messages.push_back(message); }

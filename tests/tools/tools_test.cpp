@@ -344,8 +344,9 @@ private:
 };
 
 // With nobody to press Esc, a tool prints the busy line once, not at every poll, and gives up its wait behind a
-// workstation stopped in its turn rather than waiting for ever.
+// workstation stopped in its turn rather than waiting for ever; so this test fails as one that hangs, within seconds.
 TEST(Call, SaysAWaitOnceAndGivesItUpAfterItsBound) {
+    fails_if_it_hangs_for(std::chrono::seconds{30});
     TestStation here;
     HurriedClock clock;
     ConsoleUi console{clock};

@@ -15,6 +15,10 @@ bool Ui::ask_confirmation(const Text& question, Answer default_answer) {
 
 bool Ui::check_user_cancel(bool& cancelled) {
     if (cancelled || !escape_pressed()) return cancelled;
+    return confirm_cancel(cancelled);
+}
+
+bool Ui::confirm_cancel(bool& cancelled) {
     cancelled = ask_confirmation("Cancela el programa (S/N)?");
     if (cancelled) show_status_message("Programa cancelado por el usuario");
     return cancelled;

@@ -56,6 +56,8 @@ public:
     bool ask_confirmation(const Text& question, Answer default_answer = Answer::no);
     // For long loops, once per row: after Esc asks whether to cancel, and a yes sets `cancelled`, which it returns.
     bool check_user_cancel(bool& cancelled);
+    // The question of check_user_cancel, once Esc has been pressed.
+    bool confirm_cancel(bool& cancelled);
 };
 
 }  // namespace qev

@@ -228,6 +228,21 @@ Text Database::reader_role(const Settings& settings) {
     require(role != user,
             "El usuario de consultas (lector en qev.ini) es " + role +
                 ", el mismo usuario del servidor: indique otro, que sólo pueda leer, y ejecute qev-setup.");
+    // What a role may do by its own attributes no grant bounds: a superuser reads the server's files and ends every
+    // session. They can be given after the set-up, so they are looked at on every selection.
+    const QVariantList attributes = session().fetch(
+        {"SELECT bool_or(rolsuper), bool_or(rolcreaterole), bool_or(rolcreatedb), bool_or(rolbypassrls),"
+         " bool_or(rolreplication) FROM pg_roles WHERE rolname = ?",
+         {role}},
+        Pace::quick);
+    QStringList powers;
+    for (int at = 0; const char* power : {"es superusuario", "puede crear roles", "puede crear bases de datos",
+                                          "puede eludir la seguridad de las filas", "puede replicar el servidor"})
+        if (attributes.at(at++).toBool()) powers << power;
+    const Text last = powers.isEmpty() ? Text{} : powers.takeLast();
+    require(last.isEmpty(), "El usuario de consultas (lector en qev.ini) " + role + ' ' +
+                                (powers.isEmpty() ? last : powers.join(", ") + " y " + last) +
+                                ": indique otro, que sólo pueda leer, y vuelva a ejecutar qev-setup.");
     // NOINHERIT keeps the rights of a role that it belongs to only until a selection takes that role, with
     // set_config('role', ...): to write, or to end every session as a member of pg_signal_backend.
     const Text groups =

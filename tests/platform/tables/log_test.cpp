@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <QFile>
+#include <QThread>
 
 #include "platform/tables/engine/sqlite_log.h"
 #include "small_tables.h"
@@ -26,10 +27,11 @@ protected:
                                                                                                      : 0;
     }
 
-    // Writes on the other workstation until the log is past the length at which reports wait for it.
-    void grow_it() {
+    // Writes on the other workstation until the log is past `bytes`, by default the length at which reports wait for
+    // it.
+    void grow_it(qint64 bytes = engine::long_log_bytes) {
         const std::vector<Remark> remarks(200, Remark{"nota", {}, Text(2000, u'x')});
-        while (length() <= engine::long_log_bytes) there.db.insert_all(remark, remarks);
+        while (length() <= bytes) there.db.insert_all(remark, remarks);
     }
 
     Desk there{folder};
@@ -37,7 +39,7 @@ protected:
 
 // A reading held open keeps the log from starting again while another workstation writes past that length. A third
 // workstation's look-up, opening and store wait neither for the reading nor for the log; once the reading ends, the
-// next writes have the log start again and its file cut back.
+// log is copied, starts again and its file is cut back.
 TEST_F(TheLog, GrowsBesideALongReadingWithoutKeepingAnyoneWaitingAndIsCutBackOnceItEnds) {
     Desk clerk{folder};
     db.snapshot([&] {
@@ -57,8 +59,12 @@ TEST_F(TheLog, GrowsBesideALongReadingWithoutKeepingAnyoneWaitingAndIsCutBackOnc
         }
     });
     EXPECT_GT(length(), engine::long_log_bytes);
-    there.db.insert(item, {3, 1});
-    there.db.insert(item, {3, 2});
+    // The copy is the copier's, beside the writers: each write asks for it, and the first after it cuts the file back.
+    const Clock::time_point ended = Clock::now();
+    for (int line = 1; length() > engine::kept_log_bytes && Clock::now() - ended < 20s; ++line) {
+        there.db.insert(item, {3, line});
+        QThread::msleep(10);
+    }
     EXPECT_LE(length(), engine::kept_log_bytes);
     EXPECT_THAT(clerk.ui.waits, testing::IsEmpty());
 }
@@ -80,6 +86,19 @@ TEST_F(TheLog, IsWaitedForByAReportThatBeginsWhileItIsLongUntilNobodyReadsThroug
     const Clock::time_point started = Clock::now();
     reporter.db.before_long_reading();
     EXPECT_LT(Clock::now() - started, 5s);
+}
+
+// Once a long reading ends, what the log gathered beside it can be copied into the file: however much that is, the
+// clerk who stores next waits no longer for it than for any store.
+TEST_F(TheLog, IsCopiedAfterALongReadingBesideTheClerksRatherThanByTheNextOfThem) {
+    Desk clerk{folder};
+    db.snapshot([&] {
+        EXPECT_TRUE(db.rows(item).any());
+        grow_it(8 * engine::long_log_bytes);
+    });
+    const Clock::time_point started = Clock::now();
+    clerk.db.insert(item, {2, 1});
+    EXPECT_LT(Clock::now() - started, 100ms);
 }
 
 }  // namespace

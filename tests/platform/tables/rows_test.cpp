@@ -64,7 +64,13 @@ TEST_F(Rows, AValueOfEachTypeReadsTheSameByFindWalkSelectAndTheConsole) {
     Values expected = kinds.values_of(&written);
     expected[4] = Value{1};
 
-    const auto values = [](const std::optional<Kinds>& row) { return row ? kinds.values_of(&*row) : Values{}; };
+    // A Value's equality ignores trailing blanks, which pad a char(n): its text is compared itself, on every road.
+    std::vector<Text> fixed;
+    const auto values = [&](const std::optional<Kinds>& row) {
+        if (!row) return Values{};
+        fixed.push_back(row->fixed);
+        return kinds.values_of(&*row);
+    };
     EXPECT_EQ(values(db.find(kinds, 1)), expected);
     EXPECT_EQ(values(db.walk(kinds).first()), expected);
     db.select("SELECT code, whole, fraction, numeric, truth, day, fixed, words, absent FROM kinds", {},
@@ -72,16 +78,20 @@ TEST_F(Rows, AValueOfEachTypeReadsTheSameByFindWalkSelectAndTheConsole) {
                   EXPECT_EQ((Values{row.integer(0), row.decimal(1, 0), row.decimal(2, 2), row.decimal(3, 2),
                                     row.decimal(4, 0), row.date(5), row.text(6), row.text(7), row.text(8)}),
                             expected);
+                  fixed.push_back(row.text(6));
               });
-    if (!testing_on_postgresql()) return;
-    std::vector<Values> typed;
-    db.select_typed(
-        Settings{folder.path()}, ManualClock{}, "SELECT * FROM kinds", false, [](const TypedColumns&) {},
-        [&](const Values& row) {
-            typed.push_back(row);
-            return true;
-        });
-    EXPECT_THAT(typed, ElementsAre(expected));
+    if (testing_on_postgresql()) {
+        std::vector<Values> typed;
+        db.select_typed(
+            Settings{folder.path()}, ManualClock{}, "SELECT * FROM kinds", false, [](const TypedColumns&) {},
+            [&](const Values& row) {
+                typed.push_back(row);
+                fixed.push_back(row.at(6).text());
+                return true;
+            });
+        EXPECT_THAT(typed, ElementsAre(expected));
+    }
+    EXPECT_THAT(fixed, testing::AllOf(testing::SizeIs(testing_on_postgresql() ? 4 : 3), testing::Each(written.fixed)));
 }
 
 TEST_F(Rows, KeysThatDoNotFitFindNothing) {

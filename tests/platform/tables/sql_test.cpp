@@ -1,5 +1,8 @@
 #include <filesystem>
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include "small_tables.h"
 
 namespace qev {
@@ -338,6 +341,65 @@ TEST_F(Sql, EscStopsAStatementThatRunsAndUndoesItsTransaction) {
         EXPECT_FALSE(there.db.exists(item, 1, 2));
         there.db.insert(item, {1, 3});
         EXPECT_TRUE(db.remove(item, 1, 3));
+    }
+}
+
+// Esc asks its question inside the transaction, and the statement ends while it stands: past the bound after which a
+// server ends a transaction left idle as a stopped workstation's, here made small. The clerk's answer is what counts:
+// No stores the whole run, Sí undoes it and says so; meanwhile the others wait, as for any writer in its turn.
+TEST_F(Sql, AWriteWaitsForItsClerksAnswerToEscHoweverLongItStands) {
+    fails_if_it_hangs_for(std::chrono::seconds{60});
+    const std::chrono::milliseconds servers_bound{2000};
+    const char* const slow_write =
+        testing_on_postgresql() ? "UPDATE item SET global = 1 WHERE pg_sleep(1) IS NOT NULL"
+                                : "WITH RECURSIVE up(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM up WHERE n < 3000000)"
+                                  " UPDATE item SET global = (SELECT max(n) FROM up)";
+    const auto outcome = [&]() -> Text {
+        try {
+            db.transaction([&] {
+                if (testing_on_postgresql())
+                    db.execute("SELECT set_config('idle_in_transaction_session_timeout', ?, true)",
+                               {Text::number(servers_bound.count())});
+                db.execute(slow_write);
+                db.insert(item, {1, 2});
+            });
+            return "stored";
+        } catch (const Cancelled&) {
+            return "cancelled";
+        } catch (const Failure& failure) {
+            return failure.message();
+        }
+    };
+    stock(1);
+    Desk there{folder};
+    there.ui.on_wait = [] { throw Cancelled{}; };
+    for (const Answer answer : {Answer::no, Answer::yes}) {
+        const bool stores = answer == Answer::no;
+        SCOPED_TRACE(stores ? "No" : "Sí");
+        here.ui.on_escape_poll = [polls = 0]() mutable { return ++polls == 3; };
+        here.ui.expect_box("Cancela el programa (S/N)?", answer);
+        here.ui.status_messages.clear();
+        there.ui.waits.clear();
+        here.ui.on_box = [&] {
+            EXPECT_THROW(there.db.insert(item, {2, 1}), Cancelled);
+            QEventLoop standing;
+            QTimer::singleShot(2 * servers_bound, &standing, &QEventLoop::quit);
+            standing.exec();
+        };
+        EXPECT_EQ(outcome(), Text{stores ? "stored" : "cancelled"});
+        ASSERT_EQ(there.ui.waits.size(), 1U);
+        EXPECT_TRUE(there.ui.waits[0].startsWith("Base de datos ocupada por otro usuario."))
+            << there.ui.waits[0].toStdString();
+        EXPECT_EQ(here.ui.status_messages,
+                  stores ? std::vector<Text>{} : std::vector<Text>{"Programa cancelado por el usuario"});
+        EXPECT_EQ(there.db.exists(item, 1, 2), stores);
+        EXPECT_EQ(there.db.find(item, 1, 1)->global > 0, stores);
+
+        // The workstation goes on writing.
+        EXPECT_EQ(failure_of([&] { db.insert(item, {1, 3}); }), "(no failure)");
+        db.rows(item).set_all(&Item::global, 0);
+        db.remove(item, 1, 2);
+        db.remove(item, 1, 3);
     }
 }
 

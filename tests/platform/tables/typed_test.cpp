@@ -254,15 +254,19 @@ TEST_F(Typed, EveryAnswerOfTheServerIsTakenToItsEnd) {
     EXPECT_EQ(db.walk(item).all().size(), 3U);
 }
 
-// The reader's sessions are the ones that a writer ends: one that can write, its own user's above all, or that belongs
-// to any role, whose rights a selection could take with set_config('role', ...), is refused by name; and a writer ends
-// neither its own session nor another workstation's, whatever qev.ini says.
-TEST_F(Typed, AReaderThatCanWriteOrBelongsToARoleIsRefusedAndNoWriterEndsAWorkstation) {
+// The reader's sessions are the ones that a writer ends: one that can write, its own user's above all, that may do
+// more than any grant says by an attribute, or that belongs to any role, whose rights a selection could take with
+// set_config('role', ...), is refused by name, an attribute or a role given after the set-up included; and a writer
+// ends neither its own session nor another workstation's, whatever qev.ini says.
+TEST_F(Typed, AReaderThatCanWriteHasAnAttributeOrBelongsToARoleIsRefusedAndNoWriterEndsAWorkstation) {
     const Text user = select("SELECT current_user").rows.at(0).at(0).text();
     const Text unique = QUuid::createUuid().toString(QUuid::Id128).left(12);
     const Text superuser = "super_" + unique, member = "member_" + unique, inserter = "inserter_" + unique,
-               group = "group_" + unique, grouped = "grouped_" + unique, signaller = "signaller_" + unique;
+               group = "group_" + unique, grouped = "grouped_" + unique, signaller = "signaller_" + unique,
+               creator = "creator_" + unique, replicator = "replicator_" + unique, later = "later_" + unique;
     db.execute(("CREATE ROLE " + superuser + " SUPERUSER").toUtf8().constData());
+    db.execute(("CREATE ROLE " + creator + " LOGIN NOINHERIT CREATEROLE CREATEDB").toUtf8().constData());
+    db.execute(("CREATE ROLE " + replicator + " LOGIN NOINHERIT REPLICATION BYPASSRLS").toUtf8().constData());
     db.execute(("CREATE ROLE " + member + " IN ROLE " + user).toUtf8().constData());
     db.execute(("CREATE ROLE " + inserter + "; GRANT INSERT ON item TO " + inserter).toUtf8().constData());
     db.execute(("CREATE ROLE " + group + "; GRANT INSERT, UPDATE, DELETE ON item TO " + group).toUtf8().constData());
@@ -272,6 +276,10 @@ TEST_F(Typed, AReaderThatCanWriteOrBelongsToARoleIsRefusedAndNoWriterEndsAWorkst
         return "El usuario de consultas (lector en qev.ini) " + role +
                " puede modificar datos: indique otro, que sólo pueda leer, y vuelva a ejecutar qev-setup.";
     };
+    const auto empowered = [](const Text& role, const Text& powers) {
+        return "El usuario de consultas (lector en qev.ini) " + role + ' ' + powers +
+               ": indique otro, que sólo pueda leer, y vuelva a ejecutar qev-setup.";
+    };
     const auto belongs = [](const Text& role, const Text& to) {
         return "El usuario de consultas (lector en qev.ini) " + role + " es miembro de " + to +
                ": indique otro, que no sea miembro de ningún rol, y vuelva a ejecutar qev-setup.";
@@ -279,7 +287,9 @@ TEST_F(Typed, AReaderThatCanWriteOrBelongsToARoleIsRefusedAndNoWriterEndsAWorkst
     for (const auto& [reader, refusal] : std::vector<std::pair<Text, Text>>{
              {user, "El usuario de consultas (lector en qev.ini) es " + user +
                         ", el mismo usuario del servidor: indique otro, que sólo pueda leer, y ejecute qev-setup."},
-             {superuser, may_write(superuser)},
+             {superuser, empowered(superuser, "es superusuario")},
+             {creator, empowered(creator, "puede crear roles y puede crear bases de datos")},
+             {replicator, empowered(replicator, "puede eludir la seguridad de las filas y puede replicar el servidor")},
              {member, belongs(member, user)},
              {inserter, may_write(inserter)},
              {grouped, belongs(grouped, group)},
@@ -287,13 +297,25 @@ TEST_F(Typed, AReaderThatCanWriteOrBelongsToARoleIsRefusedAndNoWriterEndsAWorkst
         Settings named = settings;
         named.set("server/lector", reader);
         EXPECT_EQ(failure_of([&] { db.prepare_reader_role(named); }), refusal);
-        // Nor does a selection run as the server's user, nor as a member of a role.
-        if (reader == user || refusal.contains(" es miembro de ")) {
+        // Nor does a selection run as the server's user, nor as a role with an attribute or a member of a role.
+        if (refusal != may_write(reader)) {
             EXPECT_EQ(failure_of([&] { select_typed(db, named, clock, "SELECT 1", true); }), refusal);
         }
     }
-    db.execute(("DROP OWNED BY " + inserter + ", " + group + "; DROP ROLE " + superuser + ", " + member + ", " +
-                inserter + ", " + grouped + ", " + signaller + ", " + group)
+    // What the set-up found sound is looked at again at every selection.
+    Settings named = settings;
+    named.set("server/lector", later);
+    db.prepare_reader_role(named);
+    EXPECT_EQ(failure_of([&] { select_typed(db, named, clock, "SELECT 1", true); }), "(no failure)");
+    for (const auto& [given, refusal] :
+         {std::pair{"ALTER ROLE " + later + " SUPERUSER", empowered(later, "es superusuario")},
+          std::pair{"ALTER ROLE " + later + " NOSUPERUSER; GRANT " + group + " TO " + later, belongs(later, group)}}) {
+        db.execute(given.toUtf8().constData());
+        EXPECT_EQ(failure_of([&] { select_typed(db, named, clock, "SELECT 1", true); }), refusal);
+    }
+    db.execute(("DROP OWNED BY " + inserter + ", " + group + ", " + creator + ", " + replicator + ", " + later +
+                "; DROP ROLE " + superuser + ", " + member + ", " + inserter + ", " + grouped + ", " + signaller +
+                ", " + creator + ", " + replicator + ", " + later + ", " + group)
                    .toUtf8()
                    .constData());
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <QScopeGuard>
+#include <QTimer>
 
 #include "platform/core/failure.h"
 #include "platform/tables/engine/row_spool.h"
@@ -12,6 +13,9 @@ namespace {
 
 // How often a thread that waits for the engine paints the window and looks for Esc.
 constexpr std::chrono::milliseconds listening_period{20};
+// How often the transaction is held while the user is asked whether to cancel: well within a server's bound for a
+// transaction left idle.
+constexpr std::chrono::seconds holding_period{1};
 
 }  // namespace
 
@@ -200,9 +204,21 @@ void Connection::listen(bool hears_escape) {
     const auto done = qScopeGuard([this] { listening_ = false; });
     if (!hears_escape || cancel_confirmed_) {
         ui_.keep_alive();
-    } else if (ui_.check_user_cancel(cancel_confirmed_)) {
-        stop();
+    } else if (ui_.escape_pressed()) {
+        // The statement may end while the question stands, and leave its transaction idle, which a server ends as a
+        // stopped workstation's. The timer runs from the question's own event loop, which a stopped one cannot run.
+        QTimer holding;
+        holding.callOnTimeout([this] {
+            if (is_free()) engine_->hold_transaction();
+        });
+        holding.start(holding_period);
+        if (ui_.confirm_cancel(cancel_confirmed_)) stop();
     }
+}
+
+// Only the worker uses the connection while this thread waits.
+bool Connection::is_free() const {
+    return !worker_.valid() || worker_.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
 }
 
 }  // namespace qev::engine

@@ -63,6 +63,7 @@ private:
     void await_worker() noexcept;
     void finish(const Job& job, bool hears_escape);
     void listen(bool hears_escape);
+    bool is_free() const;
     void stop() noexcept;
 
     Ui& ui_;

@@ -83,6 +83,9 @@ public:
     // Before a report's first reading, outside any transaction: whatever keeps its long reading out of the others'
     // way.
     virtual void before_long_reading() = 0;
+    // Now and then while the user is asked something in the middle of a statement, once it has ended: its
+    // transaction, idle meanwhile, stays open.
+    virtual void hold_transaction() noexcept = 0;
     // Checks the structure of what the database keeps: `whole` also compares each index with its table, else every
     // page is read once. Answers what the person is told of the damage found, with what to do, and from then on
     // writes nothing more; blank when the database is sound, or checks its own pages as it reads them.

@@ -532,6 +532,14 @@ public:
     // A server's long reading holds up no one: nothing of it grows that another workstation's statements go through.
     void before_long_reading() override {}
 
+    // An empty statement, the least that the server answers, even in a transaction that has failed, starts again its
+    // bound for a transaction left idle.
+    void hold_transaction() noexcept override {
+        const PGTransactionStatusType status = PQtransactionStatus(native_);
+        if (lost_ || (status != PQTRANS_INTRANS && status != PQTRANS_INERROR)) return;
+        PQclear(PQexec(native_, ""));
+    }
+
 private:
     static constexpr std::size_t most_prepared = 500;
 

@@ -166,6 +166,9 @@ public:
 
     void set_stopping(bool stopping) noexcept override { stopping_.store(stopping, std::memory_order_relaxed); }
 
+    // A file's transaction stays open however long it stands idle.
+    void hold_transaction() noexcept override {}
+
     void before_long_reading() override {
         if (!being_read_.empty() || !sqlite3_get_autocommit(native_)) return;
         log_.before_long_reading([this] { return stopping_.load(std::memory_order_relaxed); });

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QThread>
 
 #include "platform/core/company_files.h"
@@ -21,6 +22,7 @@ constexpr int pages_between_copies = 1000;
 constexpr qint64 report_patience_ms = 30'000;
 constexpr unsigned long report_poll_us = 5000;
 
+// The connection's own patience for others, which a statement can set.
 int busy_timeout(sqlite3* native) {
     int milliseconds = 0;
     sqlite3_exec(
@@ -38,6 +40,7 @@ int busy_timeout(sqlite3* native) {
 SqliteLog::SqliteLog(sqlite3* native, const Text& database, std::function<bool()> writing,
                      std::function<bool()> damaged)
     : native_{native},
+      database_path_{QFile::encodeName(database)},
       log_path_{QFile::encodeName(QFileInfo{database}.dir().filePath(company_log_file))},
       writing_{std::move(writing)},
       damaged_{std::move(damaged)} {
@@ -48,6 +51,7 @@ SqliteLog::SqliteLog(sqlite3* native, const Text& database, std::function<bool()
 
 void SqliteLog::before_closing() noexcept {
     sqlite3_wal_hook(native_, nullptr, nullptr);
+    copier_ = {};
     if (damaged_()) sqlite3_db_config(native_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
@@ -67,17 +71,63 @@ void SqliteLog::before_long_reading(const std::function<bool()>& stopping) {
 
 int SqliteLog::committed(void* self, sqlite3*, const char*, int pages) {
     auto& log = *static_cast<SqliteLog*>(self);
-    // A file that keeps its length is written faster than one that grows again from nothing.
-    if (pages >= pages_between_copies && !log.damaged_()) log.empty_it();
+    if (pages < pages_between_copies || log.damaged_()) return SQLITE_OK;
+    // What is left to copy, as the last copy found it: all of it once the log started again since.
+    const int copied = log.copied_.load(std::memory_order_relaxed);
+    const int left = pages >= log.copied_of_.load(std::memory_order_relaxed) ? pages - copied : pages;
+    if (left > pages_between_copies) {
+        log.ask_for_a_copy();
+    } else {
+        // As little as SQLite would copy by itself; and only the writer in its turn can be sure that no other writer
+        // keeps the log from starting again.
+        int frames = 0, now_copied = 0;
+        if (log.copy(log.native_, SQLITE_CHECKPOINT_RESTART, frames, now_copied) != SQLITE_OK) log.ask_for_a_copy();
+    }
     return SQLITE_OK;
 }
 
-int SqliteLog::empty_it() {
-    const int patience = busy_timeout(native_);
-    sqlite3_busy_timeout(native_, 0);
-    const int result = sqlite3_wal_checkpoint_v2(native_, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
-    sqlite3_busy_timeout(native_, patience);
+int SqliteLog::copy(sqlite3* native, int mode, int& frames, int& copied) {
+    const int patience = busy_timeout(native);
+    sqlite3_busy_timeout(native, 0);
+    const int result = sqlite3_wal_checkpoint_v2(native, nullptr, mode, &frames, &copied);
+    sqlite3_busy_timeout(native, patience);
+    if (result == SQLITE_OK || result == SQLITE_BUSY) {
+        copied_of_.store(frames, std::memory_order_relaxed);
+        copied_.store(copied, std::memory_order_relaxed);
+    }
     return result;
+}
+
+void SqliteLog::ask_for_a_copy() {
+    const std::lock_guard lock{asking_};
+    copy_wanted_ = true;
+    if (!copier_.joinable()) copier_ = std::jthread{[this](const std::stop_token& stop) { copy_when_asked(stop); }};
+    asked_.notify_one();
+}
+
+void SqliteLog::copy_when_asked(const std::stop_token& stop) {
+    sqlite3* copier = nullptr;
+    const auto closing = qScopeGuard([&] { sqlite3_close_v2(copier); });
+    if (sqlite3_open_v2(database_path_.constData(), &copier, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return;
+    // Its closing is never the last: the log stays, and is copied by nobody but this thread while it runs.
+    int keep = 1;
+    sqlite3_file_control(copier, "main", SQLITE_FCNTL_PERSIST_WAL, &keep);
+    sqlite3_db_config(copier, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // A connection finds the log at its first reading, and copies nothing before it.
+    if (sqlite3_exec(copier, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr) != SQLITE_OK) return;
+    for (;;) {
+        {
+            std::unique_lock lock{asking_};
+            if (!asked_.wait(lock, stop, [this] { return copy_wanted_; })) return;
+            copy_wanted_ = false;
+        }
+        if (damaged_()) continue;
+        // The copy takes no lock of the writers'. Once all of the log is in the file, having it start again takes
+        // their lock for a moment, or gives up at once while one of them writes or anybody reads through the log.
+        int frames = 0, copied = 0;
+        if (copy(copier, SQLITE_CHECKPOINT_PASSIVE, frames, copied) == SQLITE_OK && frames > 0 && copied == frames)
+            copy(copier, SQLITE_CHECKPOINT_RESTART, frames, copied);
+    }
 }
 
 qint64 SqliteLog::length() const {
