@@ -121,9 +121,9 @@ TEST(CompanyFiles, TheirNamesTypedInASaveDialogAskOnlyAboutTheFileThatIsWritten)
     }
 }
 
-// A second name of qev.sqlite in the company's folder is qev.sqlite on every road that reads a file from outside, and
-// is refused before it is opened: opening and closing it would drop SQLite's locks of the whole process, and another
-// process would delete the log under this one.
+// A second name of qev.sqlite in the company's folder is qev.sqlite on every road that reads a file from outside. A
+// road that opened and closed it would drop SQLite's locks of the whole process: another process would then delete
+// the log under this one, and its next write would be lost, which the count of the rows shows.
 TEST(CompanyFiles, ASecondNameOfTheDatabaseIsRefusedOnEveryRoadThatReadsAFile) {
     if (testing_on_postgresql()) GTEST_SKIP() << "The server's files are not in the folder";
     Clerk clerk;

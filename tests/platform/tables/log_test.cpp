@@ -6,6 +6,7 @@
 
 #include "platform/tables/engine/sqlite_log.h"
 #include "small_tables.h"
+#include "support/other_connection.h"
 
 namespace qev {
 namespace {
@@ -86,6 +87,43 @@ TEST_F(TheLog, IsWaitedForByAReportThatBeginsWhileItIsLongUntilNobodyReadsThroug
     const Clock::time_point started = Clock::now();
     reporter.db.before_long_reading();
     EXPECT_LT(Clock::now() - started, 5s);
+}
+
+// A report that waited for the log has it start again before it reads, though a write that began before the wait's end
+// commits after it: else its reading would keep the log from starting again, and the log would grow while it reads.
+TEST_F(TheLog, StartsAgainBeforeAReportThatWaitedForItReads) {
+    Desk reporter{folder};
+    // Another program's connection, which copies nothing of the log by itself.
+    SqliteConnection writer{folder.path_of("qev.sqlite")};
+    ASSERT_TRUE(writer.run("PRAGMA wal_autocheckpoint = 0"));
+    db.snapshot([&] {
+        EXPECT_TRUE(db.rows(item).any());
+        while (length() <= engine::long_log_bytes)
+            ASSERT_TRUE(
+                writer.run("INSERT INTO remark (topic, words) SELECT 'nota', printf('%.2000c', 'x') FROM"
+                           " (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200)"
+                           " SELECT i FROM n)"));
+        ASSERT_TRUE(writer.run("BEGIN IMMEDIATE"));
+        ASSERT_TRUE(writer.run("INSERT INTO item (shelf, code) VALUES (4, 1)"));
+    });
+    bool committed = false;
+    const auto commit = [&] {
+        if (!std::exchange(committed, true)) {
+            EXPECT_TRUE(writer.run("COMMIT"));
+        }
+    };
+    reporter.ui.on_escape_poll = [&] {
+        commit();
+        return false;
+    };
+    reporter.db.before_long_reading();
+    commit();
+    reporter.db.snapshot([&] {
+        EXPECT_TRUE(reporter.db.rows(item).any());
+        there.db.insert(item, {4, 2});
+        there.db.insert(item, {4, 3});
+        EXPECT_LE(length(), engine::kept_log_bytes);
+    });
 }
 
 // Once a long reading ends, what the log gathered beside it can be copied into the file: however much that is, the

@@ -60,12 +60,16 @@ void SqliteLog::before_long_reading(const std::function<bool()>& stopping) {
     QElapsedTimer waited;
     for (waited.start(); !stopping() && waited.elapsed() < report_patience_ms; QThread::usleep(report_poll_us)) {
         // Copying beside the writers takes no lock of theirs. Once all of the log is in the file, nobody reads
-        // through it: a reading that begins then reads the file alone, and the log starts again at the next commit.
+        // through it; but the readings that begin as soon as this one would keep it from starting again as the writers
+        // go on adding to it. So it starts again now, taking the writers' lock for a moment, while it is free.
         int frames = 0, copied = 0;
-        const int result = sqlite3_wal_checkpoint_v2(native_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, &copied);
+        const int result = copy(native_, SQLITE_CHECKPOINT_PASSIVE, frames, copied);
         // A user who may only read the folder copies nothing, and has nothing to wait for.
         if (result != SQLITE_OK && result != SQLITE_BUSY) return;
-        if (length() <= long_log_bytes || (result == SQLITE_OK && copied == frames)) return;
+        if (length() <= long_log_bytes) return;
+        if (result == SQLITE_OK && copied == frames &&
+            copy(native_, SQLITE_CHECKPOINT_RESTART, frames, copied) == SQLITE_OK)
+            return;
     }
 }
 
