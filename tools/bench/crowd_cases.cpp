@@ -101,6 +101,26 @@ double percentile(const std::vector<double>& sorted, double fraction) {
     return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(fraction * static_cast<double>(sorted.size())))];
 }
 
+// What the members of a crowd printed: the seconds of each step by its name, sorted, and how many steps were told to
+// wait.
+struct Tally {
+    std::map<QByteArray, std::vector<double>> times;
+    int busy = 0;
+};
+
+Tally tally(const std::vector<QByteArray>& printed_by_each) {
+    Tally tallied;
+    for (const QByteArray& printed : printed_by_each) {
+        for (const QByteArray& line : printed.split('\n')) {
+            const QByteArrayList cells = line.split('\t');
+            if (cells.size() == 2) tallied.times[cells[0]].push_back(cells[1].toDouble());
+            if (line == "busy") ++tallied.busy;
+        }
+    }
+    for (auto& [name, each] : tallied.times) std::ranges::sort(each);
+    return tallied;
+}
+
 void start_crowd_soon() {
     qputenv("QEV_BENCH_CROWD_START",
             QByteArray::number(static_cast<qint64>((Clock::now() + warning).time_since_epoch().count())));
@@ -124,17 +144,8 @@ constexpr char typing_case_name[] = "clerks typing entries";
 
 Figures typing_of(const Trial& trial, int count) {
     start_crowd_soon();
-    std::map<QByteArray, std::vector<double>> times;
-    int busy = 0;
-    for (const QByteArray& printed : trial.crowd(typing_case_name, count)) {
-        for (const QByteArray& line : printed.split('\n')) {
-            const QByteArrayList cells = line.split('\t');
-            if (cells.size() == 2) times[cells[0]].push_back(cells[1].toDouble());
-            if (line == "busy") ++busy;
-        }
-    }
+    auto [times, busy] = tally(trial.crowd(typing_case_name, count));
     require(!times["storing"].empty(), "No entry was stored");
-    for (auto& [name, each] : times) std::ranges::sort(each);
     return {{"entries a second", static_cast<double>(times["storing"].size()) / static_cast<double>(span.count())},
             {"look-up p99 (s)", percentile(times["look-up"], 0.99)},
             {"longest look-up (s)", times["look-up"].back()},
@@ -192,19 +203,11 @@ double log_peak_megabytes(const Trial& trial, const std::function<void()>& work)
 
 Figures postings_beside_readers(const Trial& trial, int posting) {
     start_crowd_soon();
-    std::map<QByteArray, std::vector<double>> times;
-    int busy = 0;
-    const double log_peak = log_peak_megabytes(trial, [&] {
-        for (const QByteArray& printed : trial.crowd(beside_readers_case_name, readers + posting)) {
-            for (const QByteArray& line : printed.split('\n')) {
-                const QByteArrayList cells = line.split('\t');
-                if (cells.size() == 2) times[cells[0]].push_back(cells[1].toDouble());
-                if (line == "busy") ++busy;
-            }
-        }
-    });
+    Tally tallied;
+    const double log_peak =
+        log_peak_megabytes(trial, [&] { tallied = tally(trial.crowd(beside_readers_case_name, readers + posting)); });
+    auto& [times, busy] = tallied;
     require(!times["posting"].empty() && !times["report"].empty(), "Nothing was posted or read");
-    for (auto& [name, each] : times) std::ranges::sort(each);
     return {{"entries a second", static_cast<double>(times["posting"].size()) / static_cast<double>(span.count())},
             {"posting p99 (s)", percentile(times["posting"], 0.99)},
             {"longest posting (s)", times["posting"].back()},
@@ -245,19 +248,11 @@ void type_or_report_through_the_span(Trial& trial) {
 Figures typing_beside_reports(const Trial& trial, int reading) {
     start_crowd_soon();
     qputenv("QEV_BENCH_READERS", QByteArray::number(reading));
-    std::map<QByteArray, std::vector<double>> times;
-    int busy = 0;
-    const double log_peak = log_peak_megabytes(trial, [&] {
-        for (const QByteArray& printed : trial.crowd(typing_beside_reports_case_name, reading + workstations)) {
-            for (const QByteArray& line : printed.split('\n')) {
-                const QByteArrayList cells = line.split('\t');
-                if (cells.size() == 2) times[cells[0]].push_back(cells[1].toDouble());
-                if (line == "busy") ++busy;
-            }
-        }
-    });
+    Tally tallied;
+    const double log_peak = log_peak_megabytes(
+        trial, [&] { tallied = tally(trial.crowd(typing_beside_reports_case_name, reading + workstations)); });
+    auto& [times, busy] = tallied;
     require(!times["storing"].empty() && (reading == 0 || !times["report"].empty()), "Nothing was stored or read");
-    for (auto& [name, each] : times) std::ranges::sort(each);
     // From the start, between two stores anywhere in the office, and from the last to the end.
     std::vector<double> moments = times["stored"];
     moments.insert(moments.begin(), 0);
