@@ -142,18 +142,25 @@ Figures postings_of(const Trial& trial, int count) {
 
 constexpr char typing_case_name[] = "clerks typing entries";
 
-Figures typing_of(const Trial& trial, int count) {
-    start_crowd_soon();
-    auto [times, busy] = tally(trial.crowd(typing_case_name, count));
-    require(!times["storing"].empty(), "No entry was stored");
+// How fast the clerks typed, and how long each of their steps took.
+Figures typing_figures(Tally& tallied) {
+    auto& times = tallied.times;
     return {{"entries a second", static_cast<double>(times["storing"].size()) / static_cast<double>(span.count())},
             {"look-up p99 (s)", percentile(times["look-up"], 0.99)},
             {"longest look-up (s)", times["look-up"].back()},
             {"opening an entry p99 (s)", percentile(times["opening"], 0.99)},
             {"longest opening (s)", times["opening"].back()},
             {"storing p99 (s)", percentile(times["storing"], 0.99)},
-            {"longest storing (s)", times["storing"].back()},
-            {"busy messages", static_cast<double>(busy)}};
+            {"longest storing (s)", times["storing"].back()}};
+}
+
+Figures typing_of(const Trial& trial, int count) {
+    start_crowd_soon();
+    Tally tallied = tally(trial.crowd(typing_case_name, count));
+    require(!tallied.times["storing"].empty(), "No entry was stored");
+    Figures figures = typing_figures(tallied);
+    figures.push_back({"busy messages", static_cast<double>(tallied.busy)});
+    return figures;
 }
 
 constexpr char beside_readers_case_name[] = "workstations posting beside readers";
@@ -259,17 +266,12 @@ Figures typing_beside_reports(const Trial& trial, int reading) {
     moments.push_back(static_cast<double>(span.count()));
     double gap = 0;
     for (std::size_t at = 1; at < moments.size(); ++at) gap = std::max(gap, moments[at] - moments[at - 1]);
-    return {{"entries a second", static_cast<double>(times["storing"].size()) / static_cast<double>(span.count())},
-            {"storing p99 (s)", percentile(times["storing"], 0.99)},
-            {"longest storing (s)", times["storing"].back()},
-            {"opening an entry p99 (s)", percentile(times["opening"], 0.99)},
-            {"longest opening (s)", times["opening"].back()},
-            {"look-up p99 (s)", percentile(times["look-up"], 0.99)},
-            {"longest look-up (s)", times["look-up"].back()},
-            {"longest gap without a store (s)", gap},
-            {"longest report (s)", times["report"].empty() ? 0 : times["report"].back()},
-            {"busy messages", static_cast<double>(busy)},
-            {"log peak MB", log_peak}};
+    Figures figures = typing_figures(tallied);
+    figures.insert(figures.end(), {{"longest gap without a store (s)", gap},
+                                   {"longest report (s)", times["report"].empty() ? 0 : times["report"].back()},
+                                   {"busy messages", static_cast<double>(busy)},
+                                   {"log peak MB", log_peak}});
+    return figures;
 }
 
 const Cases cases{{
