@@ -125,7 +125,7 @@ void Database::snapshot(const std::function<void()>& work) {
 
 void Database::before_long_reading() {
     Session& open = session();
-    if (open.transactions.is_idle()) open.connection->before_long_reading();
+    if (open.transactions.is_idle()) open.connection->before_long_reading(longest_wait_for_a_reading);
 }
 
 RecordLock Database::try_lock(const TableSchema& table, const Values& key) {

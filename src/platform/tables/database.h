@@ -5,6 +5,7 @@
 // Anything else that goes wrong is a Failure in plain Spanish, and undoes the transaction in which it happened.
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 #include "platform/core/failure.h"
@@ -194,8 +195,9 @@ public:
     // Every read of `work` sees the same state of the tables. `work` runs once and neither writes nor waits for a lock.
     // Other workstations commit meanwhile, unseen.
     void snapshot(const std::function<void()>& work);
-    // Before a report's first reading, which may be long. On SQLite, while the log beside the file is long, it waits
-    // for the readings of other workstations to end first, so that the log can start again; Esc is heard meanwhile.
+    // Before a report's first reading, which may be long. On SQLite, while the log beside the file is long, it copies
+    // the log first, and waits for the readings of other workstations that keep it from doing so and began less than
+    // a while ago, telling whose; it waits for no writer. Esc is heard meanwhile.
     void before_long_reading();
 
     // Record locks.
@@ -242,6 +244,9 @@ public:
 
     // Called before every statement that writes, commits included, so that a test can make the Nth one fail.
     std::function<void()> before_write;
+    // A report waits only for the readings of other workstations that began less than this ago; so that a test can
+    // make one old.
+    std::chrono::milliseconds longest_wait_for_a_reading{30'000};
     // What a SQLite company's folder is on, as statfs numbers its kind of file system, with a FUSE one's subtype; so
     // that a test can open one on a file system of the network. Blank, the system says.
     std::function<std::pair<long, Text>(const Text& folder)> file_system_of;

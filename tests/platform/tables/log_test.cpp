@@ -1,6 +1,7 @@
 // The log beside a SQLite file, beside a reading that lasts: nobody else waits for it, and it is kept small.
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QThread>
 
@@ -70,60 +71,91 @@ TEST_F(TheLog, GrowsBesideALongReadingWithoutKeepingAnyoneWaitingAndIsCutBackOnc
     EXPECT_THAT(clerk.ui.waits, testing::IsEmpty());
 }
 
-// A report that begins while the log is long waits for the reading that keeps it so, hearing Esc; with nobody reading
-// through it, it goes at once.
-TEST_F(TheLog, IsWaitedForByAReportThatBeginsWhileItIsLongUntilNobodyReadsThroughIt) {
+// A report that begins while the log is long waits for another workstation's reading that keeps it so, telling its
+// clerk whose, looking for Esc every few milliseconds; a reading that began longer than the report's patience ago is
+// not waited for, and neither is a reading that has ended.
+TEST_F(TheLog, IsWaitedForByAReportOnlyForAYoungReadingWhoseWorkstationItNamesHearingEsc) {
     Desk reporter{folder};
-    int polls = 0;
-    reporter.ui.on_escape_poll = [&] { return ++polls == 10; };
-    reporter.ui.expect_box("Cancela el programa (S/N)?", Answer::yes);
+    db.set_workstation("PEÑAROL");
+    std::vector<Clock::time_point> told;
+    reporter.ui.on_wait = [&] {
+        told.push_back(Clock::now());
+        if (told.size() == 10) throw Cancelled{};
+    };
     db.snapshot([&] {
         EXPECT_TRUE(db.rows(item).any());
         grow_it();
         EXPECT_THROW(reporter.db.before_long_reading(), Cancelled);
+        ASSERT_EQ(told.size(), 10U);
+        EXPECT_EQ(reporter.ui.waits.front(), "El informe espera que el puesto PEÑAROL termine su lectura.");
+        for (std::size_t at = 1; at < told.size(); ++at) EXPECT_LT(told[at] - told[at - 1], 100ms) << at;
+
+        // Older than the report's patience, it is no longer waited for.
+        reporter.ui.waits.clear();
+        reporter.ui.on_wait = nullptr;
+        QThread::msleep(50);
+        reporter.db.longest_wait_for_a_reading = 50ms;
+        reporter.db.before_long_reading();
+        EXPECT_THAT(reporter.ui.waits, testing::IsEmpty());
     });
-    EXPECT_EQ(polls, 10);
-    reporter.ui.on_escape_poll = nullptr;
-    const Clock::time_point started = Clock::now();
+    reporter.db.longest_wait_for_a_reading = 30s;
     reporter.db.before_long_reading();
-    EXPECT_LT(Clock::now() - started, 5s);
+    EXPECT_THAT(reporter.ui.waits, testing::IsEmpty());
 }
 
-// A report that waited for the log has it start again before it reads, though a write that began before the wait's end
-// commits after it: else its reading would keep the log from starting again, and the log would grow while it reads.
-TEST_F(TheLog, StartsAgainBeforeAReportThatWaitedForItReads) {
+// A report that begins while the log is long and another program is in the middle of its write waits for nobody; that
+// write's commit, or the next, has the log start again once the report's reading no longer needs it.
+TEST_F(TheLog, KeepsNoReportWaitingForAWriterAndStartsAgainOnceTheReportsReadingEnds) {
     Desk reporter{folder};
-    // Another program's connection, which copies nothing of the log by itself.
     SqliteConnection writer{folder.path_of("qev.sqlite")};
     ASSERT_TRUE(writer.run("PRAGMA wal_autocheckpoint = 0"));
     db.snapshot([&] {
         EXPECT_TRUE(db.rows(item).any());
-        while (length() <= engine::long_log_bytes)
-            ASSERT_TRUE(
-                writer.run("INSERT INTO remark (topic, words) SELECT 'nota', printf('%.2000c', 'x') FROM"
-                           " (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200)"
-                           " SELECT i FROM n)"));
-        ASSERT_TRUE(writer.run("BEGIN IMMEDIATE"));
-        ASSERT_TRUE(writer.run("INSERT INTO item (shelf, code) VALUES (4, 1)"));
+        grow_it();
     });
-    bool committed = false;
-    const auto commit = [&] {
-        if (!std::exchange(committed, true)) {
-            EXPECT_TRUE(writer.run("COMMIT"));
-        }
-    };
-    reporter.ui.on_escape_poll = [&] {
-        commit();
-        return false;
-    };
+    ASSERT_TRUE(writer.run("BEGIN IMMEDIATE"));
+    ASSERT_TRUE(writer.run("INSERT INTO item (shelf, code) VALUES (4, 1)"));
+    const Clock::time_point started = Clock::now();
     reporter.db.before_long_reading();
-    commit();
+    EXPECT_LT(Clock::now() - started, 5s);
+    EXPECT_THAT(reporter.ui.waits, testing::IsEmpty());
     reporter.db.snapshot([&] {
         EXPECT_TRUE(reporter.db.rows(item).any());
-        there.db.insert(item, {4, 2});
-        there.db.insert(item, {4, 3});
-        EXPECT_LE(length(), engine::kept_log_bytes);
+        ASSERT_TRUE(writer.run("COMMIT"));
     });
+    const Clock::time_point ended = Clock::now();
+    for (int line = 2; length() > engine::kept_log_bytes && Clock::now() - ended < 20s; ++line) {
+        there.db.insert(item, {4, line});
+        QThread::msleep(10);
+    }
+    EXPECT_LE(length(), engine::kept_log_bytes);
+}
+
+// A copier that cannot open the file returns, saying why on the status line once; the next commit that asks for a copy
+// starts it again, and the log starts again once it can be copied.
+TEST_F(TheLog, IsCopiedByACopierStartedAgainAfterItFailedAndWhatItMetIsTold) {
+    const Text database = folder.path_of("qev.sqlite"), away = database + ".fuera";
+    db.snapshot([&] {
+        EXPECT_TRUE(db.rows(item).any());
+        ASSERT_TRUE(QFile::rename(database, away));
+        grow_it(qint64{8} << 20);
+        ASSERT_TRUE(QFile::rename(away, database));
+    });
+    for (int tries = 0; tries < 100 && there.ui.status_messages.empty(); ++tries) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    EXPECT_THAT(
+        there.ui.status_messages,
+        testing::ElementsAre("El registro de la base de datos no se pudo copiar en qev.sqlite: no se pudo abrir "
+                             "la base de datos para escribir en ella. Se intentará de nuevo con la próxima "
+                             "grabación."));
+    const Clock::time_point ended = Clock::now();
+    for (int line = 1; length() > engine::kept_log_bytes && Clock::now() - ended < 20s; ++line) {
+        there.db.insert(item, {3, line});
+        QThread::msleep(10);
+    }
+    EXPECT_LE(length(), engine::kept_log_bytes);
 }
 
 // Once a long reading ends, what the log gathered beside it can be copied into the file: however much that is, the

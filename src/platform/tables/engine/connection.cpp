@@ -13,6 +13,8 @@ namespace {
 
 // How often a thread that waits for the engine paints the window and looks for Esc.
 constexpr std::chrono::milliseconds listening_period{20};
+// How often a report that waits for another's reading looks whether it can go.
+constexpr std::chrono::milliseconds reading_pause{10};
 // How often the transaction is held while the user is asked whether to cancel: well within a server's bound for a
 // transaction left idle.
 constexpr std::chrono::seconds holding_period{1};
@@ -132,8 +134,15 @@ Text Connection::check(bool whole) {
     return found;
 }
 
-void Connection::before_long_reading() {
-    at_pace(Pace::slow, true, [&] { engine_->before_long_reading(); });
+void Connection::before_long_reading(std::chrono::milliseconds patience) {
+    for (;;) {
+        std::optional<Text> ahead;
+        at_pace(Pace::slow, true, [&] { ahead = engine_->reading_to_wait_for(patience); });
+        if (!ahead) return;
+        ui_.wait(is_blank(*ahead) ? Text{"El informe espera que otro puesto termine su lectura."}
+                                  : "El informe espera que el puesto " + *ahead + " termine su lectura.",
+                 reading_pause);
+    }
 }
 
 void Connection::at_pace(Pace pace, bool hears_escape, const std::function<void()>& work, const Text& writes) {

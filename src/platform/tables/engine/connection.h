@@ -50,7 +50,9 @@ public:
     // The engine's own, at its pace (engine.h).
     void begin(TransactionKind kind);
     Text check(bool whole);
-    void before_long_reading();
+    // Before a report's first reading: waits for the readings of other workstations that keep its reading in the way,
+    // those that began less than `patience` ago, telling whose. Esc throws Cancelled.
+    void before_long_reading(std::chrono::milliseconds patience);
 
 private:
     using Job = std::shared_future<void>;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <future>
@@ -80,9 +81,10 @@ public:
     virtual void set_stopping(bool stopping) noexcept = 0;
     // Returns once no other workstation is writing, for a writing one, and once the state to be read is fixed.
     virtual void begin(TransactionKind kind) = 0;
-    // Before a report's first reading, outside any transaction: whatever keeps its long reading out of the others'
-    // way.
-    virtual void before_long_reading() = 0;
+    // Before a report's first reading, outside any transaction, again and again until it answers none: whatever keeps
+    // its long reading out of the others' way, and the name of the workstation whose reading, begun less than
+    // `patience` ago, it is to wait for first, blank when that one's is not known. It never waits itself.
+    virtual std::optional<Text> reading_to_wait_for(std::chrono::milliseconds patience) = 0;
     // Now and then while the user is asked something in the middle of a statement, once it has ended: its
     // transaction, idle meanwhile, stays open.
     virtual void hold_transaction() noexcept = 0;

@@ -530,7 +530,7 @@ public:
     Text check(bool) override { return {}; }
 
     // A server's long reading holds up no one: nothing of it grows that another workstation's statements go through.
-    void before_long_reading() override {}
+    std::optional<Text> reading_to_wait_for(std::chrono::milliseconds) override { return std::nullopt; }
 
     // An empty statement, the least that the server answers, even in a transaction that has failed, starts again its
     // bound for a transaction left idle.

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
@@ -104,10 +105,16 @@ constexpr int steps_between_questions = 1000;
 // log to be emptied first, when it is long (sqlite_log.h).
 class SqliteEngine final : public Engine {
 public:
-    // Takes the connection over, of the database at `path`, whose writers' line is `turn`.
-    SqliteEngine(sqlite3* native, const Text& path, const FileWritersTurn& turn)
+    // Takes the connection over, of the database at `path`, whose writers' line is `turn`, in `turn_file`.
+    SqliteEngine(Ui& ui, sqlite3* native, const Text& path, const FileWritersTurn& turn, const Text& turn_file)
         : native_{native},
-          log_{native, path, [&turn] { return turn.is_in_line(); }, [this] { return was_found_damaged(); }} {
+          log_{native,
+               path,
+               turn_file,
+               {.writing = [&turn] { return turn.is_in_line(); },
+                .damaged = [this] { return was_found_damaged(); },
+                .name = [&turn] { return turn.name(); },
+                .tell = [this, &ui](const Text& message) { tell(ui, message); }}} {
         sqlite3_extended_result_codes(native, 1);
         sqlite3_busy_timeout(native, static_cast<int>(silent_wait.count()));
         sqlite3_set_authorizer(native, note, this);
@@ -127,9 +134,13 @@ public:
     // The texts go into the spool as they are kept, and the user's side makes them values.
     std::int64_t run(const Statement& statement, const Rows& rows) override {
         const Held held = hold(statement);
+        // A result read as it comes outside a transaction is a reading of its own, which others may wait for.
+        if (rows.between && being_read_.empty() && !log_.is_reading() && sqlite3_get_autocommit(native_))
+            log_.reading_began();
         if (rows.between) being_read_.push_back(held.reach);
         const auto read = qScopeGuard([&] {
             if (rows.between) being_read_.pop_back();
+            if (log_.is_reading() && being_read_.empty() && sqlite3_get_autocommit(native_)) log_.reading_ended();
         });
         sqlite3_stmt* const native = held.statement;
         if (!native) return 0;  // a text of only blanks or comments
@@ -164,20 +175,25 @@ public:
         }
     }
 
-    void set_stopping(bool stopping) noexcept override { stopping_.store(stopping, std::memory_order_relaxed); }
+    // A copy of the log asks nothing as it goes, and is interrupted.
+    void set_stopping(bool stopping) noexcept override {
+        stopping_.store(stopping, std::memory_order_relaxed);
+        if (stopping) sqlite3_interrupt(native_);
+    }
 
     // A file's transaction stays open however long it stands idle.
     void hold_transaction() noexcept override {}
 
-    void before_long_reading() override {
-        if (!being_read_.empty() || !sqlite3_get_autocommit(native_)) return;
-        log_.before_long_reading([this] { return stopping_.load(std::memory_order_relaxed); });
+    std::optional<Text> reading_to_wait_for(std::chrono::milliseconds patience) override {
+        if (!being_read_.empty() || !sqlite3_get_autocommit(native_)) return std::nullopt;
+        return log_.reading_to_wait_for(patience);
     }
 
-    // A reading one takes its snapshot at its first read.
+    // A reading one takes its snapshot at its first read, and lasts until it ends.
     void begin(TransactionKind kind) override {
         if (kind == TransactionKind::writing) return command("BEGIN IMMEDIATE");
         command("BEGIN");
+        log_.reading_began();
         run({"SELECT 1 FROM sqlite_master LIMIT 1"}, {});
     }
 
@@ -200,6 +216,18 @@ public:
 
 private:
     static constexpr int most_findings = 20;
+
+    // On the status line, from the window's thread, while the connection is open.
+    void tell(Ui& ui, const Text& message) {
+        QCoreApplication* const application = QCoreApplication::instance();
+        if (!application) return;
+        QMetaObject::invokeMethod(
+            application,
+            [&ui, message, open = std::weak_ptr{open_}] {
+                if (open.lock()) ui.show_status_message(message);
+            },
+            Qt::QueuedConnection);
+    }
 
     void note_damage() noexcept { damaged_.store(true, std::memory_order_relaxed); }
     bool was_found_damaged() const noexcept { return damaged_.load(std::memory_order_relaxed); }
@@ -358,6 +386,7 @@ private:
 
     SqliteDialect dialect_;
     sqlite3* native_;
+    const std::shared_ptr<bool> open_ = std::make_shared<bool>(true);
     std::atomic<bool> stopping_ = false;
     std::atomic<bool> damaged_ = false;
     SqliteLog log_;
@@ -435,7 +464,8 @@ Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing,
                                                                               : "?mode=rw");
     require(native, "No se pudo abrir la base de datos " + path + ". Verifique la carpeta y sus permisos.");
     auto turn = std::make_unique<FileWritersTurn>(settings.path_of(company_turn_file));
-    auto connection = std::make_unique<Connection>(ui, std::make_unique<SqliteEngine>(native, path, *turn));
+    auto connection = std::make_unique<Connection>(
+        ui, std::make_unique<SqliteEngine>(ui, native, path, *turn, settings.path_of(company_turn_file)));
     require(forbid_quoted_texts(native), "La biblioteca de SQLite no permite configurar la conexión.");
     retry_while_busy(ui, *connection, [&] {
         if (reading_only) require_readable(*connection, path);

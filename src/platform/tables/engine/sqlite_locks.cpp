@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include <QFile>
 #include <QScopeGuard>
@@ -125,6 +127,7 @@ void FileWritersTurn::leave() noexcept {
 }
 
 void FileWritersTurn::set_name(const Text& name) {
+    name_text_ = name;
     const QByteArray bytes = name.toUtf8().left(name_size - 1);
     name_.assign(name_size, '\0');
     name_[0] = static_cast<char>(bytes.size());
@@ -143,6 +146,62 @@ Text FileWritersTurn::whose_turn() {
     std::array<char, name_size> name{};
     if (::pread(file_.descriptor(), name.data(), name.size(), name_at(*first - places)) != name_size) return {};
     return Text::fromUtf8(name.data() + 1, std::min<int>(static_cast<unsigned char>(name[0]), name_size - 1));
+}
+
+FileReadings::FileReadings(const Text& path) : file_{path, "el archivo de turnos de escritura"} {}
+
+void FileReadings::begin(const Text& name) {
+    if (!slot_) {
+        std::uint64_t slot = 0;
+        while (!file_.set(F_WRLCK, bytes + static_cast<off_t>(slot))) {
+            if (!RangeLocks::is_held(errno)) file_.fail();
+            if (++slot == most_readers) return;  // nobody is told of this reading
+        }
+        slot_ = slot;
+    }
+    std::array<char, record_size> record{};
+    const QByteArray encoded = name.toUtf8().left(name_size - 1);
+    record[0] = static_cast<char>(encoded.size());
+    std::copy(encoded.begin(), encoded.end(), record.begin() + 1);
+    const std::int64_t since = std::chrono::steady_clock::now().time_since_epoch().count();
+    std::memcpy(record.data() + name_size, &since, sizeof since);
+    // Nobody waits for a reading that is not told.
+    [[maybe_unused]] const ssize_t written =
+        ::pwrite(file_.descriptor(), record.data(), record.size(), record_at(*slot_));
+}
+
+void FileReadings::end() noexcept {
+    if (!slot_) return;
+    const std::int64_t none = 0;
+    [[maybe_unused]] const ssize_t written =
+        ::pwrite(file_.descriptor(), &none, sizeof none, record_at(*slot_) + name_size);
+}
+
+std::optional<FileReadings::Reading> FileReadings::oldest_begun_within(std::chrono::milliseconds patience) {
+    const Moment now = std::chrono::steady_clock::now();
+    std::optional<Reading> oldest;
+    // The system names any one held byte of a range, so the bytes on either side of it are looked at apart.
+    std::vector<std::pair<off_t, off_t>> ranges{{bytes, bytes + static_cast<off_t>(most_readers)}};
+    while (!ranges.empty()) {
+        const auto [from, end] = ranges.back();
+        ranges.pop_back();
+        const std::optional<off_t> held = from < end ? file_.held_within(from, end - from) : std::nullopt;
+        if (!held) continue;
+        ranges.push_back({from, *held});
+        ranges.push_back({*held + 1, end});
+        std::array<char, record_size> record{};
+        if (::pread(file_.descriptor(), record.data(), record.size(),
+                    record_at(static_cast<std::uint64_t>(*held - bytes))) != record_size)
+            continue;
+        std::int64_t since = 0;
+        std::memcpy(&since, record.data() + name_size, sizeof since);
+        const Moment began{Moment::duration{since}};
+        if (since == 0 || now - began >= patience || (oldest && oldest->since <= began)) continue;
+        oldest = Reading{
+            Text::fromUtf8(record.data() + 1, std::min<int>(static_cast<unsigned char>(record[0]), name_size - 1)),
+            began};
+    }
+    return oldest;
 }
 
 }  // namespace qev::engine

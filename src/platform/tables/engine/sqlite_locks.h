@@ -1,5 +1,5 @@
-// The record locks and the writers' line of a SQLite company: byte-range locks on its side files, qev.locks and
-// qev.turn.
+// The record locks, the writers' line and the long readings of a SQLite company: byte-range locks on its side files,
+// qev.locks and qev.turn.
 //
 // Each lock belongs to the open file description, not to the process, and dies with it: no other opening of the file
 // lets it go, and a workstation killed holds nothing. A side file is opened late, so that a folder without write
@@ -7,6 +7,7 @@
 // would have this program write wherever it leads, and never waiting for a pipe.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -70,6 +71,7 @@ public:
     void leave() noexcept override;
     // In the line or in the turn.
     bool is_in_line() const { return in_line_; }
+    const Text& name() const { return name_text_; }
     // A length, then the name in UTF-8, which a workstation's ten characters always leave room for.
     void set_name(const Text& name) override;
     // The lowest place held ahead of this one; a lock that the system finds among several may be any of them.
@@ -91,6 +93,38 @@ private:
     std::uint64_t place_ = 0;
     bool in_line_ = false;
     std::string name_ = std::string(name_size, '\0');
+    Text name_text_;
+};
+
+// Who reads through the log, beside the writers' line in qev.turn, so that a report can tell its clerk whom it waits
+// for. Each workstation that reads holds a byte of its own among the readers' until it closes, and keeps in that
+// byte's record its name and when its present reading began, or 0 while it reads nothing. The moments are of the
+// machine's steady clock, which every process of the machine shares. A workstation killed holds its byte no longer,
+// and whatever its record says is nobody's.
+class FileReadings {
+public:
+    using Moment = std::chrono::steady_clock::time_point;
+    struct Reading {
+        Text name;
+        Moment since;
+    };
+
+    explicit FileReadings(const Text& path);
+
+    void begin(const Text& name);
+    void end() noexcept;
+    // Of the other workstations' readings, the one that began first among those that began less than `patience` ago.
+    std::optional<Reading> oldest_begun_within(std::chrono::milliseconds patience);
+
+private:
+    static constexpr off_t bytes = off_t{2} << 20, records = off_t{256} << 10;
+    static constexpr std::uint64_t most_readers = 4096;
+    static constexpr int name_size = 32;
+    static constexpr int record_size = name_size + sizeof(std::int64_t);
+    static off_t record_at(std::uint64_t slot) { return records + static_cast<off_t>(slot) * record_size; }
+
+    RangeLocks file_;
+    std::optional<std::uint64_t> slot_;
 };
 
 }  // namespace qev::engine

@@ -4,11 +4,9 @@
 #include <sys/stat.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
-#include <QThread>
 
 #include "platform/core/company_files.h"
 #include "platform/core/failure.h"
@@ -18,9 +16,6 @@ namespace {
 
 // As often as SQLite would copy the log by itself.
 constexpr int pages_between_copies = 1000;
-// A report waits no longer than the longest report of an office takes to read, and then reads all the same.
-constexpr qint64 report_patience_ms = 30'000;
-constexpr unsigned long report_poll_us = 5000;
 
 // The connection's own patience for others, which a statement can set.
 int busy_timeout(sqlite3* native) {
@@ -35,47 +30,78 @@ int busy_timeout(sqlite3* native) {
     return milliseconds;
 }
 
+// What a failed copy met, in the person's words.
+Text cause_of(int code) {
+    switch (code & 0xFF) {
+    case SQLITE_FULL: return "no queda espacio en el disco";
+    case SQLITE_IOERR: return "no se pudo leer o escribir en el disco";
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return "la base de datos está dañada";
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_READONLY: return "no se pudo abrir la base de datos para escribir en ella";
+    default: return Text{"error %1 de la base de datos"}.arg(code);
+    }
+}
+
 }  // namespace
 
-SqliteLog::SqliteLog(sqlite3* native, const Text& database, std::function<bool()> writing,
-                     std::function<bool()> damaged)
+SqliteLog::SqliteLog(sqlite3* native, const Text& database, const Text& turn_file, LogSurroundings surroundings)
     : native_{native},
       database_path_{QFile::encodeName(database)},
       log_path_{QFile::encodeName(QFileInfo{database}.dir().filePath(company_log_file))},
-      writing_{std::move(writing)},
-      damaged_{std::move(damaged)} {
+      surroundings_{std::move(surroundings)},
+      readings_{turn_file} {
     int keep = 1;
     sqlite3_file_control(native, "main", SQLITE_FCNTL_PERSIST_WAL, &keep);
     sqlite3_wal_hook(native, committed, this);
 }
 
+// A copy in the middle of a long log is interrupted, and left for whoever copies next.
 void SqliteLog::before_closing() noexcept {
     sqlite3_wal_hook(native_, nullptr, nullptr);
+    {
+        const std::lock_guard lock{asking_};
+        copier_.request_stop();
+        if (copier_native_) sqlite3_interrupt(copier_native_);
+    }
     copier_ = {};
-    if (damaged_()) sqlite3_db_config(native_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    reading_ended();
+    if (surroundings_.damaged()) sqlite3_db_config(native_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
-void SqliteLog::before_long_reading(const std::function<bool()>& stopping) {
-    if (writing_() || damaged_() || length() <= long_log_bytes) return;
-    QElapsedTimer waited;
-    for (waited.start(); !stopping() && waited.elapsed() < report_patience_ms; QThread::usleep(report_poll_us)) {
-        // Copying beside the writers takes no lock of theirs. Once all of the log is in the file, nobody reads
-        // through it; but the readings that begin as soon as this one would keep it from starting again as the writers
-        // go on adding to it. So it starts again now, taking the writers' lock for a moment, while it is free.
-        int frames = 0, copied = 0;
-        const int result = copy(native_, SQLITE_CHECKPOINT_PASSIVE, frames, copied);
-        // A user who may only read the folder copies nothing, and has nothing to wait for.
-        if (result != SQLITE_OK && result != SQLITE_BUSY) return;
-        if (length() <= long_log_bytes) return;
-        if (result == SQLITE_OK && copied == frames &&
-            copy(native_, SQLITE_CHECKPOINT_RESTART, frames, copied) == SQLITE_OK)
-            return;
+std::optional<Text> SqliteLog::reading_to_wait_for(std::chrono::milliseconds patience) {
+    if (surroundings_.writing() || surroundings_.damaged() || length() <= long_log_bytes) return std::nullopt;
+    // Copying beside the writers takes no lock of theirs.
+    int frames = 0, copied = 0;
+    const int result = copy(native_, SQLITE_CHECKPOINT_PASSIVE, frames, copied);
+    if (result == SQLITE_OK && copied == frames) {
+        // Nobody reads through the log now; but a reading that began with the report would keep it from starting
+        // again as the writers go on adding to it. So it starts again now, if no writer is in the middle of its write;
+        // if one is, his commit has it start again.
+        copy(native_, SQLITE_CHECKPOINT_RESTART, frames, copied);
+        return std::nullopt;
     }
+    // A user who may only read the folder copies nothing, and has nothing to wait for.
+    if (result != SQLITE_OK && result != SQLITE_BUSY) return std::nullopt;
+    const std::optional<FileReadings::Reading> ahead = readings_.oldest_begun_within(patience);
+    if (!ahead) return std::nullopt;
+    return ahead->name;
+}
+
+void SqliteLog::reading_began() {
+    reading_ = true;
+    readings_.begin(surroundings_.name());
+}
+
+void SqliteLog::reading_ended() noexcept {
+    if (!std::exchange(reading_, false)) return;
+    readings_.end();
 }
 
 int SqliteLog::committed(void* self, sqlite3*, const char*, int pages) {
     auto& log = *static_cast<SqliteLog*>(self);
-    if (pages < pages_between_copies || log.damaged_()) return SQLITE_OK;
+    if (pages < pages_between_copies || log.surroundings_.damaged()) return SQLITE_OK;
     // What is left to copy, as the last copy found it: all of it once the log started again since.
     const int copied = log.copied_.load(std::memory_order_relaxed);
     const int left = pages >= log.copied_of_.load(std::memory_order_relaxed) ? pages - copied : pages;
@@ -105,33 +131,62 @@ int SqliteLog::copy(sqlite3* native, int mode, int& frames, int& copied) {
 void SqliteLog::ask_for_a_copy() {
     const std::lock_guard lock{asking_};
     copy_wanted_ = true;
+    if (copier_returned_.exchange(false, std::memory_order_acq_rel)) copier_ = {};
     if (!copier_.joinable()) copier_ = std::jthread{[this](const std::stop_token& stop) { copy_when_asked(stop); }};
     asked_.notify_one();
 }
 
 void SqliteLog::copy_when_asked(const std::stop_token& stop) {
     sqlite3* copier = nullptr;
-    const auto closing = qScopeGuard([&] { sqlite3_close_v2(copier); });
-    if (sqlite3_open_v2(database_path_.constData(), &copier, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return;
+    const auto returning = qScopeGuard([&] {
+        {
+            const std::lock_guard lock{asking_};
+            copier_native_ = nullptr;
+        }
+        sqlite3_close_v2(copier);
+        copier_returned_.store(true, std::memory_order_release);
+    });
+    if (const int opened = sqlite3_open_v2(database_path_.constData(), &copier, SQLITE_OPEN_READWRITE, nullptr);
+        opened != SQLITE_OK)
+        return tell_failure(opened);
+    {
+        const std::lock_guard lock{asking_};
+        if (stop.stop_requested()) return;
+        copier_native_ = copier;
+    }
     // Its closing is never the last: the log stays, and is copied by nobody but this thread while it runs.
     int keep = 1;
     sqlite3_file_control(copier, "main", SQLITE_FCNTL_PERSIST_WAL, &keep);
     sqlite3_db_config(copier, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // A connection finds the log at its first reading, and copies nothing before it.
-    if (sqlite3_exec(copier, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr) != SQLITE_OK) return;
+    if (const int read = sqlite3_exec(copier, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr);
+        read != SQLITE_OK)
+        return tell_failure(read);
     for (;;) {
         {
             std::unique_lock lock{asking_};
             if (!asked_.wait(lock, stop, [this] { return copy_wanted_; })) return;
             copy_wanted_ = false;
         }
-        if (damaged_()) continue;
+        if (surroundings_.damaged()) continue;
         // The copy takes no lock of the writers'. Once all of the log is in the file, having it start again takes
         // their lock for a moment, or gives up at once while one of them writes or anybody reads through the log.
         int frames = 0, copied = 0;
-        if (copy(copier, SQLITE_CHECKPOINT_PASSIVE, frames, copied) == SQLITE_OK && frames > 0 && copied == frames)
-            copy(copier, SQLITE_CHECKPOINT_RESTART, frames, copied);
+        int result = copy(copier, SQLITE_CHECKPOINT_PASSIVE, frames, copied);
+        if (result == SQLITE_OK && frames > 0 && copied == frames)
+            result = copy(copier, SQLITE_CHECKPOINT_RESTART, frames, copied);
+        if (stop.stop_requested()) return;
+        if (result != SQLITE_OK && result != SQLITE_BUSY) return tell_failure(result);
+        told_.store(0, std::memory_order_relaxed);
     }
+}
+
+void SqliteLog::tell_failure(int code) {
+    if (told_.exchange(code, std::memory_order_relaxed) == code) return;
+    surroundings_.tell(
+        Text{"El registro de la base de datos no se pudo copiar en %1: %2. Se intentará de nuevo con "
+             "la próxima grabación."}
+            .arg(Text{company_database_file}, cause_of(code)));
 }
 
 qint64 SqliteLog::length() const {

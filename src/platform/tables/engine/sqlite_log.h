@@ -4,12 +4,18 @@
 // only once everything in it is in the file and nobody reads through it. Readers that overlap one another without a
 // gap would let it grow for as long as they go on, and a long log lengthens every look-up and every recovery.
 //
-// So once a commit leaves it 1,000 pages long, a thread of the workstation's own, on a connection of its own, copies
-// it into the file beside the writers and the readers, taking no lock of theirs, and has it start again once all of it
-// is copied and nobody reads through it. The copy of what the log gathered beside a long reading can take a second;
-// nobody waits for it, neither the writer in its turn nor anybody's look-up. A report that begins while the log is long
-// waits, before its first reading, for those that read through the log to end, so that reports in turn never keep it
-// from starting again; nothing else ever waits for the log.
+// So once a commit leaves it 1,000 pages long, the writer in its turn has it start again at once when little is left to
+// copy, up to about 1,000 pages, as SQLite would by itself. What a long reading held back is left to a thread of the
+// workstation's own, on a connection of its own, which copies it into the file beside the writers and the readers,
+// taking no lock of theirs, and has it start again once all of it is copied and nobody reads through it. That copy
+// can take a second; nobody waits for it, neither the writer in its turn nor anybody's look-up. A copier that fails is
+// started again by the next commit that asks for a copy, and what it met is told on the status line.
+//
+// A report that begins while the log is long copies it first, so that its own reading keeps the log from starting
+// again no longer than the writers' next commit. It waits for no writer; it waits only for the readings of other
+// workstations that began less than its patience ago, telling its clerk whose, so that a reading that lasts longer
+// holds up each report once at most, and every later one not at all. Such a reading keeps the log growing until it
+// ends, as any reading does; then the writers or the copier have it start again.
 //
 // The log and its index stay beside the file when the last workstation closes, emptied: a user who may only read the
 // folder cannot make them, and cannot read without them what was committed last. A company found damaged is left as
@@ -20,10 +26,12 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <sqlite3.h>
 #include <thread>
 
 #include "platform/core/text.h"
+#include "platform/tables/engine/sqlite_locks.h"
 
 namespace qev::engine {
 
@@ -37,17 +45,34 @@ Text keep_what_was_damaged();
 // The refusal of a statement once the company was found damaged, with that advice.
 [[noreturn]] void refuse_damaged_company();
 
+// What the workstation is, to its log.
+struct LogSurroundings {
+    // Whether this workstation holds the writers' turn.
+    std::function<bool()> writing;
+    // Whether the company was found damaged.
+    std::function<bool()> damaged;
+    // The name that the others are told.
+    std::function<Text()> name;
+    // Tells the person at the workstation, from any thread.
+    std::function<void(const Text&)> tell;
+};
+
 class SqliteLog {
 public:
-    // `writing` answers whether this workstation holds the writers' turn, `damaged` whether the company was found so.
-    SqliteLog(sqlite3* native, const Text& database, std::function<bool()> writing, std::function<bool()> damaged);
+    // `turn_file` is where the workstations' readings are told.
+    SqliteLog(sqlite3* native, const Text& database, const Text& turn_file, LogSurroundings surroundings);
     SqliteLog(const SqliteLog&) = delete;
     SqliteLog& operator=(const SqliteLog&) = delete;
 
-    // Before a report's first reading: while the log is long, waits for those that read through it to end, at most
-    // its patience, until `stopping` answers true. Never while this connection reads or writes.
-    void before_long_reading(const std::function<bool()>& stopping);
-    // Before the connection closes: the copying ends first.
+    // Before a report's first reading, again and again until it answers none: while the log is long, copies it, and
+    // answers the name of the workstation whose reading, begun less than `patience` ago, keeps it from being copied
+    // whole. Never while this connection reads or writes.
+    std::optional<Text> reading_to_wait_for(std::chrono::milliseconds patience);
+    // This connection's readings, which others may wait for.
+    void reading_began();
+    void reading_ended() noexcept;
+    bool is_reading() const { return reading_; }
+    // Before the connection closes: the copying ends first, where it is.
     void before_closing() noexcept;
 
 private:
@@ -56,20 +81,29 @@ private:
     // A checkpoint of `mode` on `native`, which waits for nobody, its outcome noted for the next commit.
     int copy(sqlite3* native, int mode, int& frames, int& copied);
     // The copier's thread: on each ask, copies what it can of the log into the file, and has the log start again once
-    // all of it is there. On a connection of its own, which never waits, so that nobody waits for it.
+    // all of it is there. On a connection of its own, which never waits, so that nobody waits for it. Returns when it
+    // cannot go on, having told why.
     void copy_when_asked(const std::stop_token& stop);
+    void tell_failure(int code);
     qint64 length() const;
 
     sqlite3* native_;
     QByteArray database_path_, log_path_;
-    std::function<bool()> writing_, damaged_;
+    LogSurroundings surroundings_;
+    FileReadings readings_;
+    bool reading_ = false;
     std::mutex asking_;
     std::condition_variable_any asked_;
     bool copy_wanted_ = false;
+    // The copier's connection while it is open, so that closing can interrupt its copy.
+    sqlite3* copier_native_ = nullptr;
     // As the last copy found the log: how many of its pages were in the file, of how many.
     std::atomic<int> copied_ = 0, copied_of_ = 0;
-    // Started at the first commit that asks for a copy.
+    // Started by the first commit that asks for a copy, and again by the next after it returned.
     std::jthread copier_;
+    std::atomic<bool> copier_returned_ = false;
+    // The last failure told, so that a failure that lasts is told once.
+    std::atomic<int> told_ = 0;
 };
 
 }  // namespace qev::engine
