@@ -345,11 +345,14 @@ TEST_F(Sql, EscStopsAStatementThatRunsAndUndoesItsTransaction) {
 }
 
 // Esc asks its question inside the transaction, and the statement ends while it stands: past the bound after which a
-// server ends a transaction left idle as a stopped workstation's, here made small. The clerk's answer is what counts:
-// No stores the whole run, Sí undoes it and says so; meanwhile the others wait, as for any writer in its turn.
-TEST_F(Sql, AWriteWaitsForItsClerksAnswerToEscHoweverLongItStands) {
+// server ends a transaction left idle as a stopped workstation's, here made small. Within the bound of a question in a
+// write, the clerk's answer is what counts: No stores the whole run, Sí undoes it and says so; meanwhile the others
+// wait, as for any writer in its turn. Past that bound the run is undone while the question stands, the others write
+// again, and the answer, whatever it is, is told that nothing was stored.
+TEST_F(Sql, AWriteWaitsForItsClerksAnswerToEscAsLongAsForAStoppedWorkstation) {
     fails_if_it_hangs_for(std::chrono::seconds{60});
-    const std::chrono::milliseconds servers_bound{2000};
+    const std::chrono::milliseconds servers_bound{2000}, longest_question{5000};
+    db.longest_question_in_a_write = longest_question;
     const char* const slow_write =
         testing_on_postgresql() ? "UPDATE item SET global = 1 WHERE pg_sleep(1) IS NOT NULL"
                                 : "WITH RECURSIVE up(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM up WHERE n < 3000000)"
@@ -370,28 +373,50 @@ TEST_F(Sql, AWriteWaitsForItsClerksAnswerToEscHoweverLongItStands) {
             return failure.message();
         }
     };
+    const auto stand = [](std::chrono::milliseconds how_long) {
+        QEventLoop standing;
+        QTimer::singleShot(how_long, &standing, &QEventLoop::quit);
+        standing.exec();
+    };
+    const Text undone =
+        "La pregunta quedó abierta más de 5 segundos en medio de una grabación, mientras los demás puestos esperaban "
+        "para grabar: la grabación se deshizo entera, y no se grabó nada de ella.";
     stock(1);
     Desk there{folder};
     there.ui.on_wait = [] { throw Cancelled{}; };
-    for (const Answer answer : {Answer::no, Answer::yes}) {
-        const bool stores = answer == Answer::no;
-        SCOPED_TRACE(stores ? "No" : "Sí");
+    const struct {
+        Answer answer;
+        bool past_the_bound;
+        Text outcome;
+    } cases[]{
+        {Answer::no, false, "stored"},
+        {Answer::yes, false, "cancelled"},
+        {Answer::no, true, undone},
+        {Answer::yes, true, undone},
+    };
+    for (const auto& [answer, past_the_bound, expected] : cases) {
+        const bool stores = expected == "stored";
+        SCOPED_TRACE(
+            Text{"%1, %2"}.arg(answer == Answer::no ? "No" : "Sí", past_the_bound ? "past" : "within").toStdString());
         here.ui.on_escape_poll = [polls = 0]() mutable { return ++polls == 3; };
         here.ui.expect_box("Cancela el programa (S/N)?", answer);
         here.ui.status_messages.clear();
         there.ui.waits.clear();
         here.ui.on_box = [&] {
             EXPECT_THROW(there.db.insert(item, {2, 1}), Cancelled);
-            QEventLoop standing;
-            QTimer::singleShot(2 * servers_bound, &standing, &QEventLoop::quit);
-            standing.exec();
+            stand(servers_bound * 3 / 2);
+            if (!past_the_bound) return;
+            stand(longest_question);
+            // The question still stands, and the others write without waiting.
+            there.db.insert(item, {2, 1});
+            EXPECT_TRUE(there.db.remove(item, 2, 1));
         };
-        EXPECT_EQ(outcome(), Text{stores ? "stored" : "cancelled"});
+        EXPECT_EQ(outcome(), expected);
         ASSERT_EQ(there.ui.waits.size(), 1U);
         EXPECT_TRUE(there.ui.waits[0].startsWith("Base de datos ocupada por otro usuario."))
             << there.ui.waits[0].toStdString();
         EXPECT_EQ(here.ui.status_messages,
-                  stores ? std::vector<Text>{} : std::vector<Text>{"Programa cancelado por el usuario"});
+                  answer == Answer::no ? std::vector<Text>{} : std::vector<Text>{"Programa cancelado por el usuario"});
         EXPECT_EQ(there.db.exists(item, 1, 2), stores);
         EXPECT_EQ(there.db.find(item, 1, 1)->global > 0, stores);
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -119,7 +120,7 @@ void Connection::stream(std::span<const Statement> statements, const RowsHandler
         });
         const std::function<void()> idle = [this, may_be_stopped] { listen(may_be_stopped); };
         std::vector<QVariant> cells;
-        while (!cancel_confirmed_ && spool.next(cells, idle) && each(cells)) continue;
+        while (!cancel_confirmed_ && !gave_up_ && spool.next(cells, idle) && each(cells)) continue;
     }
     finish(fetching, may_be_stopped);
 }
@@ -199,6 +200,14 @@ void Connection::stop() noexcept {
 // After a confirmed cancel the work's own outcome, most likely the engine's complaint at being stopped, is of no
 // interest: it is undone like any failure.
 void Connection::finish(const Job& job, bool hears_escape) {
+    if (std::exchange(gave_up_, false)) {
+        cancel_confirmed_ = false;
+        engine_->set_stopping(false);
+        refuse(
+            Text{"La pregunta quedó abierta más de %1 segundos en medio de una grabación, mientras los demás puestos "
+                 "esperaban para grabar: la grabación se deshizo entera, y no se grabó nada de ella."}
+                .arg(std::chrono::duration_cast<std::chrono::seconds>(longest_question_).count()));
+    }
     if (hears_escape && std::exchange(cancel_confirmed_, false)) {
         engine_->set_stopping(false);
         throw Cancelled{};
@@ -216,8 +225,17 @@ void Connection::listen(bool hears_escape) {
     } else if (ui_.escape_pressed()) {
         // The statement may end while the question stands, and leave its transaction idle, which a server ends as a
         // stopped workstation's. The timer runs from the question's own event loop, which a stopped one cannot run.
+        // Inside a write the others wait meanwhile, for as long as they would for a stopped workstation at most.
         QTimer holding;
-        holding.callOnTimeout([this] {
+        QElapsedTimer asked;
+        asked.start();
+        holding.callOnTimeout([&] {
+            if (gave_up_) return;
+            if (give_up_ && asked.elapsed() >= longest_question_.count()) {
+                if (!is_free()) return stop();
+                gave_up_ = true;
+                return give_up_();
+            }
             if (is_free()) engine_->hold_transaction();
         });
         holding.start(holding_period);

@@ -37,6 +37,14 @@ public:
         deadline_message_ = std::move(message);
     }
 
+    // Inside a write: once the user has been asked whether to cancel for as long as `bound`, the statement that runs is
+    // stopped and `give_up` undoes the write while the question still stands, so that the others write again; the
+    // statement then fails saying so, whatever the answer. None when `give_up` is empty.
+    void set_write_in_question(std::function<void()> give_up, std::chrono::milliseconds bound) {
+        give_up_ = std::move(give_up);
+        longest_question_ = bound;
+    }
+
     // Answers the number of rows written.
     std::int64_t run(const Statement& statement, Pace pace = Pace::quick);
     // The cells of every row, one row after the other, and the columns of the result into `heading` if it is given.
@@ -76,6 +84,10 @@ private:
     bool cancel_confirmed_ = false;
     std::function<bool()> deadline_;
     Text deadline_message_;
+    std::function<void()> give_up_;
+    std::chrono::milliseconds longest_question_{};
+    // Set once the write was undone while the user was asked; the statement waited for then fails saying so.
+    bool gave_up_ = false;
     Errands errands_;
 };
 

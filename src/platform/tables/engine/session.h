@@ -13,7 +13,8 @@ struct Database::Session {
           connection{std::move(backend.connection)},
           locks{std::make_shared<engine::Locks>(std::move(backend.lock_board))},
           writers_turn{std::move(backend.writers_turn)},
-          transactions{db.ui_, *connection, *locks, writers_turn.get(), db.before_write} {}
+          transactions{
+              db.ui_, *connection, *locks, writers_turn.get(), db.before_write, db.longest_question_in_a_write} {}
 
     const engine::Dialect& dialect() const { return connection->dialect(); }
 

@@ -99,13 +99,18 @@ public:
         while (!(joined = line_->join())) wait(1, false);
         for (int ahead; (ahead = line_->ahead()) > 0;) wait(ahead, true);
         leaving.dismiss();
+        transactions.turn_ = this;
     }
     Turn(const Turn&) = delete;
     Turn& operator=(const Turn&) = delete;
-    ~Turn() {
+    ~Turn() { leave(); }
+
+    void leave() noexcept {
         if (!line_) return;
         line_->leave();
+        line_ = nullptr;
         transactions_.in_line_ = false;
+        transactions_.turn_ = nullptr;
     }
 
 private:
@@ -270,6 +275,18 @@ void Transactions::begin(State state) {
     state_ = state;
     stuck_ = nullptr;
     locks_.set_keeping(true);
+    if (state == State::writing) connection_.set_write_in_question([this] { give_up(); }, longest_question_);
+}
+
+void Transactions::give_up() noexcept {
+    try {
+        connection_.run({"ROLLBACK"});
+    } catch (...) {
+        // The database has undone it already.
+    }
+    if (turn_) turn_->leave();
+    locks_.set_keeping(false);
+    stuck_ = std::make_exception_ptr(Failure{"La grabación se deshizo mientras se esperaba la respuesta."});
 }
 
 // SQLite without its log, in a file that others may only read, cannot commit while they read. The transaction stays
@@ -282,6 +299,7 @@ void Transactions::commit() {
 }
 
 void Transactions::end() noexcept {
+    if (state_ == State::writing) connection_.set_write_in_question({}, {});
     state_ = State::idle;
     stuck_ = nullptr;
     locks_.set_keeping(false);

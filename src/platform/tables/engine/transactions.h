@@ -22,9 +22,16 @@ class Transactions {
 public:
     using Work = std::function<void()>;
 
-    // Without `writers_turn`, the database queues writers itself.
-    Transactions(Ui& ui, Connection& connection, Locks& locks, WritersTurn* writers_turn, const Work& before_write)
-        : ui_{ui}, connection_{connection}, locks_{locks}, writers_turn_{writers_turn}, before_write_{before_write} {}
+    // Without `writers_turn`, the database queues writers itself. A write stands for `longest_question` at most while
+    // its user is asked whether to cancel, and is then undone for the others' sake.
+    Transactions(Ui& ui, Connection& connection, Locks& locks, WritersTurn* writers_turn, const Work& before_write,
+                 const std::chrono::milliseconds& longest_question)
+        : ui_{ui},
+          connection_{connection},
+          locks_{locks},
+          writers_turn_{writers_turn},
+          before_write_{before_write},
+          longest_question_{longest_question} {}
 
     const Dialect& dialect() const { return connection_.dialect(); }
     bool is_writing() const { return state_ == State::writing; }
@@ -59,6 +66,8 @@ private:
     void outermost_past_readers(const Work& work);
     void nested(const Work& work);
     void begin(State state);
+    // Undoes the write while its user is still asked, and leaves the writers' turn; what follows in it fails.
+    void give_up() noexcept;
     void commit();
     void end() noexcept;
     void roll_back() noexcept;
@@ -73,8 +82,10 @@ private:
     Locks& locks_;
     WritersTurn* writers_turn_;
     const Work& before_write_;
+    const std::chrono::milliseconds& longest_question_;
     State state_ = State::idle;
     bool in_line_ = false;
+    Turn* turn_ = nullptr;
     std::exception_ptr stuck_;
 };
 
