@@ -14,7 +14,7 @@ constexpr int workstations = 25;
 constexpr int kills = 60;
 constexpr int lines_per_entry = 4;
 
-enum class Kind { writing, stored, told_reserved, told_busy, broken };
+enum class Kind { writing, stored, told_reserved, broken };
 using enum Kind;
 using Harness = KilledProcesses<Kind>;
 
@@ -23,7 +23,6 @@ public:
     Clerk(TestFolder& shared, int pipe, unsigned seed) : station_{shared}, pipe_{pipe}, random_{seed} {
         station_.ui.on_wait = [this] {
             if (station_.ui.waits.back().endsWith("reservado por otro")) tell(told_reserved);
-            if (station_.ui.waits.back().startsWith("Base de datos ocupada")) tell(told_busy);
         };
         station_.db.before_write = [this] { tell(writing); };
         station_.ui.pauses = true;
@@ -55,6 +54,7 @@ private:
 
 class CrowdedOffice : public Harness {};
 
+// Whether a clerk is ever told that the database is busy depends on the machine's speed, and is the bench's to show.
 TEST_F(CrowdedOffice, NobodyIsToldOfAReservationThatNoLivingWorkstationHoldsAndNothingIsLost) {
     kill_among(workstations, kills, 34, 200, [&](unsigned seed, int pipe) { Clerk{shared, pipe, seed}.work(); });
     stop_all();
@@ -64,7 +64,6 @@ TEST_F(CrowdedOffice, NobodyIsToldOfAReservationThatNoLivingWorkstationHoldsAndN
     ASSERT_GT(heard[stored].size(), 200u);
     EXPECT_THAT(heard[broken], testing::IsEmpty());
     EXPECT_EQ(heard[told_reserved].size(), 0u) << "times a clerk was told that the numbering is reserved";
-    EXPECT_EQ(heard[told_busy].size(), 0u) << "times a clerk was told that the database is busy";
     EXPECT_THAT(disagreements(here.db), testing::IsEmpty());
     for (const int number : heard[stored]) {
         EXPECT_EQ(heard[stored].count(number), 1u) << number << " was given twice";

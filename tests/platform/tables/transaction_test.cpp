@@ -1,4 +1,9 @@
+#include <QElapsedTimer>
+
+#include "platform/tables/engine/sqlite_locks.h"
+#include "platform/tables/engine/transactions.h"
 #include "small_tables.h"
+#include "support/other_connection.h"
 
 namespace qev {
 namespace {
@@ -101,6 +106,30 @@ TEST_F(Transactions, ASnapshotSeesOneState) {
     });
     EXPECT_TRUE(db.rows(item).any());
     EXPECT_THAT(there.ui.waits, IsEmpty());
+}
+
+// A writer who waits in line and then for the file, which another program holds, is told of his wait once one silent
+// while has passed in all, as on a server, not one while for each.
+TEST_F(Transactions, AWaitIsToldAfterOneSilentWhileWhateverItWaitsFor) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "A server queues its writers itself";
+    fails_if_it_hangs_for(std::chrono::seconds{30});
+    engine::FileWritersTurn ahead{folder.path_of("qev.turn")};
+    ASSERT_TRUE(ahead.join());
+    SqliteConnection holder{folder.path_of("qev.sqlite")};
+    ASSERT_TRUE(holder.run("BEGIN IMMEDIATE"));
+    QElapsedTimer waited;
+    here.ui.on_keep_alive = [&] {
+        if (waited.elapsed() >= engine::silent_wait.count() * 3 / 4) ahead.leave();
+    };
+    qint64 told_after = -1;
+    here.ui.on_wait = [&] {
+        told_after = waited.elapsed();
+        throw Cancelled{};
+    };
+    waited.start();
+    EXPECT_THROW(db.insert(item, {1, 1}), Cancelled);
+    EXPECT_GE(told_after, engine::silent_wait.count());
+    EXPECT_LT(told_after, engine::silent_wait.count() * 3 / 2);
 }
 
 }  // namespace

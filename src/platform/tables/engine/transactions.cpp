@@ -1,5 +1,7 @@
 #include "platform/tables/engine/transactions.h"
 
+#include <algorithm>
+
 #include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QThread>
@@ -44,23 +46,30 @@ struct LockWanted {
 
 // Each statement waits by itself for other workstations as long as its patience, set only outside a transaction.
 void retry_while_busy(Ui& ui, Connection& connection, const std::function<void()>& work,
-                      const std::function<void()>& on_refusal, const std::function<Text()>& whom) {
+                      const std::function<void()>& on_refusal, const std::function<Text()>& whom,
+                      std::chrono::milliseconds silent) {
+    const auto set_patience = [&](std::chrono::milliseconds patience) {
+        connection.run({connection.dialect().patience(patience)});
+    };
+    bool patience_changed = false;
+    const auto restoring = qScopeGuard([&] {
+        try {
+            if (patience_changed) set_patience(silent_wait);
+        } catch (...) {
+            // Only a lost connection fails here, and the next statement will say so.
+        }
+    });
+    if (silent < silent_wait) {
+        set_patience(std::max(silent, std::chrono::milliseconds{0}));
+        patience_changed = true;
+    }
     try {
         return work();
     } catch (const Busy&) {
         if (on_refusal) on_refusal();
     }
-    const auto set_patience = [&](std::chrono::milliseconds patience) {
-        connection.run({connection.dialect().patience(patience)});
-    };
     set_patience(retry_patience);
-    const auto restoring = qScopeGuard([&] {
-        try {
-            set_patience(silent_wait);
-        } catch (...) {
-            // Only a lost connection fails here, and the next statement will say so.
-        }
-    });
+    patience_changed = true;
     for (;;) {
         ui.wait(whom ? busy_message_naming(whom()) : Text{busy_message}, retry_pause);
         try {
@@ -100,10 +109,14 @@ public:
         for (int ahead; (ahead = line_->ahead()) > 0;) wait(ahead, true);
         leaving.dismiss();
         transactions.turn_ = this;
+        if (waited.elapsed() > 0) silent_left_ = silent_wait - std::chrono::milliseconds{waited.elapsed()};
     }
     Turn(const Turn&) = delete;
     Turn& operator=(const Turn&) = delete;
     ~Turn() { leave(); }
+
+    // What is left of the silent while before the user is told of a wait, after the wait in line.
+    std::chrono::milliseconds silent_left() const { return silent_left_; }
 
     void leave() noexcept {
         if (!line_) return;
@@ -116,6 +129,7 @@ public:
 private:
     Transactions& transactions_;
     WritersTurn* line_ = nullptr;
+    std::chrono::milliseconds silent_left_ = silent_wait;
 };
 
 void Transactions::transaction(const Work& work) {
@@ -127,9 +141,10 @@ void Transactions::transaction(const Work& work) {
     for (;;) {
         try {
             const Turn turn{*this};
+            // One silent while in all, before the user is told, on either engine.
             return retry_while_busy(
                 ui_, connection_, [&] { outermost_past_readers(work); }, [&] { awaited.release(); },
-                [&] { return writers_turn_ ? Text{} : whose_turn(); });
+                [&] { return writers_turn_ ? Text{} : whose_turn(); }, turn.silent_left());
         } catch (const LockWanted& wanted) {
             awaited.release();
             awaited = wait_for_lock(wanted.request);

@@ -14,9 +14,11 @@ inline constexpr std::chrono::milliseconds silent_wait{1000};
 // Runs `work` until the database lets it through. Once it has waited its silent while in vain, `on_refusal` runs, the
 // user is told, and `work` is tried again and again, each try waiting only a moment: it goes ahead as soon as the way
 // is free rather than after a pause. Esc throws Cancelled. Only outside a transaction, but on SQLite, whose commit is
-// tried again inside its own. `whom`, if given, names the workstation waited for, in the message.
+// tried again inside its own. `whom`, if given, names the workstation waited for, in the message. `silent` is what is
+// left of the silent while, when the user has been kept waiting already.
 void retry_while_busy(Ui& ui, Connection& connection, const std::function<void()>& work,
-                      const std::function<void()>& on_refusal = {}, const std::function<Text()>& whom = {});
+                      const std::function<void()>& on_refusal = {}, const std::function<Text()>& whom = {},
+                      std::chrono::milliseconds silent = silent_wait);
 
 class Transactions {
 public:
