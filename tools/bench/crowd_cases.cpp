@@ -16,6 +16,7 @@
 #include "large_book.h"
 #include "programs/accounting_reports.h"
 #include "programs/journal.h"
+#include "programs/journal_maintenance.h"
 #include "programs/startup.h"
 #include "programs/statements.h"
 #include "schema/chart.h"
@@ -274,7 +275,57 @@ Figures typing_beside_reports(const Trial& trial, int reading) {
     return figures;
 }
 
+constexpr char balance_beside_a_run_case_name[] = "trial balance beside a long run that writes";
+
+// The length of the log beside the file, in bytes; 0 on a server, which keeps none.
+off_t log_length(const Trial& trial) {
+    struct stat status {};
+    const QByteArray log = QFile::encodeName(trial.ws.settings.path_of("qev.sqlite-wal"));
+    return trial.engine == Engine::sqlite && ::stat(log.constData(), &status) == 0 ? status.st_size : 0;
+}
+
+// Member 0, where QEV_BENCH_LONG_RUN says so, renumbers every entry, a run that writes for long, and prints "run" with
+// its seconds. The last prints the trial balance once the log is past 16 MB, or the run has gone on for five seconds,
+// and prints "balance" with its seconds and "log MB" with the log's length when it began.
+void run_or_print_a_balance(Trial& trial) {
+    const bool runs = qEnvironmentVariableIntValue("QEV_BENCH_LONG_RUN") == 1;
+    const int member = qEnvironmentVariableIntValue("QEV_BENCH_MEMBER");
+    const Clock::time_point start = start_of_crowd();
+    std::this_thread::sleep_until(start);
+    if (runs && member == 0) {
+        std::cout << "run\t" << timed([&] { prenast(trial.ws); }).count() << '\n';
+        return;
+    }
+    constexpr off_t long_log = off_t{16} << 20;
+    while (runs && log_length(trial) <= long_log && Clock::now() < start + std::chrono::seconds{5})
+        std::this_thread::sleep_for(std::chrono::milliseconds{5});
+    const double log_megabytes = static_cast<double>(log_length(trial)) / (1024 * 1024);
+    std::cout << "balance\t"
+              << timed([&] {
+                     rbalance(trial.ws, large_book::first_day, large_book::last_day, 1, 999, "N", Output::screen);
+                 }).count()
+              << "\nlog MB\t" << log_megabytes << '\n';
+}
+
+Figures balance_beside_a_run(const Trial& trial, bool with_a_run) {
+    start_crowd_soon();
+    qputenv("QEV_BENCH_LONG_RUN", with_a_run ? "1" : "0");
+    Tally tallied = tally(trial.crowd(balance_beside_a_run_case_name, with_a_run ? 2 : 1));
+    auto& times = tallied.times;
+    require(!times["balance"].empty() && (!with_a_run || !times["run"].empty()), "The balance or the run did not end");
+    return {{"trial balance (s)", times["balance"].front()},
+            {"log at the balance's start MB", times["log MB"].front()},
+            {"the run (s)", with_a_run ? times["run"].front() : 0.0}};
+}
+
 const Cases cases{{
+    {
+        .name = balance_beside_a_run_case_name,
+        .writes = true,
+        .figures = [](Trial& trial) { return balance_beside_a_run(trial, true); },
+        .alone = [](Trial& trial) { return balance_beside_a_run(trial, false); },
+        .member = run_or_print_a_balance,
+    },
     {
         .name = case_name,
         .writes = true,

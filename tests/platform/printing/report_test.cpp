@@ -26,6 +26,27 @@ struct Reports : testing::Test {
     }
 };
 
+// A report that begins while the log beside the file is long, and another workstation's reading keeps it so, waits
+// for that reading before its first own, and tells its clerk whose it is.
+TEST(AReport, WaitsBeforeItBeginsForTheReadingThatKeepsTheLogLongNamingItsWorkstation) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "A server keeps no log beside a file";
+    fails_if_it_hangs_for(std::chrono::seconds{60});
+    TestStation here;
+    TestStation there{here.folder, "PEÑAROL"};
+    there.db.set_workstation(there.ws.name);
+    here.db.execute("CREATE TABLE filler (words TEXT)");
+    there.db.snapshot([&] {
+        there.db.select("SELECT count(*) FROM filler", {}, [](const SqlRow&) {});
+        here.db.execute(
+            "INSERT INTO filler SELECT printf('%.2000c', 'x') FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT"
+            " i + 1 FROM n WHERE i < 12000) SELECT i FROM n)");
+        here.ui.on_wait = [] { throw Cancelled{}; };
+        EXPECT_THROW((Report{here.ws, {"Prueba", Output::printer, a4, 90, "Recibos"}}), Cancelled);
+    });
+    ASSERT_THAT(here.ui.waits, testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(here.ui.waits.front(), "El informe espera que el puesto PEÑAROL termine su lectura.");
+}
+
 TEST_F(Reports, ABandMayEndOnTheLimitButNotPassIt) {
     report.head_pages_with(header);
     report.print({Height{bottom_limit - 100 - 17}});
