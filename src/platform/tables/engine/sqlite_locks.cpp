@@ -150,24 +150,26 @@ Text FileWritersTurn::whose_turn() {
 
 FileReadings::FileReadings(const Text& path) : file_{path, "el archivo de turnos de escritura"} {}
 
-void FileReadings::begin(const Text& name) {
-    if (!slot_) {
-        std::uint64_t slot = 0;
-        while (!file_.set(F_WRLCK, bytes + static_cast<off_t>(slot))) {
-            if (!RangeLocks::is_held(errno)) file_.fail();
-            if (++slot == most_readers) return;  // nobody is told of this reading
+// A user who may only read the folder cannot tell his readings, which nobody then waits for.
+void FileReadings::begin(const Text& name) noexcept {
+    try {
+        if (!slot_) {
+            std::uint64_t slot = 0;
+            while (!file_.set(F_WRLCK, bytes + static_cast<off_t>(slot))) {
+                if (!RangeLocks::is_held(errno) || ++slot == most_readers) return;
+            }
+            slot_ = slot;
         }
-        slot_ = slot;
+        std::array<char, record_size> record{};
+        const QByteArray encoded = name.toUtf8().left(name_size - 1);
+        record[0] = static_cast<char>(encoded.size());
+        std::copy(encoded.begin(), encoded.end(), record.begin() + 1);
+        const std::int64_t since = std::chrono::steady_clock::now().time_since_epoch().count();
+        std::memcpy(record.data() + name_size, &since, sizeof since);
+        [[maybe_unused]] const ssize_t written =
+            ::pwrite(file_.descriptor(), record.data(), record.size(), record_at(*slot_));
+    } catch (...) {
     }
-    std::array<char, record_size> record{};
-    const QByteArray encoded = name.toUtf8().left(name_size - 1);
-    record[0] = static_cast<char>(encoded.size());
-    std::copy(encoded.begin(), encoded.end(), record.begin() + 1);
-    const std::int64_t since = std::chrono::steady_clock::now().time_since_epoch().count();
-    std::memcpy(record.data() + name_size, &since, sizeof since);
-    // Nobody waits for a reading that is not told.
-    [[maybe_unused]] const ssize_t written =
-        ::pwrite(file_.descriptor(), record.data(), record.size(), record_at(*slot_));
 }
 
 void FileReadings::end() noexcept {

@@ -111,7 +111,7 @@ public:
 
     explicit FileReadings(const Text& path);
 
-    void begin(const Text& name);
+    void begin(const Text& name) noexcept;
     void end() noexcept;
     // Of the other workstations' readings, the one that began first among those that began less than `patience` ago.
     std::optional<Reading> oldest_begun_within(std::chrono::milliseconds patience);

@@ -84,9 +84,13 @@ std::optional<Text> SqliteLog::reading_to_wait_for(std::chrono::milliseconds pat
     }
     // A user who may only read the folder copies nothing, and has nothing to wait for.
     if (result != SQLITE_OK && result != SQLITE_BUSY) return std::nullopt;
-    const std::optional<FileReadings::Reading> ahead = readings_.oldest_begun_within(patience);
-    if (!ahead) return std::nullopt;
-    return ahead->name;
+    // Nor does one who cannot look at the others' readings.
+    try {
+        if (const std::optional<FileReadings::Reading> ahead = readings_.oldest_begun_within(patience))
+            return ahead->name;
+    } catch (...) {
+    }
+    return std::nullopt;
 }
 
 void SqliteLog::reading_began() {
