@@ -131,6 +131,29 @@ TEST_F(TheLog, KeepsNoReportWaitingForAWriterAndStartsAgainOnceTheReportsReading
     EXPECT_LE(length(), engine::kept_log_bytes);
 }
 
+// After a copy that found all of the log in the file, another program's commit leaves a little of it to copy. The next
+// commit's writer copies it himself, so that the log starts again with the commit after: here with nobody else to do
+// it, as the copier cannot open the file.
+TEST_F(TheLog, StartsAgainAfterTheWritersCommitThatLeavesLittleToCopy) {
+    const Text database = folder.path_of("qev.sqlite"), away = database + ".fuera";
+    SqliteConnection writer{database};
+    ASSERT_TRUE(writer.run("PRAGMA wal_autocheckpoint = 0"));
+    ASSERT_TRUE(writer.run("SELECT count(*) FROM item"));
+    db.snapshot([&] {
+        EXPECT_TRUE(db.rows(item).any());
+        ASSERT_TRUE(QFile::rename(database, away));
+        grow_it();
+    });
+    ASSERT_TRUE(writer.run("BEGIN IMMEDIATE"));
+    there.db.before_long_reading();
+    ASSERT_TRUE(writer.run("INSERT INTO item (shelf, code) VALUES (6, 0)"));
+    ASSERT_TRUE(writer.run("COMMIT"));
+    there.db.insert(item, {6, 1});
+    there.db.insert(item, {6, 2});
+    EXPECT_LE(length(), engine::kept_log_bytes);
+    ASSERT_TRUE(QFile::rename(away, database));
+}
+
 // A copier that cannot open the file returns, saying why on the status line once; the next commit that asks for a copy
 // starts it again, and the log starts again once it can be copied.
 TEST_F(TheLog, IsCopiedByACopierStartedAgainAfterItFailedAndWhatItMetIsTold) {
