@@ -38,9 +38,8 @@ Text second_name(const TestFolder& folder, const Text& of, const Text& name) {
     return path;
 }
 
-// Closing any descriptor of the database, its log or its index drops every lock of SQLite's that the process holds on
-// it, and the next workstation would take itself for the last one and delete the log that this one writes to. The
-// dialog on the company's folder lists none of them and looks into no file, and the engine keeps its locks.
+// The program's file dialog on the company's folder lists none of the company's files and looks into no file to tell
+// its kind, and the engine keeps its locks.
 TEST(CompanyFiles, AFileDialogOnTheCompanysFolderLeavesTheEngineItsLocks) {
     if (testing_on_postgresql()) GTEST_SKIP() << "The server's files are not in the folder";
     Clerk clerk;
@@ -79,6 +78,42 @@ TEST(CompanyFiles, AFileDialogOnTheCompanysFolderLeavesTheEngineItsLocks) {
     EXPECT_EQ(countries_seen_elsewhere(clerk.folder), "1");
     db.insert(paises, {.cod_pais = 2, .des_pais = "ARGENTINA"});
     EXPECT_TRUE(QFile::exists(clerk.folder.path_of("qev.sqlite-wal")));
+    EXPECT_EQ(countries_seen_elsewhere(clerk.folder), "2");
+}
+
+// The toolkit's own file dialog, as its other dialogs open one, lists every file of the folder and looks into each
+// whose name does not tell its kind, the database's log and its index among them, opening and closing a descriptor of
+// each. The engine's locks are held through descriptions of its own, which no such closing lets go.
+TEST(CompanyFiles, TheToolkitsOwnFileDialogLookingIntoTheCompanysFilesLeavesTheEngineItsLocks) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "The server's files are not in the folder";
+    fails_if_it_hangs_for(std::chrono::seconds{30});
+    Clerk clerk;
+    clerk.db.insert(paises, {.cod_pais = 1, .des_pais = "URUGUAY"});
+    QFileDialog dialog{nullptr, "Imprimir en un archivo", clerk.folder.path()};
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.show();
+    const auto kinds_shown = [&] {
+        QStringList kinds;
+        for (const QAbstractItemView* view : dialog.findChildren<QAbstractItemView*>()) {
+            const QAbstractItemModel& shown = *view->model();
+            for (int row = 0; row < shown.rowCount(view->rootIndex()); ++row) {
+                const QModelIndex name = shown.index(row, 0, view->rootIndex());
+                if (!name.data().toString().startsWith("qev.sqlite")) continue;
+                name.data(Qt::DecorationRole);
+                kinds << shown.index(row, 2, view->rootIndex()).data().toString();
+            }
+        }
+        kinds.removeAll("");
+        return kinds.size();
+    };
+    // The folder is read, and each file's kind found, on a thread of the dialog's.
+    while (kinds_shown() < 3) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    dialog.grab();
+    dialog.close();
+
+    EXPECT_EQ(countries_seen_elsewhere(clerk.folder), "1");
+    EXPECT_TRUE(QFile::exists(clerk.folder.path_of("qev.sqlite-wal"))) << "the tool took itself for the last";
+    clerk.db.insert(paises, {.cod_pais = 2, .des_pais = "ARGENTINA"});
     EXPECT_EQ(countries_seen_elsewhere(clerk.folder), "2");
 }
 
@@ -121,9 +156,9 @@ TEST(CompanyFiles, TheirNamesTypedInASaveDialogAskOnlyAboutTheFileThatIsWritten)
     }
 }
 
-// A second name of qev.sqlite in the company's folder is qev.sqlite on every road that reads a file from outside. A
-// road that opened and closed it would drop SQLite's locks of the whole process: another process would then delete
-// the log under this one, and its next write would be lost, which the count of the rows shows.
+// A second name of qev.sqlite in the company's folder is qev.sqlite on every road that reads a file from outside, and
+// is refused as it is; the engine's locks stay meanwhile, so that another process deletes no log under this one, and
+// this one's next write is not lost, which the count of the rows shows.
 TEST(CompanyFiles, ASecondNameOfTheDatabaseIsRefusedOnEveryRoadThatReadsAFile) {
     if (testing_on_postgresql()) GTEST_SKIP() << "The server's files are not in the folder";
     Clerk clerk;

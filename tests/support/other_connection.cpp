@@ -5,10 +5,13 @@
 #include <sqlite3.h>
 
 #include "platform/core/failure.h"
+#include "platform/tables/engine/sqlite_descriptions.h"
 
 namespace qev {
 
 SqliteConnection::SqliteConnection(const Text& path) {
+    // As another workstation's, and whichever opens first.
+    engine::hold_sqlite_locks_on_own_descriptions();
     const bool opened =
         sqlite3_open_v2(path.toUtf8().constData(), &native_, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
     require(opened, "Cannot open " + path);

@@ -79,6 +79,9 @@ bool ask_for_printer(QPrinter& printer, int page_count) {
     require(qobject_cast<QApplication*>(QCoreApplication::instance()), "No hay pantalla donde elegir la impresora");
     QPrintDialog dialog{&printer, QApplication::activeWindow()};
     dialog.setWindowTitle("Imprimir");
+    // Its PDF would go over whatever file its own file dialog chose, the company's included: files are written only by
+    // the program's own way, which the preview's "Guardar PDF" takes.
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     dialog.setMinMax(1, page_count);
     return dialog.exec() == QDialog::Accepted;
 }
@@ -95,6 +98,10 @@ void print_on_paper(Ui& ui, const Document& document, const Text& printer_name) 
     require(!named || !chosen.isNull(), "No existe la impresora " + printer_name);
 
     QPrinter printer{chosen, QPrinter::HighResolution};
+    // Without a printer the toolkit's printer writes a PDF, to a file that its dialog would have the clerk choose.
+    require(printer.outputFormat() == QPrinter::NativeFormat,
+            "No hay impresoras instaladas. Para guardar el informe en PDF, véalo en pantalla y use Guardar PDF "
+            "(Ctrl+S).");
     printer.setDocName(document.title());
     set_paper(printer, document.paper());
     if (!named && !ask_for_printer(printer, document.page_count())) return;

@@ -1,4 +1,8 @@
+#include <QApplication>
+#include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include "platform/core/settings.h"
 #include "platform/printing/document.h"
@@ -89,6 +93,33 @@ TEST_F(Pdf, FailuresAreToldAndCancelsAreNot) {
     ui.expect_box("Cancela el programa (S/N)?", Answer::yes);
     save(folder.path_of("a.pdf"));
     EXPECT_EQ(folder.read("a.pdf"), "anterior");
+}
+
+// The toolkit's print dialog would write its PDF over whatever file the clerk chose in it, the company's included,
+// asked nothing: it offers no file, and a clerk with no printer is sent to the preview, which saves a PDF as every file
+// is written.
+TEST_F(Pdf, APrintoutOnPaperOffersNoFile) {
+    int dialogs = 0;
+    bool offers_a_file = false;
+    QTimer answering;
+    QObject::connect(&answering, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            ++dialogs;
+            offers_a_file = dialog->testOption(QAbstractPrintDialog::PrintToFile);
+            dialog->reject();
+        }
+    });
+    answering.start(0);
+    const auto refusal = failure_of([&] { system_printer(ui, settings)->deliver(document, Output::printer, {}); });
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        EXPECT_EQ(refusal,
+                  "No hay impresoras instaladas. Para guardar el informe en PDF, véalo en pantalla y use "
+                  "Guardar PDF (Ctrl+S).");
+        EXPECT_EQ(dialogs, 0);
+    } else {
+        EXPECT_EQ(dialogs, 1);
+        EXPECT_FALSE(offers_a_file);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The database of one machine: qev.sqlite, beside its log (sqlite_log.h) and its side files of locks (sqlite_locks.h).
+// The database of one machine: qev.sqlite, beside its log (sqlite_log.h) and its side files of locks (sqlite_locks.h),
+// SQLite's locks on it held through the engine's own descriptions (sqlite_descriptions.h).
 #include <algorithm>
 #include <cmath>
 #include <fcntl.h>
@@ -22,6 +23,7 @@
 #include "platform/core/failure.h"
 #include "platform/tables/engine/backend.h"
 #include "platform/tables/engine/row_spool.h"
+#include "platform/tables/engine/sqlite_descriptions.h"
 #include "platform/tables/engine/sqlite_folder.h"
 #include "platform/tables/engine/sqlite_locks.h"
 #include "platform/tables/engine/sqlite_log.h"
@@ -398,6 +400,9 @@ private:
 
 // Answers the open connection, or none when the file cannot be opened so.
 sqlite3* open_file(const Text& path, const char* mode) {
+    require(hold_sqlite_locks_on_own_descriptions(),
+            "La biblioteca de SQLite de esta máquina no deja al programa guardar por sí mismo sus reservas de los "
+            "archivos de la empresa.");
     const QByteArray uri = (QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + mode).toUtf8();
     sqlite3* native = nullptr;
     if (sqlite3_open_v2(uri.constData(), &native, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI,

@@ -61,9 +61,10 @@ Text fuse_subtype_of(const Text& folder) {
     refuse_unlike_a_file(path, what);
 }
 
-// SQLite opens the file, its log and the log's index, and may need a file for a large sort; the record locks and the
-// writers' turn come besides.
-constexpr int handles_needed = 8;
+// SQLite opens the file, its log and the log's index, and may need a file for a large sort; the engine's own
+// descriptions of the file and of the index, which hold SQLite's locks (sqlite_descriptions.h), the record locks and
+// the writers' turn come besides.
+constexpr int handles_needed = 10;
 
 }  // namespace
 
