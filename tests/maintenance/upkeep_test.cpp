@@ -115,6 +115,10 @@ TEST_F(Upkeep, TheCheckSaysThatADamagedFileIsDamagedWithWhatItFoundAndChangesNot
                            "encontró:\nrow 1 missing from index " +
                            key.toStdString()));
     EXPECT_EQ(here.folder.read("qev.sqlite"), damaged);
+    // Once the check has found it, nothing more is written, not even where no damage lies.
+    EXPECT_THAT(failure_of([&] { later.db.insert(login, {.logiwkst = "PUESTO3"}); }).toStdString(),
+                StartsWith("La base de datos está dañada"));
+    EXPECT_FALSE(TestStation{here.folder}.db.exists(login, Text{"PUESTO3"}));
 }
 
 // Bytes scribbled over the first page of a table, as a failing disk leaves them.
