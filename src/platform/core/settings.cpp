@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 #include <QSysInfo>
 
+#include "platform/core/company_files.h"
 #include "platform/core/failure.h"
 #include "platform/core/outside_file.h"
 
@@ -19,7 +20,7 @@ constexpr qint64 longest_settings = 1024 * 1024;
 }  // namespace
 
 Settings::Settings(const Text& folder) : folder_{QDir{folder}.absolutePath()} {
-    const Text path = path_of("qev.ini");
+    const Text path = path_of(company_settings_file);
     // A link that leads nowhere, or back to itself, is no missing file: it was put there to be read.
     if (const QFileInfo file{path}; !file.exists() && !file.isSymLink()) return;
     const QByteArray bytes = read_outside_file(folder_, path, "el archivo de configuración", longest_settings);
