@@ -293,6 +293,34 @@ TEST_F(Upkeep_WithItsOwnDump, TwoBackupsOfOneSecondAreTwoCopiesAndNeitherOverwri
     EXPECT_EQ(QDir{here.folder.path_of("copias")}.entryList(QDir::Files).size(), 2);
 }
 
+// The folder that qev.ini names, on a disk that is not plugged in or under a name mistyped, is never made in its place:
+// the copy would be on the local disk, said done. Only the working folder's own is made, at the first backup.
+TEST_F(Upkeep, AFolderOfCopiesThatQevIniNamesIsNeverMade) {
+    here.folder.write("archivo", "");
+    const struct {
+        Text named;
+        Text said;
+    } cases[]{
+        {here.folder.path_of("disco/copias"),
+         "no existe. Verifique que su disco esté conectado y que el nombre esté bien escrito."},
+        {"copais", "no existe. Verifique que su disco esté conectado y que el nombre esté bien escrito."},
+        {"archivo", "no es una carpeta."},
+    };
+    for (const auto& [named, said] : cases) {
+        here.settings.set("backup/carpeta", named);
+        const Text folder = here.settings.path_of(named);
+        EXPECT_EQ(failure_of([&] { pqevback(here.ws); }),
+                  "La carpeta de copias " + folder + ", que qev.ini da en [backup] carpeta, " + said);
+        EXPECT_FALSE(QFileInfo{folder}.isDir()) << named.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(here.folder.path_of("disco")));
+    EXPECT_FALSE(QFileInfo::exists(here.folder.path_of("copias")));
+
+    here.settings.set("backup/carpeta", "");
+    pqevback(here.ws);
+    EXPECT_FALSE(only_copy().isEmpty());
+}
+
 TEST_F(Upkeep, AFolderOfCopiesThatCannotBeWrittenIsSaidToBeSo) {
     const Text folder = here.folder.path_of("copias");
     ASSERT_TRUE(QDir{}.mkpath(folder));
