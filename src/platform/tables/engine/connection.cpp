@@ -137,6 +137,8 @@ void Connection::before_long_reading() {
 }
 
 void Connection::at_pace(Pace pace, bool hears_escape, const std::function<void()>& work, const Text& writes) {
+    ui_.begin_statement(hears_escape);
+    const auto ending = qScopeGuard([this] { ui_.end_statement(); });
     if (std::optional<Job> handed = errands_.hand_over(work, writes)) {
         await(*handed, hears_escape);
         return finish(*handed, hears_escape);
