@@ -252,12 +252,13 @@ void Desktop::begin_statement(bool hears_escape) {
 // let in now, to be dropped, unless the statement was too short for anybody to type in it. Painting may read the
 // tables: a statement of a screen that is not at work leaves them to that screen, which they were typed at.
 void Desktop::end_statement() {
-    if (statements_.size() == 1 && working_ && statement_time_.elapsed() >= painting_interval_ms) {
-        statements_.back() = false;
-        let_keys_in();
-    }
-    statements_.pop_back();
-    if (statements_.empty()) escape_for_statement_ = false;
+    const auto ending = qScopeGuard([this] {
+        statements_.pop_back();
+        if (statements_.empty()) escape_for_statement_ = false;
+    });
+    if (statements_.size() > 1 || !working_ || statement_time_.elapsed() < painting_interval_ms) return;
+    statements_.back() = false;
+    let_keys_in();
 }
 
 void Desktop::let_keys_in() {
