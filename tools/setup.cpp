@@ -28,6 +28,11 @@ int setup_tool(std::vector<Text> arguments) {
 
     ConsoleStation station{workstation_name()};
     open_or_create(station.db, station.settings);
+    if (const Text user = station.db.superuser_connected(); !user.isEmpty())
+        print_line(
+            "Atención: el usuario del servidor (user en qev.ini) " + user +
+            " es superusuario, y con su contraseña, que está en cada puesto, se puede hacer cualquier cosa en "
+            "el servidor. Use uno que no lo sea, dueño de la base de datos, como dice la guía de administración.");
     if (station.db.has_table(moneda))
         for (const Text& line : upgrade_company(station.ws)) print_line(line);
     set_up(station.ws);

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include "platform/core/outside_program.h"
+#include "platform/core/settings.h"
 #include "platform/tables/database.h"
 
 namespace qev {
@@ -113,12 +114,28 @@ void run_site_script(Workstation& ws, const Text& script, const Text& copy) {
                                  Text::number(*run.exit_status) + ".\n" + run.errors);
 }
 
+// The folder that qev.ini names is the administrator's, on a disk that may not be plugged in or under a name mistyped:
+// made in its place, it would hold the copy on the local disk, said done. Only the working folder's own is made.
+Text copies_folder(const Settings& settings) {
+    const Text named = settings.value("backup/carpeta").trimmed();
+    const Text folder = settings.path_of(named.isEmpty() ? Text{"copias"} : named);
+    if (named.isEmpty()) {
+        require(QDir{}.mkpath(folder), "No se pudo crear la carpeta de copias " + folder + ".");
+        return folder;
+    }
+    const QFileInfo found{folder};
+    require(found.isDir(), "La carpeta de copias " + folder + ", que qev.ini da en [backup] carpeta, " +
+                               (found.exists() ? Text{"no es una carpeta."}
+                                               : Text{"no existe. Verifique que su disco esté conectado y que el "
+                                                      "nombre esté bien escrito."}));
+    return folder;
+}
+
 }  // namespace
 
 Text back_up_company(Workstation& ws) {
     const Text script = site_script(ws);
-    const Text folder = ws.settings.path_of(ws.settings.value("backup/carpeta", "copias"));
-    require(QDir{}.mkpath(folder), "No se pudo crear la carpeta de copias " + folder + ".");
+    const Text folder = copies_folder(ws.settings);
     PartialCopy copy{folder};
     ws.ui.show_status_message("Copiando la base de datos ...");
     ws.db.back_up(ws.settings, copy.path(), declared_tables());

@@ -39,7 +39,7 @@ Text second_name(const TestFolder& folder, const Text& of, const Text& name) {
 }
 
 // The program's file dialog on the company's folder lists none of the company's files and looks into no file to tell
-// its kind, and the engine keeps its locks.
+// its kind, and the engine keeps its locks. Nor does a dialog to save list qev.ini, which nothing is to be saved over.
 TEST(CompanyFiles, AFileDialogOnTheCompanysFolderLeavesTheEngineItsLocks) {
     if (testing_on_postgresql()) GTEST_SKIP() << "The server's files are not in the folder";
     Clerk clerk;
@@ -50,6 +50,7 @@ TEST(CompanyFiles, AFileDialogOnTheCompanysFolderLeavesTheEngineItsLocks) {
     const auto returning = qScopeGuard([&] { QDir::setCurrent(working); });
 
     clerk.folder.write("diario.xlsx", "");
+    clerk.folder.write("qev.ini", "");
     second_name(clerk.folder, "qev.sqlite", "segundo.xlsx");
     QStringList listed;
     QTimer::singleShot(0, [&] {
@@ -72,7 +73,8 @@ TEST(CompanyFiles, AFileDialogOnTheCompanysFolderLeavesTheEngineItsLocks) {
     const FileRequest request{.purpose = FileRequest::Purpose::save, .caption = "Exportar", .filter = "Todos (*)"};
     EXPECT_EQ(clerk.ws.ui.desktop().Desktop::choose_file(request), "");
     EXPECT_TRUE(listed.contains("diario.xlsx"));
-    for (const char* own : {"qev.sqlite", "qev.sqlite-wal", "qev.sqlite-shm", "qev.locks", "qev.turn", "segundo.xlsx"})
+    for (const char* own :
+         {"qev.sqlite", "qev.sqlite-wal", "qev.sqlite-shm", "qev.locks", "qev.turn", "qev.ini", "segundo.xlsx"})
         EXPECT_FALSE(listed.contains(own)) << own << " was listed";
 
     EXPECT_EQ(countries_seen_elsewhere(clerk.folder), "1");
@@ -117,9 +119,8 @@ TEST(CompanyFiles, TheToolkitsOwnFileDialogLookingIntoTheCompanysFilesLeavesTheE
     EXPECT_EQ(countries_seen_elsewhere(clerk.folder), "2");
 }
 
-// Qt completes a name with the kind's extension only when it has none, and asked whether to replace qev.sqlite when
-// "qev.sqlite" was typed to be saved as a spreadsheet, which then went to qev.sqlite.xlsx: the question is about the
-// file that is written.
+// "qev.sqlite" typed to be saved as a spreadsheet is saved as qev.sqlite.xlsx, and the only question asked, when that
+// file is there, is whether to replace it: never one about the database, which is not written.
 TEST(CompanyFiles, TheirNamesTypedInASaveDialogAskOnlyAboutTheFileThatIsWritten) {
     Clerk clerk;
     const Text working = QDir::currentPath();

@@ -82,9 +82,9 @@ TEST(MutatedFiles, SettingsOpenTheTablesOrSayWhyNot) {
             db.require_current(declared_tables());
         });
         opened += db.is_open() && failure == "(no failure)";
-        EXPECT_TRUE(is_message(
-            failure, {"(no failure)", "No se entiende la línea", "No hay una base de datos", "El puerto del servidor",
-                      "No se pudo conectar", "La estructura de las tablas es anterior"}))
+        EXPECT_TRUE(is_message(failure, {"(no failure)", "No se entiende la línea", "No se puede leer la línea",
+                                         "No hay una base de datos", "El puerto del servidor", "No se pudo conectar",
+                                         "La estructura de las tablas es anterior"}))
             << round << ": " << failure.size() << failure.left(300).toStdString();
     }
     EXPECT_GT(opened, 10);

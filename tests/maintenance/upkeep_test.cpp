@@ -115,6 +115,10 @@ TEST_F(Upkeep, TheCheckSaysThatADamagedFileIsDamagedWithWhatItFoundAndChangesNot
                            "encontró:\nrow 1 missing from index " +
                            key.toStdString()));
     EXPECT_EQ(here.folder.read("qev.sqlite"), damaged);
+    // Once the check has found it, nothing more is written, not even where no damage lies.
+    EXPECT_THAT(failure_of([&] { later.db.insert(login, {.logiwkst = "PUESTO3"}); }).toStdString(),
+                StartsWith("La base de datos está dañada"));
+    EXPECT_FALSE(TestStation{here.folder}.db.exists(login, Text{"PUESTO3"}));
 }
 
 // Bytes scribbled over the first page of a table, as a failing disk leaves them.
@@ -287,6 +291,34 @@ TEST_F(Upkeep_WithItsOwnDump, TwoBackupsOfOneSecondAreTwoCopiesAndNeitherOverwri
     EXPECT_EQ(here.ui.status_messages.back(),
               "Copia de seguridad: " + here.folder.path_of("copias") + "/qev-20261228-100000-2.dump");
     EXPECT_EQ(QDir{here.folder.path_of("copias")}.entryList(QDir::Files).size(), 2);
+}
+
+// The folder that qev.ini names, on a disk that is not plugged in or under a name mistyped, is never made in its place:
+// the copy would be on the local disk, said done. Only the working folder's own is made, at the first backup.
+TEST_F(Upkeep, AFolderOfCopiesThatQevIniNamesIsNeverMade) {
+    here.folder.write("archivo", "");
+    const struct {
+        Text named;
+        Text said;
+    } cases[]{
+        {here.folder.path_of("disco/copias"),
+         "no existe. Verifique que su disco esté conectado y que el nombre esté bien escrito."},
+        {"copais", "no existe. Verifique que su disco esté conectado y que el nombre esté bien escrito."},
+        {"archivo", "no es una carpeta."},
+    };
+    for (const auto& [named, said] : cases) {
+        here.settings.set("backup/carpeta", named);
+        const Text folder = here.settings.path_of(named);
+        EXPECT_EQ(failure_of([&] { pqevback(here.ws); }),
+                  "La carpeta de copias " + folder + ", que qev.ini da en [backup] carpeta, " + said);
+        EXPECT_FALSE(QFileInfo{folder}.isDir()) << named.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(here.folder.path_of("disco")));
+    EXPECT_FALSE(QFileInfo::exists(here.folder.path_of("copias")));
+
+    here.settings.set("backup/carpeta", "");
+    pqevback(here.ws);
+    EXPECT_FALSE(only_copy().isEmpty());
 }
 
 TEST_F(Upkeep, AFolderOfCopiesThatCannotBeWrittenIsSaidToBeSo) {

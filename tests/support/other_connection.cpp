@@ -34,14 +34,40 @@ std::optional<Text> SqliteConnection::run(const Text& sql) {
     return stepped == SQLITE_DONE ? std::optional{first} : std::nullopt;
 }
 
-void run_on_server(const Text& sql) {
-    static PGconn* const server = PQconnectdb("dbname=postgres");
-    require(PQstatus(server) == CONNECTION_OK,
-            "No PostgreSQL server; use scripts/with-postgres. " + Text::fromUtf8(PQerrorMessage(server)));
-    const std::unique_ptr<PGresult, decltype(&PQclear)> result{PQexec(server, sql.toUtf8().constData()), &PQclear};
+namespace {
+
+PGconn* connected(const Text& database) {
+    const char* const keys[] = {"dbname", nullptr};
+    const QByteArray name = database.toUtf8();
+    const char* const values[] = {name.constData(), nullptr};
+    PGconn* const connection = PQconnectdbParams(keys, values, 0);
+    require(PQstatus(connection) == CONNECTION_OK,
+            "No PostgreSQL server; use scripts/with-postgres. " + Text::fromUtf8(PQerrorMessage(connection)));
+    return connection;
+}
+
+void run_there(PGconn* connection, const Text& sql) {
+    const std::unique_ptr<PGresult, decltype(&PQclear)> result{PQexec(connection, sql.toUtf8().constData()), &PQclear};
     const ExecStatusType status = PQresultStatus(result.get());
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
         refuse(Text::fromUtf8(PQresultErrorMessage(result.get())).trimmed());
+}
+
+}  // namespace
+
+ServerConnection::ServerConnection(const Text& database) : native_{connected(database)} {}
+
+ServerConnection::~ServerConnection() {
+    PQfinish(native_);
+}
+
+void ServerConnection::run(const Text& sql) {
+    run_there(native_, sql);
+}
+
+void run_on_server(const Text& sql) {
+    static PGconn* const server = connected("postgres");
+    run_there(server, sql);
 }
 
 }  // namespace qev

@@ -6,6 +6,7 @@
 
 #include "platform/core/text.h"
 
+struct pg_conn;
 struct sqlite3;
 
 namespace qev {
@@ -23,6 +24,21 @@ public:
 
 private:
     sqlite3* native_ = nullptr;
+};
+
+// To a database of the server, as its administrator, which must connect.
+class ServerConnection {
+public:
+    explicit ServerConnection(const Text& database);
+    ServerConnection(const ServerConnection&) = delete;
+    ServerConnection& operator=(const ServerConnection&) = delete;
+    ~ServerConnection();
+
+    // Runs the statement; a failure is refused in the server's words.
+    void run(const Text& sql);
+
+private:
+    pg_conn* native_ = nullptr;
 };
 
 // On the server's own database, as its administrator; a failure is refused in the server's words.

@@ -71,6 +71,11 @@ void RobotDesktop::idle() {
     std::exchange(step_, nullptr)();
 }
 
+// Keys that another thread types while a statement runs come posted; nothing else is let in before the next step.
+void RobotDesktop::let_keys_in() {
+    QApplication::sendPostedEvents(nullptr, QEvent::KeyPress);
+}
+
 MessageWindow* RobotDesktop::box() const {
     return dynamic_cast<MessageWindow*>(active());
 }

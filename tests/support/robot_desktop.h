@@ -31,6 +31,7 @@ public:
 
 private:
     void idle() override;
+    void let_keys_in() override;
     void wait_on_floor();
 
     ScriptedUi* script_ = nullptr;

@@ -10,11 +10,14 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QUuid>
 
 #include "console.h"
+#include "platform/core/settings.h"
 #include "programs/startup.h"
 #include "schema/menus.h"
 #include "schema/users.h"
+#include "support/other_connection.h"
 #include "support/outside_tool.h"
 #include "support/test_station.h"
 
@@ -59,6 +62,33 @@ TEST(Setup, CreatesEveryTableAndAddsNothingTheSecondTime) {
     const std::vector<Text> before = row_counts(folder);
     EXPECT_EQ(run_in(folder, "qev-setup", {"--sample"}).status, 0);
     EXPECT_EQ(row_counts(folder), before);
+}
+
+// Every workstation has the server's user's password, and the docs ask for one that is no superuser: the set-up says
+// so of one that is, and nothing of one that owns the database alone.
+TEST(Setup, WarnsWhenTheServersUserIsASuperuser) {
+    if (!testing_on_postgresql()) GTEST_SKIP() << "A file has no users";
+    const Text owner = "ofi_" + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    run_on_server("CREATE ROLE " + owner + " LOGIN");
+    {
+        const TestFolder folder{TestFolder::Tables::none};
+        const Text database = Settings{folder.path()}.value("server/database");
+        run_on_server("ALTER DATABASE " + database + " OWNER TO " + owner);
+        const Text superuser = qEnvironmentVariable("PGUSER");
+        for (const Text& user : {owner, superuser}) {
+            QByteArray ini = folder.read("qev.ini");
+            ini.replace(QRegularExpression{"\nuser=[^\n]*\n"}.match(ini).captured(0).toUtf8(),
+                        "\nuser=" + user.toUtf8() + '\n');
+            folder.write("qev.ini", ini);
+            const Outcome set_up = run_in(folder, "qev-setup");
+            EXPECT_EQ(set_up.status, 0) << set_up.errors.toStdString();
+            EXPECT_EQ(set_up.output.contains("Atención: el usuario del servidor (user en qev.ini) " + user +
+                                             " es superusuario"),
+                      user == superuser)
+                << set_up.output.toStdString();
+        }
+    }
+    run_on_server("DROP ROLE " + owner);
 }
 
 TEST(Setup, OnceInstalledReadsTheInstalledMenu) {

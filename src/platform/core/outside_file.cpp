@@ -37,6 +37,15 @@ void refuse_opening(const Text& path, const Text& what, int error) {
     }
 }
 
+void require_utf8_line(QByteArrayView line, qint64 number, const Text& of) {
+    if (!line.isValidUtf8()) refuse_line(number, of, "no es texto UTF-8");
+}
+
+void refuse_line(qint64 number, const Text& of, const Text& wrong) {
+    const Text from = of.startsWith("el ") ? "del " + of.sliced(3) : "de " + of;
+    refuse("No se puede leer la línea " + Text::number(number) + u' ' + from + ": " + wrong + ".");
+}
+
 void refuse_unlike_a_file(const Text& path, const Text& what) {
     refuse(capitalised(what) + u' ' + path +
            " no es un archivo común, sino una carpeta, una tubería o un dispositivo: no se lee.");

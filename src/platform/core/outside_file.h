@@ -20,6 +20,13 @@ void open_outside_file(QFile& file, const Text& folder, const Text& path, const 
 // The refusal of a file found to be no plain file.
 [[noreturn]] void refuse_unlike_a_file(const Text& path, const Text& what);
 
+// Every file from outside is text in UTF-8: a line that is not, as an editor saving in Latin-1 writes an accent, is
+// refused by `refuse_line` rather than read garbled.
+void require_utf8_line(QByteArrayView line, qint64 number, const Text& of);
+// The refusal of line `number` of a file from outside, which `of` names as it follows "de" ("qev.ini", "el archivo
+// del reloj"), for what is `wrong` with it.
+[[noreturn]] void refuse_line(qint64 number, const Text& of, const Text& wrong);
+
 // The whole of it, refused when it is longer than `most` bytes, before any of it is read.
 QByteArray read_outside_file(const Text& folder, const Text& path, const Text& what, qint64 most);
 

@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 #include <QSysInfo>
 
+#include "platform/core/company_files.h"
 #include "platform/core/failure.h"
 #include "platform/core/outside_file.h"
 
@@ -19,12 +20,18 @@ constexpr qint64 longest_settings = 1024 * 1024;
 }  // namespace
 
 Settings::Settings(const Text& folder) : folder_{QDir{folder}.absolutePath()} {
-    const Text path = path_of("qev.ini");
+    const Text path = path_of(company_settings_file);
     // A link that leads nowhere, or back to itself, is no missing file: it was put there to be read.
     if (const QFileInfo file{path}; !file.exists() && !file.isSymLink()) return;
     const QByteArray bytes = read_outside_file(folder_, path, "el archivo de configuración", longest_settings);
-    // An editor may have saved it in UTF-16, which its byte-order mark tells.
-    QStringDecoder decoder{QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8)};
+    // An editor may have saved it in UTF-16, which its byte-order mark tells; else it is UTF-8, line by line, and the
+    // folders that it names keep their accents.
+    const QStringConverter::Encoding encoding =
+        QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8);
+    if (encoding == QStringConverter::Utf8)
+        for (qint64 number = 1; const QByteArray& line : bytes.split('\n'))
+            require_utf8_line(line, number++, company_settings_file);
+    QStringDecoder decoder{encoding};
     const QStringList lines = Text{decoder(bytes)}.split(u'\n');
     Text section;
     for (int number = 1; number <= lines.size(); ++number) {
@@ -35,7 +42,7 @@ Settings::Settings(const Text& folder) : folder_{QDir{folder}.absolutePath()} {
             continue;
         }
         const qsizetype equals = line.indexOf(u'=');
-        require(equals > 0, Text{"No se entiende la línea %1 de qev.ini"}.arg(number));
+        require(equals > 0, Text{"No se entiende la línea %1 de %2"}.arg(number).arg(company_settings_file));
         set(section + u'/' + line.first(equals).trimmed(), line.sliced(equals + 1).trimmed());
     }
 }

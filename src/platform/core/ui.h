@@ -48,6 +48,11 @@ public:
     virtual bool escape_pressed() = 0;
     // Pauses with `message` on the status line. Esc throws Cancelled.
     virtual void wait(const Text& message, std::chrono::milliseconds pause) = 0;
+    // Around each statement of the database that the program waits for, however short: what is typed meanwhile is
+    // the statement's, Esc to stop it where `hears_escape` and nothing else, so that no key typed while it runs reaches
+    // the screen that comes next. Where nobody types there is nothing to hear or drop.
+    virtual void begin_statement(bool /*hears_escape*/) {}
+    virtual void end_statement() {}
 
     // Where screens open. A Failure when there is no display.
     virtual Desktop& desktop() = 0;

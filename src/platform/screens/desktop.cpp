@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMimeDatabase>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QThread>
@@ -168,8 +169,10 @@ void Desktop::show(const Text& title) {
 }
 
 Answer Desktop::show_message_box(const MessageBox& box) {
-    // What was typed ahead was not meant as an answer to this.
+    // What was typed ahead was not meant as an answer to this, which is typed even in the middle of a statement.
     type_ahead_.clear();
+    const std::vector<bool> statements = std::exchange(statements_, {});
+    const auto resuming = qScopeGuard([&] { statements_ = statements; });
     MessageWindow window{*this, box};
     add(window);
     wait_for(window);
@@ -237,7 +240,30 @@ bool Desktop::take_escape() {
 
 bool Desktop::escape_pressed() {
     keep_alive();
-    return take_escape();
+    return take_escape() || std::exchange(escape_for_statement_, false);
+}
+
+void Desktop::begin_statement(bool hears_escape) {
+    if (statements_.empty()) statement_time_.start();
+    statements_.push_back(hears_escape);
+}
+
+// Keys typed while a statement ran on this thread, or since the window was last painted, are still to come: they are
+// let in now, to be dropped, unless the statement was too short for anybody to type in it. Painting may read the
+// tables: a statement of a screen that is not at work leaves them to that screen, which they were typed at.
+void Desktop::end_statement() {
+    const auto ending = qScopeGuard([this] {
+        statements_.pop_back();
+        if (statements_.empty()) escape_for_statement_ = false;
+    });
+    if (statements_.size() > 1 || !working_ || statement_time_.elapsed() < painting_interval_ms) return;
+    statements_.back() = false;
+    let_keys_in();
+}
+
+void Desktop::let_keys_in() {
+    since_painted_.start();
+    QApplication::processEvents();
 }
 
 void Desktop::wait(const Text& message, std::chrono::milliseconds pause) {
@@ -376,6 +402,10 @@ void Desktop::replay_key() {
 }
 
 bool Desktop::filter_key(QWidget& target, QKeyEvent& key) {
+    if (!statements_.empty()) {
+        escape_for_statement_ |= key.key() == Qt::Key_Escape && statements_.back();
+        return true;
+    }
     const bool replayed = std::exchange(replaying_, false);
     if (!is_listening() || (!type_ahead_.empty() && !replayed && key.spontaneous())) {
         type_ahead_.emplace_back(key.clone());
@@ -394,7 +424,7 @@ bool Desktop::filter_key(QWidget& target, QKeyEvent& key) {
 }
 
 bool Desktop::filter_press(QWidget& target) {
-    if (!is_listening()) return true;
+    if (!is_listening() || !statements_.empty()) return true;
     since_painted_.start();
     Window* const window = window_of(&target);
     if (window && window != active_ && window->isEnabled()) activate(*window);

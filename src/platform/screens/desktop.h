@@ -1,7 +1,9 @@
 // The main window, with its menu bar and status bar, and the screens and boxes that open inside it.
 //
 // A modal window disables those under it and waits in a nested loop, so that program code reads straight down.
-// Modeless screens stay usable meanwhile. Keys typed while a program is working wait for the next window that listens.
+// Modeless screens stay usable meanwhile. Keys typed while a program is working wait for the next window that listens,
+// but for those typed while a statement of the database runs, which are the statement's: Esc, where it may be stopped,
+// and nothing else.
 #pragma once
 
 #include <deque>
@@ -38,6 +40,8 @@ public:
     void keep_alive() override;
     bool escape_pressed() override;
     void wait(const Text& message, std::chrono::milliseconds pause) override;
+    void begin_statement(bool hears_escape) override;
+    void end_statement() override;
     Desktop& desktop() override { return *this; }
 
     // Shows `content` over the whole window until it is closed with QWidget::close().
@@ -62,6 +66,8 @@ public:
 protected:
     // Waits for something to happen, and lets it. The robot of the tests takes over here.
     virtual void idle();
+    // Lets in the keys that wait to be handled, and the rest with them. The robot's are its own, posted.
+    virtual void let_keys_in();
 
 private:
     bool eventFilter(QObject* target, QEvent* event) override;
@@ -86,6 +92,10 @@ private:
     bool working_ = true;
     bool replaying_ = false;
     bool quitting_ = false;
+    // Of the statements being waited for, the outermost first; whether each hears Esc.
+    std::vector<bool> statements_;
+    QElapsedTimer statement_time_;
+    bool escape_for_statement_ = false;
 };
 
 }  // namespace qev

@@ -59,6 +59,13 @@ void Database::connect(const Settings& settings) {
     adopt(std::make_unique<Session>(*this, open_postgresql(ui_, settings), false));
 }
 
+Text Database::superuser_connected() {
+    if (is_file()) return {};
+    const QVariantList found =
+        session().fetch({"SELECT current_user, rolsuper FROM pg_roles WHERE rolname = current_user"}, Pace::quick);
+    return found.at(1).toBool() ? found.at(0).toString() : Text{};
+}
+
 void Database::set_workstation(const Text& name) {
     workstation_ = name;
     if (session_ && session_->writers_turn) session_->writers_turn->set_name(name);

@@ -115,6 +115,9 @@ public:
     // on a connection of its own, so that nothing it does to its session outlives it, and as every other statement
     // does: the window is painted meanwhile, and Esc stops it.
 
+    // On a server, the name of its user when that is a superuser, as it should not be: every workstation has its
+    // password. Blank otherwise.
+    Text superuser_connected();
     // The role of the selections of whoever may only read: [server] lector in qev.ini, by default the server's user
     // followed by "_lector"; never the server's user.
     Text reader_role(const Settings& settings);

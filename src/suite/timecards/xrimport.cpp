@@ -24,6 +24,7 @@ namespace qev::suite {
 namespace {
 
 const Text file_name = "reloj.txt";
+const Text clock_file = "el archivo del reloj";
 const Text heading = "fecha;hora;tecla;funcionario;autoriza";
 constexpr std::size_t batch = 50'000;
 // Longer than any mark, even one with blanks around its fields; a longer line is damage, and is not read whole.
@@ -118,7 +119,7 @@ std::variant<Reloj, Text> mark_of(QByteArrayView line) {
 class ClockFile {
 public:
     ClockFile(const Text& folder, const Text& path, Ui& ui) : path_{path}, ui_{ui} {
-        open_outside_file(file_, folder, path, "el archivo del reloj");
+        open_outside_file(file_, folder, path, clock_file);
     }
 
     // Once the file has been read: whether its last line lacks its end.
@@ -131,7 +132,7 @@ public:
             QByteArrayView line = *read;
             if (number_ == 1 && line.startsWith("\xEF\xBB\xBF")) line = line.sliced(3);
             while (line.endsWith('\r')) line.chop(1);
-            if (!line.isValidUtf8()) refuse_line("no es texto UTF-8");
+            require_utf8_line(line, number_, clock_file);
             const QByteArrayView bare = line.trimmed();
             if (number_ == 1) {
                 if (bare.isEmpty() || Text::fromUtf8(bare).compare(heading, Qt::CaseInsensitive) == 0) continue;
@@ -179,9 +180,7 @@ private:
         }
     }
 
-    [[noreturn]] void refuse_line(const Text& wrong) const {
-        refuse("No se puede leer la línea " + Text::number(number_) + " del archivo del reloj: " + wrong + ".");
-    }
+    [[noreturn]] void refuse_line(const Text& wrong) const { qev::refuse_line(number_, clock_file, wrong); }
 
     QFile file_;
     Text path_;

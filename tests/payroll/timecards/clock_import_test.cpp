@@ -193,7 +193,7 @@ TEST_F(ClockImport, AddsNothingFromAFileThatItCannotReadWholeAndSaysWhichFieldIs
     EXPECT_TRUE(marks().empty());
 }
 
-// A character outside the basic plane is two units of UTF-16, and such a key was refused as two characters.
+// A character outside the basic plane, two units of UTF-16, is a key of one character.
 TEST_F(ClockImport, TakesAKeyOfOneCharacterOutsideTheBasicPlane) {
     file("fecha;hora;tecla;funcionario;autoriza\n01/06/2026;8.05;\U0001D538;7;0\n");
     read("01/06/2026", "30/06/2026");

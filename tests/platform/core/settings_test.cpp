@@ -21,10 +21,22 @@ TEST(Settings, ReadsAFileWrittenOnAnySystem) {
     EXPECT_EQ(Settings{folder.path()}.value("s/a"), "ñ");
 }
 
+// A line saved in Latin-1, say by an editor of another system, would name its folder garbled.
 TEST(Settings, NamesTheLineThatItCannotRead) {
     const TestFolder folder{TestFolder::Tables::none};
-    folder.write("qev.ini", "[server]\n\nhost servidor\n");
-    EXPECT_EQ(failure_of([&] { Settings{folder.path()}; }), "No se entiende la línea 3 de qev.ini");
+    const struct {
+        QByteArray written;
+        Text said;
+    } cases[]{
+        {"[server]\n\nhost servidor\n", "No se entiende la línea 3 de qev.ini"},
+        {"[drives]\nc = /srv/exportaci\xF3n\n", "No se puede leer la línea 2 de qev.ini: no es texto UTF-8."},
+        {"\xEF\xBB\xBF[backup]\r\ncarpeta = /srv/a\xF1o\r\n",
+         "No se puede leer la línea 2 de qev.ini: no es texto UTF-8."},
+    };
+    for (const auto& [written, said] : cases) {
+        folder.write("qev.ini", written);
+        EXPECT_EQ(failure_of([&] { Settings{folder.path()}; }), said) << written.toStdString();
+    }
 }
 
 // Every program reads it first: a pipe in its place kept them all waiting, with no window and no word.

@@ -145,18 +145,22 @@ TEST_F(Exports, OnlyANewNameOrAPlainFileIsWrittenOver) {
     EXPECT_EQ(here.folder.read("pipe.csv").count('\n'), 4);
 }
 
-// Not by its name, nor through a link, whether to a file or to the folder, nor by a second name of the same file.
+// Not by its name, nor through a link, whether to a file, to one not made yet or to the folder, nor by a second name of
+// the same file. A rollback journal written through a link would be taken for one left behind, and played back.
 TEST_F(Exports, NoneReplacesAFileOfTheCompany) {
     const QDir folder{here.folder.path()};
     if (!folder.exists("qev.ini")) here.folder.write("qev.ini", "[server]\n");
+    ASSERT_FALSE(folder.exists("qev.sqlite-journal"));
     ASSERT_TRUE(QFile::link(folder.filePath("qev.sqlite"), folder.filePath("enlace.csv")));
     ASSERT_TRUE(QFile::link(folder.filePath("qev.sqlite-wal"), folder.filePath("registro.csv")));
+    ASSERT_TRUE(QFile::link(folder.filePath("qev.sqlite-journal"), folder.filePath("reversion.csv")));
     ASSERT_TRUE(QFile::link(folder.path(), folder.filePath("carpeta")));
     ASSERT_EQ(::link(QFile::encodeName(folder.filePath("qev.ini")).constData(),
                      QFile::encodeName(folder.filePath("segundo.csv")).constData()),
               0);
     std::vector<std::pair<Text, Text>> cases{{"enlace.csv", "qev.sqlite"},
                                              {"registro.csv", "qev.sqlite-wal"},
+                                             {"reversion.csv", "qev.sqlite-journal"},
                                              {"carpeta/qev.locks", "qev.locks"},
                                              {"segundo.csv", "qev.ini"}};
     for (const char* name : {"qev.sqlite", "qev.sqlite-wal", "qev.sqlite-shm", "qev.turn", "qev.locks", "qev.ini"})
@@ -178,6 +182,7 @@ TEST_F(Exports, NoneReplacesAFileOfTheCompany) {
     }
     EXPECT_EQ(contents(), before);
     EXPECT_FALSE(folder.exists("qev.sqlite-wal") && !before.contains("qev.sqlite-wal"));
+    EXPECT_FALSE(folder.exists("qev.sqlite-journal"));
 }
 
 TEST_F(Exports, RowsPastTheLimitGoOnInAFurtherSheet) {

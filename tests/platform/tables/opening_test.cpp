@@ -341,10 +341,10 @@ TEST_F(Opening, ALogOrItsIndexThatIsNoPlainFileIsRefusedByNameAndNothingIsLeft) 
     EXPECT_FALSE(db.rows(item).any());
 }
 
-// SQLite looks for a leftover rollback journal even in write-ahead mode: a pipe there kept the opening waiting for
-// ever, and a folder or a link was said as a fault of the disk or a lack of permission; so was the database itself as
-// any of these. A link in place of the database, even to a sound one, was followed, and its log and index made beside
-// the target, where no check looked. Each is refused by its name, whether the company is opened or set up.
+// SQLite looks for a leftover rollback journal even in write-ahead mode, and would wait for ever on a pipe there. The
+// database or its journal as a link (even to a sound database elsewhere, beside which its log and index would be
+// made), a folder, a pipe or a device is refused by its name, within the hang bound, whether the company is opened or
+// set up, and nothing is left beside it.
 TEST_F(Opening, TheDatabaseOrItsJournalThatIsNoPlainFileIsRefusedByNameAndNothingIsLeft) {
     if (testing_on_postgresql()) GTEST_SKIP() << "The server's files are not this process's";
     fails_if_it_hangs_for(std::chrono::seconds{20});
@@ -408,8 +408,8 @@ TEST(SqliteFolder, IsRefusedOnAFileSystemOfTheNetworkByItsName) {
         "(no failure)");
 }
 
-// Only the table of kinds was tried: a folder on a file system of the network is refused as the company is opened or
-// set up, by the file system's name, before anything is made there; one of FUSE on a local disk is used.
+// Through the opening and the set-up themselves, not only the table of kinds: a folder on a file system of the network
+// is refused by the file system's name before anything is made there; one of FUSE on a local disk is used.
 TEST_F(Opening, AFolderOnAFileSystemOfTheNetworkIsRefusedByItsNameBeforeAnythingIsMade) {
     if (testing_on_postgresql()) GTEST_SKIP() << "A server's tables are in no folder";
     constexpr long fuse = 0x65735546;

@@ -344,6 +344,37 @@ TEST_F(Sql, EscStopsAStatementThatRunsAndUndoesItsTransaction) {
     }
 }
 
+// Esc confirmed in the middle of a statement ends the run, whatever the level of the transaction that the statement
+// was in: a program that goes on after the Cancelled writes nothing more, and stores nothing of what it wrote before.
+TEST_F(Sql, AStatementStoppedByEscUndoesItsWholeTransactionThoughTheProgramGoesOn) {
+    const char* const counting =
+        "WITH RECURSIVE up(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM up WHERE n < 2000000000)";
+    const Text slow_update = Text{counting} + " UPDATE item SET global = (SELECT max(n) FROM up)";
+    const Text slow_select = Text{counting} + " SELECT max(n) FROM up";
+    const std::pair<const char*, std::function<void()>> stopped[]{
+        {"a write, at a level of its own", [&] { db.execute(slow_update.toUtf8().constData()); }},
+        {"a selection", [&] { db.select(slow_select.toUtf8().constData(), {}, [](const SqlRow&) {}); }},
+    };
+    stock(1);
+    for (const auto& [name, statement] : stopped) {
+        SCOPED_TRACE(name);
+        for (const int code : {2, 3}) db.remove(item, 1, code);
+        here.ui.on_escape_poll = [polls = 0]() mutable { return ++polls == 3; };
+        here.ui.expect_box("Cancela el programa (S/N)?", Answer::yes);
+        EXPECT_THROW(db.transaction([&] {
+            db.insert(item, {1, 2});
+            EXPECT_THROW(statement(), Cancelled);
+            EXPECT_THROW(db.insert(item, {1, 3}), Cancelled);
+        }),
+                     Cancelled);
+        EXPECT_FALSE(db.in_transaction());
+        Desk there{folder};
+        EXPECT_EQ(there.db.find(item, 1, 1)->global, 0);
+        EXPECT_FALSE(there.db.exists(item, 1, 2));
+        EXPECT_FALSE(there.db.exists(item, 1, 3));
+    }
+}
+
 // Esc asks its question inside the transaction, and the statement ends while it stands: past the bound after which a
 // server ends a transaction left idle as a stopped workstation's, here made small. Within the bound of a question in a
 // write, the clerk's answer is what counts: No stores the whole run, Sí undoes it and says so; meanwhile the others

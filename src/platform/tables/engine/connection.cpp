@@ -146,7 +146,20 @@ void Connection::before_long_reading(std::chrono::milliseconds patience) {
     }
 }
 
+// The window, let in as the statement ends, may itself fail, as a painting that reads the tables can: ending is never
+// left to a destructor.
 void Connection::at_pace(Pace pace, bool hears_escape, const std::function<void()>& work, const Text& writes) {
+    ui_.begin_statement(hears_escape);
+    try {
+        perform(pace, hears_escape, work, writes);
+    } catch (...) {
+        ui_.end_statement();
+        throw;
+    }
+    ui_.end_statement();
+}
+
+void Connection::perform(Pace pace, bool hears_escape, const std::function<void()>& work, const Text& writes) {
     if (std::optional<Job> handed = errands_.hand_over(work, writes)) {
         await(*handed, hears_escape);
         return finish(*handed, hears_escape);

@@ -67,6 +67,8 @@ private:
 
     // Every use of the connection comes through here, so that only one thread at a time has it.
     void at_pace(Pace pace, bool hears_escape, const std::function<void()>& work, const Text& writes = {});
+    // The work of at_pace, between its telling the window that a statement begins and that it ends.
+    void perform(Pace pace, bool hears_escape, const std::function<void()>& work, const Text& writes);
     Job start(std::function<void()> work);
     void await(const Job& job, bool hears_escape);
     void settle(const Job& job) noexcept;

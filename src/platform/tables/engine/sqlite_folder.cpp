@@ -7,9 +7,11 @@
 #include <sys/statfs.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/core/company_files.h"
 #include "platform/core/failure.h"
 #include "platform/core/outside_file.h"
 
@@ -92,15 +94,16 @@ void require_local_folder(const Text& folder, const std::pair<long, Text>& kind)
                 "varias máquinas, use el servidor PostgreSQL.");
 }
 
-void require_usable_side_files(const Text& database) {
+void require_usable_side_files(const Text& folder) {
     // SQLite looks for a rollback journal left behind even in write-ahead mode, and its open of a pipe waits for ever.
     // A link in place of the database would be followed, and its log and index made beside the target, where neither
     // these checks nor that of the folder's file system look.
-    for (const auto& [suffix, what] :
-         {std::pair{"", "la base de datos"}, std::pair{"-journal", "el diario de reversión de la base de datos"},
-          std::pair{"-wal", "el registro de la base de datos"},
-          std::pair{"-shm", "el índice del registro de la base de datos"}}) {
-        const Text path = database + suffix;
+    const QDir files{folder};
+    for (const auto& [name, what] : {std::pair{company_database_file, "la base de datos"},
+                                     std::pair{company_journal_file, "el diario de reversión de la base de datos"},
+                                     std::pair{company_log_file, "el registro de la base de datos"},
+                                     std::pair{company_log_index_file, "el índice del registro de la base de datos"}}) {
+        const Text path = files.filePath(name);
         struct stat status {};
         if (::lstat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode))
             refuse_side_file(path, what, status);
@@ -113,7 +116,7 @@ void require_usable_side_files(const Text& database) {
     for (const int handle : tried)
         if (handle >= 0) ::close(handle);
     require(error != EMFILE && error != ENFILE,
-            "No se puede abrir la base de datos " + database +
+            "No se puede abrir la base de datos " + files.filePath(company_database_file) +
                 ": este programa ya tiene abiertos tantos archivos como se le permite. Aumente el límite de "
                 "archivos abiertos (ulimit -n) o cierre otros programas.");
 }

@@ -19,8 +19,8 @@ void require_local_folder(const Text& folder, const std::pair<long, Text>& kind)
 // mount table gives it after "fuse.". Blank for one of this machine's own.
 Text network_file_system(long type, const Text& subtype);
 
-// Refuses, by name, a `database`, or a rollback journal, log or log index beside it, that is a link, a folder, a pipe
-// or a device, and too few free file handles for the database's files.
-void require_usable_side_files(const Text& database);
+// Refuses, by name, the database of the company in `folder`, or its rollback journal, log or log index, that is a link,
+// a folder, a pipe or a device, and too few free file handles for the database's files.
+void require_usable_side_files(const Text& folder);
 
 }  // namespace qev::engine

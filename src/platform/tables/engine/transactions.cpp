@@ -37,6 +37,16 @@ Text busy_message_naming(const Text& writer) {
     return is_blank(writer) ? Text{busy_message} : busy_message + (" Espera al puesto " + writer) + '.';
 }
 
+bool is_cancel(const std::exception_ptr& error) noexcept {
+    try {
+        if (error) std::rethrow_exception(error);
+    } catch (const Cancelled&) {
+        return true;
+    } catch (...) {
+    }
+    return false;
+}
+
 // Unwinds a transaction that needs a lock which another workstation holds. Like Busy, it is no std::exception.
 struct LockWanted {
     LockRequest request;
@@ -273,10 +283,14 @@ void Transactions::outermost_past_readers(const Work& work) {
     }
 }
 
+// A level's failure undoes that level alone, but a statement stopped by Esc is the run's end: its Cancelled still
+// sticks once the level is undone, as it does when SQLite has dropped the whole transaction with the stopped write.
 void Transactions::nested(const Work& work) {
     sound([&] { connection_.run({"SAVEPOINT nested"}); });
     auto undoing = qScopeGuard([&] {
+        const std::exception_ptr cancel = is_cancel(stuck_) ? stuck_ : nullptr;
         if (undo("ROLLBACK TO SAVEPOINT nested")) undo("RELEASE SAVEPOINT nested");
+        if (cancel) stuck_ = cancel;
     });
     work();
     sound([&] { connection_.run({"RELEASE SAVEPOINT nested"}); });
@@ -326,14 +340,13 @@ void Transactions::roll_back() noexcept {
     end();
 }
 
-// A cancel is the person's, not the database's: it unwinds by itself.
+// A statement stopped by Esc is stopped by the database, which may have dropped the transaction with it (SQLite does
+// when the statement writes, a server at any stop): its Cancelled sticks as any of its errors.
 void Transactions::sound(const Work& work) {
     if (stuck_) std::rethrow_exception(stuck_);
     if (is_idle()) return work();
     try {
         work();
-    } catch (const Cancelled&) {
-        throw;
     } catch (...) {
         if (!stuck_) stuck_ = std::current_exception();
         throw;
