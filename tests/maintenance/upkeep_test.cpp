@@ -112,8 +112,8 @@ TEST_F(Upkeep, TheCheckSaysThatADamagedFileIsDamagedWithWhatItFoundAndChangesNot
                            "programa: el registro guarda lo último que se escribió. Luego, con todos los puestos "
                            "cerrados, restaure un respaldo en lugar de qev.sqlite y borre el qev.sqlite-wal y el "
                            "qev.sqlite-shm que quedaron a su lado, que son del archivo dañado. La verificación "
-                           "encontró:\nrow 1 missing from index " +
-                           key.toStdString()));
+                           "encontró:\nFalta la fila 1 de la tabla sueuni en su índice " +
+                           key.toStdString() + "."));
     EXPECT_EQ(here.folder.read("qev.sqlite"), damaged);
 }
 

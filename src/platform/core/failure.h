@@ -25,4 +25,8 @@ inline void require(bool condition, const Text& message) {
     if (!condition) refuse(message);
 }
 
+// What the person is not told in its own words, such as a library's English, goes to the standard error, which the
+// desktop keeps in the session's journal, for whoever looks after the machine.
+void keep_for_the_administrator(const Text& detail);
+
 }  // namespace qev

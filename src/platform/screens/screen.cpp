@@ -15,6 +15,14 @@ struct Screen::Alarm {
     std::unique_ptr<Timer> timer;
 };
 
+namespace {
+
+const char* const internal_error =
+    "Error interno del programa: la operación no se realizó. El detalle quedó en la salida de errores del programa, "
+    "para el administrador.";
+
+}  // namespace
+
 bool attempt(Ui& ui, const Handler& work) {
     Text message;
     try {
@@ -25,7 +33,8 @@ bool attempt(Ui& ui, const Handler& work) {
     } catch (const Failure& failure) {
         message = failure.message();
     } catch (const std::exception& fault) {
-        message = Text{"Error interno: "} + fault.what();
+        keep_for_the_administrator(Text{"Error interno: "} + fault.what());
+        message = internal_error;
     }
     ui.show_error_box(message);
     return false;

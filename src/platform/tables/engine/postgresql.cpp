@@ -622,7 +622,7 @@ private:
         });
         // A copy fails in words of its own, unless the connection was lost on the way.
         if (copied && !(failure.failed() && failure.state == "08006")) failure = {copy_refusal, "0A000"};
-        if (failure.failed()) fail(failure);
+        if (failure.failed()) fail(failure, true);
         return written;
     }
 
@@ -704,10 +704,11 @@ private:
         if (was_cancelled && done) PQclear(PQexec(native_, "SELECT 1"));
     }
 
-    [[noreturn]] void fail(const ServerError& error) {
+    // `typed`: of a statement typed by a person.
+    [[noreturn]] void fail(const ServerError& error, bool typed = false) {
         const Trouble trouble = diagnose(error.state, error.source);
         lost_ = lost_ || ends_connection(trouble);
-        raise(trouble, error.message);
+        raise(trouble, error.message, typed);
     }
 
     PostgresqlDialect dialect_;
