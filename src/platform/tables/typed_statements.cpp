@@ -59,6 +59,8 @@ Text Database::open_apart(Database& apart, const Settings& settings, const Text&
     Settings addressed = settings;
     if (!is_blank(user)) addressed.set("server/user", user);
     addressed.set("server/schema", schema);
+    // Those who wait for its writes are told whose they are, as for any other of the workstation's.
+    apart.workstation_ = workstation_;
     apart.adopt(std::make_unique<Session>(apart, open_postgresql(ui_, addressed, "qev-sql"), false));
     return schema;
 }

@@ -1,6 +1,7 @@
 // The database of a network: the server that qev.ini names. The password is left to libpq (.pgpass, PGPASSWORD).
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <libpq-fe.h>
 #include <limits>
 #include <mutex>
@@ -123,6 +124,26 @@ private:
     bool schema_exists_ = true;
 };
 
+// Before the workstation's name; what a session of no workstation is named by.
+constexpr char name_prefix[] = "qev ";
+
+// The server keeps only printable ASCII of a session's name, and at most 63 bytes of it. So the bytes of the name's
+// UTF-8 that are not printable ASCII, and '%', go as '%' and two hex digits, which whose_turn reads back; and the name
+// goes by whole characters, as many as fit.
+Text session_name(const Text& name) {
+    constexpr qsizetype longest = 63;
+    QByteArray written = name_prefix;
+    for (const char32_t letter : name.toUcs4()) {
+        QByteArray bytes;
+        for (const char byte : Text::fromUcs4(&letter, 1).toUtf8())
+            bytes += byte >= ' ' && byte < 0x7F && byte != '%' ? QByteArray(1, byte)
+                                                               : '%' + QByteArray(1, byte).toHex().toUpper();
+        if (written.size() + bytes.size() > longest) break;
+        written += bytes;
+    }
+    return Text::fromLatin1(written);
+}
+
 // Any role may take any advisory lock. Those of the role that may only read, whose selections are typed by people,
 // stand in no writer's way: the session that holds one is ended as soon as a writer finds it in the way.
 class AdvisoryLockBoard final : public LockBoard {
@@ -168,8 +189,7 @@ public:
 
     // In the server's list of sessions, which every role may read.
     void set_name(const Text& name) override {
-        connection_.fetch(
-            {"SELECT set_config('application_name', CAST(? AS text), false)", {Text{name_prefix} + name}});
+        connection_.fetch({"SELECT set_config('application_name', CAST(? AS text), false)", {session_name(name)}});
     }
 
     // The holder of the writers' turn, the lock that each write transaction takes as it begins.
@@ -184,13 +204,10 @@ public:
             " AND starts_with(activity.application_name, CAST(? AS text))",
             {Text{name_prefix}, qint64(whole >> 32), qint64(whole & 0xFFFF'FFFFU), Text{name_prefix}}};
         const QVariantList found = connection_.fetch(statement);
-        return found.isEmpty() ? Text{} : found.front().toString();
+        return found.isEmpty() ? Text{} : Text::fromUtf8(QByteArray::fromPercentEncoding(found.front().toByteArray()));
     }
 
 private:
-    // Before the workstation's name; what a session of no workstation is named by.
-    static constexpr char name_prefix[] = "qev ";
-
     static Text suffix(LockMode mode) { return mode == LockMode::shared ? "_shared" : ""; }
 
     bool call(const Text& function, LockId id) {
@@ -230,9 +247,6 @@ PGconn* connect(const Settings& settings, const Text& application) {
         refuse("No se pudo conectar con el servidor de la base de datos. El motivo, en sus propias palabras:\n" +
                cut(reason, longest_detail));
     }
-    // Its notices would go to the standard error; what the program needs to know comes as errors.
-    PQsetNoticeProcessor(
-        native, [](void*, const char*) {}, nullptr);
     return native;
 }
 
@@ -467,7 +481,9 @@ private:
 class PostgresqlEngine final : public Engine {
 public:
     // Takes the connection over.
-    explicit PostgresqlEngine(PGconn* native) : native_{native}, cancel_{PQgetCancel(native), &PQfreeCancel} {}
+    explicit PostgresqlEngine(PGconn* native) : native_{native}, cancel_{PQgetCancel(native), &PQfreeCancel} {
+        PQsetNoticeReceiver(native, hear, this);
+    }
     PostgresqlEngine(const PostgresqlEngine&) = delete;
     PostgresqlEngine& operator=(const PostgresqlEngine&) = delete;
     ~PostgresqlEngine() override { PQfinish(native_); }
@@ -476,7 +492,7 @@ public:
     PostgresqlDialect& schema_dialect() { return dialect_; }
 
     std::int64_t run(const Statement& statement, const Rows& rows) override {
-        if (lost_ || PQstatus(native_) == CONNECTION_BAD) raise(Trouble::lost, {});
+        if (lost_ || PQstatus(native_) == CONNECTION_BAD) raise(ended_by_, {});
         if (statement.alone) return run_alone(statement, rows);
         if (rows.between) {
             read_in_batches(statement, rows);
@@ -706,13 +722,26 @@ private:
 
     // `typed`: of a statement typed by a person.
     [[noreturn]] void fail(const ServerError& error, bool typed = false) {
-        const Trouble trouble = diagnose(error.state, error.source);
+        Trouble trouble = diagnose(error.state, error.source);
+        if (trouble == Trouble::lost) trouble = ended_by_;
         lost_ = lost_ || ends_connection(trouble);
         raise(trouble, error.message, typed);
     }
 
+    // The server says why it ends a session as it ends it, in a message of its own that comes while no statement is
+    // waited for when this workstation was stopped meanwhile: libpq then hands it over as a notice. What the
+    // program needs to know of any other notice comes as errors, and nothing goes to the standard error.
+    static void hear(void* self, const PGresult* notice) {
+        const char* const severity = PQresultErrorField(notice, PG_DIAG_SEVERITY_NONLOCALIZED);
+        if (!severity || std::strcmp(severity, "FATAL") != 0) return;
+        const Trouble trouble = diagnose(Text::fromUtf8(PQresultErrorField(notice, PG_DIAG_SQLSTATE)), {});
+        if (ends_connection(trouble)) static_cast<PostgresqlEngine*>(self)->ended_by_ = trouble;
+    }
+
     PostgresqlDialect dialect_;
     PGconn* native_;
+    // What a lost connection is told as.
+    Trouble ended_by_ = Trouble::lost;
     std::unique_ptr<PGcancel, decltype(&PQfreeCancel)> cancel_;
     // Whether a statement runs on the server, and whether a cancel was sent while it did.
     std::mutex running_mutex_;
