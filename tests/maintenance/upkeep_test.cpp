@@ -33,6 +33,29 @@ protected:
         here.clock.set(day("28/12/2026"));
     }
 
+    std::int64_t number(const char* sql) {
+        std::int64_t found = 0;
+        db.select(sql, {}, [&](const SqlRow& row) { found = row.integer(0); });
+        return found;
+    }
+    // What the check says that it looked at: nothing on a file, which SQLite checks whole; on a server without
+    // amcheck, what it read.
+    Text looked_at() {
+        if (db.is_file()) return {};
+        return Text{
+            "En el servidor se leyó cada tabla de la empresa (%1) y cada índice (%2), y se comparó cuántas "
+            "filas da cada índice con las de su tabla. Para que verifique también cada índice página por "
+            "página, el administrador del servidor puede instalar en la base de datos su extensión amcheck "
+            "(CREATE EXTENSION amcheck) y permitir al usuario de qev.ini ejecutar su función bt_index_check."}
+            .arg(number("SELECT count(*) FROM pg_tables WHERE schemaname = current_schema()"))
+            .arg(number("SELECT count(*) FROM pg_indexes WHERE schemaname = current_schema()"));
+    }
+    // After the problems that the check found.
+    Text and_looked_at() {
+        const Text said = looked_at();
+        return said.isEmpty() ? said : '\n' + said;
+    }
+
     Text only_copy() const {
         const QStringList found = QDir{here.folder.path_of("copias")}.entryList(QDir::Files);
         return found.size() == 1 ? here.folder.path_of("copias/" + found.front()) : Text{};
@@ -43,13 +66,16 @@ protected:
 };
 
 TEST_F(Upkeep, TheCheckRebuildsTheIndexesSilentlyAndReportsAndMendsAMissingOneWithTheCompanyToItself) {
+    if (!db.is_file()) here.ui.expect_box(looked_at());
     chkindx(here.ws, false);
-    EXPECT_TRUE(here.ui.boxes.empty());
+    EXPECT_EQ(here.ui.boxes.size(), db.is_file() ? 0U : 1U);
 
     db.execute("DROP INDEX sueuphyd");
+    const Text after = and_looked_at();
     here.ui.expect_box(
         "Se encontraron problemas en la base de datos:\n"
-        "El índice SUEUPHYD de la tabla sueuni faltaba o no era el declarado; se hizo de nuevo.");
+        "El índice SUEUPHYD de la tabla sueuni faltaba o no era el declarado; se hizo de nuevo." +
+        after);
     chkindx(here.ws, false);
     EXPECT_FALSE(db.lacks_any({&sueuni}));
 
@@ -73,12 +99,14 @@ TEST_F(Upkeep, TheCheckTellsWhatItCouldNotCleanByWorkstationAndEntryAndGoesOn) {
     db.execute("DROP INDEX sueuphyd");
 
     for (int run = 0; run < 2; ++run) {
+        const Text after = and_looked_at();
         here.ui.expect_box(
             Text{"Se encontraron problemas en la base de datos:\n"} +
             (run == 0 ? "El índice SUEUPHYD de la tabla sueuni faltaba o no era el declarado; se hizo de nuevo.\n"
                       : "") +
             "El asiento 77, que el puesto PUESTO2 dejó a medias, no se pudo terminar: Fecha Menor a Bloqueo\n"
-            "El asiento 76 no tiene renglones, y no se pudo eliminar: Fecha Menor a Bloqueo");
+            "El asiento 76 no tiene renglones, y no se pudo eliminar: Fecha Menor a Bloqueo" +
+            after);
         chkindx(here.ws, false);
     }
     EXPECT_TRUE(db.exists(cabast, 76));
@@ -115,6 +143,41 @@ TEST_F(Upkeep, TheCheckSaysThatADamagedFileIsDamagedWithWhatItFoundAndChangesNot
                            "encontró:\nFalta la fila 1 de la tabla sueuni en su índice " +
                            key.toStdString() + "."));
     EXPECT_EQ(here.folder.read("qev.sqlite"), damaged);
+}
+
+// A server checks a page as it reads it only where its cluster keeps checksums, which it does not by default. The
+// check reads every table and index and compares their rows, or has the server's amcheck look at each index where it
+// has it, and says which it did. An index whose function claims to give the same for the same row, and does not, no
+// longer matches its table: amcheck finds it, it is told by name, and nothing more is written.
+TEST_F(Upkeep, OnAServerTheCheckLooksAtEveryTableAndIndexAndSaysHow) {
+    if (db.is_file()) GTEST_SKIP() << "SQLite checks a file whole";
+    const std::int64_t indexes = number("SELECT count(*) FROM pg_indexes WHERE schemaname = current_schema()");
+    ASSERT_GT(indexes, 0);
+    here.ui.expect_box(looked_at());
+    chkindx(here.ws, false);
+
+    db.execute("CREATE EXTENSION amcheck");
+    here.ui.expect_box(
+        Text{"En el servidor se verificó cada índice de la empresa (%1), página por página y contra cada "
+             "fila de su tabla, con su extensión amcheck."}
+            .arg(indexes));
+    chkindx(here.ws, false);
+
+    db.execute("CREATE TABLE shift (places bigint)");
+    db.execute("INSERT INTO shift VALUES (0)");
+    db.execute(
+        "CREATE FUNCTION shifted(code bigint) RETURNS bigint IMMUTABLE LANGUAGE sql AS 'SELECT code + (SELECT places "
+        "FROM shift)'");
+    db.execute("CREATE INDEX drifting ON sueuni (shifted(cod_per))");
+    db.execute("UPDATE shift SET places = 1");
+    testing::internal::CaptureStderr();
+    EXPECT_THAT(failure_of([&] { chkindx(here.ws, false); }).toStdString(),
+                StartsWith("La base de datos está dañada, y no se cambió nada en ella. Con todos los puestos cerrados, "
+                           "restaure la última copia de seguridad. La verificación encontró:\nEl índice drifting de la "
+                           "tabla sueuni está dañado."));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("drifting"));
+    EXPECT_THAT(failure_of([&] { db.insert(login, {.logiwkst = "PUESTO3"}); }).toStdString(),
+                StartsWith("La base de datos está dañada"));
 }
 
 // Bytes scribbled over the first page of a table, as a failing disk leaves them.

@@ -122,10 +122,10 @@ bool Database::is_file() const {
     return session().is_file;
 }
 
-std::vector<Text> Database::check_and_reindex(const std::vector<const TableSchema*>& tables) {
+Database::CheckReport Database::check_and_reindex(const std::vector<const TableSchema*>& tables) {
     std::vector<Text> problems;
     // A rebuild would build on the damage, or fail on it and hide it: a damaged company is told so, and left as it is.
-    require_sound(Check::whole);
+    const Text looked_at = require_sound(Check::whole);
     transaction([&] {
         if (is_file()) {
             session().transactions.write({"REINDEX"}, Pace::slow);
@@ -154,13 +154,14 @@ std::vector<Text> Database::check_and_reindex(const std::vector<const TableSchem
     });
     if (!missing.empty()) create_missing(tables);
     problems.insert(problems.end(), missing.begin(), missing.end());
-    return problems;
+    return {looked_at, problems};
 }
 
-void Database::require_sound(Check check) {
-    Text found;
+Text Database::require_sound(Check check) {
+    Checked found;
     session().transactions.read([&] { found = session().connection->check(check == Check::whole); });
-    if (!found.isEmpty()) refuse(found);
+    if (!found.damage.isEmpty()) refuse(found.damage);
+    return found.looked_at;
 }
 
 void Database::back_up(const Settings& settings, const Text& path, const std::vector<const TableSchema*>& tables) {

@@ -49,7 +49,7 @@ public:
     void stream(std::span<const Statement> statements, const RowsHandler& each, std::size_t* read_whole = nullptr);
     // The engine's own, at its pace (engine.h).
     void begin(TransactionKind kind);
-    Text check(bool whole);
+    Checked check(bool whole);
     void before_long_reading();
 
 private:

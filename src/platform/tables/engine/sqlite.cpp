@@ -233,7 +233,7 @@ public:
     }
 
     // Once found damaged, the company is refused as such before it is read again.
-    Text check(bool whole) override {
+    Checked check(bool whole) override {
         if (was_found_damaged()) refuse_damaged_company();
         RowSpool spool;
         run({Text{whole ? "PRAGMA integrity_check(%1)" : "PRAGMA quick_check(%1)"}.arg(most_findings)},
@@ -245,8 +245,8 @@ public:
             if (const Text answer = row.at(0).toString(); answer != "ok") found << answer;
         if (found.isEmpty()) return {};
         note_damage();
-        return "La base de datos está dañada, y no se cambió nada en ella. " + keep_what_was_damaged() +
-               " La verificación encontró:\n" + findings_said(found, native_).join(u'\n');
+        return {"La base de datos está dañada, y no se cambió nada en ella. " + keep_what_was_damaged() +
+                " La verificación encontró:\n" + findings_said(found, native_).join(u'\n')};
     }
 
 private:
