@@ -65,6 +65,10 @@ void Database::set_workstation(const Text& name) {
     if (session_ && !is_blank(name)) session_->locks->set_name(name);
 }
 
+bool Database::is_file() const {
+    return session().is_file;
+}
+
 bool Database::is_open() const {
     return session_ != nullptr;
 }

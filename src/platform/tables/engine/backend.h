@@ -3,6 +3,7 @@
 
 #include "platform/core/settings.h"
 #include "platform/tables/database.h"
+#include "platform/tables/engine/company_upkeep.h"
 #include "platform/tables/engine/connection.h"
 #include "platform/tables/engine/locks.h"
 #include "platform/tables/table.h"
@@ -14,6 +15,7 @@ struct Backend {
     std::unique_ptr<LockBoard> lock_board;
     // None where the database queues its writers itself.
     std::unique_ptr<WritersTurn> writers_turn = nullptr;
+    std::unique_ptr<CompanyUpkeep> upkeep = nullptr;
 };
 
 enum class IfMissing { fail, create };

@@ -14,6 +14,7 @@
 #include "platform/tables/engine/backend.h"
 #include "platform/tables/engine/row_spool.h"
 #include "platform/tables/engine/server_types.h"
+#include "platform/tables/engine/stored_form.h"
 #include "platform/tables/engine/transactions.h"
 
 namespace qev::engine {
@@ -107,6 +108,12 @@ public:
     }
     QStringList prepare_for_tables() const override {
         return schema_exists_ ? QStringList{} : QStringList{"CREATE SCHEMA IF NOT EXISTS " + identifier(schema_)};
+    }
+    Text reindex(const Text& table) const override { return "REINDEX TABLE " + table; }
+    // Its identity column numbers from a sequence of its own, which the rows copied in passed by.
+    Text continue_row_order(const Text& table) const override {
+        return Text{"SELECT setval(pg_get_serial_sequence('%1', '%2'), coalesce(max(%2), 0) + 1, false) FROM %1"}.arg(
+            table, row_order);
     }
 
     Text patience(std::chrono::milliseconds wait) const override {
@@ -935,7 +942,7 @@ Backend open_postgresql(Ui& ui, const Settings& settings, const Text& applicatio
 
     auto lock_board =
         std::make_unique<AdvisoryLockBoard>(*connection, schema, settings.value("server/lector").trimmed());
-    return {std::move(connection), std::move(lock_board)};
+    return {std::move(connection), std::move(lock_board), nullptr, server_upkeep(ui)};
 }
 
 }  // namespace qev::engine
