@@ -13,9 +13,8 @@ namespace qev::engine {
 struct Backend {
     std::unique_ptr<Connection> connection;
     std::unique_ptr<LockBoard> lock_board;
-    // None where the database queues its writers itself.
-    std::unique_ptr<WritersTurn> writers_turn = nullptr;
-    std::unique_ptr<CompanyUpkeep> upkeep = nullptr;
+    std::unique_ptr<WritersTurn> writers_turn;
+    std::unique_ptr<CompanyUpkeep> upkeep;
 };
 
 enum class IfMissing { fail, create };

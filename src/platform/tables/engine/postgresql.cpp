@@ -152,6 +152,19 @@ Text session_name(const Text& name) {
     return Text::fromLatin1(written);
 }
 
+// Ends the sessions of the reader role, which may only read and yet hold advisory locks, that this one may end, and
+// waits until their locks are gone; never this session, nor one of its own user, whatever qev.ini names as the
+// reader. Counts them.
+Statement readers_ending(const Text& reader) {
+    return {
+        "SELECT count(*) FILTER (WHERE pg_terminate_backend(activity.pid, 1000)) FROM pg_stat_activity activity"
+        " WHERE activity.usename = coalesce(nullif(CAST(? AS text), ''), current_user || '_lector')"
+        " AND activity.usename <> current_user AND activity.pid <> pg_backend_pid()"
+        " AND activity.datname = current_database() AND pg_has_role(activity.usesysid, 'USAGE')"
+        " AND activity.pid IN (SELECT held.pid FROM pg_locks held WHERE held.locktype = 'advisory')",
+        {reader}};
+}
+
 // Any role may take any advisory lock. Those of the role that may only read, whose selections are typed by people,
 // stand in no writer's way: the session that holds one is ended as soon as a writer finds it in the way.
 class AdvisoryLockBoard final : public LockBoard {
@@ -178,29 +191,43 @@ public:
         return connection_.fetch(statement).at(0).toLongLong() > 0;
     }
 
-    // Only the sessions of the reader role that this one may end, and it waits until their locks are gone. Never this
-    // session, nor one of its own user, whatever qev.ini names as the reader.
-    bool end_readers() override {
-        const Statement ending{
-            "SELECT count(*) FILTER (WHERE pg_terminate_backend(activity.pid, 1000)) FROM pg_stat_activity activity"
-            " WHERE activity.usename = coalesce(nullif(CAST(? AS text), ''), current_user || '_lector')"
-            " AND activity.usename <> current_user AND activity.pid <> pg_backend_pid()"
-            " AND activity.datname = current_database() AND pg_has_role(activity.usesysid, 'USAGE')"
-            " AND activity.pid IN (SELECT held.pid FROM pg_locks held WHERE held.locktype = 'advisory')",
-            {reader_}};
-        return connection_.fetch(ending, Pace::slow).at(0).toLongLong() > 0;
-    }
-
     // A session whose workstation was killed goes once its server has seen the connection close, which takes a
     // moment longer in a busy office.
     std::chrono::milliseconds lingering() const override { return std::chrono::seconds{2}; }
+
+private:
+    static Text suffix(LockMode mode) { return mode == LockMode::shared ? "_shared" : ""; }
+
+    bool call(const Text& function, LockId id) {
+        const Statement statement{Text{"SELECT %1(CAST(? AS bigint))"}.arg(function), {qint64{id ^ scope_}}};
+        return connection_.fetch(statement).at(0).toBool();
+    }
+
+    bool end_readers() { return connection_.fetch(readers_ending(reader_), Pace::slow).at(0).toLongLong() > 0; }
+
+    Connection& connection_;
+    LockId scope_;
+    Text reader_;
+};
+
+// The server keeps the writers' line itself: a writer joins it as its transaction begins, by the advisory lock that
+// stands for the turn, and leaves it as the transaction ends (PostgresqlEngine::begin). Who holds the turn is told by
+// the name of the session that holds that lock.
+class ServerWritersTurn final : public WritersTurn {
+public:
+    ServerWritersTurn(Connection& connection, const Text& schema) : connection_{connection}, scope_{scope_of(schema)} {}
+
+    // Let in at once: the server counts nobody ahead until the transaction asks for the lock.
+    bool join() override { return true; }
+    int ahead() override { return 0; }
+    // The lock goes with the transaction.
+    void leave() noexcept override {}
 
     // In the server's list of sessions, which every role may read.
     void set_name(const Text& name) override {
         connection_.fetch({"SELECT set_config('application_name', CAST(? AS text), false)", {session_name(name)}});
     }
 
-    // The holder of the writers' turn, the lock that each write transaction takes as it begins.
     Text whose_turn() override {
         const auto whole = static_cast<quint64>(scope_);
         const Statement statement{
@@ -216,16 +243,8 @@ public:
     }
 
 private:
-    static Text suffix(LockMode mode) { return mode == LockMode::shared ? "_shared" : ""; }
-
-    bool call(const Text& function, LockId id) {
-        const Statement statement{Text{"SELECT %1(CAST(? AS bigint))"}.arg(function), {qint64{id ^ scope_}}};
-        return connection_.fetch(statement).at(0).toBool();
-    }
-
     Connection& connection_;
     LockId scope_;
-    Text reader_;
 };
 
 // Each value goes to libpq apart from the others, so that none can add an option.
@@ -531,11 +550,26 @@ public:
             return command("SELECT 1");
         }
         if (!damage_.isEmpty()) refuse(damage_);
-        command("BEGIN ISOLATION LEVEL READ COMMITTED");
-        command(Text{"SELECT set_config('idle_in_transaction_session_timeout', '%1', true), pg_advisory_xact_lock(%2)"}
+        const auto take_the_turn = [&] {
+            command("BEGIN ISOLATION LEVEL READ COMMITTED");
+            command(
+                Text{"SELECT set_config('idle_in_transaction_session_timeout', '%1', true), pg_advisory_xact_lock(%2)"}
                     .arg(longest_idle_writer.count())
                     .arg(scope_of(dialect_.schema())));
+        };
+        try {
+            take_the_turn();
+        } catch (const Busy&) {
+            // A session that may only read could hold the turn. It is ended once it is found in the way, not waited
+            // for.
+            command("ROLLBACK");
+            if (rows_of(readers_ending(reader_)).at(0).at(0).toLongLong() == 0) throw;
+            take_the_turn();
+        }
     }
+
+    // The role that may only read, as qev.ini names it; blank for the default.
+    void set_reader(const Text& reader) { reader_ = reader; }
 
     // The server checks a page as it reads it only where the cluster keeps checksums, which it does not by default. So
     // the whole check has it read each index, page by page and against each row of its table, by its own amcheck where
@@ -896,6 +930,7 @@ private:
     PGconn* native_;
     // What the check found, once it has found damage: nothing more is written.
     Text damage_;
+    Text reader_;
     // What a lost connection is told as.
     Trouble ended_by_ = Trouble::lost;
     std::unique_ptr<PGcancel, decltype(&PQfreeCancel)> cancel_;
@@ -920,6 +955,7 @@ void set_option(Connection& connection, const Text& name, const Text& value) {
 
 Backend open_postgresql(Ui& ui, const Settings& settings, const Text& application) {
     auto engine = std::make_unique<PostgresqlEngine>(connect(settings, application));
+    PostgresqlEngine* const engine_of_connection = engine.get();
     PostgresqlDialect& dialect = engine->schema_dialect();
     auto connection = std::make_unique<Connection>(ui, std::move(engine));
     for (const auto& [name, value] : session_settings) set_option(*connection, name, value);
@@ -940,9 +976,11 @@ Backend open_postgresql(Ui& ui, const Settings& settings, const Text& applicatio
     require(!is_blank(schema), "La base de datos del servidor no tiene un esquema para las tablas.");
     dialect.set_schema(schema, exists);
 
-    auto lock_board =
-        std::make_unique<AdvisoryLockBoard>(*connection, schema, settings.value("server/lector").trimmed());
-    return {std::move(connection), std::move(lock_board), nullptr, server_upkeep(ui)};
+    const Text reader = settings.value("server/lector").trimmed();
+    engine_of_connection->set_reader(reader);
+    auto lock_board = std::make_unique<AdvisoryLockBoard>(*connection, schema, reader);
+    auto turn = std::make_unique<ServerWritersTurn>(*connection, schema);
+    return {std::move(connection), std::move(lock_board), std::move(turn), server_upkeep(ui)};
 }
 
 }  // namespace qev::engine

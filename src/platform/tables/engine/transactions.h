@@ -22,8 +22,7 @@ class Transactions {
 public:
     using Work = std::function<void()>;
 
-    // Without `writers_turn`, the database queues writers itself.
-    Transactions(Ui& ui, Connection& connection, Locks& locks, WritersTurn* writers_turn, const Work& before_write)
+    Transactions(Ui& ui, Connection& connection, Locks& locks, WritersTurn& writers_turn, const Work& before_write)
         : ui_{ui}, connection_{connection}, locks_{locks}, writers_turn_{writers_turn}, before_write_{before_write} {}
 
     const Dialect& dialect() const { return connection_.dialect(); }
@@ -56,7 +55,6 @@ private:
 
     Text whose_turn() noexcept;
     void outermost(const Work& work);
-    void outermost_past_readers(const Work& work);
     void nested(const Work& work);
     void begin(State state);
     void commit();
@@ -71,7 +69,7 @@ private:
     Ui& ui_;
     Connection& connection_;
     Locks& locks_;
-    WritersTurn* writers_turn_;
+    WritersTurn& writers_turn_;
     const Work& before_write_;
     State state_ = State::idle;
     bool in_line_ = false;
