@@ -32,6 +32,7 @@ bool attempt(Ui& ui, const Handler& work) {
         return false;
     } catch (const Failure& failure) {
         message = failure.message();
+        if (!failure.detail().isEmpty()) keep_for_the_administrator(failure.detail());
     } catch (const std::exception& fault) {
         keep_for_the_administrator(Text{"Error interno: "} + fault.what());
         message = internal_error;

@@ -30,8 +30,7 @@ void raise(Trouble trouble, const Text& detail, bool typed) {
     }
     const Text said = "Error en la base de datos. La operación no se realizó.";
     if (typed) refuse(said + '\n' + detail);
-    keep_for_the_administrator("Error en la base de datos: " + detail);
-    refuse(said);
+    refuse(said, "Error en la base de datos: " + detail);
 }
 
 void refuse_too_wide(const Text& column) {
