@@ -38,18 +38,7 @@ protected:
         db.select(sql, {}, [&](const SqlRow& row) { found = row.integer(0); });
         return found;
     }
-    // What the check says that it looked at: nothing on a file, which SQLite checks whole; on a server without
-    // amcheck, what it read.
-    Text looked_at() {
-        if (db.is_file()) return {};
-        return Text{
-            "En el servidor se leyó cada tabla de la empresa (%1) y cada índice (%2), y se comparó cuántas "
-            "filas da cada índice con las de su tabla. Para que verifique también cada índice página por "
-            "página, el administrador del servidor puede instalar en la base de datos su extensión amcheck "
-            "(CREATE EXTENSION amcheck) y permitir al usuario de qev.ini ejecutar su función bt_index_check."}
-            .arg(number("SELECT count(*) FROM pg_tables WHERE schemaname = current_schema()"))
-            .arg(number("SELECT count(*) FROM pg_indexes WHERE schemaname = current_schema()"));
-    }
+    Text looked_at() { return what_the_check_looks_at(db); }
     // After the problems that the check found.
     Text and_looked_at() {
         const Text said = looked_at();
