@@ -82,6 +82,9 @@ int run_tool(int argc, char** argv, int (*tool)(std::vector<Text> arguments)) {
         return tool(arguments);
     } catch (const Cancelled&) {
         tell("Programa cancelado");
+    } catch (const Failure& failure) {
+        tell(failure.message());
+        tell(failure.detail());
     } catch (const std::exception& failure) {
         tell(failure.what());
     }

@@ -35,7 +35,8 @@ void drop_entries_without_lines(Workstation& ws, std::vector<Text>& problems) {
 void chkindx(Workstation& ws, bool) {
     const std::vector<RecordLock> claims = claim_every_workstation_name(ws);
     ws.ui.show_status_message("Verificando la base de datos ...");
-    std::vector<Text> problems = ws.db.check_and_reindex(declared_tables());
+    const Database::CheckReport report = ws.db.check_and_reindex(declared_tables());
+    std::vector<Text> problems = report.problems;
     // What workstations killed and never started again left half made; this one's own may be in the making still.
     // What cannot be finished, such as an entry dated before a lock date set since, stays noted, and is told.
     for (const Login& station : ws.db.walk(login).where(&Login::wkstdtip, entry_being_typed).all()) {
@@ -50,10 +51,15 @@ void chkindx(Workstation& ws, bool) {
     }
     drop_entries_without_lines(ws, problems);
     ws.ui.show_status_message({});
-    // A run that found nothing wrong ends without a word; what it found is told.
-    if (problems.empty()) return;
+    // A run that found nothing wrong ends without a word, but for what it looked at where that hangs on the database;
+    // what it found is told.
+    if (problems.empty()) {
+        if (!report.looked_at.isEmpty()) ws.ui.show_message_box({.text = report.looked_at});
+        return;
+    }
     QStringList lines;
     for (const Text& problem : problems) lines << problem;
+    if (!report.looked_at.isEmpty()) lines << report.looked_at;
     ws.ui.show_error_box("Se encontraron problemas en la base de datos:\n" + lines.join(u'\n'));
 }
 

@@ -182,6 +182,7 @@ TEST_F(KilledClerks, LeaveNoEntryWithoutLinesOnceTheirNamesAreClaimedAgainOrTheC
     EXPECT_THAT(without_lines(here.db), testing::UnorderedElementsAreArray(left_for_the_check));
     EXPECT_EQ(here.db.walk(login).where(&Login::wkstdtip, entry_being_typed).count(), std::ssize(noted) / 2);
     // The check cleans what the others left.
+    if (!here.db.is_file()) here.ui.expect_box(what_the_check_looks_at(here.db));
     chkindx(here.ws, false);
     EXPECT_THAT(without_lines(here.db), testing::IsEmpty());
     EXPECT_FALSE(here.db.walk(login).where(&Login::wkstdtip, entry_being_typed).any());

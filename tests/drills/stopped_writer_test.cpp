@@ -142,6 +142,7 @@ TEST_F(StoppedWriter, HoldsUpTheOthersForABoundedWhileAndLeavesNoEntryHalfStored
     // The stopped one's two entries stand or fall together.
     EXPECT_EQ(here.db.walk(cabast).where(&Cabast::fecha_asie, day(stopped_day)).count(),
               testing_on_postgresql() ? 0 : 2);
+    if (!here.db.is_file()) here.ui.expect_box(what_the_check_looks_at(here.db));
     chkindx(here.ws, false);
     EXPECT_THAT(without_lines(here.db), testing::IsEmpty());
     EXPECT_THAT(disagreements(here.db), testing::IsEmpty());

@@ -167,7 +167,8 @@ TEST_F(Console, AMinuteWithoutRowsStopsASelectionAlsoWhileItsCursorIsDeclared) {
     EXPECT_TRUE(clerk.printer.last().contains("dos"));
 }
 
-// The change and its audit row are written together, here on a commit that fails as on a full disk.
+// The change and its audit row are written together, here on a commit that fails as on a full disk. The commit is the
+// program's, not the supervisor's statement: the server's words of it go to the administrator.
 TEST_F(Console, TheSupervisorsChangeAndItsAuditRowStandOrFallTogether) {
     if (db.is_file()) GTEST_SKIP() << "A file of this machine takes no statements";
     db.execute(
@@ -177,10 +178,12 @@ TEST_F(Console, TheSupervisorsChangeAndItsAuditRowStandOrFallTogether) {
         "CREATE CONSTRAINT TRIGGER full_disk AFTER INSERT ON audito DEFERRABLE INITIALLY DEFERRED FOR EACH ROW"
         " EXECUTE FUNCTION refuse_audit()");
     clerk.log_in_as(1);
+    testing::internal::CaptureStderr();
     const Text refusal = clerk.launch("wsql").type("UPDATE sueuni SET pem_hade = 0 WHERE cod_per = 2").key("F5").box()
                              ? clerk.box()->text
                              : Text{};
-    EXPECT_TRUE(refusal.contains("disco lleno")) << refusal.toStdString();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("disco lleno"));
+    EXPECT_EQ(refusal, "Error en la base de datos. La operación no se realizó.");
     clerk.expect_error(refusal);
     EXPECT_EQ(db.walk(sueuni).all()[1].pem_hade, 21);
     db.execute("DROP TRIGGER full_disk ON audito");

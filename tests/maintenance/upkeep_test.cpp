@@ -33,6 +33,18 @@ protected:
         here.clock.set(day("28/12/2026"));
     }
 
+    std::int64_t number(const char* sql) {
+        std::int64_t found = 0;
+        db.select(sql, {}, [&](const SqlRow& row) { found = row.integer(0); });
+        return found;
+    }
+    Text looked_at() { return what_the_check_looks_at(db); }
+    // After the problems that the check found.
+    Text and_looked_at() {
+        const Text said = looked_at();
+        return said.isEmpty() ? said : '\n' + said;
+    }
+
     Text only_copy() const {
         const QStringList found = QDir{here.folder.path_of("copias")}.entryList(QDir::Files);
         return found.size() == 1 ? here.folder.path_of("copias/" + found.front()) : Text{};
@@ -43,13 +55,16 @@ protected:
 };
 
 TEST_F(Upkeep, TheCheckRebuildsTheIndexesSilentlyAndReportsAndMendsAMissingOneWithTheCompanyToItself) {
+    if (!db.is_file()) here.ui.expect_box(looked_at());
     chkindx(here.ws, false);
-    EXPECT_TRUE(here.ui.boxes.empty());
+    EXPECT_EQ(here.ui.boxes.size(), db.is_file() ? 0U : 1U);
 
     db.execute("DROP INDEX sueuphyd");
+    const Text after = and_looked_at();
     here.ui.expect_box(
         "Se encontraron problemas en la base de datos:\n"
-        "El índice SUEUPHYD de la tabla sueuni faltaba o no era el declarado; se hizo de nuevo.");
+        "El índice SUEUPHYD de la tabla sueuni faltaba o no era el declarado; se hizo de nuevo." +
+        after);
     chkindx(here.ws, false);
     EXPECT_FALSE(db.lacks_any({&sueuni}));
 
@@ -73,12 +88,14 @@ TEST_F(Upkeep, TheCheckTellsWhatItCouldNotCleanByWorkstationAndEntryAndGoesOn) {
     db.execute("DROP INDEX sueuphyd");
 
     for (int run = 0; run < 2; ++run) {
+        const Text after = and_looked_at();
         here.ui.expect_box(
             Text{"Se encontraron problemas en la base de datos:\n"} +
             (run == 0 ? "El índice SUEUPHYD de la tabla sueuni faltaba o no era el declarado; se hizo de nuevo.\n"
                       : "") +
             "El asiento 77, que el puesto PUESTO2 dejó a medias, no se pudo terminar: Fecha Menor a Bloqueo\n"
-            "El asiento 76 no tiene renglones, y no se pudo eliminar: Fecha Menor a Bloqueo");
+            "El asiento 76 no tiene renglones, y no se pudo eliminar: Fecha Menor a Bloqueo" +
+            after);
         chkindx(here.ws, false);
     }
     EXPECT_TRUE(db.exists(cabast, 76));
@@ -112,13 +129,48 @@ TEST_F(Upkeep, TheCheckSaysThatADamagedFileIsDamagedWithWhatItFoundAndChangesNot
                            "programa: el registro guarda lo último que se escribió. Luego, con todos los puestos "
                            "cerrados, restaure un respaldo en lugar de qev.sqlite y borre el qev.sqlite-wal y el "
                            "qev.sqlite-shm que quedaron a su lado, que son del archivo dañado. La verificación "
-                           "encontró:\nrow 1 missing from index " +
-                           key.toStdString()));
+                           "encontró:\nFalta la fila 1 de la tabla sueuni en su índice " +
+                           key.toStdString() + "."));
     EXPECT_EQ(here.folder.read("qev.sqlite"), damaged);
     // Once the check has found it, nothing more is written, not even where no damage lies.
     EXPECT_THAT(failure_of([&] { later.db.insert(login, {.logiwkst = "PUESTO3"}); }).toStdString(),
                 StartsWith("La base de datos está dañada"));
     EXPECT_FALSE(TestStation{here.folder}.db.exists(login, Text{"PUESTO3"}));
+}
+
+// A server checks a page as it reads it only where its cluster keeps checksums, which it does not by default. The
+// check reads every table and index and compares their rows, or has the server's amcheck look at each index where it
+// has it, and says which it did. An index whose function claims to give the same for the same row, and does not, no
+// longer matches its table: amcheck finds it, it is told by name, and nothing more is written.
+TEST_F(Upkeep, OnAServerTheCheckLooksAtEveryTableAndIndexAndSaysHow) {
+    if (db.is_file()) GTEST_SKIP() << "SQLite checks a file whole";
+    const std::int64_t indexes = number("SELECT count(*) FROM pg_indexes WHERE schemaname = current_schema()");
+    ASSERT_GT(indexes, 0);
+    here.ui.expect_box(looked_at());
+    chkindx(here.ws, false);
+
+    db.execute("CREATE EXTENSION amcheck");
+    here.ui.expect_box(
+        Text{"En el servidor se verificó cada índice de la empresa (%1), página por página y contra cada "
+             "fila de su tabla, con su extensión amcheck."}
+            .arg(indexes));
+    chkindx(here.ws, false);
+
+    db.execute("CREATE TABLE shift (places bigint)");
+    db.execute("INSERT INTO shift VALUES (0)");
+    db.execute(
+        "CREATE FUNCTION shifted(code bigint) RETURNS bigint IMMUTABLE LANGUAGE sql AS 'SELECT code + (SELECT places "
+        "FROM shift)'");
+    db.execute("CREATE INDEX drifting ON sueuni (shifted(cod_per))");
+    db.execute("UPDATE shift SET places = 1");
+    testing::internal::CaptureStderr();
+    EXPECT_THAT(failure_of([&] { chkindx(here.ws, false); }).toStdString(),
+                StartsWith("La base de datos está dañada, y no se cambió nada en ella. Con todos los puestos cerrados, "
+                           "restaure la última copia de seguridad. La verificación encontró:\nEl índice drifting de la "
+                           "tabla sueuni está dañado."));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("drifting"));
+    EXPECT_THAT(failure_of([&] { db.insert(login, {.logiwkst = "PUESTO3"}); }).toStdString(),
+                StartsWith("La base de datos está dañada"));
 }
 
 // Bytes scribbled over the first page of a table, as a failing disk leaves them.

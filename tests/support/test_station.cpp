@@ -18,4 +18,20 @@ TestStation::TestStation(TestFolder* shared, const Text& name, Ui* other_ui)
     folder.open(db);
 }
 
+Text what_the_check_looks_at(Database& db) {
+    if (db.is_file()) return {};
+    const auto number = [&](const char* sql) {
+        std::int64_t found = 0;
+        db.select(sql, {}, [&](const SqlRow& row) { found = row.integer(0); });
+        return found;
+    };
+    return Text{
+        "En el servidor se leyó cada tabla de la empresa (%1) y cada índice (%2), y se comparó cuántas filas "
+        "da cada índice con las de su tabla. Para que verifique también cada índice página por página, el "
+        "administrador del servidor puede instalar en la base de datos su extensión amcheck (CREATE EXTENSION "
+        "amcheck) y permitir al usuario de qev.ini ejecutar su función bt_index_check."}
+        .arg(number("SELECT count(*) FROM pg_tables WHERE schemaname = current_schema()"))
+        .arg(number("SELECT count(*) FROM pg_indexes WHERE schemaname = current_schema()"));
+}
+
 }  // namespace qev

@@ -41,4 +41,8 @@ private:
     TestStation(TestFolder* shared, const Text& name, Ui* other_ui);
 };
 
+// What the check says that it looked at: nothing on a file, which SQLite checks whole; on a server without amcheck, as
+// the test's server is until a test installs it, what it read.
+Text what_the_check_looks_at(Database& db);
+
 }  // namespace qev

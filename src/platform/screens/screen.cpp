@@ -15,6 +15,14 @@ struct Screen::Alarm {
     std::unique_ptr<Timer> timer;
 };
 
+namespace {
+
+const char* const internal_error =
+    "Error interno del programa: la operación no se realizó. El detalle quedó en la salida de errores del programa, "
+    "para el administrador.";
+
+}  // namespace
+
 bool attempt(Ui& ui, const Handler& work) {
     Text message;
     try {
@@ -24,8 +32,10 @@ bool attempt(Ui& ui, const Handler& work) {
         return false;
     } catch (const Failure& failure) {
         message = failure.message();
+        if (!failure.detail().isEmpty()) keep_for_the_administrator(failure.detail());
     } catch (const std::exception& fault) {
-        message = Text{"Error interno: "} + fault.what();
+        keep_for_the_administrator(Text{"Error interno: "} + fault.what());
+        message = internal_error;
     }
     ui.show_error_box(message);
     return false;

@@ -39,8 +39,7 @@ void Database::adopt(std::unique_ptr<Session> opened) {
     require(!session_ || (session_->transactions.is_idle() && !session_->locks->holds_any()),
             "No se puede volver a abrir la base de datos mientras hay registros en uso.");
     session_ = std::move(opened);
-    if (session_->writers_turn) session_->writers_turn->set_name(workstation_);
-    if (!is_blank(workstation_)) session_->locks->set_name(workstation_);
+    if (!is_blank(workstation_)) session_->writers_turn->set_name(workstation_);
 }
 
 bool Database::open_local(const Settings& settings, const TableSchema& witness) {
@@ -68,8 +67,11 @@ Text Database::superuser_connected() {
 
 void Database::set_workstation(const Text& name) {
     workstation_ = name;
-    if (session_ && session_->writers_turn) session_->writers_turn->set_name(name);
-    if (session_ && !is_blank(name)) session_->locks->set_name(name);
+    if (session_ && !is_blank(name)) session_->writers_turn->set_name(name);
+}
+
+bool Database::is_file() const {
+    return session().is_file;
 }
 
 bool Database::is_open() const {

@@ -97,14 +97,22 @@ public:
 
     // Whether the company is a file of this machine, rather than a server's.
     bool is_file() const;
-    // Checks the stored data, rebuilds the indexes of `tables`, then adds those that they lack. Answers the problems
-    // found, in plain words; none when all was sound.
-    std::vector<Text> check_and_reindex(const std::vector<const TableSchema*>& tables);
-    // Refuses a file of this machine whose structure is damaged, saying so and what to do; nothing more is written to
-    // it afterwards. The quick check reads every page once; the whole one also compares each index with its table,
-    // and finds what only the declarations of the tables show. A server checks its own pages as it reads them.
+    // What the check did, in plain words: what it looked at, where that hangs on what the database has, else blank;
+    // and the problems found, none when all was sound.
+    struct CheckReport {
+        Text looked_at;
+        std::vector<Text> problems;
+    };
+    // Checks the stored data, rebuilds the indexes of `tables`, then adds those that they lack.
+    CheckReport check_and_reindex(const std::vector<const TableSchema*>& tables);
+    // Refuses a database whose structure is damaged, saying so and what to do; nothing more is written to it
+    // afterwards. On a file of this machine the quick check reads every page once, and the whole one also compares
+    // each index with its table and finds what only the declarations of the tables show. On a server, whose
+    // workstations open it often, the quick check looks at nothing; the whole one reads every index and every table,
+    // checking each index page by page where the server can. Answers what it looked at, where that hangs on the
+    // database.
     enum class Check { quick, whole };
-    void require_sound(Check check = Check::quick);
+    Text require_sound(Check check = Check::quick);
     // A copy of the whole company as of one moment, into the file `path`, new or empty, which is then read back whole
     // and must hold `tables`. A Failure says what went wrong, and leaves no copy; a damaged file is said to be
     // damaged, whatever its copy met.

@@ -54,11 +54,13 @@ int decimals_written(const QVariant& cell) {
 }  // namespace
 
 Text Database::open_apart(Database& apart, const Settings& settings, const Text& user) {
-    require(!is_file(), "La ejecución de sentencias de SQL está implementada en la versión C/S");
+    require(!is_file(), typed_statements_need_a_server);
     const Text schema = session().fetch({"SELECT current_schema()"}, Pace::quick).at(0).toString();
     Settings addressed = settings;
     if (!is_blank(user)) addressed.set("server/user", user);
     addressed.set("server/schema", schema);
+    // Those who wait for its writes are told whose they are, as for any other of the workstation's.
+    apart.workstation_ = workstation_;
     apart.adopt(std::make_unique<Session>(apart, open_postgresql(ui_, addressed, "qev-sql"), false));
     return schema;
 }

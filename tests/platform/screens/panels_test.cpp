@@ -23,6 +23,7 @@
 #include "schema/company.h"
 #include "schema/users.h"
 #include "support/screen_words.h"
+#include "support/scripted_ui.h"
 #include "support/test_folder.h"
 
 namespace qev {
@@ -215,6 +216,17 @@ TEST_F(List, ButtonsAreReachedByKeyboardAndHiddenOnesKeepTheirKeys) {
     EXPECT_EQ(seen, (Row{"31", "31"}));
     EXPECT_EQ(clerk.value("band Usuario"), "SUPERVISOR");
     EXPECT_EQ(clerk.key("F2").value("panel id"), "W");
+}
+
+// A fault of the program is told in Spanish, and what the library said of it goes to whoever looks after the machine.
+TEST(Attempt, TellsAnInternalErrorInSpanishAndKeepsItsOwnWordsForTheAdministrator) {
+    ScriptedUi ui;
+    ui.expect_box(
+        "Error interno del programa: la operación no se realizó. El detalle quedó en la salida de errores del "
+        "programa, para el administrador.");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(attempt(ui, [] { throw std::out_of_range{"vector::_M_range_check: __n (which is 3)"}; }));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("vector::_M_range_check: __n (which is 3)"));
 }
 
 TEST(HeaderBand, NamesItsFieldsInTheirTooltipsWithTheProgramNamedAsTheScreenSays) {

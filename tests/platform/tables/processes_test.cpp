@@ -46,6 +46,7 @@ public:
     static void freeze() { std::raise(SIGSTOP); }
 
     bool freezes() { return WIFSTOPPED(await()); }
+    void resume() { ::kill(id_, SIGCONT); }
     bool succeeds() { return await() == 0; }
     void kill() {
         if (id_ != 0 && ::kill(id_, SIGKILL) == 0) waitpid(std::exchange(id_, 0), nullptr, 0);
@@ -238,11 +239,11 @@ TEST_F(Processes, TheDoorOfTheWritersLineIsWaitedForAsATurnIsWithItsMessageAndEs
 }
 
 // A workstation stopped in its turn is named to every writer that waits for it, one in line behind another that waits
-// included, on a server too.
+// included, on a server too, by its own name with its accents, which a server keeps only in ASCII.
 TEST_F(Processes, TheWaitForAWriterStoppedInItsTurnNamesIt) {
     stock(1);
     OtherProcess holder{folder, [&](Database& theirs) {
-                            theirs.set_workstation("CAJA3");
+                            theirs.set_workstation("PEÑAROL%41");
                             theirs.transaction([&] {
                                 theirs.insert(item, {1, 2});
                                 OtherProcess::freeze();
@@ -262,7 +263,46 @@ TEST_F(Processes, TheWaitForAWriterStoppedInItsTurnNamesIt) {
 
     here.ui.on_wait = [] { throw Cancelled{}; };
     EXPECT_THROW(db.insert(item, {1, 4}), Cancelled);
-    EXPECT_THAT(here.ui.waits, ElementsAre(Text{busy} + " Espera al puesto CAJA3."));
+    EXPECT_THAT(here.ui.waits, ElementsAre(Text{busy} + " Espera al puesto PEÑAROL%41."));
+}
+
+// Stopped while the server runs one of its statements, past the server's bound for a write left idle, here made
+// small: the statement ends, the server ends the session, and the workstation, continued, is told why.
+TEST_F(Processes, AWriterStoppedInTheMiddleOfAStatementIsToldOnWakingThatTheServerLeftItsWriteUndone) {
+    if (!testing_on_postgresql()) GTEST_SKIP() << "One machine waits for a stopped writer as long as it stays stopped";
+    fails_if_it_hangs_for(std::chrono::seconds{30});
+    stock(1);
+    const Text told =
+        "Este puesto se detuvo en medio de una grabación, y el servidor la dejó sin hacer: no se grabó nada de ella. "
+        "Vuelva a iniciar el programa.";
+    OtherProcess writer{
+        folder, [&](Desk& desk) {
+            desk.db.set_workstation("DETENIDO");
+            desk.ui.on_escape_poll = [stopped = false]() mutable {
+                if (!std::exchange(stopped, true)) OtherProcess::freeze();
+                return false;
+            };
+            const Text failure = failure_of([&] {
+                desk.db.transaction([&] {
+                    desk.db.execute("SELECT set_config('idle_in_transaction_session_timeout', '500', true)");
+                    desk.db.execute("UPDATE item SET global = 1 WHERE pg_sleep(0.3) IS NOT NULL");
+                    desk.db.insert(item, {1, 2});
+                });
+            });
+            if (failure != told) _exit(EXIT_FAILURE);
+        }};
+    ASSERT_TRUE(writer.freezes());
+    const auto sessions = [&] {
+        std::int64_t found = 0;
+        db.select("SELECT count(*) FROM pg_stat_activity WHERE application_name = 'qev DETENIDO'", {},
+                  [&](const SqlRow& row) { found = row.integer(0); });
+        return found;
+    };
+    while (sessions() > 0) std::this_thread::sleep_for(50ms);
+    writer.resume();
+    EXPECT_TRUE(writer.succeeds());
+    EXPECT_THAT(codes(db.walk(item)), ElementsAre(1));
+    EXPECT_EQ(db.find(item, 1, 1)->global, 0);
 }
 
 // Whatever number the writers' line holds, the largest included, a line with nobody in it starts again from 0, so

@@ -27,6 +27,18 @@ TEST_F(Transactions, AFailureUndoesOnlyItsOwnLevel) {
     EXPECT_THAT(codes(db.walk(item)), ElementsAre(1, 4));
 }
 
+// The database's own words are in its own language, and of its own notions: the person is told that the program's
+// statement failed, and the words go to whoever looks after the machine.
+TEST_F(Transactions, AnErrorOfTheDatabaseIsToldInSpanishAndItsOwnWordsKeptForTheAdministrator) {
+    try {
+        db.execute("UPDATE item SET nothing = 1");
+        ADD_FAILURE() << "no failure";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.message(), "Error en la base de datos. La operación no se realizó.");
+        EXPECT_THAT(failure.detail().toStdString(), testing::HasSubstr("nothing"));
+    }
+}
+
 // Whatever read or wrote it, an error of the database sticks to the transaction until it is undone; one that the
 // program throws between the rows of a result is its own, and the transaction can go on after it.
 TEST_F(Transactions, ASwallowedErrorOfTheDatabaseIsNotCommitted) {

@@ -193,6 +193,32 @@ TEST_F(Typed, AReadersLockMakesNoWriterWaitNorARecordLookHeld) {
     }
 }
 
+// The console's change takes the writers' turn on a connection of its own, which carries the workstation's name as
+// every other of its connections does.
+TEST_F(Typed, TheWaitForAChangeOfTheConsoleNamesItsWorkstation) {
+    fails_if_it_hangs_for(std::chrono::seconds{20});
+    std::thread change{[&] {
+        Desk there{folder};
+        there.db.set_workstation("CONSOLA Ñ");
+        there.db.change_typed(settings, "UPDATE item SET global = 1 WHERE pg_sleep(3) IS NOT NULL", [](Database&) {});
+    }};
+    const auto running = [&] {
+        std::int64_t found = 0;
+        db.select(
+            "SELECT count(*) FROM pg_stat_activity WHERE pid <> pg_backend_pid() AND state = 'active' AND "
+            "starts_with(query, 'UPDATE item SET global = 1')",
+            {}, [&](const SqlRow& row) { found = row.integer(0); });
+        return found > 0;
+    };
+    while (!running()) std::this_thread::sleep_for(std::chrono::milliseconds{20});
+    here.ui.on_wait = [] { throw Cancelled{}; };
+    EXPECT_THROW(db.insert(item, {3, 1}), Cancelled);
+    change.join();
+    EXPECT_THAT(here.ui.waits,
+                ElementsAre("Base de datos ocupada por otro usuario. Reintentando... (Esc cancela) Espera al puesto "
+                            "CONSOLA Ñ."));
+}
+
 // A copy would have the workstation send or take its rows; one left unanswered would keep the console waiting for ever,
 // and so this test fails as one that hangs within seconds.
 TEST_F(Typed, ACopyFromOrToTheWorkstationIsRefusedAtOnceAndLeavesTheSessionReady) {

@@ -19,9 +19,9 @@ protected:
 };
 
 TEST_F(Upkeep, TheCheckRebuildsIndexesAndMakesAgainThoseThatAreMissing) {
-    EXPECT_THAT(db.check_and_reindex({&item, &remark}), IsEmpty());
+    EXPECT_THAT(db.check_and_reindex({&item, &remark}).problems, IsEmpty());
     db.execute("DROP INDEX bydate");
-    EXPECT_THAT(db.check_and_reindex({&item, &remark}),
+    EXPECT_THAT(db.check_and_reindex({&item, &remark}).problems,
                 ElementsAre("El índice BYDATE de la tabla item faltaba o no era el declarado; se hizo de nuevo."));
     EXPECT_FALSE(db.lacks_any({&item, &remark}));
 }

@@ -3,6 +3,7 @@
 
 #include "platform/core/settings.h"
 #include "platform/tables/database.h"
+#include "platform/tables/engine/company_upkeep.h"
 #include "platform/tables/engine/connection.h"
 #include "platform/tables/engine/locks.h"
 #include "platform/tables/table.h"
@@ -12,8 +13,8 @@ namespace qev::engine {
 struct Backend {
     std::unique_ptr<Connection> connection;
     std::unique_ptr<LockBoard> lock_board;
-    // None where the database queues its writers itself.
-    std::unique_ptr<WritersTurn> writers_turn = nullptr;
+    std::unique_ptr<WritersTurn> writers_turn;
+    std::unique_ptr<CompanyUpkeep> upkeep;
 };
 
 enum class IfMissing { fail, create };

@@ -129,8 +129,8 @@ void Connection::begin(TransactionKind kind) {
     at_pace(Pace::quick, true, [&] { engine_->begin(kind); });
 }
 
-Text Connection::check(bool whole) {
-    Text found;
+Checked Connection::check(bool whole) {
+    Checked found;
     at_pace(Pace::slow, true, [&] { found = engine_->check(whole); });
     return found;
 }

@@ -57,7 +57,7 @@ public:
     void stream(std::span<const Statement> statements, const RowsHandler& each, std::size_t* read_whole = nullptr);
     // The engine's own, at its pace (engine.h).
     void begin(TransactionKind kind);
-    Text check(bool whole);
+    Checked check(bool whole);
     // Before a report's first reading: waits for the readings of other workstations that keep its reading in the way,
     // those that began less than `patience` ago, telling whose. Esc throws Cancelled.
     void before_long_reading(std::chrono::milliseconds patience);

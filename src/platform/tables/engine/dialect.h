@@ -43,6 +43,11 @@ public:
     virtual Text catalogue_query() const = 0;
     // Run before tables are created.
     virtual QStringList prepare_for_tables() const = 0;
+    // Rebuilds every index of the table, which is quoted.
+    virtual Text reindex(const Text& table) const = 0;
+    // Has the numbers of a table without a key, rebuilt with its rows, go on past its last; blank where its column of
+    // them does so by itself.
+    virtual Text continue_row_order(const Text& table) const = 0;
 
     // Sets how long a statement waits by itself for another workstation before the database answers busy. Run only
     // outside a transaction.

@@ -67,6 +67,14 @@ struct Rows {
 
 enum class TransactionKind { writing, reading };
 
+// What a check of the database found, and what it looked at.
+struct Checked {
+    // What the person is told of the damage found, with what to do; blank when the database is sound.
+    Text damage;
+    // What was looked at, in plain words, where that hangs on what the database has; blank where it never does.
+    Text looked_at;
+};
+
 // Called on the thread that has the connection, but for `set_stopping`.
 class Engine {
 public:
@@ -89,9 +97,8 @@ public:
     // transaction, idle meanwhile, stays open.
     virtual void hold_transaction() noexcept = 0;
     // Checks the structure of what the database keeps: `whole` also compares each index with its table, else every
-    // page is read once. Answers what the person is told of the damage found, with what to do, and from then on
-    // writes nothing more; blank when the database is sound, or checks its own pages as it reads them.
-    virtual Text check(bool whole) = 0;
+    // page is read once, where that is quick enough for every opening. Once it has found damage, writes nothing more.
+    virtual Checked check(bool whole) = 0;
 };
 
 }  // namespace qev::engine

@@ -30,18 +30,13 @@ public:
     virtual bool change(LockId id, LockMode from, LockMode to) = 0;
     // Whether another workstation holds it, in either mode. Takes nothing, so that asking is never in anybody's way.
     virtual bool held_elsewhere(LockId id) = 0;
-    // Ends the sessions that may only read and yet hold locks, which no writer should wait for. Answers whether any.
-    virtual bool end_readers() { return false; }
     // How long the locks of a workstation killed may outlive it, until the database has seen it go.
-    virtual std::chrono::milliseconds lingering() const { return {}; }
-    // Where the database queues writers itself: the name that the others are told while this workstation holds the
-    // writers' turn, and the name of the one that holds it now, blank when none is known.
-    virtual void set_name(const Text&) {}
-    virtual Text whose_turn() { return {}; }
+    virtual std::chrono::milliseconds lingering() const = 0;
 };
 
-// The line in which the writers of a database that does not queue them itself take turns, in the order in which they
-// ask. A place in it belongs to the open file, and goes with it when its workstation dies.
+// The line in which writers take turns, in the order in which they ask, and who holds the turn. A place in it goes
+// with its workstation when that dies. Where the database keeps the line itself, a writer joins it as its transaction
+// begins and leaves it as that ends, and the workstation has no place of its own to take: it is let in at once.
 class WritersTurn {
 public:
     virtual ~WritersTurn() = default;
@@ -55,7 +50,7 @@ public:
     virtual void leave() noexcept = 0;
     // The name that the others who wait behind this one are told, from the next time it joins.
     virtual void set_name(const Text& name) = 0;
-    // The name of the writer in its turn, while this one is in line behind it; blank when none is known.
+    // The name of the writer in its turn, while this one waits for it; blank when none is known.
     virtual Text whose_turn() = 0;
 };
 
@@ -72,10 +67,7 @@ public:
     // Whether another workstation holds that row, or the whole table.
     bool held_elsewhere(const LockRequest& request);
     bool holds_any() const { return !claims_.empty(); }
-    bool end_readers() { return board_->end_readers(); }
     std::chrono::milliseconds lingering() const { return board_->lingering(); }
-    void set_name(const Text& name) { board_->set_name(name); }
-    Text whose_turn() { return board_->whose_turn(); }
 
     // During a transaction no lock is given up, since others could not yet see what was written under it.
     void set_keeping(bool keeping) noexcept;

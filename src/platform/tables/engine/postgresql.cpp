@@ -1,8 +1,10 @@
 // The database of a network: the server that qev.ini names. The password is left to libpq (.pgpass, PGPASSWORD).
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <libpq-fe.h>
 #include <limits>
+#include <map>
 #include <mutex>
 
 #include <QDate>
@@ -12,6 +14,7 @@
 #include "platform/tables/engine/backend.h"
 #include "platform/tables/engine/row_spool.h"
 #include "platform/tables/engine/server_types.h"
+#include "platform/tables/engine/stored_form.h"
 #include "platform/tables/engine/transactions.h"
 
 namespace qev::engine {
@@ -106,6 +109,12 @@ public:
     QStringList prepare_for_tables() const override {
         return schema_exists_ ? QStringList{} : QStringList{"CREATE SCHEMA IF NOT EXISTS " + identifier(schema_)};
     }
+    Text reindex(const Text& table) const override { return "REINDEX TABLE " + table; }
+    // Its identity column numbers from a sequence of its own, which the rows copied in passed by.
+    Text continue_row_order(const Text& table) const override {
+        return Text{"SELECT setval(pg_get_serial_sequence('%1', '%2'), coalesce(max(%2), 0) + 1, false) FROM %1"}.arg(
+            table, row_order);
+    }
 
     Text patience(std::chrono::milliseconds wait) const override {
         return Text{"SET lock_timeout = %1"}.arg(wait.count());
@@ -122,6 +131,39 @@ private:
     Text schema_;
     bool schema_exists_ = true;
 };
+
+// Before the workstation's name; what a session of no workstation is named by.
+constexpr char name_prefix[] = "qev ";
+
+// The server keeps only printable ASCII of a session's name, and at most 63 bytes of it. So the bytes of the name's
+// UTF-8 that are not printable ASCII, and '%', go as '%' and two hex digits, which whose_turn reads back; and the name
+// goes by whole characters, as many as fit.
+Text session_name(const Text& name) {
+    constexpr qsizetype longest = 63;
+    QByteArray written = name_prefix;
+    for (const char32_t letter : name.toUcs4()) {
+        QByteArray bytes;
+        for (const char byte : Text::fromUcs4(&letter, 1).toUtf8())
+            bytes += byte >= ' ' && byte < 0x7F && byte != '%' ? QByteArray(1, byte)
+                                                               : '%' + QByteArray(1, byte).toHex().toUpper();
+        if (written.size() + bytes.size() > longest) break;
+        written += bytes;
+    }
+    return Text::fromLatin1(written);
+}
+
+// Ends the sessions of the reader role, which may only read and yet hold advisory locks, that this one may end, and
+// waits until their locks are gone; never this session, nor one of its own user, whatever qev.ini names as the
+// reader. Counts them.
+Statement readers_ending(const Text& reader) {
+    return {
+        "SELECT count(*) FILTER (WHERE pg_terminate_backend(activity.pid, 1000)) FROM pg_stat_activity activity"
+        " WHERE activity.usename = coalesce(nullif(CAST(? AS text), ''), current_user || '_lector')"
+        " AND activity.usename <> current_user AND activity.pid <> pg_backend_pid()"
+        " AND activity.datname = current_database() AND pg_has_role(activity.usesysid, 'USAGE')"
+        " AND activity.pid IN (SELECT held.pid FROM pg_locks held WHERE held.locktype = 'advisory')",
+        {reader}};
+}
 
 // Any role may take any advisory lock. Those of the role that may only read, whose selections are typed by people,
 // stand in no writer's way: the session that holds one is ended as soon as a writer finds it in the way.
@@ -149,30 +191,43 @@ public:
         return connection_.fetch(statement).at(0).toLongLong() > 0;
     }
 
-    // Only the sessions of the reader role that this one may end, and it waits until their locks are gone. Never this
-    // session, nor one of its own user, whatever qev.ini names as the reader.
-    bool end_readers() override {
-        const Statement ending{
-            "SELECT count(*) FILTER (WHERE pg_terminate_backend(activity.pid, 1000)) FROM pg_stat_activity activity"
-            " WHERE activity.usename = coalesce(nullif(CAST(? AS text), ''), current_user || '_lector')"
-            " AND activity.usename <> current_user AND activity.pid <> pg_backend_pid()"
-            " AND activity.datname = current_database() AND pg_has_role(activity.usesysid, 'USAGE')"
-            " AND activity.pid IN (SELECT held.pid FROM pg_locks held WHERE held.locktype = 'advisory')",
-            {reader_}};
-        return connection_.fetch(ending, Pace::slow).at(0).toLongLong() > 0;
-    }
-
     // A session whose workstation was killed goes once its server has seen the connection close, which takes a
     // moment longer in a busy office.
     std::chrono::milliseconds lingering() const override { return std::chrono::seconds{2}; }
 
-    // In the server's list of sessions, which every role may read.
-    void set_name(const Text& name) override {
-        connection_.fetch(
-            {"SELECT set_config('application_name', CAST(? AS text), false)", {Text{name_prefix} + name}});
+private:
+    static Text suffix(LockMode mode) { return mode == LockMode::shared ? "_shared" : ""; }
+
+    bool call(const Text& function, LockId id) {
+        const Statement statement{Text{"SELECT %1(CAST(? AS bigint))"}.arg(function), {qint64{id ^ scope_}}};
+        return connection_.fetch(statement).at(0).toBool();
     }
 
-    // The holder of the writers' turn, the lock that each write transaction takes as it begins.
+    bool end_readers() { return connection_.fetch(readers_ending(reader_), Pace::slow).at(0).toLongLong() > 0; }
+
+    Connection& connection_;
+    LockId scope_;
+    Text reader_;
+};
+
+// The server keeps the writers' line itself: a writer joins it as its transaction begins, by the advisory lock that
+// stands for the turn, and leaves it as the transaction ends (PostgresqlEngine::begin). Who holds the turn is told by
+// the name of the session that holds that lock.
+class ServerWritersTurn final : public WritersTurn {
+public:
+    ServerWritersTurn(Connection& connection, const Text& schema) : connection_{connection}, scope_{scope_of(schema)} {}
+
+    // Let in at once: the server counts nobody ahead until the transaction asks for the lock.
+    bool join() override { return true; }
+    int ahead() override { return 0; }
+    // The lock goes with the transaction.
+    void leave() noexcept override {}
+
+    // In the server's list of sessions, which every role may read.
+    void set_name(const Text& name) override {
+        connection_.fetch({"SELECT set_config('application_name', CAST(? AS text), false)", {session_name(name)}});
+    }
+
     Text whose_turn() override {
         const auto whole = static_cast<quint64>(scope_);
         const Statement statement{
@@ -184,23 +239,12 @@ public:
             " AND starts_with(activity.application_name, CAST(? AS text))",
             {Text{name_prefix}, qint64(whole >> 32), qint64(whole & 0xFFFF'FFFFU), Text{name_prefix}}};
         const QVariantList found = connection_.fetch(statement);
-        return found.isEmpty() ? Text{} : found.front().toString();
+        return found.isEmpty() ? Text{} : Text::fromUtf8(QByteArray::fromPercentEncoding(found.front().toByteArray()));
     }
 
 private:
-    // Before the workstation's name; what a session of no workstation is named by.
-    static constexpr char name_prefix[] = "qev ";
-
-    static Text suffix(LockMode mode) { return mode == LockMode::shared ? "_shared" : ""; }
-
-    bool call(const Text& function, LockId id) {
-        const Statement statement{Text{"SELECT %1(CAST(? AS bigint))"}.arg(function), {qint64{id ^ scope_}}};
-        return connection_.fetch(statement).at(0).toBool();
-    }
-
     Connection& connection_;
     LockId scope_;
-    Text reader_;
 };
 
 // Each value goes to libpq apart from the others, so that none can add an option.
@@ -230,9 +274,6 @@ PGconn* connect(const Settings& settings, const Text& application) {
         refuse("No se pudo conectar con el servidor de la base de datos. El motivo, en sus propias palabras:\n" +
                cut(reason, longest_detail));
     }
-    // Its notices would go to the standard error; what the program needs to know comes as errors.
-    PQsetNoticeProcessor(
-        native, [](void*, const char*) {}, nullptr);
     return native;
 }
 
@@ -467,7 +508,9 @@ private:
 class PostgresqlEngine final : public Engine {
 public:
     // Takes the connection over.
-    explicit PostgresqlEngine(PGconn* native) : native_{native}, cancel_{PQgetCancel(native), &PQfreeCancel} {}
+    explicit PostgresqlEngine(PGconn* native) : native_{native}, cancel_{PQgetCancel(native), &PQfreeCancel} {
+        PQsetNoticeReceiver(native, hear, this);
+    }
     PostgresqlEngine(const PostgresqlEngine&) = delete;
     PostgresqlEngine& operator=(const PostgresqlEngine&) = delete;
     ~PostgresqlEngine() override { PQfinish(native_); }
@@ -476,28 +519,14 @@ public:
     PostgresqlDialect& schema_dialect() { return dialect_; }
 
     std::int64_t run(const Statement& statement, const Rows& rows) override {
-        if (lost_ || PQstatus(native_) == CONNECTION_BAD) raise(Trouble::lost, {});
+        if (lost_ || PQstatus(native_) == CONNECTION_BAD) raise(ended_by_, {});
         if (statement.alone) return run_alone(statement, rows);
         if (rows.between) {
             read_in_batches(statement, rows);
             return 0;
         }
         std::int64_t written = 0;
-        ServerError failure;
-        execute([&] {
-            failure = send(statement);
-            for (Result result{PQgetResult(native_), &PQclear}; result; result.reset(PQgetResult(native_))) {
-                switch (PQresultStatus(result.get())) {
-                case PGRES_TUPLES_OK: take_rows(result.get(), rows); break;
-                case PGRES_COMMAND_OK: written = QByteArray{PQcmdTuples(result.get())}.toLongLong(); break;
-                case PGRES_EMPTY_QUERY: break;
-                default:
-                    if (!failure.failed()) failure = error_of(native_, result.get());
-                }
-            }
-            return !failure.failed();
-        });
-        if (failure.failed()) fail(failure);
+        if (const ServerError failure = exchange(statement, rows, written); failure.failed()) fail(failure);
         return written;
     }
 
@@ -520,14 +549,71 @@ public:
             command("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
             return command("SELECT 1");
         }
-        command("BEGIN ISOLATION LEVEL READ COMMITTED");
-        command(Text{"SELECT set_config('idle_in_transaction_session_timeout', '%1', true), pg_advisory_xact_lock(%2)"}
+        if (!damage_.isEmpty()) refuse(damage_);
+        const auto take_the_turn = [&] {
+            command("BEGIN ISOLATION LEVEL READ COMMITTED");
+            command(
+                Text{"SELECT set_config('idle_in_transaction_session_timeout', '%1', true), pg_advisory_xact_lock(%2)"}
                     .arg(longest_idle_writer.count())
                     .arg(scope_of(dialect_.schema())));
+        };
+        try {
+            take_the_turn();
+        } catch (const Busy&) {
+            // A session that may only read could hold the turn. It is ended once it is found in the way, not waited
+            // for.
+            command("ROLLBACK");
+            if (rows_of(readers_ending(reader_)).at(0).at(0).toLongLong() == 0) throw;
+            take_the_turn();
+        }
     }
 
-    // The server checks each page as it reads it.
-    Text check(bool) override { return {}; }
+    // The role that may only read, as qev.ini names it; blank for the default.
+    void set_reader(const Text& reader) { reader_ = reader; }
+
+    // The server checks a page as it reads it only where the cluster keeps checksums, which it does not by default. So
+    // the whole check has it read each index, page by page and against each row of its table, by its own amcheck where
+    // that is installed and this user may use it; else each table whole and each index whole, through a plan forced
+    // to it, in one snapshot, so that what each index gives can be compared with its table. What a server's
+    // workstations open often, the quick check, looks at nothing: on a server none of it is quick.
+    Checked check(bool whole) override {
+        if (!damage_.isEmpty()) return {damage_, {}};
+        if (!whole) return {};
+        QStringList found;
+        // The server's own words go to the administrator, and the person is told what they were about.
+        const auto note = [&](const ServerError& error, const Text& finding) {
+            if (error.state != "XX001" && error.state != "XX002") fail(error);
+            keep_for_the_administrator(finding + ' ' + error.message);
+            found << finding;
+        };
+        const std::vector<std::vector<QVariant>> amcheck = rows_of({amcheck_query});
+        const Text means = amcheck.empty() ? Text{} : amcheck.front().at(0).toString();
+        const std::vector<std::vector<QVariant>> indexes = rows_of({indexes_query});
+        Text looked_at;
+        if (!means.isEmpty()) {
+            for (const std::vector<QVariant>& index : indexes) {
+                std::int64_t written = 0;
+                const Statement checking{
+                    Text{"SELECT %1.bt_index_check(CAST(%2 AS regclass), true)"}.arg(means, index.at(2).toString())};
+                if (const ServerError error = exchange(checking, {}, written); error.failed())
+                    note(error, Text{"El índice %1 de la tabla %2 está dañado."}.arg(index.at(0).toString(),
+                                                                                     index.at(1).toString()));
+            }
+            looked_at =
+                Text{
+                    "En el servidor se verificó cada índice de la empresa (%1), página por página y contra "
+                    "cada fila de su tabla, con su extensión amcheck."}
+                    .arg(indexes.size());
+        } else {
+            looked_at = read_every_table_and_index(indexes, note);
+        }
+        if (found.isEmpty()) return {{}, looked_at};
+        damage_ =
+            "La base de datos está dañada, y no se cambió nada en ella. Con todos los puestos cerrados, restaure "
+            "la última copia de seguridad. La verificación encontró:\n" +
+            found.join(u'\n');
+        return {damage_, looked_at};
+    }
 
     // A server's long reading holds up no one: nothing of it grows that another workstation's statements go through.
     std::optional<Text> reading_to_wait_for(std::chrono::milliseconds) override { return std::nullopt; }
@@ -622,7 +708,7 @@ private:
         });
         // A copy fails in words of its own, unless the connection was lost on the way.
         if (copied && !(failure.failed() && failure.state == "08006")) failure = {copy_refusal, "0A000"};
-        if (failure.failed()) fail(failure);
+        if (failure.failed()) fail(failure, true);
         return written;
     }
 
@@ -685,6 +771,124 @@ private:
     // One of the engine's own, which has no rows.
     void command(const Text& sql) { run({sql}, {}); }
 
+    // One statement, whose rows, if any, come whole. Answers what went wrong, if anything.
+    ServerError exchange(const Statement& statement, const Rows& rows, std::int64_t& written) {
+        ServerError failure;
+        execute([&] {
+            failure = send(statement);
+            for (Result result{PQgetResult(native_), &PQclear}; result; result.reset(PQgetResult(native_))) {
+                switch (PQresultStatus(result.get())) {
+                case PGRES_TUPLES_OK: take_rows(result.get(), rows); break;
+                case PGRES_COMMAND_OK: written = QByteArray{PQcmdTuples(result.get())}.toLongLong(); break;
+                case PGRES_EMPTY_QUERY: break;
+                default:
+                    if (!failure.failed()) failure = error_of(native_, result.get());
+                }
+            }
+            return !failure.failed();
+        });
+        return failure;
+    }
+
+    // The rows of one of the engine's own statements.
+    std::vector<std::vector<QVariant>> rows_of(const Statement& statement) {
+        RowSpool spool;
+        run(statement, {.spool = &spool});
+        spool.flush();
+        spool.close();
+        std::vector<std::vector<QVariant>> rows;
+        for (std::vector<QVariant> row; spool.next(row, [] {});) rows.push_back(row);
+        return rows;
+    }
+
+    // The schema of the server's amcheck, quoted, if it is installed and this user may use it.
+    static constexpr char amcheck_query[] =
+        "SELECT quote_ident(space.nspname) FROM pg_extension extension"
+        " JOIN pg_namespace space ON space.oid = extension.extnamespace WHERE extension.extname = 'amcheck' AND"
+        " coalesce(has_function_privilege(to_regprocedure(quote_ident(space.nspname) ||"
+        " '.bt_index_check(regclass, boolean)'), 'EXECUTE'), false)";
+    // Each index of the company's tables, with its table, its number and, for one of whole columns that covers every
+    // row, the columns in its order.
+    static constexpr char indexes_query[] =
+        "SELECT index_item.relname, table_item.relname, CAST(link.indexrelid AS bigint), CASE WHEN link.indpred IS"
+        " NULL AND 0 <> ALL (CAST(link.indkey AS int2[])) THEN (SELECT string_agg(quote_ident(field.attname) ||"
+        " CASE WHEN link.indoption[key.at - 1] & 1 = 1 THEN ' DESC' ELSE '' END, ', ' ORDER BY key.at)"
+        " FROM unnest(CAST(link.indkey AS int2[])) WITH ORDINALITY AS key (number, at) JOIN pg_attribute field"
+        " ON field.attrelid = link.indrelid AND field.attnum = key.number) ELSE '' END, quote_ident(table_item.relname)"
+        " FROM pg_index link JOIN pg_class index_item ON index_item.oid = link.indexrelid"
+        " JOIN pg_class table_item ON table_item.oid = link.indrelid"
+        " JOIN pg_namespace space ON space.oid = table_item.relnamespace"
+        " JOIN pg_am method ON method.oid = index_item.relam"
+        " WHERE space.nspname = current_schema() AND method.amname = 'btree' AND table_item.relkind = 'r'"
+        " ORDER BY table_item.relname, index_item.relname";
+
+    // Without amcheck: each table read whole, and each index whole through a plan that can use nothing else, in one
+    // snapshot, so that the rows of each can be compared. Answers what it looked at.
+    Text read_every_table_and_index(const std::vector<std::vector<QVariant>>& indexes,
+                                    const std::function<void(const ServerError&, const Text&)>& note) {
+        const Text snapshot = "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY";
+        command(snapshot);
+        const auto ending = qScopeGuard([&] {
+            try {
+                command("ROLLBACK");
+            } catch (...) {
+                // Only a lost connection fails here, and the next statement says so.
+            }
+        });
+        // A count, or none when the reading found damage; the snapshot begins again after it.
+        const auto count = [&](const Text& planned, const Text& sql, const Text& finding) -> std::optional<qint64> {
+            RowSpool spool;
+            std::int64_t written = 0;
+            ServerError error = exchange({planned}, {}, written);
+            if (!error.failed()) error = exchange({sql}, {.spool = &spool}, written);
+            if (error.failed()) {
+                command("ROLLBACK; " + snapshot);
+                note(error, finding);
+                return std::nullopt;
+            }
+            spool.flush();
+            spool.close();
+            std::vector<QVariant> row;
+            spool.next(row, [] {});
+            return row.at(0).toLongLong();
+        };
+        std::map<Text, qint64> rows;
+        const std::vector<std::vector<QVariant>> tables = rows_of(
+            {"SELECT item.relname, quote_ident(item.relname) FROM pg_class item JOIN pg_namespace space ON space.oid ="
+             " item.relnamespace WHERE space.nspname = current_schema() AND item.relkind = 'r' ORDER BY item.relname"});
+        for (const std::vector<QVariant>& table : tables) {
+            if (const std::optional<qint64> counted =
+                    count("SET LOCAL enable_indexscan = off; SET LOCAL enable_indexonlyscan = off; SET LOCAL "
+                          "enable_bitmapscan = off; SET LOCAL enable_seqscan = on",
+                          "SELECT count(*) FROM " + table.at(1).toString(),
+                          Text{"La tabla %1 no se pudo leer entera: está dañada."}.arg(table.at(0).toString())))
+                rows[table.at(0).toString()] = *counted;
+        }
+        for (const std::vector<QVariant>& index : indexes) {
+            const Text name = index.at(0).toString(), table = index.at(1).toString(), order = index.at(3).toString();
+            if (order.isEmpty() || !rows.contains(table)) continue;
+            const std::optional<qint64> counted = count(
+                "SET LOCAL enable_seqscan = off; SET LOCAL enable_bitmapscan = off; SET LOCAL enable_sort = off; SET "
+                "LOCAL enable_incremental_sort = off; SET LOCAL enable_indexscan = on; SET LOCAL enable_indexonlyscan "
+                "= on",
+                "SELECT count(*) FROM (SELECT 1 FROM " + index.at(4).toString() + " ORDER BY " + order +
+                    " OFFSET 0) AS through_index",
+                Text{"El índice %1 de la tabla %2 no se pudo leer entero: está dañado."}.arg(name, table));
+            if (counted && *counted != rows[table])
+                note({{}, "XX002", {}}, Text{"El índice %1 de la tabla %2 da %3 filas, y la tabla tiene %4."}
+                                            .arg(name, table)
+                                            .arg(*counted)
+                                            .arg(rows[table]));
+        }
+        return Text{
+            "En el servidor se leyó cada tabla de la empresa (%1) y cada índice (%2), y se comparó cuántas "
+            "filas da cada índice con las de su tabla. Para que verifique también cada índice página por "
+            "página, el administrador del servidor puede instalar en la base de datos su extensión amcheck "
+            "(CREATE EXTENSION amcheck) y permitir al usuario de qev.ini ejecutar su función bt_index_check."}
+            .arg(tables.size())
+            .arg(indexes.size());
+    }
+
     // Runs one exchange with the server, which answers whether it succeeded.
     void execute(const std::function<bool()>& exchange) {
         {
@@ -704,14 +908,31 @@ private:
         if (was_cancelled && done) PQclear(PQexec(native_, "SELECT 1"));
     }
 
-    [[noreturn]] void fail(const ServerError& error) {
-        const Trouble trouble = diagnose(error.state, error.source);
+    // `typed`: of a statement typed by a person.
+    [[noreturn]] void fail(const ServerError& error, bool typed = false) {
+        Trouble trouble = diagnose(error.state, error.source);
+        if (trouble == Trouble::lost) trouble = ended_by_;
         lost_ = lost_ || ends_connection(trouble);
-        raise(trouble, error.message);
+        raise(trouble, error.message, typed);
+    }
+
+    // The server says why it ends a session as it ends it, in a message of its own that comes while no statement is
+    // waited for when this workstation was stopped meanwhile: libpq then hands it over as a notice. What the
+    // program needs to know of any other notice comes as errors, and nothing goes to the standard error.
+    static void hear(void* self, const PGresult* notice) {
+        const char* const severity = PQresultErrorField(notice, PG_DIAG_SEVERITY_NONLOCALIZED);
+        if (!severity || std::strcmp(severity, "FATAL") != 0) return;
+        const Trouble trouble = diagnose(Text::fromUtf8(PQresultErrorField(notice, PG_DIAG_SQLSTATE)), {});
+        if (ends_connection(trouble)) static_cast<PostgresqlEngine*>(self)->ended_by_ = trouble;
     }
 
     PostgresqlDialect dialect_;
     PGconn* native_;
+    // What the check found, once it has found damage: nothing more is written.
+    Text damage_;
+    Text reader_;
+    // What a lost connection is told as.
+    Trouble ended_by_ = Trouble::lost;
     std::unique_ptr<PGcancel, decltype(&PQfreeCancel)> cancel_;
     // Whether a statement runs on the server, and whether a cancel was sent while it did.
     std::mutex running_mutex_;
@@ -734,6 +955,7 @@ void set_option(Connection& connection, const Text& name, const Text& value) {
 
 Backend open_postgresql(Ui& ui, const Settings& settings, const Text& application) {
     auto engine = std::make_unique<PostgresqlEngine>(connect(settings, application));
+    PostgresqlEngine* const engine_of_connection = engine.get();
     PostgresqlDialect& dialect = engine->schema_dialect();
     auto connection = std::make_unique<Connection>(ui, std::move(engine));
     for (const auto& [name, value] : session_settings) set_option(*connection, name, value);
@@ -754,9 +976,11 @@ Backend open_postgresql(Ui& ui, const Settings& settings, const Text& applicatio
     require(!is_blank(schema), "La base de datos del servidor no tiene un esquema para las tablas.");
     dialect.set_schema(schema, exists);
 
-    auto lock_board =
-        std::make_unique<AdvisoryLockBoard>(*connection, schema, settings.value("server/lector").trimmed());
-    return {std::move(connection), std::move(lock_board)};
+    const Text reader = settings.value("server/lector").trimmed();
+    engine_of_connection->set_reader(reader);
+    auto lock_board = std::make_unique<AdvisoryLockBoard>(*connection, schema, reader);
+    auto turn = std::make_unique<ServerWritersTurn>(*connection, schema);
+    return {std::move(connection), std::move(lock_board), std::move(turn), server_upkeep(ui)};
 }
 
 }  // namespace qev::engine

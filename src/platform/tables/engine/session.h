@@ -13,8 +13,8 @@ struct Database::Session {
           connection{std::move(backend.connection)},
           locks{std::make_shared<engine::Locks>(std::move(backend.lock_board))},
           writers_turn{std::move(backend.writers_turn)},
-          transactions{
-              db.ui_, *connection, *locks, writers_turn.get(), db.before_write, db.longest_question_in_a_write} {}
+          upkeep{std::move(backend.upkeep)},
+          transactions{db.ui_, *connection, *locks, *writers_turn, db.before_write, db.longest_question_in_a_write} {}
 
     const engine::Dialect& dialect() const { return connection->dialect(); }
 
@@ -28,6 +28,7 @@ struct Database::Session {
     std::unique_ptr<engine::Connection> connection;
     std::shared_ptr<engine::Locks> locks;
     std::unique_ptr<engine::WritersTurn> writers_turn;
+    std::unique_ptr<engine::CompanyUpkeep> upkeep;
     engine::Transactions transactions;
 };
 

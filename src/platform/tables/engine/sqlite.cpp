@@ -70,6 +70,9 @@ public:
                " FROM sqlite_master item, pragma_table_info(item.name) field WHERE item.type = 'table'";
     }
     QStringList prepare_for_tables() const override { return {}; }
+    Text reindex(const Text& table) const override { return "REINDEX " + table; }
+    // An INTEGER PRIMARY KEY numbers a new row past the largest.
+    Text continue_row_order(const Text&) const override { return {}; }
 
     Text patience(std::chrono::milliseconds wait) const override {
         return Text{"PRAGMA busy_timeout = %1"}.arg(wait.count());
@@ -91,6 +94,57 @@ Trouble diagnose(int code, const Text& message) {
     case input_output: return Trouble::input_output;
     default: return message == "integer overflow" ? Trouble::overflow : Trouble::other;
     }
+}
+
+// The table of an index, as the file says; blank when it no longer can.
+Text table_of_index(sqlite3* native, const Text& index) {
+    sqlite3_stmt* statement = nullptr;
+    const auto finalizing = qScopeGuard([&] { sqlite3_finalize(statement); });
+    const QByteArray name = index.toUtf8();
+    if (sqlite3_prepare_v2(native, "SELECT tbl_name FROM sqlite_master WHERE type = 'index' AND name = ?", -1,
+                           &statement, nullptr) != SQLITE_OK ||
+        sqlite3_bind_text(statement, 1, name.constData(), static_cast<int>(name.size()), SQLITE_TRANSIENT) !=
+            SQLITE_OK ||
+        sqlite3_step(statement) != SQLITE_ROW)
+        return {};
+    return Text::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+}
+
+// What SQLite's check found, in the program's words: which table, which index, which page. The same finding told of
+// many rows or cells of one page is told once.
+QStringList findings_said(const QStringList& findings, sqlite3* native) {
+    static const QRegularExpression missing{R"(^row (\d+) missing from index (\S+)$)"},
+        miscounted{R"(^wrong # of entries in index (\S+)$)"}, repeated{R"(^non-unique entry in index (\S+)$)"},
+        null{R"(^NULL value in ([^.\s]+)\.(\S+)$)"}, unchecked{R"(^CHECK constraint failed in (\S+)$)"},
+        page{R"(\b[Pp]age (\d+))"};
+    const auto of_index = [&](const Text& index) {
+        const Text table = table_of_index(native, index);
+        return table.isEmpty() ? "El índice " + index : Text{"El índice %1 de la tabla %2"}.arg(index, table);
+    };
+    QStringList said;
+    for (const Text& finding : findings) {
+        Text line;
+        if (const auto found = missing.match(finding); found.hasMatch()) {
+            const Text table = table_of_index(native, found.captured(2));
+            line = Text{"Falta la fila %1%2 en su índice %3."}.arg(
+                found.captured(1), table.isEmpty() ? Text{} : " de la tabla " + table, found.captured(2));
+        } else if (const auto found = miscounted.match(finding); found.hasMatch()) {
+            line = of_index(found.captured(1)) + " no tiene una entrada por cada fila.";
+        } else if (const auto found = repeated.match(finding); found.hasMatch()) {
+            line = of_index(found.captured(1)) + " tiene claves repetidas, que no admite.";
+        } else if (const auto found = null.match(finding); found.hasMatch()) {
+            line = Text{"La columna %2 de la tabla %1 tiene valores nulos, que no admite."}.arg(found.captured(1),
+                                                                                                found.captured(2));
+        } else if (const auto found = unchecked.match(finding); found.hasMatch()) {
+            line = Text{"La tabla %1 tiene filas que no cumplen sus controles."}.arg(found.captured(1));
+        } else if (const auto found = page.match(finding); found.hasMatch()) {
+            line = Text{"La página %1 del archivo está dañada."}.arg(found.captured(1));
+        } else {
+            line = "La estructura del archivo está dañada.";
+        }
+        if (!said.contains(line)) said << line;
+    }
+    return said;
 }
 
 // How often a running statement asks whether to stop, in steps of the engine: some microseconds.
@@ -200,7 +254,7 @@ public:
     }
 
     // Once found damaged, the company is refused as such before it is read again.
-    Text check(bool whole) override {
+    Checked check(bool whole) override {
         if (was_found_damaged()) refuse_damaged_company();
         RowSpool spool;
         run({Text{whole ? "PRAGMA integrity_check(%1)" : "PRAGMA quick_check(%1)"}.arg(most_findings)},
@@ -212,8 +266,8 @@ public:
             if (const Text answer = row.at(0).toString(); answer != "ok") found << answer;
         if (found.isEmpty()) return {};
         note_damage();
-        return "La base de datos está dañada, y no se cambió nada en ella. " + keep_what_was_damaged() +
-               " La verificación encontró:\n" + found.join(u'\n');
+        return {"La base de datos está dañada, y no se cambió nada en ella. " + keep_what_was_damaged() +
+                " La verificación encontró:\n" + findings_said(found, native_).join(u'\n')};
     }
 
 private:
@@ -398,6 +452,49 @@ private:
     std::vector<std::shared_ptr<const Reach>> being_read_;
 };
 
+// A file's backup is a copy that SQLite makes in one statement, so that it is of one moment even while others write.
+class FileUpkeep final : public CompanyUpkeep {
+public:
+    explicit FileUpkeep(Connection& connection) : connection_{connection} {}
+
+    // A copy cut short, by a full disk say, would pass for a backup. Damage in the file can make the copy fail for
+    // another reason, such as a full disk that is not: a copy that fails, or fails its check, is told as the damage
+    // when the file has some. A sound copy, checked, is one of all that the file holds, so the file is not checked
+    // besides.
+    Text back_up(Transactions& transactions, const Settings&, const Text& path,
+                 const std::vector<const TableSchema*>& tables) override {
+        try {
+            transactions.read([&] { connection_.run({"VACUUM INTO ?", {path}}, Pace::slow); });
+        } catch (const Failure&) {
+            QFile::remove(path);
+            require_sound(transactions);
+            throw;
+        } catch (...) {
+            QFile::remove(path);
+            throw;
+        }
+        const Text fault = fault_of_sqlite_copy(path, tables);
+        if (!fault.isEmpty()) {
+            QFile::remove(path);
+            require_sound(transactions);
+        }
+        return fault;
+    }
+
+    // A file's tables are read by whoever may read the file; no statement typed by a person runs on it.
+    Text reader_role(Transactions&, const Settings&) override { refuse(typed_statements_need_a_server); }
+    std::vector<Text> prepare_reader_role(Transactions&, const Settings&) override { return {}; }
+
+private:
+    void require_sound(Transactions& transactions) {
+        Checked found;
+        transactions.read([&] { found = connection_.check(false); });
+        if (!found.damage.isEmpty()) refuse(found.damage);
+    }
+
+    Connection& connection_;
+};
+
 // Answers the open connection, or none when the file cannot be opened so.
 sqlite3* open_file(const Text& path, const char* mode) {
     require(hold_sqlite_locks_on_own_descriptions(),
@@ -481,8 +578,9 @@ Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing,
         connection->run({Text{"PRAGMA journal_size_limit = %1"}.arg(kept_log_bytes)});
         if (!reading_only) keep_write_ahead_log(*connection);
     });
+    auto upkeep = std::make_unique<FileUpkeep>(*connection);
     return {std::move(connection), std::make_unique<FileLockBoard>(settings.path_of(company_locks_file)),
-            std::move(turn)};
+            std::move(turn), std::move(upkeep)};
 }
 
 Text fault_of_sqlite_copy(const Text& path, const std::vector<const TableSchema*>& tables) {
@@ -501,8 +599,12 @@ Text fault_of_sqlite_copy(const Text& path, const std::vector<const TableSchema*
         return stepped == SQLITE_DONE ? std::optional{cells} : std::nullopt;
     };
     const std::optional<QStringList> check = first_cells("PRAGMA integrity_check");
-    if (!check || check->isEmpty()) return "La copia no se puede leer: " + Text::fromUtf8(sqlite3_errmsg(copy.get()));
-    if (check->front() != "ok") return "La copia está dañada: " + check->front();
+    if (!check || check->isEmpty()) {
+        keep_for_the_administrator("La copia " + path +
+                                   " no se puede leer: " + Text::fromUtf8(sqlite3_errmsg(copy.get())));
+        return "La copia no se puede leer.";
+    }
+    if (check->front() != "ok") return "La copia está dañada: " + findings_said(*check, copy.get()).join(u' ');
     const QStringList held =
         first_cells("SELECT lower(name) FROM sqlite_master WHERE type = 'table'").value_or(QStringList{});
     for (const TableSchema* table : tables)

@@ -52,6 +52,8 @@ public:
 
     bool change(LockId id, LockMode from, LockMode to) override;
     bool held_elsewhere(LockId id) override;
+    // The system lets go of a process's locks as it dies.
+    std::chrono::milliseconds lingering() const override { return {}; }
 
 private:
     RangeLocks file_;

@@ -96,7 +96,7 @@ class Transactions::Turn {
 public:
     explicit Turn(Transactions& transactions) : transactions_{transactions} {
         // Painting while in line may come back here.
-        if (!transactions.writers_turn_ || transactions.in_line_) return;
+        if (transactions.in_line_) return;
         QElapsedTimer waited;
         waited.start();
         const auto wait = [&](int ahead, bool in_line) {
@@ -108,7 +108,7 @@ public:
             transactions.ui_.wait(busy_message_naming(in_line ? line_->whose_turn() : Text{}), turn_pause);
         };
         // The door is held for a moment only, unless its holder stopped there.
-        line_ = transactions.writers_turn_;
+        line_ = &transactions.writers_turn_;
         transactions.in_line_ = true;
         bool joined = false;
         auto leaving = qScopeGuard([&] {
@@ -153,8 +153,8 @@ void Transactions::transaction(const Work& work) {
             const Turn turn{*this};
             // One silent while in all, before the user is told, on either engine.
             return retry_while_busy(
-                ui_, connection_, [&] { outermost_past_readers(work); }, [&] { awaited.release(); },
-                [&] { return writers_turn_ ? Text{} : whose_turn(); }, turn.silent_left());
+                ui_, connection_, [&] { outermost(work); }, [&] { awaited.release(); }, [&] { return whose_turn(); },
+                turn.silent_left());
         } catch (const LockWanted& wanted) {
             awaited.release();
             awaited = wait_for_lock(wanted.request);
@@ -254,11 +254,11 @@ RecordLock Transactions::wait_for_lock(const LockRequest& request) {
     }
 }
 
-// Where the database queues writers itself. Naming is no part of the write: whatever fails here, the write's next try
-// says.
+// Where the database keeps the line itself, a writer waits for the turn as its transaction begins. Naming is no part of
+// the write: whatever fails here, the write's next try says.
 Text Transactions::whose_turn() noexcept {
     try {
-        return locks_.whose_turn();
+        return writers_turn_.whose_turn();
     } catch (...) {
         return {};
     }
@@ -271,16 +271,6 @@ void Transactions::outermost(const Work& work) {
     commit();
     undoing.dismiss();
     end();
-}
-
-// A session that may only read could hold the writers' turn. It is ended once it is found in the way, not waited for.
-void Transactions::outermost_past_readers(const Work& work) {
-    try {
-        outermost(work);
-    } catch (const Busy&) {
-        if (!locks_.end_readers()) throw;
-        outermost(work);
-    }
 }
 
 // A level's failure undoes that level alone, but a statement stopped by Esc is the run's end: its Cancelled still

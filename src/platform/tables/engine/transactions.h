@@ -24,9 +24,9 @@ class Transactions {
 public:
     using Work = std::function<void()>;
 
-    // Without `writers_turn`, the database queues writers itself. A write stands for `longest_question` at most while
-    // its user is asked whether to cancel, and is then undone for the others' sake.
-    Transactions(Ui& ui, Connection& connection, Locks& locks, WritersTurn* writers_turn, const Work& before_write,
+    // A write stands for `longest_question` at most while its user is asked whether to cancel, and is then undone for
+    // the others' sake.
+    Transactions(Ui& ui, Connection& connection, Locks& locks, WritersTurn& writers_turn, const Work& before_write,
                  const std::chrono::milliseconds& longest_question)
         : ui_{ui},
           connection_{connection},
@@ -65,7 +65,6 @@ private:
 
     Text whose_turn() noexcept;
     void outermost(const Work& work);
-    void outermost_past_readers(const Work& work);
     void nested(const Work& work);
     void begin(State state);
     // Undoes the write while its user is still asked, and leaves the writers' turn; what follows in it fails.
@@ -82,7 +81,7 @@ private:
     Ui& ui_;
     Connection& connection_;
     Locks& locks_;
-    WritersTurn* writers_turn_;
+    WritersTurn& writers_turn_;
     const Work& before_write_;
     const std::chrono::milliseconds& longest_question_;
     State state_ = State::idle;

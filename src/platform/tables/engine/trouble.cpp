@@ -6,7 +6,7 @@
 
 namespace qev::engine {
 
-void raise(Trouble trouble, const Text& detail) {
+void raise(Trouble trouble, const Text& detail, bool typed) {
     switch (trouble) {
     case Trouble::busy: throw Busy{};
     case Trouble::duplicate: throw DuplicateKey{};
@@ -28,7 +28,9 @@ void raise(Trouble trouble, const Text& detail) {
     case Trouble::several: refuse("Ingrese una sola sentencia");
     case Trouble::other: break;
     }
-    refuse("Error en la base de datos. La operación no se realizó.\n" + detail);
+    const Text said = "Error en la base de datos. La operación no se realizó.";
+    if (typed) refuse(said + '\n' + detail);
+    refuse(said, "Error en la base de datos: " + detail);
 }
 
 void refuse_too_wide(const Text& column) {

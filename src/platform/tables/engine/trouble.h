@@ -36,8 +36,9 @@ inline constexpr char busy_message[] = "Base de datos ocupada por otro usuario. 
 // A column's CHECK constraint is named this and the column.
 inline constexpr char width_check_prefix[] = "width_of_";
 
-// `detail` is the database's own message.
-[[noreturn]] void raise(Trouble trouble, const Text& detail);
+// `detail` is the database's own message, in its own language: the person is told it only of a statement that he
+// typed himself (`typed`), which it is about; else it is kept for the administrator.
+[[noreturn]] void raise(Trouble trouble, const Text& detail, bool typed = false);
 [[noreturn]] void refuse_too_wide(const Text& column);
 
 }  // namespace qev::engine
