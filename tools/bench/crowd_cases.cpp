@@ -102,11 +102,12 @@ double percentile(const std::vector<double>& sorted, double fraction) {
     return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(fraction * static_cast<double>(sorted.size())))];
 }
 
-// What the members of a crowd printed: the seconds of each step by its name, sorted, and how many steps were told to
-// wait.
+// What the members of a crowd printed: the seconds of each step by its name, sorted, how many of the clerks' steps
+// were told to wait, and how many reports.
 struct Tally {
     std::map<QByteArray, std::vector<double>> times;
     int busy = 0;
+    int reports_waiting = 0;
 };
 
 Tally tally(const std::vector<QByteArray>& printed_by_each) {
@@ -116,6 +117,7 @@ Tally tally(const std::vector<QByteArray>& printed_by_each) {
             const QByteArrayList cells = line.split('\t');
             if (cells.size() == 2) tallied.times[cells[0]].push_back(cells[1].toDouble());
             if (line == "busy") ++tallied.busy;
+            if (line == "report waited") ++tallied.reports_waiting;
         }
     }
     for (auto& [name, each] : tallied.times) std::ranges::sort(each);
@@ -169,7 +171,7 @@ constexpr int readers = 4;
 
 // Each of the first members, as many as QEV_BENCH_READERS says, prints the trial balance again and again, the others
 // post; each prints how long each of its postings or reports took, a line "posting" or "report" with the seconds, and a
-// line "busy" for each of them in which it was told to wait.
+// line "busy" for each posting in which it was told to wait, "report waited" for each such report.
 void post_or_read_through_the_span(Trial& trial) {
     const bool reads = qEnvironmentVariableIntValue("QEV_BENCH_MEMBER") < readers;
     const std::vector<Entry> entries = large_book::some_entries(200, static_cast<unsigned>(getpid()));
@@ -188,7 +190,7 @@ void post_or_read_through_the_span(Trial& trial) {
             std::cout << "posting\t" << timed([&] { add_entry(trial.ws.db, entries[next % entries.size()]); }).count()
                       << '\n';
         }
-        if (desktop.waits() > waits) std::cout << "busy\n";
+        if (desktop.waits() > waits) std::cout << (reads ? "report waited\n" : "busy\n");
     }
 }
 
@@ -214,13 +216,14 @@ Figures postings_beside_readers(const Trial& trial, int posting) {
     Tally tallied;
     const double log_peak =
         log_peak_megabytes(trial, [&] { tallied = tally(trial.crowd(beside_readers_case_name, readers + posting)); });
-    auto& [times, busy] = tallied;
+    auto& [times, busy, reports_waiting] = tallied;
     require(!times["posting"].empty() && !times["report"].empty(), "Nothing was posted or read");
     return {{"entries a second", static_cast<double>(times["posting"].size()) / static_cast<double>(span.count())},
             {"posting p99 (s)", percentile(times["posting"], 0.99)},
             {"longest posting (s)", times["posting"].back()},
             {"longest report (s)", times["report"].back()},
             {"busy messages", static_cast<double>(busy)},
+            {"reports that waited", static_cast<double>(reports_waiting)},
             {"log peak MB", log_peak}};
 }
 
@@ -228,8 +231,8 @@ constexpr char typing_beside_reports_case_name[] = "clerks typing entries beside
 
 // Each of the first members, as many as QEV_BENCH_READERS says, prints, one after the other and again, the year's
 // journal book, the trial balance and the ledger of every account, each beginning with another; each prints how long
-// each report took, a line "report" with the seconds, and a line "busy" for each in which it was told to wait. The
-// others type entries as above.
+// each report took, a line "report" with the seconds, and a line "report waited" for each in which it was told to wait.
+// The others type entries as above.
 void type_or_report_through_the_span(Trial& trial) {
     const int member = qEnvironmentVariableIntValue("QEV_BENCH_MEMBER");
     if (member >= qEnvironmentVariableIntValue("QEV_BENCH_READERS")) return type_entries_through_the_span(trial);
@@ -249,7 +252,7 @@ void type_or_report_through_the_span(Trial& trial) {
     for (std::size_t next = member; Clock::now() < end; ++next) {
         const int waits = desktop.waits();
         std::cout << "report\t" << timed([&] { reports[next % std::size(reports)](trial.ws); }).count() << '\n';
-        if (desktop.waits() > waits) std::cout << "busy\n";
+        if (desktop.waits() > waits) std::cout << "report waited\n";
     }
 }
 
@@ -259,7 +262,7 @@ Figures typing_beside_reports(const Trial& trial, int reading) {
     Tally tallied;
     const double log_peak = log_peak_megabytes(
         trial, [&] { tallied = tally(trial.crowd(typing_beside_reports_case_name, reading + workstations)); });
-    auto& [times, busy] = tallied;
+    auto& [times, busy, reports_waiting] = tallied;
     require(!times["storing"].empty() && (reading == 0 || !times["report"].empty()), "Nothing was stored or read");
     // From the start, between two stores anywhere in the office, and from the last to the end.
     std::vector<double> moments = times["stored"];
@@ -271,6 +274,7 @@ Figures typing_beside_reports(const Trial& trial, int reading) {
     figures.insert(figures.end(), {{"longest gap without a store (s)", gap},
                                    {"longest report (s)", times["report"].empty() ? 0 : times["report"].back()},
                                    {"busy messages", static_cast<double>(busy)},
+                                   {"reports that waited", static_cast<double>(reports_waiting)},
                                    {"log peak MB", log_peak}});
     return figures;
 }

@@ -103,9 +103,10 @@ TEST_F(TheLog, IsWaitedForByAReportOnlyForAYoungReadingWhoseWorkstationItNamesHe
     EXPECT_THAT(reporter.ui.waits, testing::IsEmpty());
 }
 
-// A report that begins while the log is long and another program is in the middle of its write waits for nobody; that
-// write's commit, or the next, has the log start again once the report's reading no longer needs it.
-TEST_F(TheLog, KeepsNoReportWaitingForAWriterAndStartsAgainOnceTheReportsReadingEnds) {
+// A report that begins while the log is long and another program is in the middle of a long write lets it be for a
+// moment at most, and tells its clerk nothing; that write's commit, or the next, has the log start again once the
+// report's reading no longer needs it.
+TEST_F(TheLog, KeepsNoReportWaitingForALongWriteAndStartsAgainOnceTheReportsReadingEnds) {
     Desk reporter{folder};
     SqliteConnection writer{folder.path_of("qev.sqlite")};
     ASSERT_TRUE(writer.run("PRAGMA wal_autocheckpoint = 0"));

@@ -242,7 +242,7 @@ public:
 
     std::optional<Text> reading_to_wait_for(std::chrono::milliseconds patience) override {
         if (!being_read_.empty() || !sqlite3_get_autocommit(native_)) return std::nullopt;
-        return log_.reading_to_wait_for(patience);
+        return log_.reading_to_wait_for(patience, [this] { return stopping_.load(std::memory_order_relaxed); });
     }
 
     // A reading one takes its snapshot at its first read, and lasts until it ends.

@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 #include <sys/stat.h>
+#include <thread>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -16,6 +18,8 @@ namespace {
 
 // As often as SQLite would copy the log by itself.
 constexpr int pages_between_copies = 1000;
+// Longer than a clerk's store takes, and far shorter than a report.
+constexpr std::chrono::milliseconds moment_between_writes{100};
 
 // The connection's own patience for others, which a statement can set.
 int busy_timeout(sqlite3* native) {
@@ -70,16 +74,22 @@ void SqliteLog::before_closing() noexcept {
     if (surroundings_.damaged()) sqlite3_db_config(native_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
-std::optional<Text> SqliteLog::reading_to_wait_for(std::chrono::milliseconds patience) {
+std::optional<Text> SqliteLog::reading_to_wait_for(std::chrono::milliseconds patience,
+                                                   const std::function<bool()>& stopping) {
     if (surroundings_.writing() || surroundings_.damaged() || length() <= long_log_bytes) return std::nullopt;
     // Copying beside the writers takes no lock of theirs.
     int frames = 0, copied = 0;
     const int result = copy(native_, SQLITE_CHECKPOINT_PASSIVE, frames, copied);
     if (result == SQLITE_OK && copied == frames) {
         // Nobody reads through the log now; but a reading that began with the report would keep it from starting
-        // again as the writers go on adding to it. So it starts again now, if no writer is in the middle of its write;
-        // if one is, his commit has it start again.
-        copy(native_, SQLITE_CHECKPOINT_RESTART, frames, copied);
+        // again as the writers go on adding to it. So it starts again now, between two writes: a writer's short
+        // write is let end for a moment, a long one is not waited for, and its commit, or the copier, has the log
+        // start again once the report's reading no longer needs it.
+        QElapsedTimer waited;
+        waited.start();
+        while (copy(native_, SQLITE_CHECKPOINT_RESTART, frames, copied) == SQLITE_BUSY &&
+               waited.elapsed() < moment_between_writes.count() && !stopping())
+            std::this_thread::sleep_for(std::chrono::milliseconds{1});
         return std::nullopt;
     }
     // A user who may only read the folder copies nothing, and has nothing to wait for.

@@ -11,10 +11,10 @@
 // can take a second; nobody waits for it, neither the writer in its turn nor anybody's look-up. A copier that fails is
 // started again by the next commit that asks for a copy, and what it met is told on the status line.
 //
-// A report that begins while the log is long copies it first, so that its own reading keeps the log from starting
-// again no longer than the writers' next commit. It waits for no writer; it waits only for the readings of other
-// workstations that began less than its patience ago, telling its clerk whose, so that a reading that lasts longer
-// holds up each report once at most, and every later one not at all. Such a reading keeps the log growing until it
+// A report that begins while the log is long copies it first, and has it start again between two writes, so that its
+// own reading keeps the log from growing long again. It lets a writer's short write end for a moment, and waits for no
+// long one. It waits only for the readings of other workstations that began less than its patience ago, telling its
+// clerk whose, so that a reading that lasts longer holds up each report once at most, and every later one not at all. Such a reading keeps the log growing until it
 // ends, as any reading does; then the writers or the copier have it start again.
 //
 // The log and its index stay beside the file when the last workstation closes, emptied: a user who may only read the
@@ -66,8 +66,8 @@ public:
 
     // Before a report's first reading, again and again until it answers none: while the log is long, copies it, and
     // answers the name of the workstation whose reading, begun less than `patience` ago, keeps it from being copied
-    // whole. Never while this connection reads or writes.
-    std::optional<Text> reading_to_wait_for(std::chrono::milliseconds patience);
+    // whole. Never while this connection reads or writes; a moment at most, until `stopping` answers true.
+    std::optional<Text> reading_to_wait_for(std::chrono::milliseconds patience, const std::function<bool()>& stopping);
     // This connection's readings, which others may wait for.
     void reading_began();
     void reading_ended() noexcept;
