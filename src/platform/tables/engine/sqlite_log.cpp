@@ -77,28 +77,29 @@ void SqliteLog::before_closing() noexcept {
 std::optional<Text> SqliteLog::reading_to_wait_for(std::chrono::milliseconds patience,
                                                    const std::function<bool()>& stopping) {
     if (surroundings_.writing() || surroundings_.damaged() || length() <= long_log_bytes) return std::nullopt;
-    // Copying beside the writers takes no lock of theirs.
-    int frames = 0, copied = 0;
-    const int result = copy(native_, SQLITE_CHECKPOINT_PASSIVE, frames, copied);
-    if (result == SQLITE_OK && copied == frames) {
-        // Nobody reads through the log now; but a reading that began with the report would keep it from starting
-        // again as the writers go on adding to it. So it starts again now, between two writes: a writer's short
-        // write is let end for a moment, a long one is not waited for, and its commit, or the copier, has the log
-        // start again once the report's reading no longer needs it.
-        QElapsedTimer waited;
-        waited.start();
-        while (copy(native_, SQLITE_CHECKPOINT_RESTART, frames, copied) == SQLITE_BUSY &&
-               waited.elapsed() < moment_between_writes.count() && !stopping())
-            std::this_thread::sleep_for(std::chrono::milliseconds{1});
-        return std::nullopt;
-    }
-    // A user who may only read the folder copies nothing, and has nothing to wait for.
-    if (result != SQLITE_OK && result != SQLITE_BUSY) return std::nullopt;
-    // Nor does one who cannot look at the others' readings.
-    try {
-        if (const std::optional<FileReadings::Reading> ahead = readings_.oldest_begun_within(patience))
-            return ahead->name;
-    } catch (...) {
+    // Copying beside the writers takes no lock of theirs. Once nobody reads through the log, a reading that began with
+    // the report would still keep it from starting again as the writers go on adding to it; so it starts again now,
+    // between two writes. A clerk's store, a copy under way or a reading that nobody told is let end for a moment; a
+    // long write is not waited for, and its commit, or the copier, has the log start again once the report's reading
+    // no longer needs it.
+    QElapsedTimer waited;
+    for (waited.start(); waited.elapsed() < moment_between_writes.count() && !stopping();
+         std::this_thread::sleep_for(std::chrono::milliseconds{1})) {
+        int frames = 0, copied = 0;
+        const int result = copy(native_, SQLITE_CHECKPOINT_PASSIVE, frames, copied);
+        // A user who may only read the folder copies nothing, and has nothing to wait for.
+        if (result != SQLITE_OK && result != SQLITE_BUSY) return std::nullopt;
+        if (result == SQLITE_OK && copied == frames) {
+            if (copy(native_, SQLITE_CHECKPOINT_RESTART, frames, copied) == SQLITE_OK) return std::nullopt;
+            continue;
+        }
+        // Nor does one who cannot look at the others' readings.
+        try {
+            if (const std::optional<FileReadings::Reading> ahead = readings_.oldest_begun_within(patience))
+                return ahead->name;
+        } catch (...) {
+            return std::nullopt;
+        }
     }
     return std::nullopt;
 }
