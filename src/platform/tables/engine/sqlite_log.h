@@ -14,8 +14,9 @@
 // A report that begins while the log is long copies it first, and has it start again between two writes, so that its
 // own reading keeps the log from growing long again. It lets a writer's short write end for a moment, and waits for no
 // long one. It waits only for the readings of other workstations that began less than its patience ago, telling its
-// clerk whose, so that a reading that lasts longer holds up each report once at most, and every later one not at all. Such a reading keeps the log growing until it
-// ends, as any reading does; then the writers or the copier have it start again.
+// clerk whose, so that a reading that lasts longer holds up each report once at most, and every later one not at all.
+// Such a reading keeps the log growing until it ends, as any reading does; then the writers or the copier have it start
+// again.
 //
 // The log and its index stay beside the file when the last workstation closes, emptied: a user who may only read the
 // folder cannot make them, and cannot read without them what was committed last. A company found damaged is left as
