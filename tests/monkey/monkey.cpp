@@ -263,9 +263,13 @@ Screen* Monkey::screen() const {
     return active_screen(clerk_.ws.ui.desktop());
 }
 
+// Esc in the middle of a statement asks its question inside the statement's transaction, which stands for a bounded
+// while; nothing else waits for the user inside one.
 void Monkey::check() {
-    if (const MessageBox* box = clerk_.box()) insist(!box->text.startsWith("Error interno"), box->text);
-    insist(!clerk_.db.in_transaction(), "a transaction waits for the user");
+    const MessageBox* const box = clerk_.box();
+    if (box) insist(!box->text.startsWith("Error interno"), box->text);
+    insist(!clerk_.db.in_transaction() || (box && box->text == "Cancela el programa (S/N)?"),
+           "a transaction waits for the user");
     if (const Screen* shown = screen()) {
         if (raw_editors.contains(shown->options().id, Qt::CaseInsensitive)) books_edited_by_hand_ = true;
         if (!QApplication::activePopupWidget()) check_focus(*shown);
