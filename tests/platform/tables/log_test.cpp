@@ -36,6 +36,16 @@ protected:
         while (length() <= bytes) there.db.insert_all(remark, remarks);
     }
 
+    // Stores rows on `shelf` on the other workstation, a few milliseconds apart, until the file of the log is cut back,
+    // for at most 20 s.
+    void write_until_cut_back(int shelf) {
+        const Clock::time_point began = Clock::now();
+        for (int line = 1; length() > engine::kept_log_bytes && Clock::now() - began < 20s; ++line) {
+            there.db.insert(item, {shelf, line});
+            QThread::msleep(10);
+        }
+    }
+
     Desk there{folder};
 };
 
@@ -62,11 +72,7 @@ TEST_F(TheLog, GrowsBesideALongReadingWithoutKeepingAnyoneWaitingAndIsCutBackOnc
     });
     EXPECT_GT(length(), engine::long_log_bytes);
     // The copy is the copier's, beside the writers: each write asks for it, and the first after it cuts the file back.
-    const Clock::time_point ended = Clock::now();
-    for (int line = 1; length() > engine::kept_log_bytes && Clock::now() - ended < 20s; ++line) {
-        there.db.insert(item, {3, line});
-        QThread::msleep(10);
-    }
+    write_until_cut_back(3);
     EXPECT_LE(length(), engine::kept_log_bytes);
     EXPECT_THAT(clerk.ui.waits, testing::IsEmpty());
 }
@@ -124,11 +130,7 @@ TEST_F(TheLog, KeepsNoReportWaitingForALongWriteAndStartsAgainOnceTheReportsRead
         EXPECT_TRUE(reporter.db.rows(item).any());
         ASSERT_TRUE(writer.run("COMMIT"));
     });
-    const Clock::time_point ended = Clock::now();
-    for (int line = 2; length() > engine::kept_log_bytes && Clock::now() - ended < 20s; ++line) {
-        there.db.insert(item, {4, line});
-        QThread::msleep(10);
-    }
+    write_until_cut_back(7);
     EXPECT_LE(length(), engine::kept_log_bytes);
 }
 
@@ -174,11 +176,7 @@ TEST_F(TheLog, IsCopiedByACopierStartedAgainAfterItFailedAndWhatItMetIsTold) {
         testing::ElementsAre("El registro de la base de datos no se pudo copiar en qev.sqlite: no se pudo abrir "
                              "la base de datos para escribir en ella. Se intentará de nuevo con la próxima "
                              "grabación."));
-    const Clock::time_point ended = Clock::now();
-    for (int line = 1; length() > engine::kept_log_bytes && Clock::now() - ended < 20s; ++line) {
-        there.db.insert(item, {3, line});
-        QThread::msleep(10);
-    }
+    write_until_cut_back(3);
     EXPECT_LE(length(), engine::kept_log_bytes);
 }
 
