@@ -38,21 +38,26 @@ bool ConsoleUi::open_outside(const Text& location) {
     return true;
 }
 
-// The pauses of one wait follow each other, between tries that take a moment each; one told after a while is another.
-void ConsoleUi::wait(const Text& message, std::chrono::milliseconds pause) {
-    constexpr std::chrono::seconds between_tries{10};
-    const Moment now = clock_.now();
-    if (!waiting_ || waiting_->message != message || waiting_->last + between_tries < now) {
+// A wait is told once, however its message changes as it goes on.
+void ConsoleUi::show_wait(const Text& message) {
+    if (message.isEmpty()) {
+        told_.reset();
+    } else if (!told_) {
         tell(message);
-        waiting_ = Waiting{message, now, now};
+        told_ = clock_.now();
     }
-    if (waiting_->since + longest_wait <= now) {
-        waiting_.reset();
+}
+
+bool ConsoleUi::escape_pressed() {
+    if (told_ && *told_ + longest_wait <= clock_.now())
         refuse(
             Text{"Se esperó %1 minutos en vano, y se abandonó la operación: no se realizó."}.arg(longest_wait.count()));
-    }
+    return false;
+}
+
+void ConsoleUi::pause(std::chrono::microseconds pause) {
+    escape_pressed();
     std::this_thread::sleep_for(pause);
-    waiting_->last = clock_.now();
 }
 
 Desktop& ConsoleUi::desktop() {

@@ -26,19 +26,16 @@ public:
     Text choose_file(const FileRequest& request) override;
     bool open_outside(const Text& location) override;
     void keep_alive() override {}
-    bool escape_pressed() override { return false; }
-    void wait(const Text& message, std::chrono::milliseconds pause) override;
+    // Nobody presses it, but a wait that has lasted too long is given up.
+    bool escape_pressed() override;
+    void pause(std::chrono::microseconds pause) override;
+    void show_wait(const Text& message) override;
     Desktop& desktop() override;
 
 private:
-    // The wait that goes on: its message, when it began, and when its last pause ended.
-    struct Waiting {
-        Text message;
-        Moment since, last;
-    };
-
     const Clock& clock_;
-    std::optional<Waiting> waiting_;
+    // When the wait that goes on was told.
+    std::optional<Moment> told_;
 };
 
 // Works in the current folder. Its database is not open yet.

@@ -17,6 +17,7 @@
 
 #include "platform/screens/screen.h"
 #include "platform/screens/widgets/message_window.h"
+#include "platform/screens/widgets/status_bar.h"
 #include "schema/users.h"
 #include "support/robot_desktop.h"
 
@@ -289,6 +290,11 @@ Clerk& Clerk::wait(std::chrono::milliseconds span) {
     return work([this, span] { clock.advance(span); });
 }
 
+Clerk& Clerk::live_until(std::function<bool()> done, std::function<void()> first) {
+    desktop_->live_until(std::move(done), std::move(first));
+    return *this;
+}
+
 const MessageBox* Clerk::box() const {
     return desktop_->box() ? &desktop_->box()->box() : nullptr;
 }
@@ -310,6 +316,10 @@ Clerk& Clerk::expect_error(const Text& text, Where where) {
 Clerk& Clerk::answer(const Text& button) {
     QAbstractButton& found = needed(button_named(desktop_->box(), button), button);
     return act([&found] { found.click(); });
+}
+
+QMainWindow& Clerk::main_window() const {
+    return desktop_->main_window();
 }
 
 QWidget* Clerk::active_window() const {
@@ -345,6 +355,10 @@ Text Clerk::mode() const {
 
 Text Clerk::status() const {
     return desktop_->main_window().findChild<QLabel*>("message")->text();
+}
+
+Text Clerk::painted_status() const {
+    return desktop_->main_window().findChild<MessageLine*>("message")->painted();
 }
 
 bool Clerk::sees(const Text& caption) const {

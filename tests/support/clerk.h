@@ -12,6 +12,7 @@
 
 #include "support/test_station.h"
 
+class QMainWindow;
 class QWidget;
 
 namespace qev {
@@ -87,6 +88,12 @@ public:
 
     // Lets time pass, and the timers tick.
     Clerk& wait(std::chrono::milliseconds span);
+    // Leaves the desktop to itself, as on a person's screen, until `done` answers true where the program next waits for
+    // the user: the keys of a Typist go in meanwhile, and the program's waits are told and hear Esc as they would
+    // there. `done` is asked at every such moment.
+    // `first`, if given, is a step that starts it, as `act` takes one.
+    Clerk& live_until(
+        std::function<bool()> done, std::function<void()> first = [] {});
 
     // Boxes.
 
@@ -109,6 +116,8 @@ public:
     Text focus() const;
     Text mode() const;
     Text status() const;
+    // What the message line showed when it was last painted.
+    Text painted_status() const;
     // Whether a field, a button (by name or tooltip), a column or a fixed text is on view; the text of a field that
     // cannot be typed into, such as a name shown beside its code, counts as fixed.
     bool sees(const Text& caption) const;
@@ -123,7 +132,9 @@ public:
     // No test keeps one: it is there to look at a step while a test is being written.
     void screenshot(const Text& png_file) const;
 
-    // For robots of another kind: the active window, and a step to take inside the program's event loop.
+    // For robots of another kind: the main window, the active window, and a step to take inside the program's event
+    // loop.
+    QMainWindow& main_window() const;
     QWidget* active_window() const;
     // Modeless screens left open behind the desktop's floor, as after Ctrl+F6 away from the last one.
     bool has_screens_behind() const;

@@ -1,7 +1,10 @@
 #include "support/robot_desktop.h"
 
+#include <thread>
+
 #include <QApplication>
 #include <QMainWindow>
+#include <QTimer>
 
 #include "platform/screens/widgets/message_window.h"
 #include "platform/screens/widgets/screen_window.h"
@@ -67,13 +70,44 @@ void RobotDesktop::idle() {
     QApplication::sendPostedEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (windows().size() != open || !is_listening()) return;
+    if (live_) {
+        if (!live_()) return Desktop::idle();
+        live_ = nullptr;
+    }
     if (!step_) fiber_.yield();
     std::exchange(step_, nullptr)();
 }
 
-// Keys that another thread types while a statement runs come posted; nothing else is let in before the next step.
-void RobotDesktop::let_keys_in() {
-    QApplication::sendPostedEvents(nullptr, QEvent::KeyPress);
+void RobotDesktop::live_until(std::function<bool()> done, std::function<void()> first) {
+    // The loop is woken now and then to look, as nothing else may come.
+    QTimer looking;
+    looking.start(10);
+    live_ = std::move(done);
+    // As a program's work, which a key of the clerk's starts.
+    perform([this, &first] {
+        set_working(true);
+        first();
+    });
+    while (live_) perform([] {});
+}
+
+void RobotDesktop::keep_alive() {
+    if (live_) Desktop::keep_alive();
+}
+
+bool RobotDesktop::escape_pressed() {
+    return live_ ? Desktop::escape_pressed() : script_->escape_pressed();
+}
+
+void RobotDesktop::pause(std::chrono::microseconds pause) {
+    if (live_) return Desktop::pause(pause);
+    if (waiting() && waiting()->is_told()) return script_->pause_told(told_, pause);
+    std::this_thread::sleep_for(pause);
+}
+
+void RobotDesktop::show_wait(const Text& message) {
+    told_ = message;
+    Desktop::show_wait(message);
 }
 
 MessageWindow* RobotDesktop::box() const {

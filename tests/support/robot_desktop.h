@@ -25,16 +25,25 @@ public:
 
     Text choose_file(const FileRequest& request) override { return script_->choose_file(request); }
     bool open_outside(const Text& location) override { return script_->open_outside(location); }
-    void keep_alive() override {}
-    bool escape_pressed() override { return script_->escape_pressed(); }
-    void wait(const Text& message, std::chrono::milliseconds pause) override { script_->wait(message, pause); }
+    // The script's, but while the desktop is left to itself.
+    void keep_alive() override;
+    bool escape_pressed() override;
+    void pause(std::chrono::microseconds pause) override;
+    void show_wait(const Text& message) override;
+
+    // Until `done` answers true, where the program next waits for the user, the desktop is left to itself, as on a
+    // person's screen: it paints, hears Esc and waits its own way, and takes in the keys that come from the window
+    // system (Typist).
+    void live_until(
+        std::function<bool()> done, std::function<void()> first = [] {});
 
 private:
     void idle() override;
-    void let_keys_in() override;
     void wait_on_floor();
 
     ScriptedUi* script_ = nullptr;
+    std::function<bool()> live_;
+    Text told_;
     Fiber fiber_;
     std::function<void()> step_;
     Window* floor_ = nullptr;

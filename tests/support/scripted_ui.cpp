@@ -32,7 +32,14 @@ Text ScriptedUi::choose_file(const FileRequest& request) {
     return file;
 }
 
-void ScriptedUi::wait(const Text& message, std::chrono::milliseconds pause) {
+// The silent while of a wait is no wait of the script's.
+void ScriptedUi::pause(std::chrono::microseconds pause) {
+    if (waiting() && waiting()->is_told()) return pause_told(told_, pause);
+    keep_alive();
+    std::this_thread::sleep_for(pause);
+}
+
+void ScriptedUi::pause_told(const Text& message, std::chrono::microseconds pause) {
     waits.push_back(message);
     if (pauses) std::this_thread::sleep_for(pause);
     if (!on_wait && waits_from_the_start) return;

@@ -51,7 +51,10 @@ public:
         if (on_keep_alive) on_keep_alive();
     }
     bool escape_pressed() override { return on_escape_poll && on_escape_poll(); }
-    void wait(const Text& message, std::chrono::milliseconds pause) override;
+    void pause(std::chrono::microseconds pause) override;
+    void show_wait(const Text& message) override { told_ = message; }
+    // A pause of a wait whose message has been told: noted in `waits`, and scripted by `on_wait`.
+    void pause_told(const Text& message, std::chrono::microseconds pause);
     Desktop& desktop() override { refuse("Este programa necesita una pantalla"); }
 
 private:
@@ -62,6 +65,7 @@ private:
 
     std::deque<ExpectedBox> expected_boxes_;
     std::deque<Text> files_;
+    Text told_;
 };
 
 }  // namespace qev

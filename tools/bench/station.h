@@ -21,10 +21,11 @@ public:
     void answer_files_with(const Text& path) { file_ = path; }
     Text choose_file(const FileRequest& request) override;
     Answer show_message_box(const MessageBox& box) override { refuse("Unexpected box: " + box.text); }
-    // Each pause in which the user is told to wait, as for a busy database.
-    void wait(const Text& message, std::chrono::milliseconds pause) override {
-        ++waits_;
-        Desktop::wait(message, pause);
+    // Each wait that the user is told of, as for a busy database.
+    void show_wait(const Text& message) override {
+        if (!message.isEmpty() && !told_) ++waits_;
+        told_ = !message.isEmpty();
+        Desktop::show_wait(message);
     }
     int waits() const { return waits_; }
 
@@ -36,6 +37,7 @@ private:
     Seconds deafness_{};
     Text file_;
     int waits_ = 0;
+    bool told_ = false;
 };
 
 class NoPrinter final : public Printer {

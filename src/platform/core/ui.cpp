@@ -24,4 +24,31 @@ bool Ui::confirm_cancel(bool& cancelled) {
     return cancelled;
 }
 
+Waiting::Waiting(Ui& ui, std::chrono::milliseconds silent)
+    : ui_{ui}, outer_{std::exchange(ui.waiting_, this)}, silent_{silent} {}
+
+Waiting::~Waiting() {
+    ui_.waiting_ = outer_;
+    if (!outer_) ui_.show_wait({});
+}
+
+void Waiting::tell(const Text& message) {
+    if (outer_) return outer_->tell(message);
+    message_ = message;
+    if (told_) return ui_.show_wait(message_);
+    keep_told();
+}
+
+void Waiting::keep_told() {
+    if (outer_) return outer_->keep_told();
+    if (told_ || message_.isEmpty() || !is_due()) return;
+    told_ = true;
+    ui_.show_wait(message_);
+}
+
+void Waiting::pause(std::chrono::microseconds pause) {
+    keep_told();
+    ui_.pause(pause);
+}
+
 }  // namespace qev

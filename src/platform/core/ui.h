@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <utility>
 #include <vector>
 
 #include "platform/core/text.h"
@@ -9,6 +10,7 @@
 namespace qev {
 
 class Desktop;
+class Waiting;
 
 enum class Answer { yes, no, ok, cancel, retry, abort };
 
@@ -46,11 +48,14 @@ public:
     virtual void keep_alive() = 0;
     // Like keep_alive, and tells whether Esc was pressed since the last call.
     virtual bool escape_pressed() = 0;
-    // Pauses with `message` on the status line. Esc throws Cancelled.
-    virtual void wait(const Text& message, std::chrono::milliseconds pause) = 0;
-    // Around each statement of the database that the program waits for, however short: what is typed meanwhile is
-    // the statement's, Esc to stop it where `hears_escape` and nothing else, so that no key typed while it runs reaches
-    // the screen that comes next. Where nobody types there is nothing to hear or drop.
+    // A moment of the wait under way (Waiting), the window painted meanwhile. Esc throws Cancelled.
+    virtual void pause(std::chrono::microseconds pause) = 0;
+    // Shows the message of the wait under way on the status line, once it is to be told, and takes it away, blank, as
+    // the wait ends.
+    virtual void show_wait(const Text& message) = 0;
+    // Around each statement of the database that the program waits for, however short. Keys typed meanwhile wait for
+    // the screen that reads them next, as at any other moment; Esc is the statement's where `hears_escape`, and the
+    // wait's during a wait, and is dropped where neither hears it. Where nobody types there is nothing to hear.
     virtual void begin_statement(bool /*hears_escape*/) {}
     virtual void end_statement() {}
 
@@ -63,6 +68,48 @@ public:
     bool check_user_cancel(bool& cancelled);
     // The question of check_user_cancel, once Esc has been pressed.
     bool confirm_cancel(bool& cancelled);
+
+    // The wait for another party under way, if any.
+    Waiting* waiting() const { return waiting_; }
+
+protected:
+    // For a box that stands in the middle of a wait, and whose keys are its own.
+    Waiting* exchange_waiting(Waiting* waiting) { return std::exchange(waiting_, waiting); }
+
+private:
+    friend class Waiting;
+
+    Waiting* waiting_ = nullptr;
+};
+
+// A wait for another party (a workstation in its turn, another program's lock on the file, a record, a reading), one
+// wait from its first moment to its end. Once it has lasted `silent`, its message stands on the status line until it
+// ends; Esc ends it at any moment, from a pause or from a try of the engine's in which it blocks, and throws Cancelled.
+// A wait begun inside another is part of it.
+class Waiting {
+public:
+    Waiting(Ui& ui, std::chrono::milliseconds silent);
+    Waiting(const Waiting&) = delete;
+    Waiting& operator=(const Waiting&) = delete;
+    ~Waiting();
+
+    // What the person is told; it may change as the wait goes on, as whom it waits for does.
+    void tell(const Text& message);
+    // Shows the message, if its moment has come. Whoever keeps the window painted during a try calls it.
+    void keep_told();
+    // A moment of the wait, in which the window is painted and Esc heard.
+    void pause(std::chrono::microseconds pause);
+    bool is_told() const { return outer_ ? outer_->is_told() : told_; }
+    // Whether it has lasted its silent while.
+    bool is_due() const { return outer_ ? outer_->is_due() : std::chrono::steady_clock::now() - began_ >= silent_; }
+
+private:
+    Ui& ui_;
+    Waiting* const outer_;
+    const std::chrono::steady_clock::time_point began_ = std::chrono::steady_clock::now();
+    const std::chrono::milliseconds silent_;
+    Text message_;
+    bool told_ = false;
 };
 
 }  // namespace qev

@@ -172,7 +172,11 @@ Answer Desktop::show_message_box(const MessageBox& box) {
     // What was typed ahead was not meant as an answer to this, which is typed even in the middle of a statement.
     type_ahead_.clear();
     const std::vector<bool> statements = std::exchange(statements_, {});
-    const auto resuming = qScopeGuard([&] { statements_ = statements; });
+    Waiting* const wait = exchange_waiting(nullptr);
+    const auto resuming = qScopeGuard([&] {
+        statements_ = statements;
+        exchange_waiting(wait);
+    });
     MessageWindow window{*this, box};
     add(window);
     wait_for(window);
@@ -231,51 +235,48 @@ void Desktop::keep_alive() {
     QApplication::processEvents();
 }
 
+// Esc takes with it the keys typed before it, which were meant for what it stops; those typed after it are kept.
 bool Desktop::take_escape() {
     const auto escape = std::ranges::find(type_ahead_, Qt::Key_Escape, &QKeyEvent::key);
     if (escape == type_ahead_.end()) return false;
-    type_ahead_.clear();
+    type_ahead_.erase(type_ahead_.begin(), escape + 1);
     return true;
 }
 
 bool Desktop::escape_pressed() {
     keep_alive();
-    return take_escape() || std::exchange(escape_for_statement_, false);
+    return take_escape() || std::exchange(escape_heard_, false);
 }
 
 void Desktop::begin_statement(bool hears_escape) {
-    if (statements_.empty()) statement_time_.start();
     statements_.push_back(hears_escape);
 }
 
-// Keys typed while a statement ran on this thread, or since the window was last painted, are still to come: they are
-// let in now, to be dropped, unless the statement was too short for anybody to type in it. Painting may read the
-// tables: a statement of a screen that is not at work leaves them to that screen, which they were typed at.
 void Desktop::end_statement() {
-    const auto ending = qScopeGuard([this] {
-        statements_.pop_back();
-        if (statements_.empty()) escape_for_statement_ = false;
-    });
-    if (statements_.size() > 1 || !working_ || statement_time_.elapsed() < painting_interval_ms) return;
-    statements_.back() = false;
-    let_keys_in();
+    statements_.pop_back();
+    if (statements_.empty() && !waiting()) escape_heard_ = false;
 }
 
-void Desktop::let_keys_in() {
-    since_painted_.start();
-    QApplication::processEvents();
-}
-
-void Desktop::wait(const Text& message, std::chrono::milliseconds pause) {
-    const Text before = status_bar_->message();
-    status_bar_->show_message(message);
-    bool cancelled = false;
-    QElapsedTimer waited;
-    for (waited.start(); !cancelled && waited.elapsed() < pause.count(); cancelled = escape_pressed()) {
-        QThread::msleep(10);
+void Desktop::pause(std::chrono::microseconds pause) {
+    using std::chrono::steady_clock;
+    for (const steady_clock::time_point until = steady_clock::now() + pause;;) {
+        if (escape_pressed()) throw Cancelled{};
+        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(until - steady_clock::now());
+        if (left.count() <= 0) return;
+        QThread::usleep(std::min(left, std::chrono::microseconds{std::chrono::milliseconds{10}}).count());
     }
-    status_bar_->show_message(before);
-    if (cancelled) throw Cancelled{};
+}
+
+// The message stands from the moment the wait is told to its end, through every try, painted at the next keep_alive.
+void Desktop::show_wait(const Text& message) {
+    if (message.isEmpty()) {
+        if (before_wait_) status_bar_->show_message(*std::exchange(before_wait_, std::nullopt));
+        if (statements_.empty()) escape_heard_ = false;
+        return;
+    }
+    if (!before_wait_) before_wait_ = status_bar_->message();
+    status_bar_->show_message(message);
+    since_painted_.invalidate();
 }
 
 void Desktop::run_modal(QWidget& content, const Text& caption) {
@@ -402,8 +403,13 @@ void Desktop::replay_key() {
 }
 
 bool Desktop::filter_key(QWidget& target, QKeyEvent& key) {
-    if (!statements_.empty()) {
-        escape_for_statement_ |= key.key() == Qt::Key_Escape && statements_.back();
+    if (!statements_.empty() || waiting()) {
+        if (key.key() != Qt::Key_Escape) {
+            type_ahead_.emplace_back(key.clone());
+        } else if (waiting() || statements_.back()) {
+            type_ahead_.clear();
+            escape_heard_ = true;
+        }
         return true;
     }
     const bool replayed = std::exchange(replaying_, false);

@@ -1,14 +1,16 @@
 // The main window, with its menu bar and status bar, and the screens and boxes that open inside it.
 //
 // A modal window disables those under it and waits in a nested loop, so that program code reads straight down.
-// Modeless screens stay usable meanwhile. Keys typed while a program is working wait for the next window that listens,
-// but for those typed while a statement of the database runs, which are the statement's: Esc, where it may be stopped,
-// and nothing else.
+// Modeless screens stay usable meanwhile. Every key typed while a program is working, in a statement of the database or
+// in a wait for another party too, waits in order for the next window that listens, as a fast clerk types ahead. Esc
+// alone belongs to what is under way: a wait, or a statement that may be stopped, which it stops, taking with it the
+// keys typed before it; where nothing under way hears it, it is dropped.
 #pragma once
 
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -39,7 +41,8 @@ public:
     bool open_outside(const Text& location) override;
     void keep_alive() override;
     bool escape_pressed() override;
-    void wait(const Text& message, std::chrono::milliseconds pause) override;
+    void pause(std::chrono::microseconds pause) override;
+    void show_wait(const Text& message) override;
     void begin_statement(bool hears_escape) override;
     void end_statement() override;
     Desktop& desktop() override { return *this; }
@@ -66,8 +69,6 @@ public:
 protected:
     // Waits for something to happen, and lets it. The robot of the tests takes over here.
     virtual void idle();
-    // Lets in the keys that wait to be handled, and the rest with them. The robot's are its own, posted.
-    virtual void let_keys_in();
 
 private:
     bool eventFilter(QObject* target, QEvent* event) override;
@@ -94,8 +95,10 @@ private:
     bool quitting_ = false;
     // Of the statements being waited for, the outermost first; whether each hears Esc.
     std::vector<bool> statements_;
-    QElapsedTimer statement_time_;
-    bool escape_for_statement_ = false;
+    // Typed during a statement or a wait that hears it, until it is heard.
+    bool escape_heard_ = false;
+    // What the status line said before the wait's message.
+    std::optional<Text> before_wait_;
 };
 
 }  // namespace qev

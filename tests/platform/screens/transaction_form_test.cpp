@@ -1,14 +1,11 @@
 // The transaction form: a single record, and a record with two grids under it.
 #include "platform/screens/transaction_form.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QTableView>
 
 #include "schema/accounting_preferences.h"
 #include "schema/premises.h"
 #include "schema/vat.h"
-#include "support/other_connection.h"
 #include "support/screen_words.h"
 
 namespace qev {
@@ -78,38 +75,6 @@ TEST_F(RecordForm, InsertsUpdatesAndDeletes) {
     EXPECT_EQ(clerk.caption(), "");
     EXPECT_EQ(name_of(3), "AÑO");
     EXPECT_FALSE(is_locked(3));
-}
-
-// Another connection holds what the store needs, and its statement waits for it. What the clerk types meanwhile, Esc
-// and a digit, waits where the window system keeps it (posted, here) until the statement lets the window in; none of
-// it reaches the next record, whose name would take the digit.
-TEST_F(RecordForm, KeysTypedWhileAStatementRunsAreDropped) {
-    std::unique_ptr<SqliteConnection> file;
-    std::unique_ptr<ServerConnection> server;
-    if (testing_on_postgresql()) {
-        server = std::make_unique<ServerConnection>(Settings{clerk.folder.path()}.value("server/database"));
-        server->run("BEGIN");
-        server->run("LOCK TABLE sector IN EXCLUSIVE MODE");
-    } else {
-        file = std::make_unique<SqliteConnection>(clerk.folder.path_of("qev.sqlite"));
-        ASSERT_TRUE(file->run("BEGIN IMMEDIATE"));
-    }
-    clerk.ui.on_wait = [&] {
-        if (server) server->run("COMMIT");
-        if (file) {
-            EXPECT_TRUE(file->run("COMMIT"));
-        }
-    };
-    open().type("3\t").type("año");
-    QWidget* const typed_at = clerk.active_window()->focusWidget();
-    ASSERT_TRUE(typed_at);
-    for (const auto& [key, text] : {std::pair{Qt::Key_Escape, "\x1b"}, std::pair{Qt::Key_7, "7"}})
-        QCoreApplication::postEvent(typed_at, new QKeyEvent{QEvent::KeyPress, key, Qt::NoModifier, text});
-    clerk.enter();
-    EXPECT_EQ(clerk.ui.waits.size(), 1U);
-    EXPECT_EQ(name_of(3), "AÑO");
-    EXPECT_EQ((Row{clerk.caption(), clerk.value("Código"), clerk.value("Nombre"), clerk.focus()}),
-              (Row{"Sectores", "0", "", "Código"}));
 }
 
 TEST_F(RecordForm, RulesFireOnceGoingForwardAndNeverGoingBack) {

@@ -21,7 +21,8 @@ struct PaintingUi final : Ui {
         paint();
         return false;
     }
-    void wait(const Text&, std::chrono::milliseconds) override { throw Cancelled{}; }
+    void pause(std::chrono::microseconds) override { throw Cancelled{}; }
+    void show_wait(const Text&) override {}
     Desktop& desktop() override { throw Cancelled{}; }
 
     std::function<void()> paint = [] {};

@@ -8,9 +8,26 @@
 
 namespace qev {
 
+// The message line, which remembers what it last painted: what the person saw, whatever it says now.
+class MessageLine final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    const Text& painted() const { return painted_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        painted_ = text();
+    }
+
+private:
+    Text painted_;
+};
+
 class StatusBar final : public QStatusBar {
 public:
-    explicit StatusBar(QWidget* parent) : QStatusBar{parent}, message_{new QLabel{this}}, mode_{new QLabel{this}} {
+    explicit StatusBar(QWidget* parent) : QStatusBar{parent}, message_{new MessageLine{this}}, mode_{new QLabel{this}} {
         message_->setObjectName("message");
         message_->setTextFormat(Qt::PlainText);
         message_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -31,7 +48,7 @@ public:
     }
 
 private:
-    QLabel* message_;
+    MessageLine* message_;
     QLabel* mode_;
 };
 

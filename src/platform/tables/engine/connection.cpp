@@ -125,8 +125,12 @@ void Connection::stream(std::span<const Statement> statements, const RowsHandler
     finish(fetching, may_be_stopped);
 }
 
-void Connection::begin(TransactionKind kind) {
-    at_pace(Pace::quick, true, [&] { engine_->begin(kind); });
+void Connection::set_patience(std::chrono::milliseconds patience) {
+    at_pace(Pace::quick, true, [&] { engine_->set_patience(patience); });
+}
+
+void Connection::begin(TransactionKind kind, bool waits) {
+    at_pace(waits ? Pace::slow : Pace::quick, true, [&] { engine_->begin(kind, waits); });
 }
 
 Checked Connection::check(bool whole) {
@@ -136,13 +140,14 @@ Checked Connection::check(bool whole) {
 }
 
 void Connection::before_long_reading(std::chrono::milliseconds patience) {
+    Waiting waiting{ui_, std::chrono::milliseconds{0}};
     for (;;) {
         std::optional<Text> ahead;
         at_pace(Pace::slow, true, [&] { ahead = engine_->reading_to_wait_for(patience); });
         if (!ahead) return;
-        ui_.wait(is_blank(*ahead) ? Text{"El informe espera que otro puesto termine su lectura."}
-                                  : "El informe espera que el puesto " + *ahead + " termine su lectura.",
-                 reading_pause);
+        waiting.tell(is_blank(*ahead) ? Text{"El informe espera que otro puesto termine su lectura."}
+                                      : "El informe espera que el puesto " + *ahead + " termine su lectura.");
+        waiting.pause(reading_pause);
     }
 }
 
@@ -233,7 +238,10 @@ void Connection::listen(bool hears_escape) {
     if (listening_) return;
     listening_ = true;
     const auto done = qScopeGuard([this] { listening_ = false; });
-    if (!hears_escape || cancel_confirmed_) {
+    if (Waiting* const waiting = ui_.waiting(); waiting && hears_escape && !cancel_confirmed_) {
+        // A try that blocks is a moment of its wait, which Esc leaves at once: await stops the try.
+        waiting->pause(std::chrono::microseconds{0});
+    } else if (!hears_escape || cancel_confirmed_) {
         ui_.keep_alive();
     } else if (ui_.escape_pressed()) {
         // The statement may end while the question stands, and leave its transaction idle, which a server ends as a

@@ -55,8 +55,10 @@ public:
     // that the database and the user of the rows work at once. `read_whole`, if given, counts those read to their end.
     using RowsHandler = std::function<bool(const std::vector<QVariant>&)>;
     void stream(std::span<const Statement> statements, const RowsHandler& each, std::size_t* read_whole = nullptr);
-    // The engine's own, at its pace (engine.h).
-    void begin(TransactionKind kind);
+    // The engine's own, at its pace (engine.h). A begin that waits runs on another thread, so that its wait is told and
+    // Esc heard while the engine blocks in it.
+    void set_patience(std::chrono::milliseconds patience);
+    void begin(TransactionKind kind, bool waits = false);
     Checked check(bool whole);
     // Before a report's first reading: waits for the readings of other workstations that keep its reading in the way,
     // those that began less than `patience` ago, telling whose. Esc throws Cancelled.

@@ -49,9 +49,6 @@ public:
     // them does so by itself.
     virtual Text continue_row_order(const Text& table) const = 0;
 
-    // Sets how long a statement waits by itself for another workstation before the database answers busy. Run only
-    // outside a transaction.
-    virtual Text patience(std::chrono::milliseconds wait) const = 0;
     // Whether a transaction is still open after its commit found the database busy.
     virtual bool survives_busy_commit() const = 0;
 };

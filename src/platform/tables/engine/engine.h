@@ -87,8 +87,12 @@ public:
     // From the thread that waits for it: the statement that runs is to stop, and then fails; until this is answered
     // false again, once the stop is over.
     virtual void set_stopping(bool stopping) noexcept = 0;
-    // Returns once no other workstation is writing, for a writing one, and once the state to be read is fixed.
-    virtual void begin(TransactionKind kind) = 0;
+    // Sets how long a statement waits by itself for another workstation before it throws Busy. Only outside a
+    // transaction.
+    virtual void set_patience(std::chrono::milliseconds patience) = 0;
+    // Returns once the state to be read is fixed, for a reading one. A writing one, once no other workstation is
+    // writing: where `waits`, for as long as it takes, until it is stopped; else it throws Busy at once.
+    virtual void begin(TransactionKind kind, bool waits) = 0;
     // Before a report's first reading, outside any transaction, again and again until it answers none: whatever keeps
     // its long reading out of the others' way, and the name of the workstation whose reading, begun less than
     // `patience` ago, it is to wait for first, blank when that one's is not known. It never waits itself.

@@ -116,9 +116,6 @@ public:
             table, row_order);
     }
 
-    Text patience(std::chrono::milliseconds wait) const override {
-        return Text{"SET lock_timeout = %1"}.arg(wait.count());
-    }
     bool survives_busy_commit() const override { return false; }
 
 private:
@@ -543,28 +540,38 @@ public:
     // A reading transaction that a result opened ends first; its end computes the rest of the result, which may take
     // long. A write transaction's body never waits for a person, so one that stays idle holds the writers' turn for a
     // workstation that has stopped or lost its network: the server ends its session, and the others go on.
-    void begin(TransactionKind kind) override {
+    void set_patience(std::chrono::milliseconds patience) override {
+        command(Text{"SET lock_timeout = %1"}.arg(patience.count()));
+        patience_ = patience;
+    }
+
+    // A writer that waits for the turn waits in the server's own line, in the order the writers came, for as long as
+    // it takes, until it is stopped; the statements of its transaction then wait as patiently as any.
+    void begin(TransactionKind kind, bool waits) override {
         if (std::exchange(reading_transaction_, false)) command("COMMIT");
         if (kind == TransactionKind::reading) {
             command("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
             return command("SELECT 1");
         }
         if (!damage_.isEmpty()) refuse(damage_);
+        const Text turn = Text{"SELECT set_config('idle_in_transaction_session_timeout', '%1', true), %2(%3)"}
+                              .arg(longest_idle_writer.count())
+                              .arg(waits ? "pg_advisory_xact_lock" : "pg_try_advisory_xact_lock")
+                              .arg(scope_of(dialect_.schema()));
         const auto take_the_turn = [&] {
             command("BEGIN ISOLATION LEVEL READ COMMITTED");
-            command(
-                Text{"SELECT set_config('idle_in_transaction_session_timeout', '%1', true), pg_advisory_xact_lock(%2)"}
-                    .arg(longest_idle_writer.count())
-                    .arg(scope_of(dialect_.schema())));
+            if (!waits) return rows_of({turn}).at(0).at(1).toBool();
+            command("SET LOCAL lock_timeout = 0");
+            command(turn);
+            command(Text{"SET LOCAL lock_timeout = %1"}.arg(patience_.count()));
+            return true;
         };
-        try {
-            take_the_turn();
-        } catch (const Busy&) {
-            // A session that may only read could hold the turn. It is ended once it is found in the way, not waited
-            // for.
+        if (take_the_turn()) return;
+        // A session that may only read could hold the turn. It is ended once it is found in the way, not waited for.
+        command("ROLLBACK");
+        if (rows_of(readers_ending(reader_)).at(0).at(0).toLongLong() == 0 || !take_the_turn()) {
             command("ROLLBACK");
-            if (rows_of(readers_ending(reader_)).at(0).at(0).toLongLong() == 0) throw;
-            take_the_turn();
+            throw Busy{};
         }
     }
 
@@ -941,6 +948,7 @@ private:
     bool lost_ = false;
     // Opened by a result read outside a transaction, and still open.
     bool reading_transaction_ = false;
+    std::chrono::milliseconds patience_ = silent_wait;
     int cursors_ = 0;
     // The name of each statement prepared, by its text.
     std::unordered_map<Text, QByteArray> prepared_;
@@ -959,7 +967,7 @@ Backend open_postgresql(Ui& ui, const Settings& settings, const Text& applicatio
     PostgresqlDialect& dialect = engine->schema_dialect();
     auto connection = std::make_unique<Connection>(ui, std::move(engine));
     for (const auto& [name, value] : session_settings) set_option(*connection, name, value);
-    connection->run({dialect.patience(silent_wait)});
+    connection->set_patience(silent_wait);
     // So that a workstation that dies while its statement waits gives up its locks at once, not when the wait ends.
     // Servers on some systems cannot watch their clients so.
     try {

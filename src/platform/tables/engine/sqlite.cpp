@@ -7,6 +7,7 @@
 #include <set>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <unordered_map>
 #include <unordered_set>
@@ -74,9 +75,6 @@ public:
     // An INTEGER PRIMARY KEY numbers a new row past the largest.
     Text continue_row_order(const Text&) const override { return {}; }
 
-    Text patience(std::chrono::milliseconds wait) const override {
-        return Text{"PRAGMA busy_timeout = %1"}.arg(wait.count());
-    }
     bool survives_busy_commit() const override { return true; }
 };
 
@@ -172,7 +170,7 @@ public:
                 .name = [&turn] { return turn.name(); },
                 .tell = [this, &ui](const Text& message) { tell(ui, message); }}} {
         sqlite3_extended_result_codes(native, 1);
-        sqlite3_busy_timeout(native, static_cast<int>(silent_wait.count()));
+        sqlite3_busy_handler(native, on_busy, this);
         sqlite3_set_authorizer(native, note, this);
         sqlite3_progress_handler(native, steps_between_questions, is_stopping, this);
     }
@@ -245,9 +243,16 @@ public:
         return log_.reading_to_wait_for(patience, [this] { return stopping_.load(std::memory_order_relaxed); });
     }
 
+    void set_patience(std::chrono::milliseconds patience) override { patience_ = patience; }
+
     // A reading one takes its snapshot at its first read, and lasts until it ends.
-    void begin(TransactionKind kind) override {
-        if (kind == TransactionKind::writing) return command("BEGIN IMMEDIATE");
+    void begin(TransactionKind kind, bool waits) override {
+        if (kind == TransactionKind::writing) {
+            const std::chrono::milliseconds kept =
+                std::exchange(patience_, waits ? std::chrono::milliseconds::max() : std::chrono::milliseconds{0});
+            const auto restoring = qScopeGuard([&] { patience_ = kept; });
+            return command("BEGIN IMMEDIATE");
+        }
         command("BEGIN");
         log_.reading_began();
         run({"SELECT 1 FROM sqlite_master LIMIT 1"}, {});
@@ -440,11 +445,25 @@ private:
         return static_cast<const SqliteEngine*>(self)->stopping_.load(std::memory_order_relaxed) ? 1 : 0;
     }
 
+    // Another connection's lock is waited for as long as the patience, looked at every few milliseconds, so that the
+    // way coming free is seen at once; and no longer once the statement is to stop, which SQLite's own wait ignores.
+    static int on_busy(void* self, int tries) {
+        auto& engine = *static_cast<SqliteEngine*>(self);
+        const auto now = std::chrono::steady_clock::now();
+        if (tries == 0) engine.busy_since_ = now;
+        const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(now - engine.busy_since_);
+        if (engine.stopping_.load(std::memory_order_relaxed) || waited >= engine.patience_) return 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds{tries < 20 ? 1 : 5});
+        return 1;
+    }
+
     SqliteDialect dialect_;
     sqlite3* native_;
     const std::shared_ptr<bool> open_ = std::make_shared<bool>(true);
     std::atomic<bool> stopping_ = false;
     std::atomic<bool> damaged_ = false;
+    std::chrono::milliseconds patience_ = silent_wait;
+    std::chrono::steady_clock::time_point busy_since_;
     SqliteLog log_;
     Reach* noting_ = nullptr;
     std::unordered_map<Text, Prepared> kept_;

@@ -1,6 +1,7 @@
 #include "platform/tables/engine/transactions.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QElapsedTimer>
 #include <QScopeGuard>
@@ -13,8 +14,9 @@ namespace qev::engine {
 namespace {
 
 // While the user is told that the database is busy: the longest between the way coming free and a try, and the
-// pause between tries in which Esc is heard.
-constexpr std::chrono::milliseconds retry_patience{100}, retry_pause{10};
+// pause between tries in which Esc is heard. Esc typed while a try blocks is heard as it ends, within the tenth of a
+// second that a person can tell from at once.
+constexpr std::chrono::milliseconds retry_patience{50}, retry_pause{10};
 
 constexpr std::chrono::milliseconds lock_pause{500};
 // A lock's holder is most often a writer just past its commit, or a workstation being ended, and it is given a moment,
@@ -54,34 +56,27 @@ struct LockWanted {
 
 }  // namespace
 
-// Each statement waits by itself for other workstations as long as its patience, set only outside a transaction.
+// Each statement waits by itself for other workstations as long as its patience, set only outside a transaction: the
+// first for the silent while, the others each a moment, so that the wait is told and Esc heard between them.
 void retry_while_busy(Ui& ui, Connection& connection, const std::function<void()>& work,
-                      const std::function<void()>& on_refusal, const std::function<Text()>& whom,
-                      std::chrono::milliseconds silent) {
-    const auto set_patience = [&](std::chrono::milliseconds patience) {
-        connection.run({connection.dialect().patience(patience)});
-    };
-    bool patience_changed = false;
-    const auto restoring = qScopeGuard([&] {
-        try {
-            if (patience_changed) set_patience(silent_wait);
-        } catch (...) {
-            // Only a lost connection fails here, and the next statement will say so.
-        }
-    });
-    if (silent < silent_wait) {
-        set_patience(std::max(silent, std::chrono::milliseconds{0}));
-        patience_changed = true;
-    }
+                      const std::function<void()>& on_refusal, const std::function<Text()>& whom) {
     try {
         return work();
     } catch (const Busy&) {
         if (on_refusal) on_refusal();
     }
-    set_patience(retry_patience);
-    patience_changed = true;
+    Waiting waiting{ui, std::chrono::milliseconds{0}};
+    connection.set_patience(retry_patience);
+    const auto restoring = qScopeGuard([&] {
+        try {
+            connection.set_patience(silent_wait);
+        } catch (...) {
+            // Only a lost connection fails here, and the next statement will say so.
+        }
+    });
     for (;;) {
-        ui.wait(whom ? busy_message_naming(whom()) : Text{busy_message}, retry_pause);
+        waiting.tell(whom ? busy_message_naming(whom()) : Text{busy_message});
+        waiting.pause(retry_pause);
         try {
             return work();
         } catch (const Busy&) {
@@ -90,22 +85,18 @@ void retry_while_busy(Ui& ui, Connection& connection, const std::function<void()
     }
 }
 
-// The writers' turn, held for the life of the object: waited for in silence for a moment, then with the message that
-// the database is busy, in which Esc is heard.
+// The writers' turn, held for the life of the object, and then the database's own lock for writing: waited for in
+// silence for a moment, then with the message that the database is busy, one wait in which Esc is heard throughout.
 class Transactions::Turn {
 public:
-    explicit Turn(Transactions& transactions) : transactions_{transactions} {
+    Turn(Transactions& transactions, Waiting& waiting) : transactions_{transactions} {
         // Painting while in line may come back here.
         if (transactions.in_line_) return;
-        QElapsedTimer waited;
-        waited.start();
         const auto wait = [&](int ahead, bool in_line) {
-            if (waited.elapsed() < silent_wait.count()) {
-                transactions.ui_.keep_alive();
-                QThread::usleep((ahead == 1 ? next_turn_poll : later_turn_poll).count());
-                return;
-            }
-            transactions.ui_.wait(busy_message_naming(in_line ? line_->whose_turn() : Text{}), turn_pause);
+            if (waiting.is_due()) waiting.tell(busy_message_naming(in_line ? line_->whose_turn() : Text{}));
+            waiting.pause(waiting.is_told() ? std::chrono::microseconds{turn_pause}
+                          : ahead == 1      ? next_turn_poll
+                                            : later_turn_poll);
         };
         // The door is held for a moment only, unless its holder stopped there.
         line_ = &transactions.writers_turn_;
@@ -119,14 +110,10 @@ public:
         for (int ahead; (ahead = line_->ahead()) > 0;) wait(ahead, true);
         leaving.dismiss();
         transactions.turn_ = this;
-        if (waited.elapsed() > 0) silent_left_ = silent_wait - std::chrono::milliseconds{waited.elapsed()};
     }
     Turn(const Turn&) = delete;
     Turn& operator=(const Turn&) = delete;
     ~Turn() { leave(); }
-
-    // What is left of the silent while before the user is told of a wait, after the wait in line.
-    std::chrono::milliseconds silent_left() const { return silent_left_; }
 
     void leave() noexcept {
         if (!line_) return;
@@ -139,7 +126,6 @@ public:
 private:
     Transactions& transactions_;
     WritersTurn* line_ = nullptr;
-    std::chrono::milliseconds silent_left_ = silent_wait;
 };
 
 void Transactions::transaction(const Work& work) {
@@ -147,24 +133,21 @@ void Transactions::transaction(const Work& work) {
     if (state_ == State::writing) return nested(work);
 
     // What was waited for is held during the next attempt, but never during another wait, which could last for ever.
-    RecordLock awaited;
+    const auto releasing = qScopeGuard([&] { awaited_.release(); });
     for (;;) {
         try {
-            const Turn turn{*this};
-            // One silent while in all, before the user is told, on either engine.
             return retry_while_busy(
-                ui_, connection_, [&] { outermost(work); }, [&] { awaited.release(); }, [&] { return whose_turn(); },
-                turn.silent_left());
+                ui_, connection_, [&] { outermost(work); }, [&] { awaited_.release(); }, [&] { return whose_turn(); });
         } catch (const LockWanted& wanted) {
-            awaited.release();
-            awaited = wait_for_lock(wanted.request);
+            awaited_.release();
+            awaited_ = wait_for_lock(wanted.request);
         }
     }
 }
 
 void Transactions::snapshot(const Work& work) {
     if (!is_idle()) return work();
-    read([&] { begin(State::reading); });
+    read([&] { begin(State::reading, nullptr); });
     const auto ending = qScopeGuard([&] { roll_back(); });
     try {
         work();
@@ -240,16 +223,17 @@ bool Transactions::held_elsewhere(const LockRequest& request) {
 RecordLock Transactions::wait_for_lock(const LockRequest& request) {
     if (state_ == State::reading) throw std::logic_error{"a wait for a lock inside a snapshot"};
     const LockPatience patience = is_writing() ? lock_patience_while_writing : lock_patience;
+    Waiting waiting{ui_, patience.most};
+    waiting.tell(in_capitals(request.table->name()) + " reservado por otro");
     QElapsedTimer waited;
     for (waited.start();;) {
         if (RecordLock lock = try_lock(request)) return lock;
         if (waited.elapsed() < patience.most.count()) {
-            ui_.keep_alive();
-            QThread::msleep(patience.poll.count());
+            waiting.pause(patience.poll);
         } else if (is_writing()) {
             throw LockWanted{request};
         } else {
-            ui_.wait(in_capitals(request.table->name()) + " reservado por otro", lock_pause);
+            waiting.pause(lock_pause);
         }
     }
 }
@@ -264,8 +248,12 @@ Text Transactions::whose_turn() noexcept {
     }
 }
 
+// One wait, from the line's first moment to the database's lock, and one silent while in all, on either engine.
 void Transactions::outermost(const Work& work) {
-    begin(State::writing);
+    std::optional<Waiting> waiting{std::in_place, ui_, silent_wait};
+    const Turn turn{*this, *waiting};
+    begin(State::writing, &*waiting);
+    waiting.reset();
     auto undoing = qScopeGuard([&] { roll_back(); });
     work();
     commit();
@@ -287,9 +275,20 @@ void Transactions::nested(const Work& work) {
     undoing.dismiss();
 }
 
-void Transactions::begin(State state) {
+// A write tries the database's lock at once, and else waits for it telling whom it waits for.
+void Transactions::begin(State state, Waiting* waiting) {
     auto undoing = qScopeGuard([&] { roll_back(); });
-    connection_.begin(state == State::writing ? TransactionKind::writing : TransactionKind::reading);
+    if (state == State::reading) {
+        connection_.begin(TransactionKind::reading);
+    } else {
+        try {
+            connection_.begin(TransactionKind::writing);
+        } catch (const Busy&) {
+            awaited_.release();
+            waiting->tell(busy_message_naming(whose_turn()));
+            connection_.begin(TransactionKind::writing, true);
+        }
+    }
     undoing.dismiss();
     state_ = state;
     stuck_ = nullptr;

@@ -14,11 +14,9 @@ inline constexpr std::chrono::milliseconds silent_wait{1000};
 // Runs `work` until the database lets it through. Once it has waited its silent while in vain, `on_refusal` runs, the
 // user is told, and `work` is tried again and again, each try waiting only a moment: it goes ahead as soon as the way
 // is free rather than after a pause. Esc throws Cancelled. Only outside a transaction, but on SQLite, whose commit is
-// tried again inside its own. `whom`, if given, names the workstation waited for, in the message. `silent` is what is
-// left of the silent while, when the user has been kept waiting already.
+// tried again inside its own. `whom`, if given, names the workstation waited for, in the message.
 void retry_while_busy(Ui& ui, Connection& connection, const std::function<void()>& work,
-                      const std::function<void()>& on_refusal = {}, const std::function<Text()>& whom = {},
-                      std::chrono::milliseconds silent = silent_wait);
+                      const std::function<void()>& on_refusal = {}, const std::function<Text()>& whom = {});
 
 class Transactions {
 public:
@@ -66,7 +64,7 @@ private:
     Text whose_turn() noexcept;
     void outermost(const Work& work);
     void nested(const Work& work);
-    void begin(State state);
+    void begin(State state, Waiting* waiting);
     // Undoes the write while its user is still asked, and leaves the writers' turn; what follows in it fails.
     void give_up() noexcept;
     void commit();
@@ -87,6 +85,8 @@ private:
     State state_ = State::idle;
     bool in_line_ = false;
     Turn* turn_ = nullptr;
+    // The record that a write waited for, held during its next attempt.
+    RecordLock awaited_;
     std::exception_ptr stuck_;
 };
 

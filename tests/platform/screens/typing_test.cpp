@@ -1,0 +1,142 @@
+// A clerk at the keyboard, as on the real desktop: his keys come through the window system while the program works,
+// and the desktop paints, waits and hears Esc its own way. Beside him another party holds the writers' turn until the
+// test lets go.
+#include <atomic>
+#include <thread>
+
+#include <QTimer>
+
+#include "platform/screens/transaction_form.h"
+#include "platform/tables/engine/trouble.h"
+#include "schema/premises.h"
+#include "support/screen_words.h"
+#include "support/turn_holder.h"
+#include "support/typist.h"
+
+namespace qev {
+namespace {
+
+// What the message line showed each time it was painted, from the first painting of the wait's message on, looked at
+// whenever the program lets events in, as in its waits; and what the test does at each look.
+class PaintedWait {
+public:
+    PaintedWait(Clerk& clerk, std::function<void()> at_each_look = {})
+        : clerk_{clerk}, at_each_look_{std::move(at_each_look)} {
+        looking_.callOnTimeout([this] {
+            const Text painted = clerk_.painted_status();
+            if (painted.startsWith(engine::busy_message)) told_ = true;
+            if (told_ && (seen_.empty() || seen_.back() != painted)) seen_.push_back(painted);
+            if (at_each_look_) at_each_look_();
+        });
+        looking_.start(5);
+    }
+
+    // From any thread.
+    bool is_told() const { return told_; }
+    // What was seen since the wait was told, each change once.
+    const std::vector<Text>& seen() const { return seen_; }
+
+private:
+    Clerk& clerk_;
+    std::function<void()> at_each_look_;
+    QTimer looking_;
+    std::atomic<bool> told_ = false;
+    std::vector<Text> seen_;
+};
+
+class Typing : public testing::Test {
+protected:
+    Typing() {
+        fails_if_it_hangs_for(std::chrono::seconds{120});
+        clerk.run([this] {
+            TransactionForm form{clerk.ws, {.id = "T", .caption = "Sectores"}};
+            auto& top = form.level(sector);
+            top.key(&Sector::cod_sector, "Código");
+            top.field(&Sector::des_sector, "Nombre").capitals();
+            form.run();
+        });
+    }
+
+    Text name_of(int code) { return clerk.db.find(sector, code).value_or(Sector{0, "(none)"}).des_sector; }
+
+    Clerk clerk;
+};
+
+// The first store waits for the other party; the next record, typed meanwhile to its end, is kept key by key and
+// stored after it. The wait's message stands on the status line, painted, until the other lets go.
+TEST_F(Typing, WhatIsTypedDuringAWaitForAnotherPartyIsKeptAndTheWaitIsTold) {
+    TurnHolder holder{clerk.folder};
+    Typist typist{clerk};
+    typist.type("3\tprimero").key("Alt+C").type("45\tsegundo").key("Alt+C");
+    // Once every key has gone in while the first store waits, and the wait has been seen, the other lets go.
+    std::optional<std::vector<Text>> seen_while_held;
+    PaintedWait wait{clerk, [&] {
+                         if (seen_while_held || !wait.is_told() || !typist.is_done()) return;
+                         seen_while_held = wait.seen();
+                         holder.let_go();
+                     }};
+    clerk.live_until([&] { return seen_while_held && typist.is_taken_in(); });
+    EXPECT_EQ(name_of(3), "PRIMERO");
+    EXPECT_EQ(name_of(45), "SEGUNDO");
+    ASSERT_TRUE(seen_while_held);
+    for (const Text& seen : *seen_while_held) EXPECT_TRUE(seen.startsWith(engine::busy_message)) << seen.toStdString();
+    EXPECT_EQ((Row{clerk.caption(), clerk.value("Código"), clerk.value("Nombre"), clerk.focus()}),
+              (Row{"Sectores", "0", "", "Código"}));
+}
+
+// Esc, once the wait is told, ends it: nothing is stored, also once the other party lets go, and what was typed
+// before the Esc goes with it; the clerk is back in the record he was typing.
+TEST_F(Typing, EscDuringAWaitForAnotherPartyStoresNothingEver) {
+    std::optional<TurnHolder> holder{std::in_place, clerk.folder};
+    Typist typist{clerk};
+    PaintedWait wait{clerk};
+    typist.type("3\tprimero").key("Alt+C").then([&] {
+        while (!wait.is_told()) std::this_thread::sleep_for(std::chrono::milliseconds{1});
+    });
+    typist.type("9").key("Esc");
+    clerk.live_until([&] { return typist.is_taken_in() && !clerk.status().startsWith(engine::busy_message); });
+    holder.reset();
+    EXPECT_EQ(name_of(3), "(none)");
+    EXPECT_EQ(clerk.value("Código"), "3");
+    EXPECT_EQ(clerk.value("Nombre"), "PRIMERO");
+}
+
+// A box asked in the middle of a statement takes the keys typed at it: Esc stops a write that would count for ever,
+// the question comes, and the clerk answers it with its letter.
+TEST_F(Typing, AQuestionAskedInTheMiddleOfAStatementTakesItsOwnKeys) {
+    clerk.db.insert(sector, {1, "UNO"});
+    Typist typist{clerk};
+    std::atomic<bool> started = false, counting = false, asked = false;
+    // Only the statement lets events in once the run has started.
+    QTimer looking;
+    looking.callOnTimeout([&] {
+        counting = started.load();
+        asked = clerk.box() != nullptr;
+    });
+    looking.start(5);
+    const auto when = [](const std::atomic<bool>& seen) {
+        return [&seen] {
+            while (!seen) std::this_thread::sleep_for(std::chrono::milliseconds{1});
+        };
+    };
+    typist.then(when(counting)).key("Esc").then(when(asked)).type("s");
+    bool cancelled = false;
+    clerk.live_until([&] { return cancelled && typist.is_taken_in(); },
+                     [&] {
+                         started = true;
+                         try {
+                             clerk.db.transaction([&] {
+                                 clerk.db.execute(
+                                     "WITH RECURSIVE up(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM up)"
+                                     " UPDATE sector SET des_sector = (SELECT max(n) FROM up)");
+                             });
+                         } catch (const Cancelled&) {
+                             cancelled = true;
+                         }
+                     });
+    EXPECT_EQ(clerk.status(), "Programa cancelado por el usuario");
+    EXPECT_EQ(name_of(1), "UNO");
+}
+
+}  // namespace
+}  // namespace qev

@@ -1,0 +1,55 @@
+// A person at the keyboard, on a thread of his own. His keys reach the main window as a keyboard's do: the window
+// system queues them, and the program takes them in wherever it lets events in, whatever it is doing meanwhile.
+//
+//   Typist typist{clerk};
+//   typist.type("1234\n").key("Alt+C");
+//
+// Each call returns at once; the keys go in order, one after the other, as fast as a clerk types ahead.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "platform/core/text.h"
+
+class QWindow;
+
+namespace qev {
+
+class Clerk;
+
+class Typist {
+public:
+    explicit Typist(Clerk& clerk);
+    Typist(const Typist&) = delete;
+    Typist& operator=(const Typist&) = delete;
+    // Once every key has been typed.
+    ~Typist();
+
+    // In `text`, \t is Tab and \n is Enter.
+    Typist& type(const Text& text);
+    // "Alt+C", "Esc", "F6".
+    Typist& key(const Text& name);
+    // Runs on the typist's thread, in order with the keys, such as waiting for what he sees before he goes on.
+    Typist& then(std::function<void()> step);
+    // Whether every key and step so far has been done.
+    bool is_done();
+    // Whether, moreover, the program has taken in every key: none waits in the window system. From the window's thread.
+    bool is_taken_in();
+
+private:
+    void work();
+
+    QWindow* window_;
+    std::mutex mutex_;
+    std::condition_variable more_;
+    std::deque<std::function<void()>> steps_;
+    bool busy_ = false;
+    bool ending_ = false;
+    std::thread thread_;
+};
+
+}  // namespace qev
