@@ -354,6 +354,8 @@ TEST_F(Sql, AStatementStoppedByEscUndoesItsWholeTransactionThoughTheProgramGoesO
     const std::pair<const char*, std::function<void()>> stopped[]{
         {"a write, at a level of its own", [&] { db.execute(slow_update.toUtf8().constData()); }},
         {"a selection", [&] { db.select(slow_select.toUtf8().constData(), {}, [](const SqlRow&) {}); }},
+        {"a selection, at a level of its own",
+         [&] { db.transaction([&] { db.select(slow_select.toUtf8().constData(), {}, [](const SqlRow&) {}); }); }},
     };
     stock(1);
     for (const auto& [name, statement] : stopped) {
