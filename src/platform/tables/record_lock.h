@@ -8,14 +8,21 @@ namespace qev {
 
 class RecordLock {
 public:
-    RecordLock() = default;
-    explicit RecordLock(std::shared_ptr<void> hold) : hold_{std::move(hold)} {}
+    // What a lock and its copies share. A write undone while its clerk was asked lets go of what it took before its
+    // handles go, and they no longer hold it.
+    struct Hold {
+        virtual ~Hold() = default;
+        bool let_go = false;
+    };
 
-    explicit operator bool() const { return hold_ != nullptr; }
+    RecordLock() = default;
+    explicit RecordLock(std::shared_ptr<Hold> hold) : hold_{std::move(hold)} {}
+
+    explicit operator bool() const { return hold_ != nullptr && !hold_->let_go; }
     void release() { hold_.reset(); }
 
 private:
-    std::shared_ptr<void> hold_;
+    std::shared_ptr<Hold> hold_;
 };
 
 }  // namespace qev

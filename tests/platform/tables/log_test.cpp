@@ -77,12 +77,16 @@ TEST_F(TheLog, GrowsBesideALongReadingWithoutKeepingAnyoneWaitingAndIsCutBackOnc
     EXPECT_THAT(clerk.ui.waits, testing::IsEmpty());
 }
 
-// A report that begins while the log is long waits for another workstation's reading that keeps it so, telling its
-// clerk whose, looking for Esc every few milliseconds; a reading that began longer than the report's patience ago is
-// not waited for, and neither is a reading that has ended.
-TEST_F(TheLog, IsWaitedForByAReportOnlyForAYoungReadingWhoseWorkstationItNamesHearingEsc) {
-    Desk reporter{folder};
+// A report that begins while the log is long waits for the reading that keeps it so, the oldest of another
+// workstation's under way however long ago it began, telling its clerk whose, looking for Esc every few milliseconds.
+// It waits for that reading its patience at most, once, and then goes while the reading still keeps the log long; a
+// third workstation's reading, begun later, is neither waited for nor named; a reading that has ended is not waited
+// for.
+TEST_F(TheLog, IsWaitedForByAReportForTheOldestReadingUnderWayItsPatienceAtMostNamingThatOneAlone) {
+    Desk reporter{folder}, clerk{folder};
     db.set_workstation("PEÑAROL");
+    clerk.db.set_workstation("F05");
+    const Text oldest_named = "El informe espera que el puesto PEÑAROL termine su lectura.";
     std::vector<Clock::time_point> told;
     reporter.ui.on_wait = [&] {
         told.push_back(Clock::now());
@@ -93,17 +97,20 @@ TEST_F(TheLog, IsWaitedForByAReportOnlyForAYoungReadingWhoseWorkstationItNamesHe
         grow_it();
         EXPECT_THROW(reporter.db.before_long_reading(), Cancelled);
         ASSERT_EQ(told.size(), 10U);
-        EXPECT_EQ(reporter.ui.waits.front(), "El informe espera que el puesto PEÑAROL termine su lectura.");
+        EXPECT_THAT(reporter.ui.waits, testing::Each(oldest_named));
         for (std::size_t at = 1; at < told.size(); ++at) EXPECT_LT(told[at] - told[at - 1], 100ms) << at;
 
-        // Older than the report's patience, it is no longer waited for.
+        // Begun longer ago than the report's patience, beside a younger reading, it is waited for all the same.
         reporter.ui.waits.clear();
-        reporter.ui.on_wait = nullptr;
-        QThread::msleep(50);
+        reporter.ui.on_wait = [] {};
         reporter.db.longest_wait_for_a_reading = 50ms;
-        reporter.db.before_long_reading();
-        EXPECT_THAT(reporter.ui.waits, testing::IsEmpty());
+        clerk.db.snapshot([&] {
+            EXPECT_TRUE(clerk.db.rows(item).any());
+            reporter.db.before_long_reading();
+        });
+        EXPECT_THAT(reporter.ui.waits, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(oldest_named)));
     });
+    reporter.ui.waits.clear();
     reporter.db.longest_wait_for_a_reading = 30s;
     reporter.db.before_long_reading();
     EXPECT_THAT(reporter.ui.waits, testing::IsEmpty());

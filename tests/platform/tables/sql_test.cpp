@@ -355,6 +355,8 @@ TEST_F(Sql, AStatementStoppedByEscUndoesItsWholeTransactionThoughTheProgramGoesO
     const std::pair<const char*, std::function<void()>> stopped[]{
         {"a write, at a level of its own", [&] { db.execute(slow_update.toUtf8().constData()); }},
         {"a selection", [&] { db.select(slow_select.toUtf8().constData(), {}, [](const SqlRow&) {}); }},
+        {"a selection, at a level of its own",
+         [&] { db.transaction([&] { db.select(slow_select.toUtf8().constData(), {}, [](const SqlRow&) {}); }); }},
     };
     stock(1);
     for (const auto& [name, statement] : stopped) {
@@ -458,6 +460,46 @@ TEST_F(Sql, AWriteWaitsForItsClerksAnswerToEscAsLongAsForAStoppedWorkstation) {
         db.remove(item, 1, 2);
         db.remove(item, 1, 3);
     }
+}
+
+// Past the question's bound the run lets go at once of every record lock that it took, those that the transaction kept
+// and those that the run still holds, and its handles no longer hold them; a form's lock, taken before the run, stays
+// the form's.
+TEST_F(Sql, AWriteUndoneWhileItsClerkIsAskedLetsGoOfTheLocksThatTheRunHolds) {
+    fails_if_it_hangs_for(std::chrono::seconds{60});
+    db.longest_question_in_a_write = std::chrono::milliseconds{1000};
+    const char* const slow_write =
+        testing_on_postgresql() ? "UPDATE item SET global = 1 WHERE pg_sleep(1) IS NOT NULL"
+                                : "WITH RECURSIVE up(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM up WHERE n < 3000000)"
+                                  " UPDATE item SET global = (SELECT max(n) FROM up)";
+    stock(1);
+    Desk there{folder};
+    const RecordLock forms = db.try_lock(item, {1, 1});
+    RecordLock runs, theirs;
+    here.ui.on_escape_poll = [polls = 0]() mutable { return ++polls == 3; };
+    here.ui.expect_box("Cancela el programa (S/N)?", Answer::no);
+    here.ui.on_box = [&] {
+        while (!(theirs = there.db.try_lock(item, {1, 2}))) {
+            QEventLoop standing;
+            QTimer::singleShot(10, &standing, &QEventLoop::quit);
+            standing.exec();
+        }
+        EXPECT_TRUE(there.db.try_lock(item, {1, 3}));
+        EXPECT_TRUE(there.db.try_lock(remark, {"a", 1}));
+        EXPECT_FALSE(there.db.try_lock(item, {1, 1}));
+    };
+    EXPECT_THROW(db.transaction([&] {
+        db.lock_current_record(item, {1, 3});
+        runs = db.lock_current_record(item, {1, 2});
+        const RecordLock remarks = db.lock_all_records(remark);
+        db.execute(slow_write);
+        ADD_FAILURE() << "the run went on";
+    }),
+                 Failure);
+    EXPECT_FALSE(runs);
+    runs.release();
+    EXPECT_TRUE(db.is_locked_elsewhere(item, {1, 2}));
+    EXPECT_TRUE(there.db.is_locked_elsewhere(item, {1, 1}));
 }
 
 }  // namespace

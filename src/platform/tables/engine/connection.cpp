@@ -141,9 +141,10 @@ Checked Connection::check(bool whole) {
 
 void Connection::before_long_reading(std::chrono::milliseconds patience) {
     Waiting waiting{ui_, std::chrono::milliseconds{0}};
+    ReadingsWaitedFor waited{patience, {}};
     for (;;) {
         std::optional<Text> ahead;
-        at_pace(Pace::slow, true, [&] { ahead = engine_->reading_to_wait_for(patience); });
+        at_pace(Pace::slow, true, [&] { ahead = engine_->reading_to_wait_for(waited); });
         if (!ahead) return;
         waiting.tell(is_blank(*ahead) ? Text{"El informe espera que otro puesto termine su lectura."}
                                       : "El informe espera que el puesto " + *ahead + " termine su lectura.");

@@ -61,7 +61,7 @@ public:
     void begin(TransactionKind kind, bool waits = false);
     Checked check(bool whole);
     // Before a report's first reading: waits for the readings of other workstations that keep its reading in the way,
-    // those that began less than `patience` ago, telling whose. Esc throws Cancelled.
+    // each for `patience` at most, once, telling whose. Esc throws Cancelled.
     void before_long_reading(std::chrono::milliseconds patience);
 
 private:

@@ -33,13 +33,16 @@ LockId lock_id(const QStringList& names) {
 }
 
 // What a RecordLock and its copies share. It may outlive the database.
-struct Locks::Hold {
+struct Locks::Hold final : RecordLock::Hold {
     std::weak_ptr<Locks> owner;
     std::vector<std::pair<LockId, LockMode>> taken;
 
-    ~Hold() {
+    ~Hold() override { give_back(); }
+
+    void give_back() noexcept {
         if (const auto locks = owner.lock())
             for (auto last = taken.rbegin(); last != taken.rend(); ++last) locks->release(last->first, last->second);
+        taken.clear();
     }
 };
 
@@ -60,7 +63,9 @@ RecordLock Locks::try_lock(const LockRequest& request) {
     const bool is_ours =
         request.key ? take(table, LockMode::shared) && take(row_id(*request.table, *request.key), LockMode::exclusive)
                     : take(table, LockMode::exclusive);
-    return is_ours ? RecordLock{hold} : RecordLock{};
+    if (!is_ours) return {};
+    if (keeping_) kept_.push_back(hold);
+    return RecordLock{hold};
 }
 
 bool Locks::held_elsewhere(const LockRequest& request) {
@@ -71,7 +76,18 @@ bool Locks::held_elsewhere(const LockRequest& request) {
 void Locks::set_keeping(bool keeping) noexcept {
     keeping_ = keeping;
     if (keeping) return;
+    kept_.clear();
     for (auto next = claims_.begin(); next != claims_.end();) give_up_unneeded(next++->first);
+}
+
+void Locks::let_go_of_what_was_kept() noexcept {
+    for (const std::weak_ptr<Hold>& kept : kept_) {
+        if (const std::shared_ptr<Hold> hold = kept.lock()) {
+            hold->give_back();
+            hold->let_go = true;
+        }
+    }
+    set_keeping(false);
 }
 
 bool Locks::acquire(LockId id, LockMode mode) {

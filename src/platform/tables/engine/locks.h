@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/tables/record_lock.h"
 #include "platform/tables/table.h"
@@ -71,6 +72,9 @@ public:
 
     // During a transaction no lock is given up, since others could not yet see what was written under it.
     void set_keeping(bool keeping) noexcept;
+    // Of a write undone while its clerk was asked: lets go of every lock taken since keeping began, those that the run
+    // still holds included, whose handles then hold nothing. Locks taken before stay, as do their holders'.
+    void let_go_of_what_was_kept() noexcept;
 
 private:
     struct Claim {
@@ -90,6 +94,8 @@ private:
     std::unique_ptr<LockBoard> board_;
     std::map<LockId, Claim> claims_;
     bool keeping_ = false;
+    // Taken while keeping.
+    std::vector<std::weak_ptr<Hold>> kept_;
 };
 
 }  // namespace qev::engine

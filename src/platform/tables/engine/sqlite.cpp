@@ -238,9 +238,9 @@ public:
     // A file's transaction stays open however long it stands idle.
     void hold_transaction() noexcept override {}
 
-    std::optional<Text> reading_to_wait_for(std::chrono::milliseconds patience) override {
+    std::optional<Text> reading_to_wait_for(ReadingsWaitedFor& waited) override {
         if (!being_read_.empty() || !sqlite3_get_autocommit(native_)) return std::nullopt;
-        return log_.reading_to_wait_for(patience, [this] { return stopping_.load(std::memory_order_relaxed); });
+        return log_.reading_to_wait_for(waited, [this] { return stopping_.load(std::memory_order_relaxed); });
     }
 
     void set_patience(std::chrono::milliseconds patience) override { patience_ = patience; }

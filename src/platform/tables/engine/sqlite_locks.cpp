@@ -179,8 +179,7 @@ void FileReadings::end() noexcept {
         ::pwrite(file_.descriptor(), &none, sizeof none, record_at(*slot_) + name_size);
 }
 
-std::optional<FileReadings::Reading> FileReadings::oldest_begun_within(std::chrono::milliseconds patience) {
-    const Moment now = std::chrono::steady_clock::now();
+std::optional<FileReadings::Reading> FileReadings::oldest() {
     std::optional<Reading> oldest;
     // The system names any one held byte of a range, so the bytes on either side of it are looked at apart.
     std::vector<std::pair<off_t, off_t>> ranges{{bytes, bytes + static_cast<off_t>(most_readers)}};
@@ -198,10 +197,10 @@ std::optional<FileReadings::Reading> FileReadings::oldest_begun_within(std::chro
         std::int64_t since = 0;
         std::memcpy(&since, record.data() + name_size, sizeof since);
         const Moment began{Moment::duration{since}};
-        if (since == 0 || now - began >= patience || (oldest && oldest->since <= began)) continue;
+        if (since == 0 || (oldest && oldest->since <= began)) continue;
         oldest = Reading{
             Text::fromUtf8(record.data() + 1, std::min<int>(static_cast<unsigned char>(record[0]), name_size - 1)),
-            began};
+            began, static_cast<std::uint64_t>(*held - bytes)};
     }
     return oldest;
 }

@@ -109,14 +109,16 @@ public:
     struct Reading {
         Text name;
         Moment since;
+        std::uint64_t slot;
     };
 
     explicit FileReadings(const Text& path);
 
     void begin(const Text& name) noexcept;
     void end() noexcept;
-    // Of the other workstations' readings, the one that began first among those that began less than `patience` ago.
-    std::optional<Reading> oldest_begun_within(std::chrono::milliseconds patience);
+    // Of the other workstations' readings under way, the one that began first: the one that keeps the most of the log
+    // from being copied.
+    std::optional<Reading> oldest();
 
 private:
     static constexpr off_t bytes = off_t{2} << 20, records = off_t{256} << 10;

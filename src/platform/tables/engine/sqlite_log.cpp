@@ -74,16 +74,27 @@ void SqliteLog::before_closing() noexcept {
     if (surroundings_.damaged()) sqlite3_db_config(native_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
-std::optional<Text> SqliteLog::reading_to_wait_for(std::chrono::milliseconds patience,
-                                                   const std::function<bool()>& stopping) {
+std::optional<Text> SqliteLog::reading_to_wait_for(ReadingsWaitedFor& waited, const std::function<bool()>& stopping) {
     if (surroundings_.writing() || surroundings_.damaged() || length() <= long_log_bytes) return std::nullopt;
     // Copying beside the writers takes no lock of theirs. Once nobody reads through the log, a reading that began with
     // the report would still keep it from starting again as the writers go on adding to it; so it starts again now,
-    // between two writes. A clerk's store, a copy under way or a reading that nobody told is let end for a moment; a
-    // long write is not waited for, and its commit, or the copier, has the log start again once the report's reading
-    // no longer needs it.
-    QElapsedTimer waited;
-    for (waited.start(); waited.elapsed() < moment_between_writes.count() && !stopping();
+    // between two writes. A clerk's store or look-up, a copy under way or a reading that nobody told is let end for a
+    // moment, in silence; a long write is not waited for, and its commit, or the copier, has the log start again once
+    // the report's reading no longer needs it.
+    const auto oldest = [&]() -> std::optional<FileReadings::Reading> {
+        try {
+            return readings_.oldest();
+        } catch (...) {
+            // One who cannot look at the others' readings has nobody to wait for.
+            return std::nullopt;
+        }
+    };
+    const auto key = [](const FileReadings::Reading& reading) {
+        return std::pair{reading.slot, std::int64_t{reading.since.time_since_epoch().count()}};
+    };
+    std::optional<FileReadings::Reading> ahead;
+    QElapsedTimer trying;
+    for (trying.start(); trying.elapsed() < moment_between_writes.count() && !stopping();
          std::this_thread::sleep_for(std::chrono::milliseconds{1})) {
         int frames = 0, copied = 0;
         const int result = copy(native_, SQLITE_CHECKPOINT_PASSIVE, frames, copied);
@@ -93,15 +104,17 @@ std::optional<Text> SqliteLog::reading_to_wait_for(std::chrono::milliseconds pat
             if (copy(native_, SQLITE_CHECKPOINT_RESTART, frames, copied) == SQLITE_OK) return std::nullopt;
             continue;
         }
-        // Nor does one who cannot look at the others' readings.
-        try {
-            if (const std::optional<FileReadings::Reading> ahead = readings_.oldest_begun_within(patience))
-                return ahead->name;
-        } catch (...) {
-            return std::nullopt;
-        }
+        // The reading already waited for is waited for again without a moment's silence.
+        ahead = oldest();
+        if (ahead && waited.since.contains(key(*ahead))) break;
     }
-    return std::nullopt;
+    // What is left is kept back by the oldest reading under way, however long ago it began: it is waited for, by
+    // name, for the patience at most, once, and the report then goes.
+    if (!ahead || stopping()) return std::nullopt;
+    const auto now = std::chrono::steady_clock::now();
+    const auto since = waited.since.try_emplace(key(*ahead), now).first->second;
+    if (now - since >= waited.patience) return std::nullopt;
+    return ahead->name;
 }
 
 void SqliteLog::reading_began() {

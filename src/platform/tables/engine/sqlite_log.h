@@ -12,11 +12,12 @@
 // started again by the next commit that asks for a copy, and what it met is told on the status line.
 //
 // A report that begins while the log is long copies it first, and has it start again between two writes, so that its
-// own reading keeps the log from growing long again. It lets a writer's short write end for a moment, and waits for no
-// long one. It waits only for the readings of other workstations that began less than its patience ago, telling its
-// clerk whose, so that a reading that lasts longer holds up each report once at most, and every later one not at all.
-// Such a reading keeps the log growing until it ends, as any reading does; then the writers or the copier have it start
-// again.
+// own reading keeps the log from growing long again. It lets a writer's short write, or a clerk's look-up, end for a
+// moment in silence, and waits for no long write. Then it waits for the reading that keeps what is left of the log from
+// being copied, the oldest of another workstation's under way however long ago it began, telling its clerk whose, and
+// for each such reading its patience at most, once; the readings that began after it keep back no more than it does,
+// and are never waited for while it lasts. A reading that lasts longer keeps the log growing until it ends, as any
+// reading does; then the writers or the copier have it start again.
 //
 // The log and its index stay beside the file when the last workstation closes, emptied: a user who may only read the
 // folder cannot make them, and cannot read without them what was committed last. A company found damaged is left as
@@ -32,6 +33,7 @@
 #include <thread>
 
 #include "platform/core/text.h"
+#include "platform/tables/engine/engine.h"
 #include "platform/tables/engine/sqlite_locks.h"
 
 namespace qev::engine {
@@ -66,9 +68,10 @@ public:
     SqliteLog& operator=(const SqliteLog&) = delete;
 
     // Before a report's first reading, again and again until it answers none: while the log is long, copies it, and
-    // answers the name of the workstation whose reading, begun less than `patience` ago, keeps it from being copied
-    // whole. Never while this connection reads or writes; a moment at most, until `stopping` answers true.
-    std::optional<Text> reading_to_wait_for(std::chrono::milliseconds patience, const std::function<bool()>& stopping);
+    // answers the name of the workstation whose reading keeps it from being copied whole, the oldest under way, noted
+    // in `waited`, for the patience at most. Never while this connection reads or writes; a moment at most, until
+    // `stopping` answers true.
+    std::optional<Text> reading_to_wait_for(ReadingsWaitedFor& waited, const std::function<bool()>& stopping);
     // This connection's readings, which others may wait for.
     void reading_began();
     void reading_ended() noexcept;

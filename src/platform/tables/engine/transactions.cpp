@@ -303,7 +303,7 @@ void Transactions::give_up() noexcept {
         // The database has undone it already.
     }
     if (turn_) turn_->leave();
-    locks_.set_keeping(false);
+    locks_.let_go_of_what_was_kept();
     stuck_ = std::make_exception_ptr(Failure{"La grabación se deshizo mientras se esperaba la respuesta."});
 }
 

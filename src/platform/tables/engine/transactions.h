@@ -65,7 +65,8 @@ private:
     void outermost(const Work& work);
     void nested(const Work& work);
     void begin(State state, Waiting* waiting);
-    // Undoes the write while its user is still asked, and leaves the writers' turn; what follows in it fails.
+    // Undoes the write while its user is still asked, and lets go of the writers' turn and of every record lock taken
+    // in it, those that the run still holds included; what follows in it fails.
     void give_up() noexcept;
     void commit();
     void end() noexcept;
