@@ -43,6 +43,7 @@ public:
     // The role that may only read, as qev.ini names it; blank for the default.
     void set_reader(const Text& reader) { reader_ = reader; }
 
+    // In postgresql_upkeep.cpp, beside the server's other upkeep.
     Checked check(bool whole) override;
 
     // A server's long reading holds up no one: nothing of it grows that another workstation's statements go through.
@@ -74,7 +75,7 @@ private:
     // The rows of one of the engine's own statements.
     std::vector<std::vector<QVariant>> rows_of(const Statement& statement);
     // Without amcheck: each table read whole, and each index whole through a plan that can use nothing else, in one
-    // snapshot, so that the rows of each can be compared. Answers what it looked at.
+    // snapshot, so that the rows of each can be compared. Answers what it looked at. In postgresql_upkeep.cpp.
     Text read_every_table_and_index(const std::vector<std::vector<QVariant>>& indexes,
                                     const std::function<void(const ServerError&, const Text&)>& note);
     // Runs one exchange with the server, which answers whether it succeeded.
