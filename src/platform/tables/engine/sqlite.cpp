@@ -512,7 +512,12 @@ bool has_sqlite_file(const Settings& settings) {
 }
 
 Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing,
-                    const std::function<std::pair<long, Text>(const Text& folder)>& file_system) {
+                    const std::function<std::pair<long, Text>(const Text& folder)>& file_system,
+                    const std::function<bool(const char* option)>& compiled_with) {
+    require(!sqlite_waits_for_its_locks(compiled_with),
+            "La biblioteca de SQLite de esta máquina se compiló para esperar ella misma sus reservas de los archivos "
+            "de la empresa (SQLITE_ENABLE_SETLK_TIMEOUT): así no pasarían por el programa, y se perderían sin que "
+            "nadie lo supiera. Use la biblioteca de SQLite de la distribución.");
     const Text path = settings.path_of(company_database_file);
     const Text folder = QFileInfo{path}.absolutePath();
     require_local_folder(folder, file_system ? file_system(folder) : file_system_of(folder));
