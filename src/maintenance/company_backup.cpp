@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "platform/core/mounts.h"
 #include "platform/core/outside_program.h"
 #include "platform/core/settings.h"
 #include "platform/tables/database.h"
@@ -115,7 +116,8 @@ void run_site_script(Workstation& ws, const Text& script, const Text& copy) {
 }
 
 // The folder that qev.ini names is the administrator's, on a disk that may not be plugged in or under a name mistyped:
-// made in its place, it would hold the copy on the local disk, said done. Only the working folder's own is made.
+// made in its place, it would hold the copy on the local disk, said done. Only the working folder's own is made. The
+// empty folder where a disk that is not plugged in would be mounted is the local disk's too.
 Text copies_folder(const Settings& settings) {
     const Text named = settings.value("backup/carpeta").trimmed();
     const Text folder = settings.path_of(named.isEmpty() ? Text{"copias"} : named);
@@ -123,11 +125,15 @@ Text copies_folder(const Settings& settings) {
         require(QDir{}.mkpath(folder), "No se pudo crear la carpeta de copias " + folder + ".");
         return folder;
     }
+    const Text refused = "La carpeta de copias " + folder + ", que qev.ini da en [backup] carpeta, ";
     const QFileInfo found{folder};
-    require(found.isDir(), "La carpeta de copias " + folder + ", que qev.ini da en [backup] carpeta, " +
-                               (found.exists() ? Text{"no es una carpeta."}
-                                               : Text{"no existe. Verifique que su disco esté conectado y que el "
-                                                      "nombre esté bien escrito."}));
+    require(found.isDir(), refused + (found.exists() ? Text{"no es una carpeta."}
+                                                     : Text{"no existe. Verifique que su disco esté conectado y que el "
+                                                            "nombre esté bien escrito."}));
+    const Text mount =
+        missing_mount_of(folder, settings.system_file("/proc/self/mountinfo"), settings.system_file("/etc/fstab"));
+    require(mount.isEmpty(), refused + "está en el disco que se monta en " + mount +
+                                 " (/etc/fstab), y ese disco no está montado. Verifique que esté conectado y montado.");
     return folder;
 }
 

@@ -65,6 +65,15 @@ TEST_F(Console, ASelectionReachesTheScreenAndAnotherUsersChangeIsRefused) {
     for (const Text& event : audit_trail(db)) EXPECT_FALSE(event.startsWith("SQL->")) << event.toStdString();
 }
 
+// Enter adds a line to the statement, and Tab runs it; the key line says so.
+TEST_F(Console, EnterAddsALineAndTabRunsTheStatement) {
+    if (db.is_file()) GTEST_SKIP() << "A file of this machine takes no statements";
+    clerk.launch("wsql");
+    EXPECT_TRUE(clerk.sees("Enter: línea nueva; Tab: Pantalla   ·   Mayús+Tab: los botones"));
+    clerk.type("SELECT 1").enter().type("AS uno").tab();
+    EXPECT_TRUE(clerk.printer.last().contains("uno"));
+}
+
 TEST_F(Console, TheSupervisorsChangeRunsWithoutAQuestionAndIsAudited) {
     if (db.is_file()) GTEST_SKIP() << "A file of this machine takes no statements";
     clerk.log_in_as(1);

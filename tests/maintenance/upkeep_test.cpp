@@ -373,6 +373,39 @@ TEST_F(Upkeep, AFolderOfCopiesThatQevIniNamesIsNeverMade) {
     EXPECT_FALSE(only_copy().isEmpty());
 }
 
+// The folder where a removable disk is mounted, as /etc/fstab says, is an empty folder of the local disk while the
+// disk is not plugged in: a copy there, or in a folder made under it meanwhile, would stay on the machine, said done.
+TEST_F(Upkeep, AFolderOfCopiesOnADiskThatIsNotMountedIsRefused) {
+    const Text disk = here.folder.path_of("disco externo");
+    ASSERT_TRUE(QDir{}.mkpath(disk + "/qev"));
+    // The tables write a blank in a path as \040.
+    const Text listed = Text{disk}.replace(u' ', "\\040");
+    here.folder.write("fstab",
+                      "# <file system> <mount point> <type> <options> <dump> <pass>\n"
+                      "UUID=1 / ext4 errors=remount-ro 0 1\n"
+                      "UUID=2 none swap sw 0 0\n"
+                      "LABEL=COPIAS " +
+                          listed.toUtf8() + " ext4 noauto,nofail 0 2\n");
+    here.settings.set("system//etc/fstab", here.folder.path_of("fstab"));
+    // The system's own table of what is mounted has no such disk.
+    for (const Text& named : {disk, disk + "/qev"}) {
+        here.settings.set("backup/carpeta", named);
+        EXPECT_EQ(failure_of([&] { pqevback(here.ws); }),
+                  "La carpeta de copias " + named +
+                      ", que qev.ini da en [backup] carpeta, está en el disco que se monta en " + disk +
+                      " (/etc/fstab), y ese disco no está montado. Verifique que esté conectado y montado.");
+        EXPECT_EQ(QDir{named}.entryList(QDir::Files), QStringList{});
+    }
+
+    here.folder.write("mountinfo",
+                      "26 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
+                      "98 26 8:17 / " +
+                          listed.toUtf8() + " rw,relatime shared:60 - ext4 /dev/sdb1 rw\n");
+    here.settings.set("system//proc/self/mountinfo", here.folder.path_of("mountinfo"));
+    pqevback(here.ws);
+    EXPECT_EQ(QDir{disk + "/qev"}.entryList(QDir::Files).size(), 1);
+}
+
 TEST_F(Upkeep, AFolderOfCopiesThatCannotBeWrittenIsSaidToBeSo) {
     const Text folder = here.folder.path_of("copias");
     ASSERT_TRUE(QDir{}.mkpath(folder));

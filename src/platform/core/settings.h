@@ -21,6 +21,8 @@ public:
     void set(const Text& key, const Text& value);
     // An environment variable of the process, unless "environment/" and its name has been set, as a test does.
     Text environment(const Text& name) const;
+    // A file of the system, such as "/etc/fstab", unless "system/" and its path has been set, as a test does.
+    Text system_file(const Text& path) const { return value("system/" + path, path); }
 
 private:
     Text folder_;

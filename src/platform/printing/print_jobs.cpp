@@ -77,13 +77,7 @@ bool paint_pages(Ui& ui, const Document& document, QPagedPaintDevice& device, QP
 
 bool ask_for_printer(QPrinter& printer, int page_count) {
     require(qobject_cast<QApplication*>(QCoreApplication::instance()), "No hay pantalla donde elegir la impresora");
-    QPrintDialog dialog{&printer, QApplication::activeWindow()};
-    dialog.setWindowTitle("Imprimir");
-    // Its PDF would go over whatever file its own file dialog chose, the company's included: files are written only by
-    // the program's own way, which the preview's "Guardar PDF" takes.
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-    dialog.setMinMax(1, page_count);
-    return dialog.exec() == QDialog::Accepted;
+    return print_dialog(printer, page_count)->exec() == QDialog::Accepted;
 }
 
 Text file_name_for(const Document& document) {
@@ -114,6 +108,16 @@ void print_on_paper(Ui& ui, const Document& document, const Text& printer_name) 
         return;
     }
     require(painter.end() && printer.printerState() != QPrinter::Error, "No se pudo completar la impresión");
+}
+
+std::unique_ptr<QPrintDialog> print_dialog(QPrinter& printer, int page_count) {
+    auto dialog = std::make_unique<QPrintDialog>(&printer, QApplication::activeWindow());
+    dialog->setWindowTitle("Imprimir");
+    // Its PDF would go over whatever file its own file dialog chose, the company's included: files are written only by
+    // the program's own way, which the preview's "Guardar PDF" takes.
+    dialog->setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog->setMinMax(1, page_count);
+    return dialog;
 }
 
 void save_as_pdf(Ui& ui, const Settings& settings, const Document& document) {

@@ -71,11 +71,22 @@ void ParameterPanel::start() {
     if (prompts) on(command::choose, [this] { run_prompt(); });
     // The outputs but the preview have no key of their own, so the keyboard's way to them is spelt out.
     if (prints_) {
-        keys({"Enter o Tab: campo siguiente; tras el último: Pantalla", "Mayús+Tab: los botones"});
+        keys({moving_keys(), "Mayús+Tab: los botones"});
         keys(prompts ? QStringList{"Alt+A: Acciones", "F4: busca", "Esc: sale"}
                      : QStringList{"Alt+A: Acciones", "Esc: sale"});
     }
     Screen::start();
+}
+
+// Enter adds a line to a memo and moves on from any other field, as Tab does from every one; past the last comes the
+// preview.
+Text ParameterPanel::moving_keys() const {
+    const auto is_memo = [](const Field* field) { return field->form().editor == Field::Editor::memo; };
+    const Text onwards = fields_.size() == 1 ? Text{"Pantalla"} : Text{"campo siguiente; tras el último: Pantalla"};
+    if (std::ranges::none_of(fields_, is_memo)) return "Enter o Tab: " + onwards;
+    const bool only_memos = std::ranges::all_of(fields_, is_memo);
+    return (only_memos ? Text{"Enter: línea nueva"} : Text{"Enter: campo siguiente, o línea nueva en un texto"}) +
+           "; Tab: " + onwards;
 }
 
 void ParameterPanel::next() {

@@ -44,6 +44,9 @@ protected:
     void start() override;
 
 private:
+    // What Enter and Tab do in the fields.
+    Text moving_keys() const;
+
     std::vector<Field*> fields_;
     std::vector<Handler> checks_;
     Text export_file_;

@@ -44,14 +44,16 @@ void Database::adopt(std::unique_ptr<Session> opened) {
 
 bool Database::open_local(const Settings& settings, const TableSchema& witness) {
     if (!has_sqlite_file(settings)) return false;
-    auto opened = std::make_unique<Session>(*this, open_sqlite(ui_, settings, IfMissing::fail, file_system_of), true);
+    auto opened = std::make_unique<Session>(
+        *this, open_sqlite(ui_, settings, IfMissing::fail, file_system_of, sqlite_compiled_with), true);
     if (!opened->has_table(witness)) return false;
     adopt(std::move(opened));
     return true;
 }
 
 void Database::create_local(const Settings& settings) {
-    adopt(std::make_unique<Session>(*this, open_sqlite(ui_, settings, IfMissing::create, file_system_of), true));
+    adopt(std::make_unique<Session>(
+        *this, open_sqlite(ui_, settings, IfMissing::create, file_system_of, sqlite_compiled_with), true));
 }
 
 void Database::connect(const Settings& settings) {

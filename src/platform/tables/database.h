@@ -264,6 +264,9 @@ public:
     // What a SQLite company's folder is on, as statfs numbers its kind of file system, with a FUSE one's subtype; so
     // that a test can open one on a file system of the network. Blank, the system says.
     std::function<std::pair<long, Text>(const Text& folder)> file_system_of;
+    // Whether the SQLite library was built with a compile option; so that a test can open a company with one built to
+    // wait for its locks itself. Blank, the library says.
+    std::function<bool(const char* option)> sqlite_compiled_with;
 
 private:
     friend class Cursor;

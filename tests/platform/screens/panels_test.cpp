@@ -320,6 +320,24 @@ TEST_F(Panel, ReachesEveryOutputFromTheKeyboard) {
     EXPECT_EQ(runs.back(), "SCR");
 }
 
+// In a memo Enter adds a line, and Tab goes on: past the only field, to the preview. The key line says so.
+TEST(MemoPanel, EnterAddsALineAndTabGivesThePreview) {
+    Clerk clerk;
+    Text statement;
+    Row runs;
+    clerk.run([&] {
+        ParameterPanel panel{clerk.ws, {.id = "W", .caption = "Consulta"}};
+        panel.field(statement, "Sentencia", long_text()).memo(4);
+        panel.prints([&](Output) { runs.push_back(statement); });
+        panel.run();
+    });
+    EXPECT_TRUE(clerk.sees("Enter: línea nueva; Tab: Pantalla   ·   Mayús+Tab: los botones"));
+    clerk.type("SELECT 1").enter().type("AS uno");
+    EXPECT_EQ(runs, Row{});
+    clerk.tab();
+    EXPECT_EQ(runs, Row{"SELECT 1\nAS uno"});
+}
+
 // A click opens a list of choices; Tab there takes the choice shown and goes on, as it does with the list closed.
 TEST_F(Panel, TabLeavesAListOfChoicesOpenedByAClick) {
     clerk.click("Moneda").key("Up").tab();

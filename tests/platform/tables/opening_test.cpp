@@ -1,5 +1,6 @@
 // Opening a database, and losing it.
 #include <filesystem>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -435,6 +436,29 @@ TEST_F(Opening, AFolderOnAFileSystemOfTheNetworkIsRefusedByItsNameBeforeAnything
         EXPECT_EQ(failure_of([&] { set_up.create_local(Settings{empty.path()}); }), refusal(empty));
         EXPECT_EQ(QDir{folder.path()}.entryList({"qev.sqlite-*"}).isEmpty(), !named.isEmpty());
         EXPECT_EQ(QDir{empty.path()}.entryList({"qev.*"}).isEmpty(), !named.isEmpty());
+    }
+}
+
+// A SQLite built to wait for its locks itself takes them by the process's own fcntl, past the engine's descriptions:
+// it is refused, by that option's name, before the company is opened or made.
+TEST_F(Opening, ASqliteThatWaitsForItsLocksItselfIsRefusedByName) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "A server keeps its own locks";
+    create_local_tables();
+    const TestFolder empty{TestFolder::Tables::none};
+    for (const bool waits : {true, false}) {
+        Database opened{ui}, set_up{ui};
+        for (Database* fresh : {&opened, &set_up})
+            fresh->sqlite_compiled_with = [&](const char* option) {
+                return waits && std::string_view{option} == "ENABLE_SETLK_TIMEOUT";
+            };
+        const Text refusal = waits ? "La biblioteca de SQLite de esta máquina se compiló para esperar ella misma sus "
+                                     "reservas de los archivos de la empresa (SQLITE_ENABLE_SETLK_TIMEOUT): así no "
+                                     "pasarían por el programa, y se perderían sin que nadie lo supiera. Use la "
+                                     "biblioteca de SQLite de la distribución."
+                                   : "(no failure)";
+        EXPECT_EQ(failure_of([&] { opened.open_local(settings, item); }), refusal);
+        EXPECT_EQ(failure_of([&] { set_up.create_local(Settings{empty.path()}); }), refusal);
+        EXPECT_EQ(QDir{empty.path()}.entryList({"qev.*"}).isEmpty(), waits);
     }
 }
 

@@ -1,5 +1,8 @@
 #include "platform/screens/widgets/look.h"
 
+#include <array>
+#include <cstring>
+
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
@@ -24,14 +27,54 @@ constexpr auto style_sheet = R"(
     #footer { color: #6b7683; font-size: 8pt; }
 )";
 
-// Qt's own Spanish is Spain's: here a file is an "archivo", never a "fichero".
+// The texts of the print dialog that Qt's own Spanish lacks, by their context and source.
+constexpr std::array<std::array<const char*, 3>, 16> missing_from_qt{{
+    {"QPrintSettingsOutput", "Pages", "Páginas"},
+    {"QPrintSettingsOutput", "Double Sided Printing", "Impresión a doble cara"},
+    {"QPrintSettingsOutput", "Off", "No"},
+    {"QPrintSettingsOutput", "Long side binding", "Encuadernado por el lado largo"},
+    {"QPrintSettingsOutput", "Short side binding", "Encuadernado por el lado corto"},
+    {"QPrintSettingsOutput",
+     "Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: "
+     "3,5-7,9 prints pages 3, 5, 6, 7 and 9.",
+     "Páginas o intervalos separados por comas; un intervalo es dos números separados por un guion. Por ejemplo: "
+     "3,5-7,9 imprime las páginas 3, 5, 6, 7 y 9."},
+    {"QPrintDialog", "Invalid Pages Definition", "Páginas mal indicadas"},
+    {"QPrintDialog",
+     "%1 does not follow the correct syntax. Please use ',' to separate ranges and pages, '-' to define ranges and "
+     "make sure ranges do not intersect with each other.",
+     "%1 no está bien escrito. Separe las páginas y los intervalos con ',', dé cada intervalo con '-', y que ningún "
+     "intervalo se superponga con otro."},
+    {"QPrintDialog", "Duplex Settings Conflicts", "Opciones de doble cara en conflicto"},
+    {"QPrintDialog", "There are conflicts in duplex settings. Do you want to fix them?",
+     "Hay conflictos en las opciones de doble cara. ¿Desea corregirlos?"},
+    {"QPrintDialog", "There are conflicts in some options. Please fix them.",
+     "Hay conflictos en algunas opciones. Corríjalos."},
+    {"QPrintPropertiesDialog", "Page Setup Conflicts", "Conflictos en la configuración de la página"},
+    {"QPrintPropertiesDialog", "There are conflicts in page setup options. Do you want to fix them?",
+     "Hay conflictos en las opciones de la página. ¿Desea corregirlos?"},
+    {"QPrintPropertiesDialog", "Advanced Option Conflicts", "Conflictos en las opciones avanzadas"},
+    {"QPrintPropertiesDialog", "There are conflicts in some advanced options. Do you want to fix them?",
+     "Hay conflictos en algunas opciones avanzadas. ¿Desea corregirlos?"},
+    {"QPrintPropertiesWidget", "Advanced", "Avanzadas"},
+}};
+
+// Qt's own Spanish is Spain's: here a file is an "archivo", never a "fichero". What it lacks is said here.
 class OurSpanish final : public QTranslator {
 public:
     using QTranslator::QTranslator;
 
     QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
         QString text = QTranslator::translate(context, source, disambiguation, n);
+        if (text.isEmpty()) text = ours(context, source);
         return text.replace("fichero", "archivo").replace("Fichero", "Archivo");
+    }
+
+private:
+    static QString ours(const char* context, const char* source) {
+        for (const auto& [of, english, spanish] : missing_from_qt)
+            if (std::strcmp(of, context) == 0 && std::strcmp(english, source) == 0) return QString::fromUtf8(spanish);
+        return {};
     }
 };
 

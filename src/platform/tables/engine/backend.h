@@ -20,9 +20,11 @@ struct Backend {
 enum class IfMissing { fail, create };
 
 bool has_sqlite_file(const Settings& settings);
-// `file_system_of`, when given, tells the kind of the folder's file system in place of the system.
+// `file_system_of`, when given, tells the kind of the folder's file system in place of the system, and
+// `compiled_with` whether the SQLite library was built with a compile option in place of the library.
 Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing,
-                    const std::function<std::pair<long, Text>(const Text& folder)>& file_system_of = {});
+                    const std::function<std::pair<long, Text>(const Text& folder)>& file_system_of = {},
+                    const std::function<bool(const char* option)>& compiled_with = {});
 // `application` names the connection among the server's sessions.
 Backend open_postgresql(Ui& ui, const Settings& settings, const Text& application = "qev");
 

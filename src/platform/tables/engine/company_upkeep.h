@@ -31,5 +31,7 @@ inline constexpr char typed_statements_need_a_server[] =
 
 // A server's, for open_postgresql.
 std::unique_ptr<CompanyUpkeep> server_upkeep(Ui& ui);
+// A file's, for open_sqlite, through its connection.
+std::unique_ptr<CompanyUpkeep> file_upkeep(Connection& connection);
 
 }  // namespace qev::engine

@@ -1,11 +1,39 @@
-// The upkeep of a company on a server: its backup by the server's own tools, and the role of the selections of
-// whoever may only read.
+// The upkeep of a company on a server: the engine's check of what the server keeps, its backup by the server's own
+// tools, and the role of the selections of whoever may only read.
+#include <map>
+
+#include <QScopeGuard>
+
+#include "platform/core/failure.h"
 #include "platform/core/outside_program.h"
 #include "platform/tables/engine/backend.h"
 #include "platform/tables/engine/company_upkeep.h"
+#include "platform/tables/engine/postgresql_engine.h"
+#include "platform/tables/engine/row_spool.h"
 
 namespace qev::engine {
 namespace {
+
+// The schema of the server's amcheck, quoted, if it is installed and this user may use it.
+constexpr char amcheck_query[] =
+    "SELECT quote_ident(space.nspname) FROM pg_extension extension"
+    " JOIN pg_namespace space ON space.oid = extension.extnamespace WHERE extension.extname = 'amcheck' AND"
+    " coalesce(has_function_privilege(to_regprocedure(quote_ident(space.nspname) ||"
+    " '.bt_index_check(regclass, boolean)'), 'EXECUTE'), false)";
+// Each index of the company's tables, with its table, its number and, for one of whole columns that covers every
+// row, the columns in its order.
+constexpr char indexes_query[] =
+    "SELECT index_item.relname, table_item.relname, CAST(link.indexrelid AS bigint), CASE WHEN link.indpred IS"
+    " NULL AND 0 <> ALL (CAST(link.indkey AS int2[])) THEN (SELECT string_agg(quote_ident(field.attname) ||"
+    " CASE WHEN link.indoption[key.at - 1] & 1 = 1 THEN ' DESC' ELSE '' END, ', ' ORDER BY key.at)"
+    " FROM unnest(CAST(link.indkey AS int2[])) WITH ORDINALITY AS key (number, at) JOIN pg_attribute field"
+    " ON field.attrelid = link.indrelid AND field.attnum = key.number) ELSE '' END, quote_ident(table_item.relname)"
+    " FROM pg_index link JOIN pg_class index_item ON index_item.oid = link.indexrelid"
+    " JOIN pg_class table_item ON table_item.oid = link.indrelid"
+    " JOIN pg_namespace space ON space.oid = table_item.relnamespace"
+    " JOIN pg_am method ON method.oid = index_item.relam"
+    " WHERE space.nspname = current_schema() AND method.amname = 'btree' AND table_item.relkind = 'r'"
+    " ORDER BY table_item.relname, index_item.relname";
 
 constexpr int longest_detail = 600;
 
@@ -219,6 +247,115 @@ private:
 };
 
 }  // namespace
+
+// The server checks a page as it reads it only where the cluster keeps checksums, which it does not by default. So
+// the whole check has it read each index, page by page and against each row of its table, by its own amcheck where
+// that is installed and this user may use it; else each table whole and each index whole, through a plan forced
+// to it, in one snapshot, so that what each index gives can be compared with its table. What a server's
+// workstations open often, the quick check, looks at nothing: on a server none of it is quick.
+Checked PostgresqlEngine::check(bool whole) {
+    if (!damage_.isEmpty()) return {damage_, {}};
+    if (!whole) return {};
+    QStringList found;
+    // The server's own words go to the administrator, and the person is told what they were about.
+    const auto note = [&](const ServerError& error, const Text& finding) {
+        if (error.state != "XX001" && error.state != "XX002") fail(error);
+        keep_for_the_administrator(finding + ' ' + error.message);
+        found << finding;
+    };
+    const std::vector<std::vector<QVariant>> amcheck = rows_of({amcheck_query});
+    const Text means = amcheck.empty() ? Text{} : amcheck.front().at(0).toString();
+    const std::vector<std::vector<QVariant>> indexes = rows_of({indexes_query});
+    Text looked_at;
+    if (!means.isEmpty()) {
+        for (const std::vector<QVariant>& index : indexes) {
+            std::int64_t written = 0;
+            const Statement checking{
+                Text{"SELECT %1.bt_index_check(CAST(%2 AS regclass), true)"}.arg(means, index.at(2).toString())};
+            if (const ServerError error = exchange(checking, {}, written); error.failed())
+                note(error, Text{"El índice %1 de la tabla %2 está dañado."}.arg(index.at(0).toString(),
+                                                                                 index.at(1).toString()));
+        }
+        looked_at =
+            Text{
+                "En el servidor se verificó cada índice de la empresa (%1), página por página y contra "
+                "cada fila de su tabla, con su extensión amcheck."}
+                .arg(indexes.size());
+    } else {
+        looked_at = read_every_table_and_index(indexes, note);
+    }
+    if (found.isEmpty()) return {{}, looked_at};
+    damage_ =
+        "La base de datos está dañada, y no se cambió nada en ella. Con todos los puestos cerrados, restaure "
+        "la última copia de seguridad. La verificación encontró:\n" +
+        found.join(u'\n');
+    return {damage_, looked_at};
+}
+
+Text PostgresqlEngine::read_every_table_and_index(const std::vector<std::vector<QVariant>>& indexes,
+                                                  const std::function<void(const ServerError&, const Text&)>& note) {
+    const Text snapshot = "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY";
+    command(snapshot);
+    const auto ending = qScopeGuard([&] {
+        try {
+            command("ROLLBACK");
+        } catch (...) {
+            // Only a lost connection fails here, and the next statement says so.
+        }
+    });
+    // A count, or none when the reading found damage; the snapshot begins again after it.
+    const auto count = [&](const Text& planned, const Text& sql, const Text& finding) -> std::optional<qint64> {
+        RowSpool spool;
+        std::int64_t written = 0;
+        ServerError error = exchange({planned}, {}, written);
+        if (!error.failed()) error = exchange({sql}, {.spool = &spool}, written);
+        if (error.failed()) {
+            command("ROLLBACK; " + snapshot);
+            note(error, finding);
+            return std::nullopt;
+        }
+        spool.flush();
+        spool.close();
+        std::vector<QVariant> row;
+        spool.next(row, [] {});
+        return row.at(0).toLongLong();
+    };
+    std::map<Text, qint64> rows;
+    const std::vector<std::vector<QVariant>> tables = rows_of(
+        {"SELECT item.relname, quote_ident(item.relname) FROM pg_class item JOIN pg_namespace space ON space.oid ="
+         " item.relnamespace WHERE space.nspname = current_schema() AND item.relkind = 'r' ORDER BY item.relname"});
+    for (const std::vector<QVariant>& table : tables) {
+        if (const std::optional<qint64> counted =
+                count("SET LOCAL enable_indexscan = off; SET LOCAL enable_indexonlyscan = off; SET LOCAL "
+                      "enable_bitmapscan = off; SET LOCAL enable_seqscan = on",
+                      "SELECT count(*) FROM " + table.at(1).toString(),
+                      Text{"La tabla %1 no se pudo leer entera: está dañada."}.arg(table.at(0).toString())))
+            rows[table.at(0).toString()] = *counted;
+    }
+    for (const std::vector<QVariant>& index : indexes) {
+        const Text name = index.at(0).toString(), table = index.at(1).toString(), order = index.at(3).toString();
+        if (order.isEmpty() || !rows.contains(table)) continue;
+        const std::optional<qint64> counted = count(
+            "SET LOCAL enable_seqscan = off; SET LOCAL enable_bitmapscan = off; SET LOCAL enable_sort = off; SET "
+            "LOCAL enable_incremental_sort = off; SET LOCAL enable_indexscan = on; SET LOCAL enable_indexonlyscan "
+            "= on",
+            "SELECT count(*) FROM (SELECT 1 FROM " + index.at(4).toString() + " ORDER BY " + order +
+                " OFFSET 0) AS through_index",
+            Text{"El índice %1 de la tabla %2 no se pudo leer entero: está dañado."}.arg(name, table));
+        if (counted && *counted != rows[table])
+            note({{}, "XX002", {}}, Text{"El índice %1 de la tabla %2 da %3 filas, y la tabla tiene %4."}
+                                        .arg(name, table)
+                                        .arg(*counted)
+                                        .arg(rows[table]));
+    }
+    return Text{
+        "En el servidor se leyó cada tabla de la empresa (%1) y cada índice (%2), y se comparó cuántas "
+        "filas da cada índice con las de su tabla. Para que verifique también cada índice página por "
+        "página, el administrador del servidor puede instalar en la base de datos su extensión amcheck "
+        "(CREATE EXTENSION amcheck) y permitir al usuario de qev.ini ejecutar su función bt_index_check."}
+        .arg(tables.size())
+        .arg(indexes.size());
+}
 
 std::unique_ptr<CompanyUpkeep> server_upkeep(Ui& ui) {
     return std::make_unique<ServerUpkeep>(ui);

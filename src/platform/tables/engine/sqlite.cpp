@@ -471,49 +471,6 @@ private:
     std::vector<std::shared_ptr<const Reach>> being_read_;
 };
 
-// A file's backup is a copy that SQLite makes in one statement, so that it is of one moment even while others write.
-class FileUpkeep final : public CompanyUpkeep {
-public:
-    explicit FileUpkeep(Connection& connection) : connection_{connection} {}
-
-    // A copy cut short, by a full disk say, would pass for a backup. Damage in the file can make the copy fail for
-    // another reason, such as a full disk that is not: a copy that fails, or fails its check, is told as the damage
-    // when the file has some. A sound copy, checked, is one of all that the file holds, so the file is not checked
-    // besides.
-    Text back_up(Transactions& transactions, const Settings&, const Text& path,
-                 const std::vector<const TableSchema*>& tables) override {
-        try {
-            transactions.read([&] { connection_.run({"VACUUM INTO ?", {path}}, Pace::slow); });
-        } catch (const Failure&) {
-            QFile::remove(path);
-            require_sound(transactions);
-            throw;
-        } catch (...) {
-            QFile::remove(path);
-            throw;
-        }
-        const Text fault = fault_of_sqlite_copy(path, tables);
-        if (!fault.isEmpty()) {
-            QFile::remove(path);
-            require_sound(transactions);
-        }
-        return fault;
-    }
-
-    // A file's tables are read by whoever may read the file; no statement typed by a person runs on it.
-    Text reader_role(Transactions&, const Settings&) override { refuse(typed_statements_need_a_server); }
-    std::vector<Text> prepare_reader_role(Transactions&, const Settings&) override { return {}; }
-
-private:
-    void require_sound(Transactions& transactions) {
-        Checked found;
-        transactions.read([&] { found = connection_.check(false); });
-        if (!found.damage.isEmpty()) refuse(found.damage);
-    }
-
-    Connection& connection_;
-};
-
 // Answers the open connection, or none when the file cannot be opened so.
 sqlite3* open_file(const Text& path, const char* mode) {
     require(hold_sqlite_locks_on_own_descriptions(),
@@ -574,7 +531,12 @@ bool has_sqlite_file(const Settings& settings) {
 }
 
 Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing,
-                    const std::function<std::pair<long, Text>(const Text& folder)>& file_system) {
+                    const std::function<std::pair<long, Text>(const Text& folder)>& file_system,
+                    const std::function<bool(const char* option)>& compiled_with) {
+    require(!sqlite_waits_for_its_locks(compiled_with),
+            "La biblioteca de SQLite de esta máquina se compiló para esperar ella misma sus reservas de los archivos "
+            "de la empresa (SQLITE_ENABLE_SETLK_TIMEOUT): así no pasarían por el programa, y se perderían sin que "
+            "nadie lo supiera. Use la biblioteca de SQLite de la distribución.");
     const Text path = settings.path_of(company_database_file);
     const Text folder = QFileInfo{path}.absolutePath();
     require_local_folder(folder, file_system ? file_system(folder) : file_system_of(folder));
@@ -597,7 +559,7 @@ Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing,
         connection->run({Text{"PRAGMA journal_size_limit = %1"}.arg(kept_log_bytes)});
         if (!reading_only) keep_write_ahead_log(*connection);
     });
-    auto upkeep = std::make_unique<FileUpkeep>(*connection);
+    auto upkeep = file_upkeep(*connection);
     return {std::move(connection), std::make_unique<FileLockBoard>(settings.path_of(company_locks_file)),
             std::move(turn), std::move(upkeep)};
 }

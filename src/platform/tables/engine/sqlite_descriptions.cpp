@@ -116,7 +116,8 @@ Descriptions& descriptions() {
     return *made;
 }
 
-// In place of SQLite's fcntl. The build of SQLite that the program uses never waits for a lock in fcntl (F_SETLKW).
+// In place of SQLite's fcntl. The build of SQLite that the program uses never waits for a lock in fcntl (F_SETLKW):
+// open_sqlite refuses one that would.
 int control(int descriptor, int command, ...) {
     va_list arguments;
     va_start(arguments, command);
@@ -144,6 +145,11 @@ bool hold_sqlite_locks_on_own_descriptions() {
                files->xSetSystemCall(files, "close", reinterpret_cast<sqlite3_syscall_ptr>(&close_file)) == SQLITE_OK;
     }();
     return held;
+}
+
+bool sqlite_waits_for_its_locks(const std::function<bool(const char* option)>& compiled_with) {
+    constexpr char option[] = "ENABLE_SETLK_TIMEOUT";
+    return compiled_with ? compiled_with(option) : sqlite3_compileoption_used(option) != 0;
 }
 
 }  // namespace qev::engine

@@ -13,10 +13,17 @@
 // a fork, which inherits no classic lock either.
 #pragma once
 
+#include <functional>
+
 namespace qev::engine {
 
 // Before the first connection of the process opens; again, it does nothing. False when this SQLite lets no system call
 // be replaced.
 bool hold_sqlite_locks_on_own_descriptions();
+
+// Whether this SQLite would wait for a lock in fcntl itself (F_SETLKW), as one built with SQLITE_ENABLE_SETLK_TIMEOUT
+// does: such a lock is the process's, on SQLite's own descriptor, and passes by the descriptions. `compiled_with`
+// answers whether the library was built with an option; blank, the library says.
+bool sqlite_waits_for_its_locks(const std::function<bool(const char* option)>& compiled_with = {});
 
 }  // namespace qev::engine

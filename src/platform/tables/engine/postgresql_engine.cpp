@@ -1,0 +1,280 @@
+#include "platform/tables/engine/postgresql_engine.h"
+
+#include <cstring>
+
+#include <QScopeGuard>
+
+#include "platform/core/failure.h"
+#include "platform/tables/engine/postgresql.h"
+#include "platform/tables/engine/row_spool.h"
+#include "platform/tables/engine/transactions.h"
+
+namespace qev::engine {
+namespace {
+
+// How long the server lets a write transaction stand idle between two of its statements.
+constexpr std::chrono::milliseconds longest_idle_writer{30'000};
+
+// What the workstation would have to send or take, a row of bytes at a time; never its files.
+const char* const copy_refusal =
+    "Esta consola no copia datos desde la estación ni hacia ella (COPY ... FROM STDIN o TO STDOUT): use \\copy de "
+    "psql.";
+
+}  // namespace
+
+PostgresqlEngine::PostgresqlEngine(PGconn* native) : native_{native}, cancel_{PQgetCancel(native), &PQfreeCancel} {
+    PQsetNoticeReceiver(native, hear, this);
+}
+
+std::int64_t PostgresqlEngine::run(const Statement& statement, const Rows& rows) {
+    if (lost_ || PQstatus(native_) == CONNECTION_BAD) raise(ended_by_, {});
+    if (statement.alone) return run_alone(statement, rows);
+    if (rows.between) {
+        read_in_batches(statement, rows);
+        return 0;
+    }
+    std::int64_t written = 0;
+    if (const ServerError failure = exchange(statement, rows, written); failure.failed()) fail(failure);
+    return written;
+}
+
+void PostgresqlEngine::set_stopping(bool stopping) noexcept {
+    const std::lock_guard guard{running_mutex_};
+    if (!stopping || !running_ || !cancel_) return;
+    char error[256];
+    PQcancel(cancel_.get(), error, sizeof error);
+    cancel_sent_ = true;
+}
+
+void PostgresqlEngine::set_patience(std::chrono::milliseconds patience) {
+    command(Text{"SET lock_timeout = %1"}.arg(patience.count()));
+    patience_ = patience;
+}
+
+void PostgresqlEngine::begin(TransactionKind kind, bool waits) {
+    if (std::exchange(reading_transaction_, false)) command("COMMIT");
+    if (kind == TransactionKind::reading) {
+        command("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+        return command("SELECT 1");
+    }
+    if (!damage_.isEmpty()) refuse(damage_);
+    const Text turn = Text{"SELECT set_config('idle_in_transaction_session_timeout', '%1', true), %2(%3)"}
+                          .arg(longest_idle_writer.count())
+                          .arg(waits ? "pg_advisory_xact_lock" : "pg_try_advisory_xact_lock")
+                          .arg(scope_of(dialect_.schema()));
+    const auto take_the_turn = [&] {
+        command("BEGIN ISOLATION LEVEL READ COMMITTED");
+        if (!waits) return rows_of({turn}).at(0).at(1).toBool();
+        command("SET LOCAL lock_timeout = 0");
+        command(turn);
+        command(Text{"SET LOCAL lock_timeout = %1"}.arg(patience_.count()));
+        return true;
+    };
+    if (take_the_turn()) return;
+    // A session that may only read could hold the turn. It is ended once it is found in the way, not waited for.
+    command("ROLLBACK");
+    if (rows_of(readers_ending(reader_)).at(0).at(0).toLongLong() == 0 || !take_the_turn()) {
+        command("ROLLBACK");
+        throw Busy{};
+    }
+}
+
+void PostgresqlEngine::hold_transaction() noexcept {
+    const PGTransactionStatusType status = PQtransactionStatus(native_);
+    if (lost_ || (status != PQTRANS_INTRANS && status != PQTRANS_INERROR)) return;
+    PQclear(PQexec(native_, ""));
+}
+
+ServerError PostgresqlEngine::send(const Statement& statement) {
+    const auto sent = [&](int done) { return done ? ServerError{} : error_of(native_, nullptr); };
+    if (statement.cells.isEmpty()) return sent(PQsendQuery(native_, statement.sql.toUtf8().constData()));
+    std::vector<std::optional<QByteArray>> texts;
+    std::vector<const char*> values;
+    for (const QVariant& cell : statement.cells) texts.push_back(text_of(cell));
+    for (const std::optional<QByteArray>& text : texts) values.push_back(text ? text->constData() : nullptr);
+    const auto count = static_cast<int>(values.size());
+    const auto run_prepared = [&](const QByteArray& name) {
+        return sent(PQsendQueryPrepared(native_, name.constData(), count, values.data(), nullptr, nullptr, 0));
+    };
+    if (!statement.planned_for_its_values) {
+        if (const auto found = prepared_.find(statement.sql); found != prepared_.end())
+            return run_prepared(found->second);
+        if (has_room_to_prepare()) {
+            const QByteArray name = "qev_" + QByteArray::number(++statements_);
+            const Result made{PQprepare(native_, name.constData(), numbered(statement.sql).constData(), 0, nullptr),
+                              &PQclear};
+            if (PQresultStatus(made.get()) != PGRES_COMMAND_OK) return error_of(native_, made.get());
+            return run_prepared(prepared_.emplace(statement.sql, name).first->second);
+        }
+    }
+    return sent(PQsendQueryParams(native_, numbered(statement.sql).constData(), count, nullptr, values.data(), nullptr,
+                                  nullptr, 0));
+}
+
+bool PostgresqlEngine::has_room_to_prepare() {
+    if (prepared_.size() < most_prepared) return true;
+    if (PQtransactionStatus(native_) != PQTRANS_IDLE) return false;
+    PQclear(PQexec(native_, "DEALLOCATE ALL"));
+    prepared_.clear();
+    return true;
+}
+
+std::int64_t PostgresqlEngine::run_alone(const Statement& statement, const Rows& rows) {
+    if (!statement.cells.isEmpty()) throw std::logic_error{"a statement alone has no values"};
+    std::int64_t written = 0;
+    bool copied = false;
+    ServerError failure;
+    execute([&] {
+        const QByteArray text = statement.sql.toUtf8();
+        if (!PQsendQueryParams(native_, text.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0)) {
+            failure = error_of(native_, nullptr);
+            return false;
+        }
+        PQsetSingleRowMode(native_);
+        for (Result result{PQgetResult(native_), &PQclear}; result; result.reset(PQgetResult(native_))) {
+            switch (const ExecStatusType status = PQresultStatus(result.get())) {
+            case PGRES_SINGLE_TUPLE: take_rows(result.get(), rows); break;
+            case PGRES_TUPLES_OK: take_rows(result.get(), rows); [[fallthrough]];
+            case PGRES_COMMAND_OK: written = QByteArray{PQcmdTuples(result.get())}.toLongLong(); break;
+            case PGRES_EMPTY_QUERY: break;
+            case PGRES_COPY_IN:
+            case PGRES_COPY_OUT:
+            case PGRES_COPY_BOTH: {
+                copied = true;
+                // The server ends a copy from the workstation as failed; one to it is read to its end and dropped.
+                if (status != PGRES_COPY_OUT && PQputCopyEnd(native_, copy_refusal) != 1)
+                    failure = error_of(native_, nullptr);
+                if (status != PGRES_COPY_IN) {
+                    char* buffer = nullptr;
+                    int read = 0;
+                    while ((read = PQgetCopyData(native_, &buffer, 0)) > 0) PQfreemem(buffer);
+                    if (read == -2) failure = error_of(native_, nullptr);
+                }
+                break;
+            }
+            default: failure = error_of(native_, result.get());
+            }
+        }
+        return !failure.failed() && !copied;
+    });
+    // A copy fails in words of its own, unless the connection was lost on the way.
+    if (copied && !(failure.failed() && failure.state == "08006")) failure = {copy_refusal, "0A000"};
+    if (failure.failed()) fail(failure, true);
+    return written;
+}
+
+void PostgresqlEngine::read_in_batches(const Statement& statement, const Rows& rows) {
+    const Text cursor = "qev_rows_" + Text::number(++cursors_);
+    const bool opens = PQtransactionStatus(native_) == PQTRANS_IDLE;
+    reading_transaction_ = reading_transaction_ || opens;
+    auto undoing = qScopeGuard([&] {
+        try {
+            if (opens && std::exchange(reading_transaction_, false))
+                command("ROLLBACK");
+            else
+                command("CLOSE " + cursor);
+        } catch (...) {
+            // Gone with the transaction that failed.
+        }
+    });
+    Batches batches{native_, cursor};
+    Text sending = Text{opens ? "BEGIN; " : ""} + "DECLARE " + cursor + " NO SCROLL CURSOR WITH HOLD FOR " +
+                   with_values_written(statement) + "\n; " + batches.next();
+    for (bool more = true; more; sending = batches.next()) {
+        execute([&] {
+            more = batches.spool_from(sending, *rows.spool, *rows.between);
+            return !batches.error().failed();
+        });
+        if (batches.error().failed()) fail(batches.error());
+        if (more) rows.between->serve();
+    }
+    undoing.dismiss();
+    const bool commits = opens && std::exchange(reading_transaction_, false);
+    command("CLOSE " + cursor + (commits ? "; COMMIT" : ""));
+}
+
+Text PostgresqlEngine::with_values_written(const Statement& statement) {
+    if (statement.cells.isEmpty()) return statement.sql;
+    Text sql;
+    qsizetype next = 0;
+    bool in_literal = false;
+    for (const QChar letter : statement.sql) {
+        if (letter == u'\'') in_literal = !in_literal;
+        if (letter != u'?' || in_literal) {
+            sql += letter;
+            continue;
+        }
+        const std::optional<QByteArray> text = text_of(statement.cells.at(next++));
+        if (!text) {
+            sql += "NULL";
+            continue;
+        }
+        char* const quoted = PQescapeLiteral(native_, text->constData(), text->size());
+        if (!quoted) fail(error_of(native_, nullptr));
+        sql += Text::fromUtf8(quoted);
+        PQfreemem(quoted);
+    }
+    return sql;
+}
+
+ServerError PostgresqlEngine::exchange(const Statement& statement, const Rows& rows, std::int64_t& written) {
+    ServerError failure;
+    execute([&] {
+        failure = send(statement);
+        for (Result result{PQgetResult(native_), &PQclear}; result; result.reset(PQgetResult(native_))) {
+            switch (PQresultStatus(result.get())) {
+            case PGRES_TUPLES_OK: take_rows(result.get(), rows); break;
+            case PGRES_COMMAND_OK: written = QByteArray{PQcmdTuples(result.get())}.toLongLong(); break;
+            case PGRES_EMPTY_QUERY: break;
+            default:
+                if (!failure.failed()) failure = error_of(native_, result.get());
+            }
+        }
+        return !failure.failed();
+    });
+    return failure;
+}
+
+std::vector<std::vector<QVariant>> PostgresqlEngine::rows_of(const Statement& statement) {
+    RowSpool spool;
+    run(statement, {.spool = &spool});
+    spool.flush();
+    spool.close();
+    std::vector<std::vector<QVariant>> rows;
+    for (std::vector<QVariant> row; spool.next(row, [] {});) rows.push_back(row);
+    return rows;
+}
+
+void PostgresqlEngine::execute(const std::function<bool()>& exchange) {
+    {
+        const std::lock_guard guard{running_mutex_};
+        running_ = true;
+    }
+    bool done = false, was_cancelled = false;
+    {
+        // Whatever `exchange` throws, no cancel is sent for it afterwards.
+        const auto ending = qScopeGuard([&] {
+            const std::lock_guard guard{running_mutex_};
+            running_ = false;
+            was_cancelled = std::exchange(cancel_sent_, false);
+        });
+        done = exchange();
+    }
+    if (was_cancelled && done) PQclear(PQexec(native_, "SELECT 1"));
+}
+
+void PostgresqlEngine::fail(const ServerError& error, bool typed) {
+    Trouble trouble = diagnose(error.state, error.source);
+    if (trouble == Trouble::lost) trouble = ended_by_;
+    lost_ = lost_ || ends_connection(trouble);
+    raise(trouble, error.message, typed);
+}
+
+void PostgresqlEngine::hear(void* self, const PGresult* notice) {
+    const char* const severity = PQresultErrorField(notice, PG_DIAG_SEVERITY_NONLOCALIZED);
+    if (!severity || std::strcmp(severity, "FATAL") != 0) return;
+    const Trouble trouble = diagnose(Text::fromUtf8(PQresultErrorField(notice, PG_DIAG_SQLSTATE)), {});
+    if (ends_connection(trouble)) static_cast<PostgresqlEngine*>(self)->ended_by_ = trouble;
+}
+
+}  // namespace qev::engine

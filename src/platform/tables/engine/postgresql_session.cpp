@@ -1,0 +1,99 @@
+#include "platform/tables/engine/postgresql_session.h"
+
+#include <vector>
+
+#include "platform/core/failure.h"
+#include "platform/tables/engine/transactions.h"
+
+namespace qev::engine {
+namespace {
+
+// A server that has vanished is given up in half a minute, and gives up this workstation's locks in about one.
+constexpr std::pair<const char*, const char*> connect_options[] = {
+    {"connect_timeout", "10"}, {"keepalives_idle", "15"},     {"keepalives_interval", "5"},
+    {"keepalives_count", "3"}, {"tcp_user_timeout", "30000"}, {"client_encoding", "UTF8"},
+};
+// A result comes through a cursor so as to come a batch at a time, not because only its first rows are wanted: planned
+// for all of its rows, as the same query sent at once would be, a large one is sorted once rather than looked up row
+// by row through an index. A statement that wants its first rows soon says so with a LIMIT.
+constexpr std::pair<const char*, const char*> session_settings[] = {
+    {"tcp_keepalives_idle", "30"},  {"tcp_keepalives_interval", "10"},
+    {"tcp_keepalives_count", "3"},  {"client_min_messages", "error"},
+    {"work_mem", "32MB"},           {"jit", "off"},
+    {"cursor_tuple_fraction", "1"}, {"DateStyle", "ISO"},
+};
+
+// The server quotes the settings back, however long they are.
+constexpr int longest_detail = 400;
+
+void set_option(Connection& connection, const Text& name, const Text& value) {
+    connection.run({"SELECT set_config(?, ?, false)", {name, value}});
+}
+
+}  // namespace
+
+// Each value goes to libpq apart from the others, so that none can add an option.
+PGconn* connect_to_server(const Settings& settings, const Text& application) {
+    const Text name = settings.value("server/database");
+    require(!is_blank(name), "No hay una base de datos en esta carpeta, y qev.ini no indica un servidor.");
+    std::vector<std::pair<QByteArray, QByteArray>> options{{"dbname", name.toUtf8()},
+                                                           {"application_name", application.toUtf8()}};
+    for (const auto& [keyword, key] : {std::pair{"host", "server/host"}, std::pair{"user", "server/user"}})
+        if (const Text value = settings.value(key); !is_blank(value)) options.emplace_back(keyword, value.toUtf8());
+    if (const Text port = settings.value("server/port"); !is_blank(port)) {
+        require(port.toUShort() > 0, "El puerto del servidor en qev.ini no es válido: " + cut(port, 30));
+        options.emplace_back("port", QByteArray::number(port.toUShort()));
+    }
+    for (const auto& [keyword, value] : connect_options) options.emplace_back(keyword, value);
+    std::vector<const char*> keywords, values;
+    for (const auto& [keyword, value] : options) {
+        keywords.push_back(keyword.constData());
+        values.push_back(value.constData());
+    }
+    keywords.push_back(nullptr);
+    values.push_back(nullptr);
+    PGconn* const native = PQconnectdbParams(keywords.data(), values.data(), 0);
+    if (PQstatus(native) != CONNECTION_OK) {
+        const Text reason = Text::fromUtf8(PQerrorMessage(native)).trimmed();
+        PQfinish(native);
+        refuse("No se pudo conectar con el servidor de la base de datos. El motivo, en sus propias palabras:\n" +
+               cut(reason, longest_detail));
+    }
+    return native;
+}
+
+void settle_session(Connection& connection, const Settings& settings, PostgresqlDialect& dialect) {
+    for (const auto& [name, value] : session_settings) set_option(connection, name, value);
+    connection.set_patience(silent_wait);
+    // So that a workstation that dies while its statement waits gives up its locks at once, not when the wait ends.
+    // Servers on some systems cannot watch their clients so.
+    try {
+        set_option(connection, "client_connection_check_interval", "100");
+    } catch (const Failure&) {
+    }
+    Text schema = settings.value("server/schema");
+    if (!is_blank(schema)) set_option(connection, "search_path", identifier(schema));
+
+    const QVariantList found = connection.fetch({"SELECT current_schema(), current_setting('server_encoding')"});
+    require(found[1].toString() == "UTF8", "La base de datos del servidor debe tener la codificación UTF8.");
+    const bool exists = !found[0].isNull();
+    if (exists) schema = found[0].toString();
+    require(!is_blank(schema), "La base de datos del servidor no tiene un esquema para las tablas.");
+    dialect.set_schema(schema, exists);
+}
+
+Text session_name(const Text& name) {
+    constexpr qsizetype longest = 63;
+    QByteArray written = name_prefix;
+    for (const char32_t letter : name.toUcs4()) {
+        QByteArray bytes;
+        for (const char byte : Text::fromUcs4(&letter, 1).toUtf8())
+            bytes += byte >= ' ' && byte < 0x7F && byte != '%' ? QByteArray(1, byte)
+                                                               : '%' + QByteArray(1, byte).toHex().toUpper();
+        if (written.size() + bytes.size() > longest) break;
+        written += bytes;
+    }
+    return Text::fromLatin1(written);
+}
+
+}  // namespace qev::engine
