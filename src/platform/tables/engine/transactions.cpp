@@ -224,7 +224,8 @@ RecordLock Transactions::wait_for_lock(const LockRequest& request) {
     if (state_ == State::reading) throw std::logic_error{"a wait for a lock inside a snapshot"};
     const LockPatience patience = is_writing() ? lock_patience_while_writing : lock_patience;
     Waiting waiting{ui_, patience.most};
-    waiting.tell(in_capitals(request.table->name()) + " reservado por otro");
+    // Inside a write the wait is given up once its while is out, untold, and waited for again outside it.
+    if (!is_writing()) waiting.tell(in_capitals(request.table->name()) + " reservado por otro");
     QElapsedTimer waited;
     for (waited.start();;) {
         if (RecordLock lock = try_lock(request)) return lock;
