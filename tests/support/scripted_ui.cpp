@@ -34,6 +34,7 @@ Text ScriptedUi::choose_file(const FileRequest& request) {
 
 void ScriptedUi::wait(const Text& message, std::chrono::milliseconds pause) {
     waits.push_back(message);
+    paused_for.push_back(pause);
     if (pauses) std::this_thread::sleep_for(pause);
     if (!on_wait && waits_from_the_start) return;
     if (!on_wait) {

@@ -22,6 +22,8 @@ public:
     std::vector<MessageBox> boxes;
     std::vector<Text> status_messages;
     std::vector<Text> waits;
+    // The pause that each wait asked for, whether or not it lasted.
+    std::vector<std::chrono::milliseconds> paused_for;
     std::vector<FileRequest> file_requests;
     std::vector<Text> opened_outside;
     // Whether the desktop has a program for what it is handed.
