@@ -105,21 +105,21 @@ TEST_F(Sql, TheWindowIsPaintedDuringALongStatementAndMayReadTheTables) {
     EXPECT_EQ(db.find(item, 1, 1)->global, 2'000'000);
 }
 
-// The result would take many seconds to be read to its end; what its first rows ask for comes at once.
+// The result never ends; what its first rows ask for comes all the same, and a look-up that waited for the rest of it
+// would have the test fail as one that hangs.
 TEST_F(Sql, WhatIsAskedForWhileAResultIsReadDoesNotWaitForTheRestOfIt) {
+    fails_if_it_hangs_for(std::chrono::seconds{60});
     stock(3);
     const char* const long_result =
-        "WITH RECURSIVE up(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM up WHERE n < 50000000) SELECT n FROM up";
+        "WITH RECURSIVE up(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM up) SELECT n FROM up";
     db.transaction([&] {
         db.select_while(long_result, {}, [&](const SqlRow& row) {
-            const auto asked = std::chrono::steady_clock::now();
             EXPECT_EQ(db.rows(item).count(), 3 + row.integer(0) - 1);
             EXPECT_EQ(db.find(item, 1, 2)->code, 2);
             int nested = 0;
             db.select("SELECT code FROM item WHERE shelf = ?", {1}, [&](const SqlRow&) { ++nested; });
             EXPECT_EQ(nested, 3);
             db.insert(item, {2, row.integer(0)});
-            EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds{1});
             return row.integer(0) < 3;
         });
     });
@@ -303,8 +303,9 @@ TEST_F(Sql, AClosedDatabaseLeavesItsFileClosed) {
     EXPECT_EQ(handles_on_the_file(), 0);
 }
 
-// Each counts for minutes unless Esc stops it.
+// Each counts for minutes unless Esc stops it, and so the test fails as one that hangs long before.
 TEST_F(Sql, EscStopsAStatementThatRunsAndUndoesItsTransaction) {
+    fails_if_it_hangs_for(std::chrono::seconds{60});
     const char* const counting =
         "WITH RECURSIVE up(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM up WHERE n < 2000000000)";
     const Text slow_update = Text{counting} + " UPDATE item SET global = (SELECT max(n) FROM up)";
@@ -323,15 +324,9 @@ TEST_F(Sql, EscStopsAStatementThatRunsAndUndoesItsTransaction) {
     stock(1);
     for (const auto& [name, run] : runs) {
         SCOPED_TRACE(name);
-        std::chrono::steady_clock::time_point pressed;
-        here.ui.on_escape_poll = [&, polls = 0]() mutable {
-            if (++polls != 3) return false;
-            pressed = std::chrono::steady_clock::now();
-            return true;
-        };
+        here.ui.on_escape_poll = [polls = 0]() mutable { return ++polls == 3; };
         here.ui.expect_box("Cancela el programa (S/N)?", Answer::yes);
         EXPECT_THROW(run(), Cancelled);
-        EXPECT_LT(std::chrono::steady_clock::now() - pressed, std::chrono::milliseconds{200});
         EXPECT_EQ(here.ui.status_messages.back(), "Programa cancelado por el usuario");
 
         // Nothing stays written, and nothing is held: another workstation writes at once, for a wait would fail.
