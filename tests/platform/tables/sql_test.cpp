@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "small_tables.h"
+#include "support/other_connection.h"
 
 namespace qev {
 namespace {
@@ -337,6 +338,31 @@ TEST_F(Sql, EscStopsAStatementThatRunsAndUndoesItsTransaction) {
         there.db.insert(item, {1, 3});
         EXPECT_TRUE(db.remove(item, 1, 3));
     }
+}
+
+// Once the clerk says yes to the question of Esc, the run hands on no more rows, not even one that came while the
+// question stood, and it ends as cancelled.
+TEST_F(Sql, NoRowIsHandedOnOnceEscIsConfirmed) {
+    if (!testing_on_postgresql()) GTEST_SKIP() << "Nothing keeps a reading of one machine running until the test says";
+    fails_if_it_hangs_for(std::chrono::seconds{60});
+    stock(1);
+    ServerHold hold{Settings{folder.path()}.value("server/database")};
+    const QByteArray held = (Text{"SELECT code FROM item WHERE "} + ServerHold::waited_for).toUtf8();
+    here.ui.on_escape_poll = [] { return true; };
+    here.ui.expect_box("Cancela el programa (S/N)?", Answer::yes);
+    // The reading runs a look-up asked for meanwhile only once its rows are spooled.
+    here.ui.on_box = [&] {
+        hold.let_go();
+        EXPECT_TRUE(db.exists(item, 1, 1));
+    };
+    int handed = 0;
+    EXPECT_THROW(db.select_while(held.constData(), {},
+                                 [&](const SqlRow&) {
+                                     ++handed;
+                                     return true;
+                                 }),
+                 Cancelled);
+    EXPECT_EQ(handed, 0);
 }
 
 // Esc confirmed in the middle of a statement ends the run, whatever the level of the transaction that the statement
