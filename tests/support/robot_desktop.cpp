@@ -37,10 +37,11 @@ void RobotDesktop::start(ScriptedUi& script) {
     main_window().show();
     // As on a real display, where the shortcuts of the menu bar and the focus are those of the active window.
     QApplication::setActiveWindow(&main_window());
-    fiber_.resume();
+    resume();
 }
 
 void RobotDesktop::stop() {
+    if (stopped_) return;
     for (int tries = 0; windows().size() > 1 && tries < 100; ++tries) {
         perform([this] {
             Window* const last = windows().back();
@@ -54,11 +55,19 @@ void RobotDesktop::stop() {
         std::abort();
     }
     perform([this] { static_cast<Floor*>(floor_)->done = true; });
+    stopped_ = true;
 }
 
 void RobotDesktop::perform(std::function<void()> step) {
+    if (stopped_) throw std::logic_error{"the robot's desk is closed"};
     step_ = std::move(step);
+    resume();
+}
+
+void RobotDesktop::resume() {
+    performing_ = true;
     fiber_.resume();
+    performing_ = false;
 }
 
 void RobotDesktop::idle() {

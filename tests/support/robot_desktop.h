@@ -14,10 +14,12 @@ public:
     RobotDesktop();
 
     void start(ScriptedUi& script);
-    // Closes whatever is open, asking nothing.
+    // Closes whatever is open, asking nothing; after it, nothing more is performed.
     void stop();
     // Returns when the program next waits for the user.
     void perform(std::function<void()> step);
+    // Whether a step is being taken, and this is the program's stack.
+    bool is_performing() const { return performing_; }
 
     MessageWindow* box() const;
     // The active window or, under a box, the one that opened it. Null when there is none.
@@ -30,6 +32,7 @@ public:
     void wait(const Text& message, std::chrono::milliseconds pause) override { script_->wait(message, pause); }
 
 private:
+    void resume();
     void idle() override;
     void let_keys_in() override;
     void wait_on_floor();
@@ -38,6 +41,8 @@ private:
     Fiber fiber_;
     std::function<void()> step_;
     Window* floor_ = nullptr;
+    bool performing_ = false;
+    bool stopped_ = false;
 };
 
 }  // namespace qev
