@@ -85,6 +85,17 @@ void RobotDesktop::let_keys_in() {
     QApplication::sendPostedEvents(nullptr, QEvent::KeyPress);
 }
 
+// The script hears of them too, for the tests that tell its polls for Esc apart.
+void RobotDesktop::begin_statement(bool hears_escape) {
+    Desktop::begin_statement(hears_escape);
+    if (script_) script_->begin_statement(hears_escape);
+}
+
+void RobotDesktop::end_statement() {
+    if (script_) script_->end_statement();
+    Desktop::end_statement();
+}
+
 MessageWindow* RobotDesktop::box() const {
     return dynamic_cast<MessageWindow*>(active());
 }

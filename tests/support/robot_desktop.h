@@ -30,6 +30,8 @@ public:
     void keep_alive() override {}
     bool escape_pressed() override { return script_->escape_pressed(); }
     void wait(const Text& message, std::chrono::milliseconds pause) override { script_->wait(message, pause); }
+    void begin_statement(bool hears_escape) override;
+    void end_statement() override;
 
 private:
     void resume();

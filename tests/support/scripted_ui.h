@@ -35,7 +35,9 @@ public:
     static inline bool waits_from_the_start = false;
     // Whether a pause lasts as long as asked, as on a person's screen, rather than none.
     bool pauses = false;
-    // Asked at each poll for Esc. Without it, Esc is never pressed.
+    // Asked at each poll for Esc. Without it, Esc is never pressed. The engine polls too while it waits for a
+    // statement, as often as the machine is slow: a test that counts the program's own polls counts only those made
+    // while not in_statement().
     std::function<bool()> on_escape_poll;
     // Runs each time the window would be painted during a long run or a wait.
     std::function<void()> on_keep_alive;
@@ -54,7 +56,12 @@ public:
     }
     bool escape_pressed() override { return on_escape_poll && on_escape_poll(); }
     void wait(const Text& message, std::chrono::milliseconds pause) override;
+    void begin_statement(bool) override { ++statements_; }
+    void end_statement() override { --statements_; }
     Desktop& desktop() override { refuse("Este programa necesita una pantalla"); }
+
+    // Whether the program waits for a statement of the database.
+    bool in_statement() const { return statements_ > 0; }
 
 private:
     struct ExpectedBox {
@@ -63,6 +70,7 @@ private:
     };
 
     std::deque<ExpectedBox> expected_boxes_;
+    int statements_ = 0;
     std::deque<Text> files_;
 };
 
