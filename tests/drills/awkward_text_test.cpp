@@ -230,6 +230,8 @@ void tour_the_menu_pasting(const std::function<void(Clerk&)>& paste) {
     spoil_names(clerk.db);
 
     for (const Text& program : programs) {
+        // The time of a hang is each screen's, however long the whole tour takes on a busy machine.
+        fails_if_it_hangs_for(std::chrono::seconds{120});
         QStringList said;
         const auto hear = [&](Clerk&) {
             said << dismiss_boxes(clerk, Answer::no);

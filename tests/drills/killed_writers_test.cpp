@@ -95,6 +95,8 @@ TEST_F(KilledWriters, LeaveALogThatWhenDamagedStillGivesWholeBooks) {
     if (testing_on_postgresql()) GTEST_SKIP() << "The server's files are not this process's to damage";
     kill_among(writers, 20, 4, 12, [&](unsigned seed, int pipe) { post(shared, seed, pipe); });
     stop_all();
+    // Heard, rather than found ended when its turn to be killed comes, which it may not be yet.
+    EXPECT_THAT(heard[broken], testing::IsEmpty()) << "processes that could not go on";
     const Text log = shared.path_of("qev.sqlite-wal");
     const QByteArray whole = shared.read("qev.sqlite-wal");
     ASSERT_GT(whole.size(), 64 * 1024) << "the writers left no log";

@@ -76,6 +76,8 @@ TEST_F(LostServer, EveryScreenSaysSoAndCanBeLeft) {
     programs.insert("wvqev");
     int told = 0;
     for (const Text& program : programs) {
+        // The time of a hang is each screen's, however long the whole tour takes on a busy machine.
+        fails_if_it_hangs_for(std::chrono::seconds{120});
         SCOPED_TRACE(program.toStdString());
         dismiss_boxes(clerk.launch(program), Answer::no);
         cut_off();

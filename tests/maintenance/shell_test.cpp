@@ -26,7 +26,11 @@ protected:
 };
 
 TEST_F(Shell, OpensTheTerminalInTheWorkingFolderWaitsForItAndReportsAMissingOne) {
-    tools.write("x-terminal-emulator", "#!/bin/sh\nsleep 0.2\npwd > " + tools.path_of("donde").toUtf8() + "\n");
+    // The terminal says where it runs only once the workstation has shown that it waits for it, a minute at most.
+    here.ui.on_keep_alive = [&] { tools.write("esperado", ""); };
+    tools.write("x-terminal-emulator",
+                "#!/bin/sh\nfor i in $(seq 6000); do [ -e " + tools.path_of("esperado").toUtf8() +
+                    " ] && break; sleep 0.01; done\npwd > " + tools.path_of("donde").toUtf8() + "\n");
     QFile::setPermissions(tools.path_of("x-terminal-emulator"), QFile::ReadOwner | QFile::ExeOwner);
     run_with_path(tools.path() + ":/bin:/usr/bin");
     EXPECT_EQ(failure, "(no failure)");

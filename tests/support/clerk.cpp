@@ -1,5 +1,7 @@
 #include "support/clerk.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -24,6 +26,23 @@
 namespace qev {
 namespace {
 
+// The desks of the robots at work.
+std::vector<RobotDesktop*> desks;
+
+// A robot that cannot go on closes every desk before it says so, and so ends the test: the programs on them end while
+// what the test lent them, such as what its stand-ins capture, is still there, not after the test when it is gone. Not
+// from inside a program, which a desk cannot close under itself.
+[[noreturn]] void give_up(std::string what) {
+    if (std::ranges::none_of(desks, &RobotDesktop::is_performing)) {
+        for (RobotDesktop* desk : desks) {
+            const std::string text = desk->box() ? desk->box()->box().text.toStdString() : std::string{};
+            if (!text.empty() && !what.ends_with(text)) what += ", under the box " + text;
+            desk->stop();
+        }
+    }
+    throw std::runtime_error{what};
+}
+
 template <class Widget, class Test>
 Widget* find(const QWidget* window, int nth, Test test) {
     if (!window) return nullptr;
@@ -36,7 +55,7 @@ Widget* find(const QWidget* window, int nth, Test test) {
 // Not finding a thing ends the test, which could only go on to fail in stranger ways.
 template <class Widget>
 Widget& needed(Widget* widget, const Text& what) {
-    if (!widget) throw std::runtime_error{"not on the screen: " + what.toStdString()};
+    if (!widget) give_up("not on the screen: " + what.toStdString());
     return *widget;
 }
 
@@ -76,7 +95,7 @@ QTreeWidgetItem& node_named(QTreeWidget& tree, const Text& caption) {
 
 QPoint spot_of(QTableView& grid, int row, int column) {
     const QModelIndex cell = grid.model()->index(row, column);
-    if (!cell.isValid()) throw std::runtime_error{"no such cell"};
+    if (!cell.isValid()) give_up("no such cell");
     grid.scrollTo(cell);
     return grid.visualRect(cell).center();
 }
@@ -109,8 +128,13 @@ Text entry_caption(const QAction& entry) {
 
 }  // namespace
 
-RobotDesktopHolder::RobotDesktopHolder() : desktop_{std::make_unique<RobotDesktop>()} {}
-RobotDesktopHolder::~RobotDesktopHolder() = default;
+RobotDesktopHolder::RobotDesktopHolder() : desktop_{std::make_unique<RobotDesktop>()} {
+    desks.push_back(desktop_.get());
+}
+
+RobotDesktopHolder::~RobotDesktopHolder() {
+    std::erase(desks, desktop_.get());
+}
 
 Clerk::Clerk() : TestStation{desktop_.get()} {
     sit_down();
@@ -145,11 +169,7 @@ Clerk& Clerk::act(std::function<void()> step) {
 }
 
 Clerk& Clerk::work(std::function<void()> step) {
-    if (box()) {
-        const std::string text = box()->text.toStdString();
-        act([this] { desktop_->box()->request_close(); });
-        throw std::runtime_error{"unexpected box: " + text};
-    }
+    if (box()) give_up("unexpected box: " + box()->text.toStdString());
     return act(std::move(step));
 }
 
@@ -183,7 +203,7 @@ Clerk& Clerk::type(const Text& text) {
 
 Clerk& Clerk::key(const Text& name, int times) {
     const QKeyCombination keys = QKeySequence{name}[0];
-    if (keys.key() == Qt::Key_unknown) throw std::runtime_error{"no such key: " + name.toStdString()};
+    if (keys.key() == Qt::Key_unknown) give_up("no such key: " + name.toStdString());
     while (times-- > 0) {
         work([=, this] {
             QKeyEvent press{QEvent::KeyPress, keys.key(), keys.keyboardModifiers(), name == "Space" ? " " : ""};
@@ -196,8 +216,7 @@ Clerk& Clerk::key(const Text& name, int times) {
 }
 
 Clerk& Clerk::press(const Text& button) {
-    QAbstractButton& found = needed(box() ? nullptr : button_named(active_window(), button),
-                                    box() ? button + ", under the box " + box()->text : button);
+    QAbstractButton& found = needed(box() ? nullptr : button_named(active_window(), button), button);
     return work([&found] { found.click(); });
 }
 
@@ -207,7 +226,7 @@ Clerk& Clerk::menu(const Text& entry) {
             if (entry_caption(*action) == entry) return work([action] { action->trigger(); });
         }
     }
-    throw std::runtime_error{"not in the menu bar: " + entry.toStdString()};
+    give_up("not in the menu bar: " + entry.toStdString());
 }
 
 Clerk& Clerk::click(const Text& field, int nth) {
@@ -221,7 +240,7 @@ Clerk& Clerk::choose(const Text& field, const Text& caption) {
     QComboBox& combo = needed(qobject_cast<QComboBox*>(&field_named(active_window(), field, 0)), field);
     int index = 0;
     while (index < combo.count() && combo.itemText(index).trimmed() != caption.trimmed()) ++index;
-    if (index == combo.count()) throw std::runtime_error{"no such choice: " + caption.toStdString()};
+    if (index == combo.count()) give_up("no such choice: " + caption.toStdString());
     work([&combo] { QTest::mousePress(&combo, Qt::LeftButton); });
     if (box()) return *this;
     work([&combo] { combo.hidePopup(); });
@@ -237,7 +256,7 @@ Clerk& Clerk::click_tab(const Text& caption) {
         if (tabs.tabText(at) != caption) continue;
         return work([&tabs, at] { QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(at).center()); });
     }
-    throw std::runtime_error{"no such tab: " + caption.toStdString()};
+    give_up("no such tab: " + caption.toStdString());
 }
 
 Clerk& Clerk::click_cell(int row, int column, int grid) {
@@ -260,7 +279,7 @@ Clerk& Clerk::click_header(const Text& title) {
         const QPoint spot{header.sectionViewportPosition(at) + header.sectionSize(at) / 2, header.height() / 2};
         return work([&header, spot] { QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, spot); });
     }
-    throw std::runtime_error{"no such column: " + title.toStdString()};
+    give_up("no such column: " + title.toStdString());
 }
 
 Clerk& Clerk::click_node(const Text& caption, int tree) {

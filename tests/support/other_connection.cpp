@@ -65,6 +65,18 @@ void ServerConnection::run(const Text& sql) {
     run_there(native_, sql);
 }
 
+// The engine takes no advisory lock of two numbers.
+ServerHold::ServerHold(const Text& database) : connection_{database} {
+    connection_.run(
+        "CREATE OR REPLACE FUNCTION public.until_let_go() RETURNS boolean LANGUAGE plpgsql AS $$ BEGIN"
+        " WHILE NOT pg_try_advisory_xact_lock_shared(1, 1) LOOP PERFORM pg_sleep(0.01); END LOOP; RETURN true; END $$");
+    connection_.run("SELECT pg_advisory_lock(1, 1)");
+}
+
+void ServerHold::let_go() {
+    connection_.run("SELECT pg_advisory_unlock_all()");
+}
+
 void run_on_server(const Text& sql) {
     static PGconn* const server = connected("postgres");
     run_there(server, sql);

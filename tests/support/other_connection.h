@@ -41,6 +41,27 @@ private:
     pg_conn* native_ = nullptr;
 };
 
+// Something that a statement of another workstation waits for on the server, for as long as the test holds it, however
+// slow the machine:
+//
+//   ServerHold hold{database};
+//   ... "UPDATE item SET global = 1 WHERE " + ServerHold::waited_for ...
+//   hold.let_go();
+//
+// The statement keeps running meanwhile, rather than waiting for a lock, which the engine would take for a busy
+// database and give up.
+class ServerHold {
+public:
+    // A condition that is true, once the hold is let go.
+    static constexpr const char* waited_for = "public.until_let_go()";
+
+    explicit ServerHold(const Text& database);
+    void let_go();
+
+private:
+    ServerConnection connection_;
+};
+
 // On the server's own database, as its administrator; a failure is refused in the server's words.
 void run_on_server(const Text& sql);
 

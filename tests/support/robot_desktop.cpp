@@ -40,10 +40,11 @@ void RobotDesktop::start(ScriptedUi& script) {
     main_window().show();
     // As on a real display, where the shortcuts of the menu bar and the focus are those of the active window.
     QApplication::setActiveWindow(&main_window());
-    fiber_.resume();
+    resume();
 }
 
 void RobotDesktop::stop() {
+    if (stopped_) return;
     for (int tries = 0; windows().size() > 1 && tries < 100; ++tries) {
         perform([this] {
             Window* const last = windows().back();
@@ -57,11 +58,19 @@ void RobotDesktop::stop() {
         std::abort();
     }
     perform([this] { static_cast<Floor*>(floor_)->done = true; });
+    stopped_ = true;
 }
 
 void RobotDesktop::perform(std::function<void()> step) {
+    if (stopped_) throw std::logic_error{"the robot's desk is closed"};
     step_ = std::move(step);
+    resume();
+}
+
+void RobotDesktop::resume() {
+    performing_ = true;
     fiber_.resume();
+    performing_ = false;
 }
 
 void RobotDesktop::idle() {
@@ -108,6 +117,17 @@ void RobotDesktop::pause(std::chrono::microseconds pause) {
 void RobotDesktop::show_wait(const Text& message) {
     told_ = message;
     Desktop::show_wait(message);
+}
+
+// The script hears of them too, for the tests that tell its polls for Esc apart.
+void RobotDesktop::begin_statement(bool hears_escape) {
+    Desktop::begin_statement(hears_escape);
+    if (script_) script_->begin_statement(hears_escape);
+}
+
+void RobotDesktop::end_statement() {
+    if (script_) script_->end_statement();
+    Desktop::end_statement();
 }
 
 MessageWindow* RobotDesktop::box() const {

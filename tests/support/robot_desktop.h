@@ -14,10 +14,12 @@ public:
     RobotDesktop();
 
     void start(ScriptedUi& script);
-    // Closes whatever is open, asking nothing.
+    // Closes whatever is open, asking nothing; after it, nothing more is performed.
     void stop();
     // Returns when the program next waits for the user.
     void perform(std::function<void()> step);
+    // Whether a step is being taken, and this is the program's stack.
+    bool is_performing() const { return performing_; }
 
     MessageWindow* box() const;
     // The active window or, under a box, the one that opened it. Null when there is none.
@@ -36,8 +38,11 @@ public:
     // system (Typist).
     void live_until(
         std::function<bool()> done, std::function<void()> first = [] {});
+    void begin_statement(bool hears_escape) override;
+    void end_statement() override;
 
 private:
+    void resume();
     void idle() override;
     void wait_on_floor();
 
@@ -47,6 +52,8 @@ private:
     Fiber fiber_;
     std::function<void()> step_;
     Window* floor_ = nullptr;
+    bool performing_ = false;
+    bool stopped_ = false;
 };
 
 }  // namespace qev

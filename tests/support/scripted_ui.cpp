@@ -41,6 +41,7 @@ void ScriptedUi::pause(std::chrono::microseconds pause) {
 
 void ScriptedUi::pause_told(const Text& message, std::chrono::microseconds pause) {
     waits.push_back(message);
+    paused_for.push_back(pause);
     if (pauses) std::this_thread::sleep_for(pause);
     if (!on_wait && waits_from_the_start) return;
     if (!on_wait) {

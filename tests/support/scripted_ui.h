@@ -22,6 +22,8 @@ public:
     std::vector<MessageBox> boxes;
     std::vector<Text> status_messages;
     std::vector<Text> waits;
+    // The pause that each wait asked for, whether or not it lasted.
+    std::vector<std::chrono::microseconds> paused_for;
     std::vector<FileRequest> file_requests;
     std::vector<Text> opened_outside;
     // Whether the desktop has a program for what it is handed.
@@ -33,7 +35,9 @@ public:
     static inline bool waits_from_the_start = false;
     // Whether a pause lasts as long as asked, as on a person's screen, rather than none.
     bool pauses = false;
-    // Asked at each poll for Esc. Without it, Esc is never pressed.
+    // Asked at each poll for Esc. Without it, Esc is never pressed. The engine polls too while it waits for a
+    // statement, as often as the machine is slow: a test that counts the program's own polls counts only those made
+    // while not in_statement().
     std::function<bool()> on_escape_poll;
     // Runs each time the window would be painted during a long run or a wait.
     std::function<void()> on_keep_alive;
@@ -55,7 +59,12 @@ public:
     void show_wait(const Text& message) override { told_ = message; }
     // A pause of a wait whose message has been told: noted in `waits`, and scripted by `on_wait`.
     void pause_told(const Text& message, std::chrono::microseconds pause);
+    void begin_statement(bool) override { ++statements_; }
+    void end_statement() override { --statements_; }
     Desktop& desktop() override { refuse("Este programa necesita una pantalla"); }
+
+    // Whether the program waits for a statement of the database.
+    bool in_statement() const { return statements_ > 0; }
 
 private:
     struct ExpectedBox {
@@ -64,6 +73,7 @@ private:
     };
 
     std::deque<ExpectedBox> expected_boxes_;
+    int statements_ = 0;
     std::deque<Text> files_;
     Text told_;
 };

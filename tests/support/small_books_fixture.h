@@ -32,8 +32,9 @@ struct SmallBooks : testing::Test {
         return {rows.begin(), rows.end()};
     }
 
+    // At the program's own poll, between two of its rows, wherever the engine also polls as it waits.
     void cancel_at_poll(int poll) {
-        here.ui.on_escape_poll = [poll]() mutable { return --poll == 0; };
+        here.ui.on_escape_poll = [this, poll]() mutable { return !here.ui.in_statement() && --poll == 0; };
         here.ui.expect_box("Cancela el programa (S/N)?", Answer::yes);
     }
 };

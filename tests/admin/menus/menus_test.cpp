@@ -136,7 +136,7 @@ TEST_F(Menus, TheSupervisorsRightsAreAddedToAUsersOwn) {
     clerk.db.insert_all(rights, {{1, 2, supervisor, 3}, {2, 1, supervisor}, {8, 8, supervisor}});
     clerk.launch("pgiveall").enter().expect_error("No existe el usuario");
 
-    clerk.ui.on_escape_poll = [] { return true; };
+    clerk.ui.on_escape_poll = [&] { return !clerk.ui.in_statement(); };
     clerk.launch("pgiveall").type("8\n").expect_question("Cancela el programa (S/N)?").no();
     clerk.expect_question("Cancela el programa (S/N)?").yes();
     EXPECT_EQ(rights_of(8), "2.1");

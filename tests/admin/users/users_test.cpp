@@ -126,7 +126,9 @@ TEST_F(Users, Retirement) {
 }
 
 TEST_F(Users, CodesStillRunAfterAYesToTheCancelQuestion) {
-    clerk.ui.on_escape_poll = [pressed = true]() mutable { return std::exchange(pressed, false); };
+    clerk.ui.on_escape_poll = [&, pressed = true]() mutable {
+        return !clerk.ui.in_statement() && std::exchange(pressed, false);
+    };
     clerk.launch("wusuario").expect_question("Cancela el programa (S/N)?").yes();
     EXPECT_EQ(clerk.column(2), (Row{"SUPERVISOR", "ANA", "JUAN"}));
     EXPECT_EQ(clerk.type("2\n").caption(), "Auditoría del Usuario");

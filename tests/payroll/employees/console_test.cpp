@@ -208,7 +208,8 @@ TEST_F(Console, ASpreadsheetThatNothingOpensIsKeptWhereTheClerkSays) {
     EXPECT_EQ(clerk.status(), "No se guardó la planilla");
 
     clerk.ui.desktop_opens = true;
-    clerk.ui.on_escape_poll = [] { return true; };
+    // Esc, pressed once, is heard while the rows are read or as they are written, as fast as the machine is.
+    clerk.ui.on_escape_poll = [pressed = false]() mutable { return !std::exchange(pressed, true); };
     clerk.choose("Emitir por", "Excel").confirm().expect_question("Cancela el programa (S/N)?").yes();
     EXPECT_EQ(clerk.ui.opened_outside.size(), 2u);
     EXPECT_EQ(clerk.status(), "Programa cancelado por el usuario");

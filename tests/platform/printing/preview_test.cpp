@@ -22,7 +22,8 @@ TEST(Preview, IsDrivenFromTheKeyboard) {
     Preview preview{ui, document, {.print = [] { refuse("Sin papel"); }}};
     preview.resize(1280, 650);
     preview.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&preview));
+    // However slow the machine; a minute at most.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&preview, 60'000));
     const auto page_after = [&](std::initializer_list<Qt::Key> keys) {
         for (const Qt::Key key : keys) QTest::keyClick(preview.focusWidget(), key);
         return preview.findChild<QSpinBox*>()->value();

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include "platform/tables/engine/sqlite_log.h"
@@ -12,7 +13,6 @@
 namespace qev {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 class TheLog : public TablesTest {
@@ -36,11 +36,9 @@ protected:
         while (length() <= bytes) there.db.insert_all(remark, remarks);
     }
 
-    // Stores rows on `shelf` on the other workstation, a few milliseconds apart, until the file of the log is cut back,
-    // for at most 20 s.
+    // Stores rows on `shelf` on the other workstation, a few milliseconds apart, until the file of the log is cut back.
     void write_until_cut_back(int shelf) {
-        const Clock::time_point began = Clock::now();
-        for (int line = 1; length() > engine::kept_log_bytes && Clock::now() - began < 20s; ++line) {
+        for (int line = 1; length() > engine::kept_log_bytes; ++line) {
             there.db.insert(item, {shelf, line});
             QThread::msleep(10);
         }
@@ -50,25 +48,17 @@ protected:
 };
 
 // A reading held open keeps the log from starting again while another workstation writes past that length. A third
-// workstation's look-up, opening and store wait neither for the reading nor for the log; once the reading ends, the
-// log is copied, starts again and its file is cut back.
+// workstation's look-up, opening and store wait neither for the reading nor for the log: one that waited for either
+// would wait for the reading to end, for ever here, or be told that it waits. Once the reading ends, the log is
+// copied, starts again and its file is cut back.
 TEST_F(TheLog, GrowsBesideALongReadingWithoutKeepingAnyoneWaitingAndIsCutBackOnceItEnds) {
     Desk clerk{folder};
     db.snapshot([&] {
         EXPECT_TRUE(db.rows(item).any());
         grow_it();
-        for (const auto& [what, work] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
-                 {"look-up", [&] { EXPECT_TRUE(clerk.db.exists(item, 1, 1)); }},
-                 {"opening", [&] { clerk.db.snapshot([&] { EXPECT_TRUE(clerk.db.rows(item).any()); }); }},
-                 {"store",
-                  [&] {
-                      clerk.db.insert(item, {2, 1});
-                  }},
-             }) {
-            const Clock::time_point started = Clock::now();
-            work();
-            EXPECT_LT(Clock::now() - started, 100ms) << what;
-        }
+        EXPECT_TRUE(clerk.db.exists(item, 1, 1));
+        clerk.db.snapshot([&] { EXPECT_TRUE(clerk.db.rows(item).any()); });
+        clerk.db.insert(item, {2, 1});
     });
     EXPECT_GT(length(), engine::long_log_bytes);
     // The copy is the copier's, beside the writers: each write asks for it, and the first after it cuts the file back.
@@ -87,18 +77,16 @@ TEST_F(TheLog, IsWaitedForByAReportForTheOldestReadingUnderWayItsPatienceAtMostN
     db.set_workstation("PEÑAROL");
     clerk.db.set_workstation("F05");
     const Text oldest_named = "El informe espera que el puesto PEÑAROL termine su lectura.";
-    std::vector<Clock::time_point> told;
     reporter.ui.on_wait = [&] {
-        told.push_back(Clock::now());
-        if (told.size() == 10) throw Cancelled{};
+        if (reporter.ui.waits.size() == 10) throw Cancelled{};
     };
     db.snapshot([&] {
         EXPECT_TRUE(db.rows(item).any());
         grow_it();
         EXPECT_THROW(reporter.db.before_long_reading(), Cancelled);
-        ASSERT_EQ(told.size(), 10U);
+        ASSERT_EQ(reporter.ui.waits.size(), 10U);
         EXPECT_THAT(reporter.ui.waits, testing::Each(oldest_named));
-        for (std::size_t at = 1; at < told.size(); ++at) EXPECT_LT(told[at] - told[at - 1], 100ms) << at;
+        EXPECT_THAT(reporter.ui.paused_for, testing::Each(testing::Le(100ms)));
 
         // Begun longer ago than the report's patience, beside a younger reading, it is waited for all the same.
         reporter.ui.waits.clear();
@@ -117,8 +105,9 @@ TEST_F(TheLog, IsWaitedForByAReportForTheOldestReadingUnderWayItsPatienceAtMostN
 }
 
 // A report that begins while the log is long and another program is in the middle of a long write lets it be for a
-// moment at most, and tells its clerk nothing; that write's commit, or the next, has the log start again once the
-// report's reading no longer needs it.
+// moment at most, and tells its clerk nothing: the test commits that write only after, so that a report that waited
+// for it would wait for ever. That write's commit, or the next, has the log start again once the report's reading no
+// longer needs it.
 TEST_F(TheLog, KeepsNoReportWaitingForALongWriteAndStartsAgainOnceTheReportsReadingEnds) {
     Desk reporter{folder};
     SqliteConnection writer{folder.path_of("qev.sqlite")};
@@ -129,9 +118,7 @@ TEST_F(TheLog, KeepsNoReportWaitingForALongWriteAndStartsAgainOnceTheReportsRead
     });
     ASSERT_TRUE(writer.run("BEGIN IMMEDIATE"));
     ASSERT_TRUE(writer.run("INSERT INTO item (shelf, code) VALUES (4, 1)"));
-    const Clock::time_point started = Clock::now();
     reporter.db.before_long_reading();
-    EXPECT_LT(Clock::now() - started, 5s);
     EXPECT_THAT(reporter.ui.waits, testing::IsEmpty());
     reporter.db.snapshot([&] {
         EXPECT_TRUE(reporter.db.rows(item).any());
@@ -174,7 +161,7 @@ TEST_F(TheLog, IsCopiedByACopierStartedAgainAfterItFailedAndWhatItMetIsTold) {
         grow_it(qint64{8} << 20);
         ASSERT_TRUE(QFile::rename(away, database));
     });
-    for (int tries = 0; tries < 100 && there.ui.status_messages.empty(); ++tries) {
+    while (there.ui.status_messages.empty()) {
         QCoreApplication::processEvents();
         QThread::msleep(10);
     }
@@ -188,16 +175,20 @@ TEST_F(TheLog, IsCopiedByACopierStartedAgainAfterItFailedAndWhatItMetIsTold) {
 }
 
 // Once a long reading ends, what the log gathered beside it can be copied into the file: however much that is, the
-// clerk who stores next waits no longer for it than for any store.
+// clerk who stores next does not copy it himself. Here the copier cannot open the file, and nothing of the log reaches
+// it.
 TEST_F(TheLog, IsCopiedAfterALongReadingBesideTheClerksRatherThanByTheNextOfThem) {
+    const Text database = folder.path_of("qev.sqlite"), away = database + ".fuera";
     Desk clerk{folder};
     db.snapshot([&] {
         EXPECT_TRUE(db.rows(item).any());
+        ASSERT_TRUE(QFile::rename(database, away));
         grow_it(8 * engine::long_log_bytes);
     });
-    const Clock::time_point started = Clock::now();
+    const qint64 before = QFileInfo{away}.size();
     clerk.db.insert(item, {2, 1});
-    EXPECT_LT(Clock::now() - started, 100ms);
+    EXPECT_EQ(QFileInfo{away}.size(), before);
+    ASSERT_TRUE(QFile::rename(away, database));
 }
 
 }  // namespace

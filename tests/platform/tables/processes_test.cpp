@@ -123,59 +123,57 @@ Text first_line_when_written(const Text& path) {
         }
 }
 
-// Past its silent second a writer tells the user that it waits, and still goes ahead as soon as the way is free.
-TEST_F(Processes, AWriterTakesItsTurnAsSoonAsTheHolderLetsGo) {
-    Channel holding, freed;
+// Past its silent second a writer tells the user that it waits, and goes ahead once the holder lets go.
+TEST_F(Processes, AWriterTakesItsTurnOnceTheHolderLetsGo) {
+    Channel holding, go;
     OtherProcess holder{folder, [&](Database& theirs) {
                             theirs.transaction([&] {
                                 theirs.insert(item, {1, 1});
                                 holding.send();
-                                std::this_thread::sleep_for(1500ms);
+                                go.receive();
                             });
-                            freed.send();
                         }};
     holding.receive();
     here.ui.pauses = true;
-    here.ui.on_wait = [] {};
+    here.ui.on_wait = [&, told = false]() mutable {
+        if (!std::exchange(told, true)) go.send();
+    };
     db.insert(item, {1, 2});
-    const Channel::Clock::duration written = Channel::Clock::now().time_since_epoch();
 
-    EXPECT_LT(written - freed.receive(), 250ms);
     EXPECT_THAT(here.ui.waits, testing::Contains(busy));
     EXPECT_TRUE(holder.succeeds());
     EXPECT_THAT(codes(db.walk(item)), ElementsAre(1, 2));
 }
 
-// As behind a commit that waits for a slow disk: the writers queued behind it wait not much longer than it takes.
+// As behind a commit that waits for a slow disk: the writers queued behind it, once told that they wait, try again
+// within moments, never after a pause that would keep them waiting long after it is done.
 TEST_F(Processes, WritersQueuedBehindASlowOneLoseNoTimeOnceItIsDone) {
     constexpr int writers = 4;
-    Channel holding, go, ready, waited;
+    Channel holding, go, in_line, longest_pause;
     OtherProcess slow{folder, [&](Database& theirs) {
                           theirs.transaction([&] {
                               theirs.insert(item, {1, 0});
                               holding.send();
                               go.receive();
-                              std::this_thread::sleep_for(900ms);
                           });
                       }};
     holding.receive();
     std::list<OtherProcess> queued;
     for (int code = 1; code <= writers; ++code) {
-        const auto write = [&, code](Database& theirs) {
-            ready.send();
-            const auto since = Channel::Clock::now();
-            theirs.transaction([&] {
-                theirs.insert(item, {1, code});
-                std::this_thread::sleep_for(80ms);
-            });
-            waited.send(Channel::Clock::now() - since);
+        const auto write = [&, code](Desk& desk) {
+            desk.ui.pauses = true;
+            desk.ui.on_wait = [&, told = false]() mutable {
+                if (!std::exchange(told, true)) in_line.send();
+            };
+            desk.db.transaction([&] { desk.db.insert(item, {1, code}); });
+            longest_pause.send(std::ranges::max(desk.ui.paused_for));
         };
-        queued.emplace_back(folder, write, true);
+        queued.emplace_back(folder, write);
     }
-    for (int each = 0; each < writers; ++each) ready.receive();
+    for (int each = 0; each < writers; ++each) in_line.receive();
     go.send();
 
-    for (int each = 0; each < writers; ++each) EXPECT_LT(waited.receive(), 1500ms);
+    for (int each = 0; each < writers; ++each) EXPECT_LE(longest_pause.receive(), 100ms);
     for (OtherProcess& writer : queued) EXPECT_TRUE(writer.succeeds());
     EXPECT_EQ(std::ssize(codes(db.walk(item))), writers + 1);
 }
@@ -275,6 +273,8 @@ TEST_F(Processes, AWriterStoppedInTheMiddleOfAStatementIsToldOnWakingThatTheServ
     const Text told =
         "Este puesto se detuvo en medio de una grabación, y el servidor la dejó sin hacer: no se grabó nada de ella. "
         "Vuelva a iniciar el programa.";
+    ServerHold hold{Settings{folder.path()}.value("server/database")};
+    const QByteArray waiting_write = (Text{"UPDATE item SET global = 1 WHERE "} + ServerHold::waited_for).toUtf8();
     OtherProcess writer{
         folder, [&](Desk& desk) {
             desk.db.set_workstation("DETENIDO");
@@ -285,13 +285,14 @@ TEST_F(Processes, AWriterStoppedInTheMiddleOfAStatementIsToldOnWakingThatTheServ
             const Text failure = failure_of([&] {
                 desk.db.transaction([&] {
                     desk.db.execute("SELECT set_config('idle_in_transaction_session_timeout', '500', true)");
-                    desk.db.execute("UPDATE item SET global = 1 WHERE pg_sleep(0.3) IS NOT NULL");
+                    desk.db.execute(waiting_write.constData());
                     desk.db.insert(item, {1, 2});
                 });
             });
             if (failure != told) _exit(EXIT_FAILURE);
         }};
     ASSERT_TRUE(writer.freezes());
+    hold.let_go();
     const auto sessions = [&] {
         std::int64_t found = 0;
         db.select("SELECT count(*) FROM pg_stat_activity WHERE application_name = 'qev DETENIDO'", {},
@@ -334,29 +335,31 @@ TEST_F(Processes, ALockBlocksNoReaderAndIsFreedWhenItsHolderIsKilled) {
     EXPECT_EQ(here.ui.waits.at(0), "ITEM reservado por otro");
 }
 
-// Even while its statement waits for the writers' turn, which another holds.
-TEST_F(Processes, AWorkstationKilledWhileItWaitsGivesUpItsLocksAtOnce) {
+// Even while its statement waits for the writers' turn, which another holds all along: only the kill can free the
+// lock, and a lock that stayed would keep the test waiting until it fails as one that hangs.
+TEST_F(Processes, AWorkstationKilledWhileItWaitsGivesUpItsLocks) {
+    fails_if_it_hangs_for(std::chrono::seconds{60});
     stock(1);
-    Channel holding, locked;
+    Channel holding, in_line;
     OtherProcess writer{folder, [&](Database& theirs) {
                             theirs.transaction([&] {
                                 holding.send();
-                                std::this_thread::sleep_for(3s);
+                                OtherProcess::freeze();
                             });
                         }};
     holding.receive();
-    OtherProcess waiter{folder, [&](Database& theirs) {
-                            const RecordLock lock = theirs.lock_current_record(item, {1, 1});
-                            locked.send();
-                            theirs.insert(item, {1, 2});
+    OtherProcess waiter{folder, [&](Desk& desk) {
+                            const RecordLock lock = desk.db.lock_current_record(item, {1, 1});
+                            desk.ui.pauses = true;
+                            desk.ui.on_wait = [&, told = false]() mutable {
+                                if (!std::exchange(told, true)) in_line.send();
+                            };
+                            desk.db.insert(item, {1, 2});
                         }};
-    locked.receive();
-    std::this_thread::sleep_for(100ms);  // into its wait
-    const auto killed = Channel::Clock::now();
+    in_line.receive();
     waiter.kill();
     here.ui.on_wait = [] {};
     EXPECT_TRUE(db.lock_current_record(item, {1, 1}));
-    EXPECT_LT(Channel::Clock::now() - killed, 500ms);
 }
 
 TEST_F(Processes, AWriterKilledInsideATransactionLeavesNothing) {

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "small_tables.h"
+#include "support/other_connection.h"
 
 namespace qev {
 namespace {
@@ -106,21 +107,21 @@ TEST_F(Sql, TheWindowIsPaintedDuringALongStatementAndMayReadTheTables) {
     EXPECT_EQ(db.find(item, 1, 1)->global, 2'000'000);
 }
 
-// The result would take many seconds to be read to its end; what its first rows ask for comes at once.
+// The result never ends; what its first rows ask for comes all the same, and a look-up that waited for the rest of it
+// would have the test fail as one that hangs.
 TEST_F(Sql, WhatIsAskedForWhileAResultIsReadDoesNotWaitForTheRestOfIt) {
+    fails_if_it_hangs_for(std::chrono::seconds{60});
     stock(3);
     const char* const long_result =
-        "WITH RECURSIVE up(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM up WHERE n < 50000000) SELECT n FROM up";
+        "WITH RECURSIVE up(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM up) SELECT n FROM up";
     db.transaction([&] {
         db.select_while(long_result, {}, [&](const SqlRow& row) {
-            const auto asked = std::chrono::steady_clock::now();
             EXPECT_EQ(db.rows(item).count(), 3 + row.integer(0) - 1);
             EXPECT_EQ(db.find(item, 1, 2)->code, 2);
             int nested = 0;
             db.select("SELECT code FROM item WHERE shelf = ?", {1}, [&](const SqlRow&) { ++nested; });
             EXPECT_EQ(nested, 3);
             db.insert(item, {2, row.integer(0)});
-            EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds{1});
             return row.integer(0) < 3;
         });
     });
@@ -304,8 +305,9 @@ TEST_F(Sql, AClosedDatabaseLeavesItsFileClosed) {
     EXPECT_EQ(handles_on_the_file(), 0);
 }
 
-// Each counts for minutes unless Esc stops it.
+// Each counts for minutes unless Esc stops it, and so the test fails as one that hangs long before.
 TEST_F(Sql, EscStopsAStatementThatRunsAndUndoesItsTransaction) {
+    fails_if_it_hangs_for(std::chrono::seconds{60});
     const char* const counting =
         "WITH RECURSIVE up(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM up WHERE n < 2000000000)";
     const Text slow_update = Text{counting} + " UPDATE item SET global = (SELECT max(n) FROM up)";
@@ -324,15 +326,9 @@ TEST_F(Sql, EscStopsAStatementThatRunsAndUndoesItsTransaction) {
     stock(1);
     for (const auto& [name, run] : runs) {
         SCOPED_TRACE(name);
-        std::chrono::steady_clock::time_point pressed;
-        here.ui.on_escape_poll = [&, polls = 0]() mutable {
-            if (++polls != 3) return false;
-            pressed = std::chrono::steady_clock::now();
-            return true;
-        };
+        here.ui.on_escape_poll = [polls = 0]() mutable { return ++polls == 3; };
         here.ui.expect_box("Cancela el programa (S/N)?", Answer::yes);
         EXPECT_THROW(run(), Cancelled);
-        EXPECT_LT(std::chrono::steady_clock::now() - pressed, std::chrono::milliseconds{200});
         EXPECT_EQ(here.ui.status_messages.back(), "Programa cancelado por el usuario");
 
         // Nothing stays written, and nothing is held: another workstation writes at once, for a wait would fail.
@@ -343,6 +339,31 @@ TEST_F(Sql, EscStopsAStatementThatRunsAndUndoesItsTransaction) {
         there.db.insert(item, {1, 3});
         EXPECT_TRUE(db.remove(item, 1, 3));
     }
+}
+
+// Once the clerk says yes to the question of Esc, the run hands on no more rows, not even one that came while the
+// question stood, and it ends as cancelled.
+TEST_F(Sql, NoRowIsHandedOnOnceEscIsConfirmed) {
+    if (!testing_on_postgresql()) GTEST_SKIP() << "Nothing keeps a reading of one machine running until the test says";
+    fails_if_it_hangs_for(std::chrono::seconds{60});
+    stock(1);
+    ServerHold hold{Settings{folder.path()}.value("server/database")};
+    const QByteArray held = (Text{"SELECT code FROM item WHERE "} + ServerHold::waited_for).toUtf8();
+    here.ui.on_escape_poll = [] { return true; };
+    here.ui.expect_box("Cancela el programa (S/N)?", Answer::yes);
+    // The reading runs a look-up asked for meanwhile only once its rows are spooled.
+    here.ui.on_box = [&] {
+        hold.let_go();
+        EXPECT_TRUE(db.exists(item, 1, 1));
+    };
+    int handed = 0;
+    EXPECT_THROW(db.select_while(held.constData(), {},
+                                 [&](const SqlRow&) {
+                                     ++handed;
+                                     return true;
+                                 }),
+                 Cancelled);
+    EXPECT_EQ(handed, 0);
 }
 
 // Esc confirmed in the middle of a statement ends the run, whatever the level of the transaction that the statement

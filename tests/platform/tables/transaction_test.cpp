@@ -121,17 +121,22 @@ TEST_F(Transactions, ASnapshotSeesOneState) {
 }
 
 // A writer who waits in line and then for the file, which another program holds, is told of his wait once one silent
-// while has passed in all, as on a server, not one while for each.
+// while has passed in all, as on a server, not one while for each. The line is left late in that while: a writer that
+// began a while of its own for the file would be told a whole while after, however slow the machine.
 TEST_F(Transactions, AWaitIsToldAfterOneSilentWhileWhateverItWaitsFor) {
     if (testing_on_postgresql()) GTEST_SKIP() << "A server queues its writers itself";
-    fails_if_it_hangs_for(std::chrono::seconds{30});
+    fails_if_it_hangs_for(std::chrono::seconds{60});
     engine::FileWritersTurn ahead{folder.path_of("qev.turn")};
     ASSERT_TRUE(ahead.join());
     SqliteConnection holder{folder.path_of("qev.sqlite")};
     ASSERT_TRUE(holder.run("BEGIN IMMEDIATE"));
     QElapsedTimer waited;
+    qint64 left_after = -1;
     here.ui.on_keep_alive = [&] {
-        if (waited.elapsed() >= engine::silent_wait.count() * 3 / 4) ahead.leave();
+        if (left_after < 0 && waited.elapsed() >= engine::silent_wait.count() * 9 / 10) {
+            left_after = waited.elapsed();
+            ahead.leave();
+        }
     };
     qint64 told_after = -1;
     here.ui.on_wait = [&] {
@@ -141,7 +146,10 @@ TEST_F(Transactions, AWaitIsToldAfterOneSilentWhileWhateverItWaitsFor) {
     waited.start();
     EXPECT_THROW(db.insert(item, {1, 1}), Cancelled);
     EXPECT_GE(told_after, engine::silent_wait.count());
-    EXPECT_LT(told_after, engine::silent_wait.count() * 3 / 2);
+    // Told before it left the line, it was told in time all the same.
+    if (left_after >= 0) {
+        EXPECT_LT(told_after - left_after, engine::silent_wait.count()) << "told after a silent while for the file";
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/tables/engine/locks.h"
 #include "small_tables.h"
 #include "support/manual_clock.h"
+#include "support/other_connection.h"
 
 namespace qev {
 namespace {
@@ -196,11 +197,13 @@ TEST_F(Typed, AReadersLockMakesNoWriterWaitNorARecordLookHeld) {
 // The console's change takes the writers' turn on a connection of its own, which carries the workstation's name as
 // every other of its connections does.
 TEST_F(Typed, TheWaitForAChangeOfTheConsoleNamesItsWorkstation) {
-    fails_if_it_hangs_for(std::chrono::seconds{20});
+    fails_if_it_hangs_for(std::chrono::seconds{60});
+    ServerHold hold{settings.value("server/database")};
     std::thread change{[&] {
         Desk there{folder};
         there.db.set_workstation("CONSOLA Ñ");
-        there.db.change_typed(settings, "UPDATE item SET global = 1 WHERE pg_sleep(3) IS NOT NULL", [](Database&) {});
+        there.db.change_typed(settings, Text{"UPDATE item SET global = 1 WHERE "} + ServerHold::waited_for,
+                              [](Database&) {});
     }};
     const auto running = [&] {
         std::int64_t found = 0;
@@ -213,6 +216,7 @@ TEST_F(Typed, TheWaitForAChangeOfTheConsoleNamesItsWorkstation) {
     while (!running()) std::this_thread::sleep_for(std::chrono::milliseconds{20});
     here.ui.on_wait = [] { throw Cancelled{}; };
     EXPECT_THROW(db.insert(item, {3, 1}), Cancelled);
+    hold.let_go();
     change.join();
     EXPECT_THAT(here.ui.waits,
                 ElementsAre("Base de datos ocupada por otro usuario. Reintentando... (Esc cancela) Espera al puesto "

@@ -119,8 +119,10 @@ void Connection::stream(std::span<const Statement> statements, const RowsHandler
             settle(fetching);
         });
         const std::function<void()> idle = [this, may_be_stopped] { listen(may_be_stopped); };
+        // The question of Esc may stand while a row comes; once it is answered yes, that row is not handed on either.
+        const auto going_on = [this] { return !cancel_confirmed_ && !gave_up_; };
         std::vector<QVariant> cells;
-        while (!cancel_confirmed_ && !gave_up_ && spool.next(cells, idle) && each(cells)) continue;
+        while (going_on() && spool.next(cells, idle) && going_on() && each(cells)) continue;
     }
     finish(fetching, may_be_stopped);
 }
