@@ -197,7 +197,8 @@ TEST_F(KilledClerks, ClaimTheirNamesAgainAtOnceAfterAKill) {
     const auto running = [&] {
         if (!testing_on_postgresql()) return true;
         std::int64_t found = 0;
-        here.db.select("SELECT count(*) FROM pg_stat_activity WHERE state = 'active' AND query LIKE 'SELECT pg_sleep%'",
+        here.db.select("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND state = 'active' "
+                       "AND query LIKE 'SELECT pg_sleep%'",
                        {}, [&](const SqlRow& row) { found = row.big_integer(0); });
         return found > 0;
     };

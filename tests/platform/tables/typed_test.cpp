@@ -208,7 +208,8 @@ TEST_F(Typed, TheWaitForAChangeOfTheConsoleNamesItsWorkstation) {
     const auto running = [&] {
         std::int64_t found = 0;
         db.select(
-            "SELECT count(*) FROM pg_stat_activity WHERE pid <> pg_backend_pid() AND state = 'active' AND "
+            "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND pid <> pg_backend_pid() AND "
+            "state = 'active' AND "
             "starts_with(query, 'UPDATE item SET global = 1')",
             {}, [&](const SqlRow& row) { found = row.integer(0); });
         return found > 0;
