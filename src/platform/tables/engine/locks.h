@@ -27,8 +27,8 @@ class LockBoard {
 public:
     virtual ~LockBoard() = default;
 
-    // Never waits: answers false, and changes nothing, when another workstation is in the way, or waits for the lock
-    // in its line ahead of this one.
+    // Never waits: answers false, and changes nothing, when another workstation is in the way, or, to one that does not
+    // hold the lock yet, when another waits for it in its line ahead of this one.
     virtual bool change(LockId id, LockMode from, LockMode to) = 0;
     // Whether another workstation holds it, in either mode. Takes nothing, so that asking is never in anybody's way.
     virtual bool held_elsewhere(LockId id) = 0;

@@ -36,9 +36,9 @@ public:
         : connection_{connection}, scope_{scope_of(schema)}, reader_{reader} {}
 
     bool change(LockId id, LockMode from, LockMode to) override {
-        // Giving up the exclusive mode for the shared one comes before nobody.
+        // Who holds the lock already, as one who comes to change its mode, is waited for by the line, not in it.
         const auto take = [&] {
-            return to > from ? take_in_turn(id, to) : call("pg_try_advisory_lock" + suffix(to), id);
+            return from == LockMode::none ? take_in_turn(id, to) : call("pg_try_advisory_lock" + suffix(to), id);
         };
         if (to != LockMode::none && !take() && !(end_readers() && take())) return false;
         if (from != LockMode::none) call("pg_advisory_unlock" + suffix(from), id);

@@ -76,7 +76,8 @@ void RangeLocks::fail() const {
 FileLockBoard::FileLockBoard(const Text& path) : file_{path, "el archivo de reservas"} {}
 
 bool FileLockBoard::change(LockId id, LockMode from, LockMode to) {
-    if (to > from) {
+    // Who holds the lock already, as one who comes to change its mode, is waited for by the line, not in it.
+    if (from == LockMode::none && to != LockMode::none) {
         const off_t door = door_of(id);
         if (is_waited_for(door, place_ && place_->door == door ? place_->number : most_places)) return false;
     }
