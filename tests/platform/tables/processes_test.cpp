@@ -308,6 +308,87 @@ TEST_F(Processes, AWriterStoppedInTheMiddleOfAStatementIsToldOnWakingThatTheServ
     EXPECT_EQ(db.find(item, 1, 1)->global, 0);
 }
 
+// However the way comes free: here the last to come tries at the very moment that the holder lets go, and the first
+// waits for the record inside its write, seldom trying meanwhile, as a person's screen does.
+TEST_F(Processes, ThoseWhoWaitForARecordTakeItInTheOrderInWhichTheyCame) {
+    stock(1);
+    Channel holding, go, gone, in_line, taken;
+    OtherProcess holder{folder, [&](Database& theirs) {
+                            RecordLock lock = theirs.lock_current_record(item, {1, 1});
+                            holding.send();
+                            go.receive();
+                            lock.release();
+                            gone.send();
+                        }};
+    holding.receive();
+    const auto waiter = [&](int order, bool writing) {
+        return [&, order, writing](Desk& desk) {
+            bool told = false;
+            desk.ui.on_wait = [&] {
+                if (std::exchange(told, true)) return;
+                in_line.send();
+                if (!writing) gone.receive();
+            };
+            const auto take = [&] {
+                const RecordLock lock = desk.db.lock_current_record(item, {1, 1});
+                taken.send(Channel::Clock::duration{order});
+            };
+            writing ? desk.db.transaction(take) : take();
+        };
+    };
+    OtherProcess first{folder, waiter(1, true), true};
+    in_line.receive();
+    OtherProcess last{folder, waiter(2, false), true};
+    in_line.receive();
+    go.send();
+
+    EXPECT_EQ(taken.receive().count(), 1);
+    EXPECT_EQ(taken.receive().count(), 2);
+    for (OtherProcess* party : {&holder, &first, &last}) EXPECT_TRUE(party->succeeds());
+}
+
+// One who waits and presses Esc, and stays, holds up none who came after it.
+TEST_F(Processes, OneWhoStopsWaitingForARecordLeavesItsLine) {
+    stock(1);
+    Channel holding, go, gone, in_line, left, ended;
+    OtherProcess holder{folder, [&](Database& theirs) {
+                            RecordLock lock = theirs.lock_current_record(item, {1, 1});
+                            holding.send();
+                            go.receive();
+                            lock.release();
+                            gone.send();
+                        }};
+    holding.receive();
+    OtherProcess stopped{folder, [&](Desk& desk) {
+                             desk.ui.on_wait = [&] {
+                                 in_line.send();
+                                 throw Cancelled{};
+                             };
+                             try {
+                                 const RecordLock lock = desk.db.lock_current_record(item, {1, 1});
+                             } catch (const Cancelled&) {
+                                 left.send();
+                                 ended.receive();
+                             }
+                         }};
+    in_line.receive();
+    left.receive();
+    std::optional<Channel::Clock::time_point> freed;
+    here.ui.pauses = true;
+    here.ui.on_wait = [&] {
+        if (!freed) {
+            go.send();
+            gone.receive();
+            freed = Channel::Clock::now();
+        }
+        if (Channel::Clock::now() - *freed > 10s) throw Cancelled{};
+    };
+    EXPECT_TRUE(db.lock_current_record(item, {1, 1}));
+    EXPECT_LT(Channel::Clock::now() - *freed, 1s);
+    ended.send();
+    for (OtherProcess* party : {&holder, &stopped}) EXPECT_TRUE(party->succeeds());
+}
+
 // Whatever number the writers' line holds, the largest included, a line with nobody in it starts again from 0, so
 // that no number keeps a writer out.
 TEST_F(Processes, NoNumberFoundInTheWritersLineKeepsAWriterOut) {

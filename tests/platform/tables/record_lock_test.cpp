@@ -55,6 +55,17 @@ TEST_F(RecordLocks, AWholeTableWaitsForItsRowsAndLeavesOwnLocksAsTheyWere) {
     EXPECT_THROW(there.db.lock_all_records(item), Cancelled);
 }
 
+// Those who wait for the whole table wait for who holds a row of it, who takes the whole table before them.
+TEST_F(RecordLocks, WhoHoldsARowTakesTheWholeTableAheadOfThoseWhoWaitForIt) {
+    RecordLock own = db.try_lock(item, {1, 1});
+    there.ui.on_wait = [&] {
+        if (!own) return;
+        EXPECT_TRUE(db.lock_all_records(item));
+        own.release();
+    };
+    EXPECT_TRUE(there.db.lock_all_records(item));
+}
+
 TEST_F(RecordLocks, ATransactionStepsBackSoThatTheHolderCanWrite) {
     RecordLock theirs = there.db.try_lock(item, {1, 1});
     here.ui.on_wait = [&] {

@@ -69,8 +69,11 @@ RecordLock Locks::try_lock(const LockRequest& request) {
 }
 
 bool Locks::held_elsewhere(const LockRequest& request) {
-    return board_->held_elsewhere(request.key ? row_id(*request.table, *request.key)
-                                              : lock_id({request.table->name()}));
+    return board_->held_elsewhere(id_of(request));
+}
+
+LockId Locks::id_of(const LockRequest& request) {
+    return request.key ? row_id(*request.table, *request.key) : lock_id({request.table->name()});
 }
 
 void Locks::set_keeping(bool keeping) noexcept {

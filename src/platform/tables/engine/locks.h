@@ -27,12 +27,22 @@ class LockBoard {
 public:
     virtual ~LockBoard() = default;
 
-    // Never waits: answers false, and changes nothing, when another workstation is in the way.
+    // Never waits: answers false, and changes nothing, when another workstation is in the way, or, to one that does not
+    // hold the lock yet, when another waits for it in its line ahead of this one.
     virtual bool change(LockId id, LockMode from, LockMode to) = 0;
     // Whether another workstation holds it, in either mode. Takes nothing, so that asking is never in anybody's way.
     virtual bool held_elsewhere(LockId id) = 0;
     // How long the locks of a workstation killed may outlive it, until the database has seen it go.
     virtual std::chrono::milliseconds lingering() const = 0;
+
+    // Those who wait for a lock stand in its line, in the order in which they came, so that however many wait and
+    // however the way comes free, the first of them takes it, and no newcomer. A workstation waits in one line at
+    // most, and its place goes with it when it dies. Answers false, taking no place, while another is at the line's
+    // door; a workstation already in that line keeps its place.
+    virtual bool join_line(LockId id) = 0;
+    // Whether nobody who came before waits in the line, or there is no line.
+    virtual bool is_first_in_line() = 0;
+    virtual void leave_line() noexcept = 0;
 };
 
 // The line in which writers take turns, in the order in which they ask, and who holds the turn. A place in it goes
@@ -70,6 +80,11 @@ public:
     bool holds_any() const { return !claims_.empty(); }
     std::chrono::milliseconds lingering() const { return board_->lingering(); }
 
+    // The line of those who wait for what `request` names (LockBoard).
+    bool join_line(const LockRequest& request) { return board_->join_line(id_of(request)); }
+    bool is_first_in_line() { return board_->is_first_in_line(); }
+    void leave_line() noexcept { board_->leave_line(); }
+
     // During a transaction no lock is given up, since others could not yet see what was written under it.
     void set_keeping(bool keeping) noexcept;
     // Of a write undone while its clerk was asked: lets go of every lock taken since keeping began, those that the run
@@ -87,6 +102,7 @@ private:
     };
     struct Hold;
 
+    static LockId id_of(const LockRequest& request);
     bool acquire(LockId id, LockMode mode);
     void release(LockId id, LockMode mode) noexcept;
     void give_up_unneeded(LockId id) noexcept;

@@ -2,6 +2,9 @@
 // writers' turn that one of them stands for.
 #include "platform/tables/engine/postgresql.h"
 
+#include <limits>
+#include <optional>
+
 #include "platform/tables/engine/backend.h"
 #include "platform/tables/engine/postgresql_engine.h"
 #include "platform/tables/engine/postgresql_session.h"
@@ -33,9 +36,11 @@ public:
         : connection_{connection}, scope_{scope_of(schema)}, reader_{reader} {}
 
     bool change(LockId id, LockMode from, LockMode to) override {
-        if (to != LockMode::none && !call("pg_try_advisory_lock" + suffix(to), id) &&
-            !(end_readers() && call("pg_try_advisory_lock" + suffix(to), id)))
-            return false;
+        // Who holds the lock already, as one who comes to change its mode, is waited for by the line, not in it.
+        const auto take = [&] {
+            return from == LockMode::none ? take_in_turn(id, to) : call("pg_try_advisory_lock" + suffix(to), id);
+        };
+        if (to != LockMode::none && !take() && !(end_readers() && take())) return false;
         if (from != LockMode::none) call("pg_advisory_unlock" + suffix(from), id);
         return true;
     }
@@ -55,8 +60,72 @@ public:
     // moment longer in a busy office.
     std::chrono::milliseconds lingering() const override { return std::chrono::seconds{2}; }
 
+    // The places of a line are advisory locks on two integers: 32 bits of the lock's id, so that two locks whose bits
+    // are alike share a line, which only has the one wait behind the other, and the place's number, one past the
+    // highest held. The server counts a place under both halves, apart from the locks on a bigint.
+    bool join_line(LockId id) override {
+        const qint64 line = line_of(id);
+        if (place_ && place_->line == line) return true;
+        leave_line();
+        const Statement highest{
+            Text{"SELECT coalesce(max(CAST(objid AS bigint)) + 1, 0) FROM pg_locks WHERE "} + places_of_line, {line}};
+        // Another may take the same number meanwhile, and is then ahead.
+        for (qint64 number = connection_.fetch(highest).at(0).toLongLong();; ++number) {
+            const Statement taking{"SELECT pg_try_advisory_lock(CAST(? AS integer), CAST(? AS integer))",
+                                   {qint64{static_cast<qint32>(line)}, number}};
+            if (connection_.fetch(taking).at(0).toBool()) {
+                place_ = Place{line, number};
+                return true;
+            }
+        }
+    }
+
+    bool is_first_in_line() override {
+        if (!place_) return true;
+        const Statement ahead{
+            Text{"SELECT count(*) FROM pg_locks WHERE "} + places_of_line + " AND CAST(objid AS bigint) < ?",
+            {place_->line, place_->number}};
+        return connection_.fetch(ahead).at(0).toLongLong() == 0;
+    }
+
+    void leave_line() noexcept override {
+        if (!place_) return;
+        try {
+            connection_.fetch({"SELECT pg_advisory_unlock(CAST(? AS integer), CAST(? AS integer))",
+                               {qint64{static_cast<qint32>(place_->line)}, place_->number}});
+            place_.reset();
+        } catch (...) {
+            // A transaction that the server has dropped runs nothing until it is undone, and the write that it was
+            // leaves the line again then. A lost server has dropped the place already.
+        }
+    }
+
 private:
+    struct Place {
+        qint64 line;
+        qint64 number;
+    };
+    // Those held in the line that is the first value, as the server lists them.
+    static constexpr const char* places_of_line =
+        "locktype = 'advisory' AND granted AND objsubid = 2 AND CAST(classid AS bigint) = CAST(? AS bigint)"
+        " AND database = (SELECT oid FROM pg_database WHERE datname = current_database())";
+
     static Text suffix(LockMode mode) { return mode == LockMode::shared ? "_shared" : ""; }
+
+    // The line's 32 bits as the server lists them, unsigned.
+    qint64 line_of(LockId id) const { return static_cast<qint64>(static_cast<quint64>(id ^ scope_) & 0xFFFF'FFFFU); }
+
+    // Refused while anybody who came before waits in the lock's line, as any newcomer is while anybody waits there.
+    bool take_in_turn(LockId id, LockMode mode) {
+        const qint64 line = line_of(id);
+        const qint64 before = place_ && place_->line == line ? place_->number : std::numeric_limits<qint32>::max();
+        const Statement statement{
+            Text{"SELECT CASE WHEN EXISTS (SELECT FROM pg_locks WHERE %1 AND CAST(objid AS bigint) < ?) THEN false "
+                 "ELSE pg_try_advisory_lock%2(CAST(? AS bigint)) END"}
+                .arg(places_of_line, suffix(mode)),
+            {line, before, qint64{id ^ scope_}}};
+        return connection_.fetch(statement).at(0).toBool();
+    }
 
     bool call(const Text& function, LockId id) {
         const Statement statement{Text{"SELECT %1(CAST(? AS bigint))"}.arg(function), {qint64{id ^ scope_}}};
@@ -68,6 +137,7 @@ private:
     Connection& connection_;
     LockId scope_;
     Text reader_;
+    std::optional<Place> place_;
 };
 
 // The server keeps the writers' line itself: a writer joins it as its transaction begins, by the advisory lock that

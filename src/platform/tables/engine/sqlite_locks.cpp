@@ -75,7 +75,12 @@ void RangeLocks::fail() const {
 
 FileLockBoard::FileLockBoard(const Text& path) : file_{path, "el archivo de reservas"} {}
 
-bool FileLockBoard::change(LockId id, LockMode, LockMode to) {
+bool FileLockBoard::change(LockId id, LockMode from, LockMode to) {
+    // Who holds the lock already, as one who comes to change its mode, is waited for by the line, not in it.
+    if (from == LockMode::none && to != LockMode::none) {
+        const off_t door = door_of(id);
+        if (is_waited_for(door, place_ && place_->door == door ? place_->number : most_places)) return false;
+    }
     const short type = to == LockMode::exclusive ? F_WRLCK : to == LockMode::shared ? F_RDLCK : F_UNLCK;
     if (file_.set(type, id)) return true;
     if (RangeLocks::is_held(errno)) return false;
@@ -84,6 +89,43 @@ bool FileLockBoard::change(LockId id, LockMode, LockMode to) {
 
 bool FileLockBoard::held_elsewhere(LockId id) {
     return !file_.is_free(id);
+}
+
+bool FileLockBoard::join_line(LockId id) {
+    const off_t door = door_of(id);
+    if (place_ && place_->door == door) return true;
+    leave_line();
+    if (!file_.set(F_WRLCK, door)) {
+        if (RangeLocks::is_held(errno)) return false;
+        file_.fail();
+    }
+    const auto closing = qScopeGuard([&] { file_.set(F_UNLCK, door); });
+    // The system names any one held byte of a range, so the search goes on above each found.
+    off_t number = 0;
+    while (const std::optional<off_t> held = file_.held_within(door + 1 + number, most_places - number))
+        number = *held - door;
+    // A place may still be held by a workstation that was let in as the search went on.
+    while (!file_.set(F_WRLCK, door + 1 + number)) {
+        if (!RangeLocks::is_held(errno)) file_.fail();
+        require(++number < most_places, "Hay demasiados puestos esperando el mismo registro.");
+    }
+    place_ = Place{door, number};
+    return true;
+}
+
+bool FileLockBoard::is_first_in_line() {
+    return !place_ || !is_waited_for(place_->door, place_->number);
+}
+
+void FileLockBoard::leave_line() noexcept {
+    if (!place_) return;
+    file_.set(F_UNLCK, place_->door + 1 + place_->number);
+    place_.reset();
+}
+
+// A range of no bytes would be one to the end of the file.
+bool FileLockBoard::is_waited_for(off_t door, off_t before) {
+    return before > 0 && !file_.is_free(door + 1, before);
 }
 
 FileWritersTurn::FileWritersTurn(const Text& path) : file_{path, "el archivo de turnos de escritura"} {}

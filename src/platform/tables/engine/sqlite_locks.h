@@ -45,7 +45,10 @@ private:
     int descriptor_ = -1;
 };
 
-// A lock is a byte of an empty file.
+// A lock is a byte of an empty file. Above the bytes of the locks lie their lines, one for each 32 bits of a lock's id,
+// so that two locks whose bits are alike share one, which only has the one wait behind the other. A line is a door,
+// its first byte, and numbered places after it. Behind the door a workstation takes the place one past the highest
+// held, or the first when none is, as a line with nobody in it starts again.
 class FileLockBoard final : public LockBoard {
 public:
     explicit FileLockBoard(const Text& path);
@@ -55,8 +58,22 @@ public:
     // The system lets go of a process's locks as it dies.
     std::chrono::milliseconds lingering() const override { return {}; }
 
+    bool join_line(LockId id) override;
+    bool is_first_in_line() override;
+    void leave_line() noexcept override;
+
 private:
+    struct Place {
+        off_t door;
+        off_t number;
+    };
+    static constexpr off_t lines = off_t{1} << 62, most_places = off_t{1} << 20;
+    static off_t door_of(LockId id) { return lines + (static_cast<off_t>(id & 0xFFFF'FFFF) << 20); }
+    // Whether a place below `before` is held in the line behind `door`.
+    bool is_waited_for(off_t door, off_t before);
+
     RangeLocks file_;
+    std::optional<Place> place_;
 };
 
 // The writers' line. Behind a door, the first byte, each writer takes the next number, written at the start of the

@@ -18,7 +18,9 @@ namespace {
 // second that a person can tell from at once.
 constexpr std::chrono::milliseconds retry_patience{50}, retry_pause{10};
 
-constexpr std::chrono::milliseconds lock_pause{500};
+// Of those who wait for a record, the first in its line tries often; the others look less often whether their turn has
+// come, as none can take it before them.
+constexpr std::chrono::milliseconds first_in_line_poll{20}, lock_pause{100};
 // A lock's holder is most often a writer just past its commit, or a workstation being ended, and it is given a moment,
 // in silence, before anyone is told. Inside a transaction only a short one, looked at often, since the writers' turn
 // is held meanwhile and the holder may even need it.
@@ -133,7 +135,11 @@ void Transactions::transaction(const Work& work) {
     if (state_ == State::writing) return nested(work);
 
     // What was waited for is held during the next attempt, but never during another wait, which could last for ever.
-    const auto releasing = qScopeGuard([&] { awaited_.release(); });
+    // The place in a record's line outlives an attempt, but not the write, however that ends.
+    const auto releasing = qScopeGuard([&] {
+        awaited_.release();
+        locks_.leave_line();
+    });
     for (;;) {
         try {
             return retry_while_busy(
@@ -220,21 +226,29 @@ bool Transactions::held_elsewhere(const LockRequest& request) {
     return held;
 }
 
+// The place in the record's line, taken at the first try refused, goes with the LockWanted to the wait outside, and is
+// left once the record is taken, or the wait ends otherwise.
 RecordLock Transactions::wait_for_lock(const LockRequest& request) {
     if (state_ == State::reading) throw std::logic_error{"a wait for a lock inside a snapshot"};
     const LockPatience patience = is_writing() ? lock_patience_while_writing : lock_patience;
     Waiting waiting{ui_, patience.most};
     // Inside a write the wait is given up once its while is out, untold, and waited for again outside it.
     if (!is_writing()) waiting.tell(in_capitals(request.table->name()) + " reservado por otro");
+    bool in_line = false;
+    auto leaving = qScopeGuard([&] { locks_.leave_line(); });
     QElapsedTimer waited;
     for (waited.start();;) {
         if (RecordLock lock = try_lock(request)) return lock;
+        if (!in_line) sound([&] { in_line = locks_.join_line(request); });
         if (waited.elapsed() < patience.most.count()) {
             waiting.pause(patience.poll);
         } else if (is_writing()) {
+            leaving.dismiss();
             throw LockWanted{request};
         } else {
-            waiting.pause(lock_pause);
+            bool first = false;
+            sound([&] { first = locks_.is_first_in_line(); });
+            waiting.pause(first ? first_in_line_poll : lock_pause);
         }
     }
 }
