@@ -197,9 +197,10 @@ TEST_F(KilledClerks, ClaimTheirNamesAgainAtOnceAfterAKill) {
     const auto running = [&] {
         if (!testing_on_postgresql()) return true;
         std::int64_t found = 0;
-        here.db.select("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND state = 'active' "
-                       "AND query LIKE 'SELECT pg_sleep%'",
-                       {}, [&](const SqlRow& row) { found = row.big_integer(0); });
+        here.db.select(
+            "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND state = 'active' "
+            "AND query LIKE 'SELECT pg_sleep%'",
+            {}, [&](const SqlRow& row) { found = row.big_integer(0); });
         return found > 0;
     };
     for (std::size_t round = 0; round < 10 && !HasFailure(); ++round) {

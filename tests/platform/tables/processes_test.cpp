@@ -295,10 +295,10 @@ TEST_F(Processes, AWriterStoppedInTheMiddleOfAStatementIsToldOnWakingThatTheServ
     hold.let_go();
     const auto sessions = [&] {
         std::int64_t found = 0;
-        db.select("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND "
-                  "application_name = 'qev DETENIDO'",
-                  {},
-                  [&](const SqlRow& row) { found = row.integer(0); });
+        db.select(
+            "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND "
+            "application_name = 'qev DETENIDO'",
+            {}, [&](const SqlRow& row) { found = row.integer(0); });
         return found;
     };
     while (sessions() > 0) std::this_thread::sleep_for(50ms);
