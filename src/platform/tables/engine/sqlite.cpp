@@ -168,7 +168,13 @@ public:
                {.writing = [&turn] { return turn.is_in_line(); },
                 .damaged = [this] { return was_found_damaged(); },
                 .name = [&turn] { return turn.name(); },
-                .tell = [this, &ui](const Text& message) { tell(ui, message); }}} {
+                .tell = [this, &ui](const Text& message) { tell(ui, message); },
+                .without_waiting =
+                    [this](const std::function<int()>& work) {
+                        const std::chrono::milliseconds kept = std::exchange(patience_, std::chrono::milliseconds{0});
+                        const auto restoring = qScopeGuard([&] { patience_ = kept; });
+                        return work();
+                    }}} {
         sqlite3_extended_result_codes(native, 1);
         sqlite3_busy_handler(native, on_busy, this);
         sqlite3_set_authorizer(native, note, this);

@@ -144,11 +144,18 @@ int SqliteLog::committed(void* self, sqlite3*, const char*, int pages) {
     return SQLITE_OK;
 }
 
+// The workstation's connection waits for others through a handler of its engine's, which a timeout would replace.
 int SqliteLog::copy(sqlite3* native, int mode, int& frames, int& copied) {
-    const int patience = busy_timeout(native);
-    sqlite3_busy_timeout(native, 0);
-    const int result = sqlite3_wal_checkpoint_v2(native, nullptr, mode, &frames, &copied);
-    sqlite3_busy_timeout(native, patience);
+    const auto copying = [&] { return sqlite3_wal_checkpoint_v2(native, nullptr, mode, &frames, &copied); };
+    int result = SQLITE_OK;
+    if (native == native_) {
+        result = surroundings_.without_waiting(copying);
+    } else {
+        const int patience = busy_timeout(native);
+        sqlite3_busy_timeout(native, 0);
+        result = copying();
+        sqlite3_busy_timeout(native, patience);
+    }
     if (result == SQLITE_OK || result == SQLITE_BUSY) {
         copied_of_.store(frames, std::memory_order_relaxed);
         copied_.store(copied, std::memory_order_relaxed);

@@ -58,6 +58,8 @@ struct LogSurroundings {
     std::function<Text()> name;
     // Tells the person at the workstation, from any thread.
     std::function<void(const Text&)> tell;
+    // Runs `work` on the workstation's connection waiting for nobody, its own wait for others kept as it was.
+    std::function<int(const std::function<int()>& work)> without_waiting;
 };
 
 class SqliteLog {
