@@ -104,6 +104,25 @@ TEST_F(TheLog, IsWaitedForByAReportForTheOldestReadingUnderWayItsPatienceAtMostN
     EXPECT_THAT(reporter.ui.waits, testing::IsEmpty());
 }
 
+// A reading that has ended is told to the others no longer: a report waits for the one under way, by name, and not
+// for another workstation's that began before it.
+TEST_F(TheLog, IsWaitedForByAReportForAReadingUnderWayAndNotForOneEnded) {
+    Desk reporter{folder}, clerk{folder};
+    db.set_workstation("PEÑAROL");
+    clerk.db.set_workstation("F05");
+    reporter.ui.on_wait = [] {};
+    reporter.db.longest_wait_for_a_reading = 50ms;
+    db.snapshot([&] { EXPECT_TRUE(db.rows(item).any()); });
+    clerk.db.snapshot([&] {
+        EXPECT_TRUE(clerk.db.rows(item).any());
+        grow_it();
+        reporter.db.before_long_reading();
+    });
+    EXPECT_THAT(reporter.ui.waits,
+                testing::AllOf(testing::Not(testing::IsEmpty()),
+                               testing::Each("El informe espera que el puesto F05 termine su lectura.")));
+}
+
 // A report that begins while the log is long and another program is in the middle of a long write lets it be for a
 // moment at most, and tells its clerk nothing: the test commits that write only after, so that a report that waited
 // for it would wait for ever. That write's commit, or the next, has the log start again once the report's reading no
