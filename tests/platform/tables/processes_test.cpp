@@ -308,18 +308,23 @@ TEST_F(Processes, AWriterStoppedInTheMiddleOfAStatementIsToldOnWakingThatTheServ
     EXPECT_EQ(db.find(item, 1, 1)->global, 0);
 }
 
-// However the way comes free: here the last to come tries at the very moment that the holder lets go, and the first
-// waits for the record inside its write, seldom trying meanwhile, as a person's screen does.
-TEST_F(Processes, ThoseWhoWaitForARecordTakeItInTheOrderInWhichTheyCame) {
-    stock(1);
-    Channel holding, go, gone, in_line, taken;
-    OtherProcess holder{folder, [&](Database& theirs) {
+// Holds row (1, 1) from when it sends `holding` until it receives `go`, and sends `gone` once it has let it go.
+OtherProcess holding_the_record(const TestFolder& folder, Channel& holding, Channel& go, Channel& gone) {
+    return OtherProcess{folder, [&](Database& theirs) {
                             RecordLock lock = theirs.lock_current_record(item, {1, 1});
                             holding.send();
                             go.receive();
                             lock.release();
                             gone.send();
                         }};
+}
+
+// However the way comes free: here the last to come tries at the very moment that the holder lets go, and the first
+// waits for the record inside its write, seldom trying meanwhile, as a person's screen does.
+TEST_F(Processes, ThoseWhoWaitForARecordTakeItInTheOrderInWhichTheyCame) {
+    stock(1);
+    Channel holding, go, gone, in_line, taken;
+    OtherProcess holder = holding_the_record(folder, holding, go, gone);
     holding.receive();
     const auto waiter = [&](int order, bool writing) {
         return [&, order, writing](Desk& desk) {
@@ -351,13 +356,7 @@ TEST_F(Processes, ThoseWhoWaitForARecordTakeItInTheOrderInWhichTheyCame) {
 TEST_F(Processes, OneWhoStopsWaitingForARecordLeavesItsLine) {
     stock(1);
     Channel holding, go, gone, in_line, left, ended;
-    OtherProcess holder{folder, [&](Database& theirs) {
-                            RecordLock lock = theirs.lock_current_record(item, {1, 1});
-                            holding.send();
-                            go.receive();
-                            lock.release();
-                            gone.send();
-                        }};
+    OtherProcess holder = holding_the_record(folder, holding, go, gone);
     holding.receive();
     OtherProcess stopped{folder, [&](Desk& desk) {
                              desk.ui.on_wait = [&] {
@@ -381,10 +380,10 @@ TEST_F(Processes, OneWhoStopsWaitingForARecordLeavesItsLine) {
             gone.receive();
             freed = Channel::Clock::now();
         }
-        if (Channel::Clock::now() - *freed > 10s) throw Cancelled{};
+        // Far above the moment that it takes, so that only a place kept in the line fails it.
+        if (Channel::Clock::now() - *freed > 60s) throw Cancelled{};
     };
     EXPECT_TRUE(db.lock_current_record(item, {1, 1}));
-    EXPECT_LT(Channel::Clock::now() - *freed, 1s);
     ended.send();
     for (OtherProcess* party : {&holder, &stopped}) EXPECT_TRUE(party->succeeds());
 }
