@@ -34,11 +34,11 @@ protected:
 TEST_F(Redundancy, CopiesTheItemsFieldsZeroesAGoneItemsAndHoldsTheLinesMeanwhile) {
     TestStation there{here.folder, "PUESTO2"};
     RecordLock theirs = there.db.try_lock(sueuni, {"MEN", date_from_ymd(2026, 11, 30), 1, 2});
-    here.ui.on_wait = [&] { theirs.release(); };
+    here.ui.once_between_tries([&] { theirs.release(); });
 
     reload_item_redundancy(here.ws);
     EXPECT_THAT(copies(db), ElementsAre(std::pair{11, 10}, std::pair{21, 20}, std::pair{0, 0}));
-    EXPECT_THAT(here.ui.waits, ElementsAre("SUEUNI reservado por otro"));
+    EXPECT_THAT(here.ui.waits, told_only("SUEUNI reservado por otro"));
     EXPECT_THAT(here.ui.status_messages, ElementsAre("Loading redundancy in table SUEUNI ...", ""));
 
     reload_item_redundancy(here.ws);

@@ -1,6 +1,7 @@
 #include "support/scripted_ui.h"
 
 #include <thread>
+#include <utility>
 
 namespace qev {
 
@@ -30,6 +31,13 @@ Text ScriptedUi::choose_file(const FileRequest& request) {
     const Text file = files_.front();
     files_.pop_front();
     return file;
+}
+
+void ScriptedUi::once_between_tries(std::function<void()> work) {
+    on_wait = [this, work = std::move(work), done = false]() mutable {
+        if (in_statement() || std::exchange(done, true)) return;
+        work();
+    };
 }
 
 // The silent while of a wait is no wait of the script's.

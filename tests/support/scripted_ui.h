@@ -3,11 +3,17 @@
 #pragma once
 
 #include <deque>
+#include <gmock/gmock.h>
 
 #include "platform/core/ui.h"
 #include "support/testing.h"
 
 namespace qev {
+
+// What `waits` holds when a wait told `message` alone: one for each pause told, as many as the machine's speed makes.
+inline auto told_only(const Text& message) {
+    return testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(message));
+}
 
 class ScriptedUi final : public Ui {
 public:
@@ -32,6 +38,11 @@ public:
     // Runs in place of each pause, and may throw Cancelled as Esc would. Without it, a wait fails the test, unless
     // the process is one of many that wait for each other from their start.
     std::function<void()> on_wait;
+    // As on_wait, once, at the first pause between two of the program's tries: another party that acts and lets go
+    // there, as a person at another workstation would. On a server a try that takes long is itself a moment of the
+    // wait, and what the party did in the middle of it would be seen only at the next try, or would wait for what the
+    // try holds for that moment.
+    void once_between_tries(std::function<void()> work);
     static inline bool waits_from_the_start = false;
     // Whether a pause lasts as long as asked, as on a person's screen, rather than none.
     bool pauses = false;

@@ -51,12 +51,12 @@ TEST_F(Weekdays, StopBetweenSchedulesOnACancel) {
 TEST_F(Weekdays, AreAddedOnceWhenTwoWorkstationsRunAtOnce) {
     TestStation other{here.folder, "OTRO"};
     RecordLock held = other.db.try_lock(disem, {3, 1});
-    here.ui.on_wait = [&] {
+    here.ui.once_between_tries([&] {
         pgendesd(other.ws);
         held.release();
-    };
+    });
     pgendesd(here.ws);
-    EXPECT_EQ(here.ui.waits, std::vector<Text>{"DISEM reservado por otro"});
+    EXPECT_THAT(here.ui.waits, told_only("DISEM reservado por otro"));
     EXPECT_EQ(here.db.rows(disem).count(), 21);
 }
 

@@ -122,13 +122,13 @@ TEST_F(ClockImport, TwoRunsAtOnceAndACardHeldElsewhereStoreEachPunchOnce) {
     raw("01/06/2026", 2, "B", Decimal{12}, 7);
     TestStation other{here.folder, "OTRO"};
     RecordLock held = other.db.try_lock(pfeces, {7, day("01/06/2026")});
-    here.ui.on_wait = [&] {
+    here.ui.once_between_tries([&] {
         int branch = 4;
         primport(other.ws, branch);
         held.release();
-    };
+    });
     convert();
-    EXPECT_EQ(here.ui.waits, std::vector<Text>{"PFECES reservado por otro"});
+    EXPECT_THAT(here.ui.waits, told_only("PFECES reservado por otro"));
     EXPECT_THAT(punches(), ElementsAre("7 01/06/26 E 8:0 4 2 3 5", "7 01/06/26 S 12:0 4 2 3 5"));
     EXPECT_EQ(here.db.rows(pfeces).count(), 1);
 }

@@ -14,7 +14,7 @@ TEST(Holding, WaitsForEveryRowHoldsThemAllAndUndoesEverythingOnAFailure) {
     Desk there{folder};
     TestStation here{folder};
     RecordLock theirs = there.db.try_lock(item, {1, 2});
-    here.ui.on_wait = [&] { theirs.release(); };
+    here.ui.once_between_tries([&] { theirs.release(); });
 
     EXPECT_THROW(run_holding(here.ws, {&item, &remark},
                              [&] {
@@ -25,7 +25,7 @@ TEST(Holding, WaitsForEveryRowHoldsThemAllAndUndoesEverythingOnAFailure) {
                                  throw Failure{"falla"};
                              }),
                  Failure);
-    EXPECT_THAT(here.ui.waits, ElementsAre("ITEM reservado por otro"));
+    EXPECT_THAT(here.ui.waits, told_only("ITEM reservado por otro"));
     EXPECT_THAT(codes(there.db.walk(item)), testing::IsEmpty());
     EXPECT_TRUE(there.db.try_lock(item, {1, 7}));
     EXPECT_EQ(here.ui.status_messages.back(), "");

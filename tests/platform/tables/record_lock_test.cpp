@@ -41,9 +41,9 @@ TEST_F(RecordLocks, AreSeenFromElsewhereWithoutBeingTaken) {
 TEST_F(RecordLocks, AWholeTableWaitsForItsRowsAndLeavesOwnLocksAsTheyWere) {
     const RecordLock own = db.try_lock(item, {1, 1});
     RecordLock theirs = there.db.try_lock(item, {1, 2});
-    here.ui.on_wait = [&] { theirs.release(); };
+    here.ui.once_between_tries([&] { theirs.release(); });
     RecordLock all = db.lock_all_records(item);
-    EXPECT_THAT(here.ui.waits, ElementsAre("ITEM reservado por otro"));
+    EXPECT_THAT(here.ui.waits, told_only("ITEM reservado por otro"));
     EXPECT_FALSE(is_free(3));
     EXPECT_TRUE(db.try_lock(item, {1, 3}));
     EXPECT_TRUE(there.db.try_lock(remark, {"a", 1}));
@@ -68,10 +68,10 @@ TEST_F(RecordLocks, WhoHoldsARowTakesTheWholeTableAheadOfThoseWhoWaitForIt) {
 
 TEST_F(RecordLocks, ATransactionStepsBackSoThatTheHolderCanWrite) {
     RecordLock theirs = there.db.try_lock(item, {1, 1});
-    here.ui.on_wait = [&] {
+    here.ui.once_between_tries([&] {
         there.db.insert(item, {1, 1});
         theirs.release();
-    };
+    });
     int attempts = 0;
     db.transaction([&] {
         db.insert(item, {1, 10 + ++attempts});
