@@ -86,7 +86,7 @@ bool FileWritersTurn::join() {
     in_line_ = true;
     const std::uint64_t next = number + 1;
     if (::pwrite(file_.descriptor(), &next, sizeof next, 0) != sizeof next ||
-        ::pwrite(file_.descriptor(), name_.bytes.data(), NameRecord::size, name_at(number)) != NameRecord::size) {
+        ::pwrite(file_.descriptor(), &name_, sizeof name_, name_at(number)) != sizeof name_) {
         const int error = errno;
         leave();
         errno = error;
@@ -120,9 +120,7 @@ Text FileWritersTurn::whose_turn() {
     }
     if (!first) return {};
     NameRecord record;
-    if (::pread(file_.descriptor(), record.bytes.data(), NameRecord::size, name_at(*first - places)) !=
-        NameRecord::size)
-        return {};
+    if (::pread(file_.descriptor(), &record, sizeof record, name_at(*first - places)) != sizeof record) return {};
     return record.name();
 }
 

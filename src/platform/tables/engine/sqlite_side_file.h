@@ -55,5 +55,6 @@ struct NameRecord {
 
     std::array<char, size> bytes{};
 };
+static_assert(sizeof(NameRecord) == NameRecord::size);
 
 }  // namespace qev::engine
