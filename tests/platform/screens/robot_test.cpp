@@ -40,8 +40,8 @@ TEST(Robot, EndsTheProgramOnItsDeskWhenAStepCannotBeTaken) {
 }
 
 // A fatal failure of the test's own while a program stands open on the robot's desk ends the test program there, saying
-// so, before the program can go on: the test's body would return, and what it lent the program would go before the
-// desk closed and had the program go on with it. Failed on purpose in a program of its own.
+// so, before the program can go on: else the test's body would return, what it lent the program would go, and only then
+// would the desk close and have the program go on with what is gone. Failed on purpose in a program of its own.
 TEST(Robot, EndsTheTestProgramAtAFatalFailureWhileAProgramIsOpenOnItsDesk) {
     if (qEnvironmentVariableIsSet("QEV_FAILING_ON_PURPOSE")) {
         Clerk clerk;
