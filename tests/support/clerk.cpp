@@ -1,6 +1,9 @@
 #include "support/clerk.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,6 +18,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <QThread>
 #include <QTreeWidget>
 
 #include "platform/screens/screen.h"
@@ -29,19 +33,64 @@ namespace {
 // The desks of the robots at work.
 std::vector<RobotDesktop*> desks;
 
+// What ended the test, and the boxes that stood on the desks, those it does not name already.
+std::string under_the_boxes(std::string what) {
+    for (const RobotDesktop* desk : desks) {
+        const std::string text = desk->box() ? desk->box()->box().text.toStdString() : std::string{};
+        if (!text.empty() && !what.ends_with(text)) what += ", under the box " + text;
+    }
+    return what;
+}
+
 // A robot that cannot go on closes every desk before it says so, and so ends the test: the programs on them end while
 // what the test lent them, such as what its stand-ins capture, is still there, not after the test when it is gone. Not
 // from inside a program, which a desk cannot close under itself.
 [[noreturn]] void give_up(std::string what) {
     if (std::ranges::none_of(desks, &RobotDesktop::is_performing)) {
-        for (RobotDesktop* desk : desks) {
-            const std::string text = desk->box() ? desk->box()->box().text.toStdString() : std::string{};
-            if (!text.empty() && !what.ends_with(text)) what += ", under the box " + text;
-            desk->stop();
-        }
+        what = under_the_boxes(std::move(what));
+        for (RobotDesktop* desk : desks) desk->stop();
     }
     throw std::runtime_error{what};
 }
+
+// A fatal failure in the test's own code returns from its body, whose locals go before the desks are closed, and with
+// them what the test lent the programs on the desks: closed then, the programs would go on with what is gone. Nor can
+// the desks be closed as the failure is told: GoogleTest holds its lock meanwhile, and a program that went on to tell
+// it anything would wait for that lock for ever. So a fatal failure while a program stands open on a desk ends the test
+// program there, saying so, as a hang does.
+class FatalFailureWatch final : public testing::EmptyTestEventListener {
+public:
+    // Once, from inside the test that first sets up a desk.
+    static void start() {
+        static bool started = false;
+        if (std::exchange(started, true)) return;
+        auto* const watch = new FatalFailureWatch;
+        if (const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info())
+            watch->OnTestStart(*test);
+        testing::UnitTest::GetInstance()->listeners().Append(watch);
+    }
+
+private:
+    void OnTestStart(const testing::TestInfo& test) override {
+        test_ = std::string{test.test_suite_name()} + '.' + test.name();
+    }
+
+    // Inside a program, or on another thread, the failure returns there, and the test's body goes on.
+    void OnTestPartResult(const testing::TestPartResult& result) override {
+        if (!result.fatally_failed() || QThread::currentThread() != QCoreApplication::instance()->thread() ||
+            std::ranges::any_of(desks, &RobotDesktop::is_performing) ||
+            std::ranges::none_of(desks, &RobotDesktop::has_screens))
+            return;
+        const std::string words =
+            under_the_boxes("[  FAILED  ] " + test_ + " ends the tests here, a program still open on the robot's desk");
+        std::fflush(stdout);
+        std::fprintf(stderr, "%s\n", words.c_str());
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+
+    std::string test_;
+};
 
 template <class Widget, class Test>
 Widget* find(const QWidget* window, int nth, Test test) {
@@ -129,6 +178,7 @@ Text entry_caption(const QAction& entry) {
 }  // namespace
 
 RobotDesktopHolder::RobotDesktopHolder() : desktop_{std::make_unique<RobotDesktop>()} {
+    FatalFailureWatch::start();
     desks.push_back(desktop_.get());
 }
 

@@ -20,6 +20,8 @@ public:
     void perform(std::function<void()> step);
     // Whether a step is being taken, and this is the program's stack.
     bool is_performing() const { return performing_; }
+    // Whether a program's screen or box stands beside the floor.
+    bool has_screens() const { return windows().size() > 1; }
 
     MessageWindow* box() const;
     // The active window or, under a box, the one that opened it. Null when there is none.

@@ -147,6 +147,30 @@ TEST_F(TheLog, KeepsNoReportWaitingForALongWriteAndStartsAgainOnceTheReportsRead
     EXPECT_LE(length(), engine::kept_log_bytes);
 }
 
+// The workstation's connection waits for others through its engine's own wait, which hears Esc, and a copy of the log
+// on that connection leaves it so: after a report's copy, a store that meets another program's write waits for it in
+// one wait, blocked in the statement that waits, and stores once the other commits. A timeout of SQLite's own, set
+// for the copy, would have replaced that wait: the store would be refused at once and tried again, between statements.
+TEST_F(TheLog, LeavesTheConnectionsOwnWaitForOthersAfterACopyOnIt) {
+    db.snapshot([&] {
+        EXPECT_TRUE(db.rows(item).any());
+        grow_it();
+    });
+    db.before_long_reading();
+    SqliteConnection writer{folder.path_of("qev.sqlite")};
+    ASSERT_TRUE(writer.run("BEGIN IMMEDIATE"));
+    std::vector<bool> blocked_in_a_statement;
+    here.ui.on_wait = [&] {
+        if (blocked_in_a_statement.empty()) {
+            EXPECT_TRUE(writer.run("COMMIT"));
+        }
+        blocked_in_a_statement.push_back(here.ui.in_statement());
+    };
+    db.insert(item, {2, 1});
+    EXPECT_TRUE(db.exists(item, 2, 1));
+    EXPECT_THAT(blocked_in_a_statement, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(true)));
+}
+
 // After a copy that found all of the log in the file, another program's commit leaves a little of it to copy. The next
 // commit's writer copies it himself, so that the log starts again with the commit after: here with nobody else to do
 // it, as the copier cannot open the file.

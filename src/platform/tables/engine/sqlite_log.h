@@ -34,7 +34,7 @@
 
 #include "platform/core/text.h"
 #include "platform/tables/engine/engine.h"
-#include "platform/tables/engine/sqlite_locks.h"
+#include "platform/tables/engine/sqlite_readings.h"
 
 namespace qev::engine {
 
