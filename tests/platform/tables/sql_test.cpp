@@ -366,6 +366,33 @@ TEST_F(Sql, NoRowIsHandedOnOnceEscIsConfirmed) {
     EXPECT_EQ(handed, 0);
 }
 
+// The wait for the rows of a result read as it comes is a statement's, to the screens as to the keys: a program that
+// polls for Esc between its rows is not asked by the engine's own polls meanwhile, which come as often as the rows are
+// slow.
+TEST_F(Sql, TheWaitForTheRowsOfAResultReadAsItComesIsAStatements) {
+    if (!testing_on_postgresql()) GTEST_SKIP() << "Nothing keeps a reading of one machine running until the test says";
+    fails_if_it_hangs_for(std::chrono::seconds{60});
+    stock(2);
+    ServerHold hold{Settings{folder.path()}.value("server/database")};
+    const QByteArray held = (Text{"SELECT code FROM item WHERE "} + ServerHold::waited_for).toUtf8();
+    bool outside_a_statement = false;
+    here.ui.on_keep_alive = [&] {
+        outside_a_statement |= !here.ui.in_statement();
+        hold.let_go();
+    };
+    here.ui.on_escape_poll = [&] {
+        here.ui.on_keep_alive();
+        return false;
+    };
+    int handed = 0;
+    db.select_while(held.constData(), {}, [&](const SqlRow&) {
+        EXPECT_FALSE(here.ui.in_statement());
+        return ++handed > 0;
+    });
+    EXPECT_EQ(handed, 2);
+    EXPECT_FALSE(outside_a_statement);
+}
+
 // Esc confirmed in the middle of a statement ends the run, whatever the level of the transaction that the statement
 // was in: a program that goes on after the Cancelled writes nothing more, and stores nothing of what it wrote before.
 TEST_F(Sql, AStatementStoppedByEscUndoesItsWholeTransactionThoughTheProgramGoesOn) {

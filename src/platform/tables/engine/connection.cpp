@@ -119,10 +119,16 @@ void Connection::stream(std::span<const Statement> statements, const RowsHandler
             settle(fetching);
         });
         const std::function<void()> idle = [this, may_be_stopped] { listen(may_be_stopped); };
+        std::vector<QVariant> cells;
+        // The wait for the next row is the statement's, however long the program then takes with the row.
+        const auto next_row = [&] {
+            ui_.begin_statement(may_be_stopped);
+            const auto ended = qScopeGuard([this] { ui_.end_statement(); });
+            return spool.next(cells, idle);
+        };
         // The question of Esc may stand while a row comes; once it is answered yes, that row is not handed on either.
         const auto going_on = [this] { return !cancel_confirmed_ && !gave_up_; };
-        std::vector<QVariant> cells;
-        while (going_on() && spool.next(cells, idle) && going_on() && each(cells)) continue;
+        while (going_on() && next_row() && going_on() && each(cells)) continue;
     }
     finish(fetching, may_be_stopped);
 }
