@@ -41,7 +41,7 @@ Text UnattendedDesktop::choose_file(const FileRequest& request) {
 }
 
 Answer UnattendedDesktop::show_message_box(const MessageBox& box) {
-    require(box.text == standing_text_ && !standing_since_, "Unexpected box: " + box.text);
+    require(!standing_text_.isEmpty() && box.text == standing_text_ && !standing_since_, "Unexpected box: " + box.text);
     standing_since_ = std::chrono::steady_clock::now();
     // So that the wait below ends on time, rather than at the next event.
     QTimer::singleShot(std::chrono::duration_cast<std::chrono::milliseconds>(standing_), &main_window(), [] {});
