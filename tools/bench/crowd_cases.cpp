@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <QByteArrayList>
+#include <QCryptographicHash>
 #include <QFile>
 
 #include "accounting/journal/exchange_rates.h"
@@ -21,6 +22,7 @@
 #include "programs/statements.h"
 #include "schema/chart.h"
 #include "schema/currencies.h"
+#include "schema/journal.h"
 #include "schema/users.h"
 #include "station.h"
 
@@ -322,6 +324,116 @@ Figures balance_beside_a_run(const Trial& trial, bool with_a_run) {
             {"the run (s)", with_a_run ? times["run"].front() : 0.0}};
 }
 
+constexpr char beside_a_question_case_name[] = "workstations posting beside a renumbering's question";
+// A moment into the run, as the supervisor presses Esc to look again at what he asked for.
+constexpr std::chrono::seconds escape_after{2};
+
+// The question stands far past the bound at which the office stops waiting for it, so that an office let go only by the
+// answer would show a gap without stores as long as the whole question, and no longer, to keep the bench short.
+Seconds question_standing(const Trial& trial) {
+    return trial.ws.db.longest_question_in_a_write + std::chrono::seconds{20};
+}
+
+// Until a while after the answer, to see the office store once the run is over.
+Seconds posting_span(const Trial& trial) {
+    return escape_after + question_standing(trial) + std::chrono::seconds{10};
+}
+
+// Where QEV_BENCH_SUPERVISED says so, member 0 is a supervisor who renumbers the entries, presses Esc a moment into
+// the run, once it writes, and leaves "Cancela el programa (S/N)?" standing, then answers No; it prints "question" with
+// the moment of the question, and checks that it was told at the answer that nothing was stored. The others post
+// from the start, and print for each entry "store" with the seconds that it took, "stored" with the moment that it
+// ended and "number" with its number.
+void renumber_or_post_beside_the_question(Trial& trial) {
+    const Clock::time_point start = start_of_crowd();
+    const auto since_start = [&](Clock::time_point moment) { return Seconds{moment - start}.count(); };
+    if (qEnvironmentVariableIntValue("QEV_BENCH_SUPERVISED") == 1 &&
+        qEnvironmentVariableIntValue("QEV_BENCH_MEMBER") == 0) {
+        auto& desktop = dynamic_cast<UnattendedDesktop&>(trial.ws.ui);
+        desktop.press_escape_when([&] {
+            return Clock::now() >= start + escape_after && trial.ws.db.in_transaction() && !trial.ws.ui.waiting();
+        });
+        desktop.leave_standing("Cancela el programa (S/N)?", question_standing(trial));
+        std::this_thread::sleep_until(start);
+        Text told;
+        try {
+            prenast(trial.ws);
+        } catch (const Failure& failure) {
+            told = failure.message();
+        }
+        require(desktop.standing_since().has_value(), "The renumbering was never asked whether to cancel");
+        require(told.contains("no se grabó nada"), "At the answer the renumbering said: " + told);
+        std::cout << "question\t" << since_start(*desktop.standing_since()) << '\n';
+        return;
+    }
+    const std::vector<Entry> entries = large_book::some_entries(200, static_cast<unsigned>(getpid()));
+    const Clock::time_point end = start + std::chrono::duration_cast<Clock::duration>(posting_span(trial));
+    std::this_thread::sleep_until(start);
+    for (std::size_t next = 0; Clock::now() < end; ++next) {
+        int number = 0;
+        const Seconds took = timed([&] { number = add_entry(trial.ws.db, entries[next % entries.size()]); });
+        std::cout << "store\t" << took.count() << "\nstored\t" << since_start(Clock::now()) << "\nnumber\t" << number
+                  << '\n';
+    }
+}
+
+// What a renumbering changes: each entry's numbers beside its date, its journal and its branch, and beside its
+// lines. Of the entries up to `last`.
+QByteArray numbering(Database& db, int last) {
+    QCryptographicHash digest{QCryptographicHash::Sha256};
+    const auto add = [&](const Text& cell) { digest.addData((cell + u'\t').toUtf8()); };
+    db.select(
+        "SELECT nro_asient, nroasan, annroas, fecha_asie, tipo_diari, csucucod FROM cabast "
+        "WHERE nro_asient <= ? ORDER BY nro_asient",
+        {last}, [&](const SqlRow& row) {
+            for (int column : {0, 1, 2, 4, 5}) add(Text::number(row.integer(column)));
+            add(date_to_iso(row.date(3)));
+        });
+    db.select(
+        "SELECT nro_asient, COUNT(*), MAX(lnroasan), SUM(imp_mn) FROM linast WHERE nro_asient <= ? "
+        "GROUP BY nro_asient ORDER BY nro_asient",
+        {last}, [&](const SqlRow& row) {
+            for (int column : {0, 1, 2}) add(Text::number(row.integer(column)));
+            add(row.decimal(3).text());
+        });
+    return digest.result();
+}
+
+// Every entry that a member was told it had stored, under its own number and with its four lines.
+void require_in_the_books(Database& db, int last, const std::vector<double>& numbers) {
+    std::map<int, int> lines;
+    db.select(
+        "SELECT nro_asient, COUNT(*) FROM linast WHERE nro_asient > ? AND nro_asient IN (SELECT nro_asient FROM "
+        "cabast) GROUP BY nro_asient",
+        {last}, [&](const SqlRow& row) { lines[row.integer(0)] = row.integer(1); });
+    require(std::ranges::adjacent_find(numbers) == numbers.end(), "Two stores were told the same number");
+    for (const double number : numbers) {
+        const int stored = static_cast<int>(number);
+        require(lines[stored] == 4, Text{"The entry %1, stored, is not in the books whole"}.arg(stored));
+    }
+}
+
+// Beside the question, or alone as from the moment it would have been asked.
+Figures postings_beside_a_question(const Trial& trial, bool asked) {
+    Database& db = trial.ws.db;
+    int last = 0;
+    db.select("SELECT MAX(nro_asient) FROM cabast", {}, [&](const SqlRow& row) { last = row.integer(0); });
+    const QByteArray before = numbering(db, last);
+    start_crowd_soon();
+    qputenv("QEV_BENCH_SUPERVISED", asked ? "1" : "0");
+    Tally tallied = tally(trial.crowd(beside_a_question_case_name, workstations + (asked ? 1 : 0)));
+    auto& times = tallied.times;
+    require(!times["store"].empty(), "Nothing was stored");
+    require(numbering(db, last) == before, "The renumbering was not undone whole");
+    require_in_the_books(db, last, times["number"]);
+    const double question = asked ? times["question"].front() : Seconds{escape_after}.count();
+    const auto next = std::ranges::upper_bound(times["stored"], question);
+    require(next != times["stored"].end(), "Nothing was stored after the question");
+    return {{"question to the office's next store (s)", *next - question},
+            {"longest store (s)", times["store"].back()},
+            {"stores a second", static_cast<double>(times["store"].size()) / posting_span(trial).count()}};
+}
+
 const Cases cases{{
     {
         .name = balance_beside_a_run_case_name,
@@ -357,6 +469,13 @@ const Cases cases{{
         .figures = [](Trial& trial) { return typing_beside_reports(trial, readers); },
         .alone = [](Trial& trial) { return typing_beside_reports(trial, 0); },
         .member = type_or_report_through_the_span,
+    },
+    {
+        .name = beside_a_question_case_name,
+        .writes = true,
+        .figures = [](Trial& trial) { return postings_beside_a_question(trial, true); },
+        .alone = [](Trial& trial) { return postings_beside_a_question(trial, false); },
+        .member = renumber_or_post_beside_the_question,
     },
 }};
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMainWindow>
+#include <QTimer>
 
 #include "app/bindings.h"
 #include "platform/screens/widgets/window.h"
@@ -28,7 +29,10 @@ bool UnattendedDesktop::escape_pressed() {
     if (since_heard_.isValid()) {
         deafness_ = std::max<Seconds>(deafness_, std::chrono::milliseconds{since_heard_.restart()});
     }
-    return Desktop::escape_pressed();
+    const bool pressed = Desktop::escape_pressed();
+    if (!escape_when_ || !escape_when_()) return pressed;
+    escape_when_ = {};
+    return true;
 }
 
 Text UnattendedDesktop::choose_file(const FileRequest& request) {
@@ -36,10 +40,24 @@ Text UnattendedDesktop::choose_file(const FileRequest& request) {
     return QDir::current().absoluteFilePath(file_);
 }
 
+Answer UnattendedDesktop::show_message_box(const MessageBox& box) {
+    require(!standing_text_.isEmpty() && box.text == standing_text_ && !standing_since_, "Unexpected box: " + box.text);
+    standing_since_ = std::chrono::steady_clock::now();
+    // So that the wait below ends on time, rather than at the next event.
+    QTimer::singleShot(std::chrono::duration_cast<std::chrono::milliseconds>(standing_), &main_window(), [] {});
+    return Desktop::show_message_box(box);
+}
+
 void UnattendedDesktop::idle() {
     QApplication::processEvents();
-    if (!shown_) shown_ = std::chrono::steady_clock::now();
-    if (Window* const window = active()) window->request_close();
+    const auto now = std::chrono::steady_clock::now();
+    if (!shown_) shown_ = now;
+    Window* const window = active();
+    if (window && window->kind == Window::Kind::box && standing_since_ && now < *standing_since_ + standing_) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    } else if (window) {
+        window->request_close();
+    }
 }
 
 namespace {

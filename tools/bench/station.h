@@ -10,17 +10,28 @@
 
 namespace qev::bench {
 
-// Nobody is there: a screen is closed as soon as it waits for the user, and a box is a Failure.
+// Nobody is there: a screen is closed as soon as it waits for the user, and a box is a Failure, but for one that the
+// case leaves standing a while.
 class UnattendedDesktop final : public Desktop {
 public:
     Seconds time_until_shown(const std::function<void()>& open);
     Seconds longest_deafness(const std::function<void()>& work);
 
+    // Esc is pressed once, as it is first looked for with `when` true.
+    void press_escape_when(std::function<bool()> when) { escape_when_ = std::move(when); }
     bool escape_pressed() override;
     // The answer to any question for a file, which is otherwise a Failure.
     void answer_files_with(const Text& path) { file_ = path; }
     Text choose_file(const FileRequest& request) override;
-    Answer show_message_box(const MessageBox& box) override { refuse("Unexpected box: " + box.text); }
+    // The box that says `text`, once, stands for `standing`, the window painted and its timers running as for a person
+    // who looks at it, and is then closed as any screen is, which answers its last button.
+    void leave_standing(const Text& text, Seconds standing) {
+        standing_text_ = text;
+        standing_ = standing;
+    }
+    // When that box was shown, if it was.
+    std::optional<std::chrono::steady_clock::time_point> standing_since() const { return standing_since_; }
+    Answer show_message_box(const MessageBox& box) override;
     // Each wait that the user is told of, as for a busy database.
     void show_wait(const Text& message) override {
         if (!message.isEmpty() && !told_) ++waits_;
@@ -36,6 +47,10 @@ private:
     QElapsedTimer since_heard_;
     Seconds deafness_{};
     Text file_;
+    std::function<bool()> escape_when_;
+    Text standing_text_;
+    Seconds standing_{};
+    std::optional<std::chrono::steady_clock::time_point> standing_since_;
     int waits_ = 0;
     bool told_ = false;
 };
