@@ -123,6 +123,39 @@ TEST_F(TheLog, IsWaitedForByAReportForAReadingUnderWayAndNotForOneEnded) {
                                testing::Each("El informe espera que el puesto F05 termine su lectura.")));
 }
 
+// A result read as it comes outside any transaction is a reading like a snapshot's: a report that begins while it keeps
+// the log long waits for it, by name. Once the result has ended, a report waits for a reading under way, begun after
+// it, by that one's name. The result, over a table, never ends by itself, so that it is still being read as its first
+// row is used: its rows come far apart, each wide enough to be handed on as it comes.
+TEST_F(TheLog, IsWaitedForByAReportForAResultReadAsItComesOutsideATransactionUntilItEnds) {
+    Desk reporter{folder}, clerk{folder};
+    db.set_workstation("PEÑAROL");
+    clerk.db.set_workstation("F05");
+    reporter.ui.on_wait = [] {};
+    reporter.db.longest_wait_for_a_reading = 50ms;
+    const auto waited_for = [](const Text& workstation) {
+        return testing::AllOf(testing::Not(testing::IsEmpty()),
+                              testing::Each("El informe espera que el puesto " + workstation + " termine su lectura."));
+    };
+    const char* const endless =
+        "WITH RECURSIVE up(n) AS (SELECT code FROM item UNION ALL SELECT n + 1 FROM up)"
+        " SELECT hex(zeroblob(40000)) FROM up WHERE n % 1000000 = 1";
+    db.select_while(endless, {}, [&](const SqlRow&) {
+        grow_it();
+        reporter.db.before_long_reading();
+        return false;
+    });
+    EXPECT_THAT(reporter.ui.waits, waited_for("PEÑAROL"));
+    reporter.ui.waits.clear();
+    clerk.db.snapshot([&] {
+        EXPECT_TRUE(clerk.db.rows(item).any());
+        there.db.insert(item, {2, 1});
+        grow_it();
+        reporter.db.before_long_reading();
+    });
+    EXPECT_THAT(reporter.ui.waits, waited_for("F05"));
+}
+
 // A report that begins while the log is long and another program is in the middle of a long write lets it be for a
 // moment at most, and tells its clerk nothing: the test commits that write only after, so that a report that waited
 // for it would wait for ever. That write's commit, or the next, has the log start again once the report's reading no
