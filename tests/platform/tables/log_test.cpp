@@ -1,4 +1,5 @@
 // The log beside a SQLite file, beside a reading that lasts: nobody else waits for it, and it is kept small.
+#include <optional>
 #include <sys/stat.h>
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 
 #include "platform/tables/engine/sqlite_log.h"
 #include "small_tables.h"
+#include "support/held_page.h"
 #include "support/other_connection.h"
 
 namespace qev {
@@ -241,6 +243,57 @@ TEST_F(TheLog, IsCopiedAfterALongReadingBesideTheClerksRatherThanByTheNextOfThem
     clerk.db.insert(item, {2, 1});
     EXPECT_EQ(QFileInfo{away}.size(), before);
     ASSERT_TRUE(QFile::rename(away, database));
+}
+
+// A copy of the log into the file, a page of which the test holds in the middle of it. First, so that every connection
+// of the test reaches the file through the holder. The log is grown by another program, which copies none of it, so
+// that the copy held is the first that anybody makes.
+class TheLogsCopy : protected HeldPage, public TheLog {
+protected:
+    // A page left held would keep the workstations from closing.
+    void TearDown() override { let_go(); }
+
+    void grow_it_elsewhere() {
+        SqliteConnection elsewhere{folder.path_of("qev.sqlite")};
+        ASSERT_TRUE(elsewhere.run("PRAGMA wal_autocheckpoint = 0"));
+        while (length() <= engine::long_log_bytes)
+            ASSERT_TRUE(
+                elsewhere.run("WITH RECURSIVE up(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM up WHERE n < 1000)"
+                              " INSERT INTO remark (topic, weight, words)"
+                              " SELECT 'nota', 0, hex(randomblob(1000)) FROM up"));
+    }
+};
+
+// A workstation that closes while its copier is in the middle of a long log interrupts the copy where it is, rather
+// than waiting for the rest of it: the copy writes the page held and no other. One that waited would wait here for
+// ever.
+TEST_F(TheLogsCopy, IsInterruptedWhereItIsAsItsWorkstationCloses) {
+    std::optional<Desk> closing{std::in_place, folder};
+    grow_it_elsewhere();
+    hold_the_next();
+    closing->db.insert(item, {2, 1});
+    wait_until_holding();
+    closing.reset();
+    EXPECT_LE(written(), 2);
+}
+
+// Esc in the middle of a report's copy of a long log, before its first reading, interrupts the copy where it is: it
+// writes the page held and no other, where one that went on, once the window is painted again, would write every page
+// of the log.
+TEST_F(TheLogsCopy, IsInterruptedWhereItIsByEscBeforeAReportsFirstReading) {
+    Desk reporter{folder};
+    grow_it_elsewhere();
+    hold_the_next();
+    bool pressed = false;
+    reporter.ui.on_keep_alive = [&] {
+        if (pressed) return let_go();
+        if (!is_holding()) return;
+        pressed = true;
+        throw Cancelled{};
+    };
+    EXPECT_THROW(reporter.db.before_long_reading(), Cancelled);
+    EXPECT_TRUE(pressed);
+    EXPECT_LE(written(), 2);
 }
 
 }  // namespace
