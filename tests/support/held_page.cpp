@@ -100,7 +100,6 @@ HeldPage::HeldPage() {
 }
 
 HeldPage::~HeldPage() {
-    let_go();
     PageLayer::holder.store(nullptr);
     sqlite3_vfs_unregister(&PageLayer::layer);
 }

@@ -18,7 +18,7 @@ public:
     HeldPage();
     HeldPage(const HeldPage&) = delete;
     HeldPage& operator=(const HeldPage&) = delete;
-    // Lets go of the page held, if any, after the connections that it saw have closed.
+    // Once the connections that it saw have closed.
     ~HeldPage();
 
     // The next page written into the file is held, and the pages are counted from it.
