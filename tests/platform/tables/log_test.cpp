@@ -1,4 +1,5 @@
 // The log beside a SQLite file, beside a reading that lasts: nobody else waits for it, and it is kept small.
+#include <optional>
 #include <sys/stat.h>
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 
 #include "platform/tables/engine/sqlite_log.h"
 #include "small_tables.h"
+#include "support/held_page.h"
 #include "support/other_connection.h"
 
 namespace qev {
@@ -123,6 +125,39 @@ TEST_F(TheLog, IsWaitedForByAReportForAReadingUnderWayAndNotForOneEnded) {
                                testing::Each("El informe espera que el puesto F05 termine su lectura.")));
 }
 
+// A result read as it comes outside any transaction is a reading like a snapshot's: a report that begins while it keeps
+// the log long waits for it, by name. Once the result has ended, a report waits for a reading under way, begun after
+// it, by that one's name. The result, over a table, never ends by itself, so that it is still being read as its first
+// row is used: its rows come far apart, each wide enough to be handed on as it comes.
+TEST_F(TheLog, IsWaitedForByAReportForAResultReadAsItComesOutsideATransactionUntilItEnds) {
+    Desk reporter{folder}, clerk{folder};
+    db.set_workstation("PEÑAROL");
+    clerk.db.set_workstation("F05");
+    reporter.ui.on_wait = [] {};
+    reporter.db.longest_wait_for_a_reading = 50ms;
+    const auto waited_for = [](const Text& workstation) {
+        return testing::AllOf(testing::Not(testing::IsEmpty()),
+                              testing::Each("El informe espera que el puesto " + workstation + " termine su lectura."));
+    };
+    const char* const endless =
+        "WITH RECURSIVE up(n) AS (SELECT code FROM item UNION ALL SELECT n + 1 FROM up)"
+        " SELECT hex(zeroblob(40000)) FROM up WHERE n % 1000000 = 1";
+    db.select_while(endless, {}, [&](const SqlRow&) {
+        grow_it();
+        reporter.db.before_long_reading();
+        return false;
+    });
+    EXPECT_THAT(reporter.ui.waits, waited_for("PEÑAROL"));
+    reporter.ui.waits.clear();
+    clerk.db.snapshot([&] {
+        EXPECT_TRUE(clerk.db.rows(item).any());
+        there.db.insert(item, {2, 1});
+        grow_it();
+        reporter.db.before_long_reading();
+    });
+    EXPECT_THAT(reporter.ui.waits, waited_for("F05"));
+}
+
 // A report that begins while the log is long and another program is in the middle of a long write lets it be for a
 // moment at most, and tells its clerk nothing: the test commits that write only after, so that a report that waited
 // for it would wait for ever. That write's commit, or the next, has the log start again once the report's reading no
@@ -232,6 +267,57 @@ TEST_F(TheLog, IsCopiedAfterALongReadingBesideTheClerksRatherThanByTheNextOfThem
     clerk.db.insert(item, {2, 1});
     EXPECT_EQ(QFileInfo{away}.size(), before);
     ASSERT_TRUE(QFile::rename(away, database));
+}
+
+// A copy of the log into the file, a page of which the test holds in the middle of it. First, so that every connection
+// of the test reaches the file through the holder. The log is grown by another program, which copies none of it, so
+// that the copy held is the first that anybody makes.
+class TheLogsCopy : protected HeldPage, public TheLog {
+protected:
+    // A page left held would keep the workstations from closing.
+    void TearDown() override { let_go(); }
+
+    void grow_it_elsewhere() {
+        SqliteConnection elsewhere{folder.path_of("qev.sqlite")};
+        ASSERT_TRUE(elsewhere.run("PRAGMA wal_autocheckpoint = 0"));
+        while (length() <= engine::long_log_bytes)
+            ASSERT_TRUE(
+                elsewhere.run("WITH RECURSIVE up(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM up WHERE n < 1000)"
+                              " INSERT INTO remark (topic, weight, words)"
+                              " SELECT 'nota', 0, hex(randomblob(1000)) FROM up"));
+    }
+};
+
+// A workstation that closes while its copier is in the middle of a long log interrupts the copy where it is, rather
+// than waiting for the rest of it: the copy writes the page held and no other. One that waited would wait here for
+// ever.
+TEST_F(TheLogsCopy, IsInterruptedWhereItIsAsItsWorkstationCloses) {
+    std::optional<Desk> closing{std::in_place, folder};
+    grow_it_elsewhere();
+    hold_the_next();
+    closing->db.insert(item, {2, 1});
+    wait_until_holding();
+    closing.reset();
+    EXPECT_LE(written(), 2);
+}
+
+// Esc in the middle of a report's copy of a long log, before its first reading, interrupts the copy where it is: it
+// writes the page held and no other, where one that went on, once the window is painted again, would write every page
+// of the log.
+TEST_F(TheLogsCopy, IsInterruptedWhereItIsByEscBeforeAReportsFirstReading) {
+    Desk reporter{folder};
+    grow_it_elsewhere();
+    hold_the_next();
+    bool pressed = false;
+    reporter.ui.on_keep_alive = [&] {
+        if (pressed) return let_go();
+        if (!is_holding()) return;
+        pressed = true;
+        throw Cancelled{};
+    };
+    EXPECT_THROW(reporter.db.before_long_reading(), Cancelled);
+    EXPECT_TRUE(pressed);
+    EXPECT_LE(written(), 2);
 }
 
 }  // namespace
