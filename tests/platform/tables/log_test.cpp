@@ -98,7 +98,7 @@ TEST_F(TheLog, IsWaitedForByAReportForTheOldestReadingUnderWayItsPatienceAtMostN
             EXPECT_TRUE(clerk.db.rows(item).any());
             reporter.db.before_long_reading();
         });
-        EXPECT_THAT(reporter.ui.waits, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(oldest_named)));
+        EXPECT_THAT(reporter.ui.waits, told_only(oldest_named));
     });
     reporter.ui.waits.clear();
     reporter.db.longest_wait_for_a_reading = 30s;
@@ -120,9 +120,7 @@ TEST_F(TheLog, IsWaitedForByAReportForAReadingUnderWayAndNotForOneEnded) {
         grow_it();
         reporter.db.before_long_reading();
     });
-    EXPECT_THAT(reporter.ui.waits,
-                testing::AllOf(testing::Not(testing::IsEmpty()),
-                               testing::Each("El informe espera que el puesto F05 termine su lectura.")));
+    EXPECT_THAT(reporter.ui.waits, told_only("El informe espera que el puesto F05 termine su lectura."));
 }
 
 // A result read as it comes outside any transaction is a reading like a snapshot's: a report that begins while it keeps
@@ -136,8 +134,7 @@ TEST_F(TheLog, IsWaitedForByAReportForAResultReadAsItComesOutsideATransactionUnt
     reporter.ui.on_wait = [] {};
     reporter.db.longest_wait_for_a_reading = 50ms;
     const auto waited_for = [](const Text& workstation) {
-        return testing::AllOf(testing::Not(testing::IsEmpty()),
-                              testing::Each("El informe espera que el puesto " + workstation + " termine su lectura."));
+        return told_only("El informe espera que el puesto " + workstation + " termine su lectura.");
     };
     const char* const endless =
         "WITH RECURSIVE up(n) AS (SELECT code FROM item UNION ALL SELECT n + 1 FROM up)"
