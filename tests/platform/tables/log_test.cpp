@@ -106,36 +106,40 @@ TEST_F(TheLog, IsWaitedForByAReportForTheOldestReadingUnderWayItsPatienceAtMostN
     EXPECT_THAT(reporter.ui.waits, testing::IsEmpty());
 }
 
+// Readings of PEÑAROL, here, and of the clerk F05, and a report that waits for each a moment at most.
+class TheLogsReadings : public TheLog {
+protected:
+    TheLogsReadings() {
+        db.set_workstation("PEÑAROL");
+        clerk.db.set_workstation("F05");
+        reporter.ui.on_wait = [] {};
+        reporter.db.longest_wait_for_a_reading = 50ms;
+    }
+
+    static auto waited_for(const Text& workstation) {
+        return told_only("El informe espera que el puesto " + workstation + " termine su lectura.");
+    }
+
+    Desk reporter{folder}, clerk{folder};
+};
+
 // A reading that has ended is told to the others no longer: a report waits for the one under way, by name, and not
 // for another workstation's that began before it.
-TEST_F(TheLog, IsWaitedForByAReportForAReadingUnderWayAndNotForOneEnded) {
-    Desk reporter{folder}, clerk{folder};
-    db.set_workstation("PEÑAROL");
-    clerk.db.set_workstation("F05");
-    reporter.ui.on_wait = [] {};
-    reporter.db.longest_wait_for_a_reading = 50ms;
+TEST_F(TheLogsReadings, IsWaitedForByAReportForAReadingUnderWayAndNotForOneEnded) {
     db.snapshot([&] { EXPECT_TRUE(db.rows(item).any()); });
     clerk.db.snapshot([&] {
         EXPECT_TRUE(clerk.db.rows(item).any());
         grow_it();
         reporter.db.before_long_reading();
     });
-    EXPECT_THAT(reporter.ui.waits, told_only("El informe espera que el puesto F05 termine su lectura."));
+    EXPECT_THAT(reporter.ui.waits, waited_for("F05"));
 }
 
 // A result read as it comes outside any transaction is a reading like a snapshot's: a report that begins while it keeps
 // the log long waits for it, by name. Once the result has ended, a report waits for a reading under way, begun after
 // it, by that one's name. The result, over a table, never ends by itself, so that it is still being read as its first
 // row is used: its rows come far apart, each wide enough to be handed on as it comes.
-TEST_F(TheLog, IsWaitedForByAReportForAResultReadAsItComesOutsideATransactionUntilItEnds) {
-    Desk reporter{folder}, clerk{folder};
-    db.set_workstation("PEÑAROL");
-    clerk.db.set_workstation("F05");
-    reporter.ui.on_wait = [] {};
-    reporter.db.longest_wait_for_a_reading = 50ms;
-    const auto waited_for = [](const Text& workstation) {
-        return told_only("El informe espera que el puesto " + workstation + " termine su lectura.");
-    };
+TEST_F(TheLogsReadings, IsWaitedForByAReportForAResultReadAsItComesOutsideATransactionUntilItEnds) {
     const char* const endless =
         "WITH RECURSIVE up(n) AS (SELECT code FROM item UNION ALL SELECT n + 1 FROM up)"
         " SELECT hex(zeroblob(40000)) FROM up WHERE n % 1000000 = 1";

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <optional>
 
 #include <QEventLoop>
 #include <QTimer>
@@ -341,19 +342,29 @@ TEST_F(Sql, EscStopsAStatementThatRunsAndUndoesItsTransaction) {
     }
 }
 
+// A reading of two rows on the server, which come only once the test lets go.
+class HeldReading : public TablesTest {
+protected:
+    void SetUp() override {
+        if (!testing_on_postgresql())
+            GTEST_SKIP() << "Nothing keeps a reading of one machine running until the test says";
+        fails_if_it_hangs_for(std::chrono::seconds{60});
+        stock(2);
+        hold.emplace(Settings{folder.path()}.value("server/database"));
+    }
+
+    std::optional<ServerHold> hold;
+    const QByteArray held = (Text{"SELECT code FROM item WHERE "} + ServerHold::waited_for).toUtf8();
+};
+
 // Once the clerk says yes to the question of Esc, the run hands on no more rows, not even one that came while the
 // question stood, and it ends as cancelled.
-TEST_F(Sql, NoRowIsHandedOnOnceEscIsConfirmed) {
-    if (!testing_on_postgresql()) GTEST_SKIP() << "Nothing keeps a reading of one machine running until the test says";
-    fails_if_it_hangs_for(std::chrono::seconds{60});
-    stock(1);
-    ServerHold hold{Settings{folder.path()}.value("server/database")};
-    const QByteArray held = (Text{"SELECT code FROM item WHERE "} + ServerHold::waited_for).toUtf8();
+TEST_F(HeldReading, NoRowIsHandedOnOnceEscIsConfirmed) {
     here.ui.on_escape_poll = [] { return true; };
     here.ui.expect_box("Cancela el programa (S/N)?", Answer::yes);
     // The reading runs a look-up asked for meanwhile only once its rows are spooled.
     here.ui.on_box = [&] {
-        hold.let_go();
+        hold->let_go();
         EXPECT_TRUE(db.exists(item, 1, 1));
     };
     int handed = 0;
@@ -369,16 +380,11 @@ TEST_F(Sql, NoRowIsHandedOnOnceEscIsConfirmed) {
 // The wait for the rows of a result read as it comes is a statement's, to the screens as to the keys: a program that
 // polls for Esc between its rows is not asked by the engine's own polls meanwhile, which come as often as the rows are
 // slow.
-TEST_F(Sql, TheWaitForTheRowsOfAResultReadAsItComesIsAStatements) {
-    if (!testing_on_postgresql()) GTEST_SKIP() << "Nothing keeps a reading of one machine running until the test says";
-    fails_if_it_hangs_for(std::chrono::seconds{60});
-    stock(2);
-    ServerHold hold{Settings{folder.path()}.value("server/database")};
-    const QByteArray held = (Text{"SELECT code FROM item WHERE "} + ServerHold::waited_for).toUtf8();
+TEST_F(HeldReading, TheWaitForTheRowsOfAResultReadAsItComesIsAStatements) {
     bool outside_a_statement = false;
     here.ui.on_keep_alive = [&] {
         outside_a_statement |= !here.ui.in_statement();
-        hold.let_go();
+        hold->let_go();
     };
     here.ui.on_escape_poll = [&] {
         here.ui.on_keep_alive();
