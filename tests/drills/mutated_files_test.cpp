@@ -66,7 +66,7 @@ TEST(MutatedFiles, AMenuIsLoadedUpToItsFirstBadGroupAndTheConsoleShowsIt) {
 TEST(MutatedFiles, SettingsOpenTheTablesOrSayWhyNot) {
     const TestFolder folder;
     const QByteArray sound = testing_on_postgresql()
-                                 ? folder.read("qev.ini") + "schema=public\n"
+                                 ? "; En el servidor, con su esquema\n" + folder.read("qev.ini") + "schema=public\n"
                                  : "; Sin servidor\n[server]\nport=5432\nschema=public\n[drives]\nC=/tmp\n";
     ScriptedUi ui;
     std::mt19937 random{5};

@@ -429,6 +429,31 @@ TEST(Tools, SayWhyTheyCannotReadAQevIniThatIsAPipe) {
     }
 }
 
+// A workstation whose qev.ini misspells [server] would post into a company of its own while the office posts to the
+// server; one that misspells host would be sent to a socket that is not there.
+TEST(Tools, RefuseAQevIniThatHoldsWhatTheyDoNotReadAndMakeNothing) {
+    const TestFolder folder{TestFolder::Tables::none};
+    const std::pair<QByteArray, Text> settings[]{
+        {"; puesto 2\n\n[servidor]\nhost = 192.168.1.10\ndatabase = qev\n",
+         "No se puede leer la línea 3 de qev.ini: QEV no lee una sección [servidor]. Las secciones y los datos que "
+         "lee son:\n[server] host, port"},
+        {"[server]\nhots = 192.168.1.10\ndatabase = qev\n",
+         "No se puede leer la línea 2 de qev.ini: QEV no lee un dato hots en [server]. Las secciones"},
+    };
+    const auto everything = [&] {
+        return QDir{folder.path()}.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    for (const auto& [written, said] : settings) {
+        folder.write("qev.ini", written);
+        for (const auto& [tool, arguments] : {std::pair{"qev-setup", QStringList{}}, {"qev-call", {"pgetusua"}}}) {
+            const Outcome refused = run_in(folder, tool, arguments);
+            EXPECT_EQ(refused.status, 1) << tool;
+            EXPECT_TRUE(refused.errors.contains(said)) << tool << ": " << refused.errors.toStdString();
+            EXPECT_EQ(everything(), QStringList{"qev.ini"}) << tool;
+        }
+    }
+}
+
 TEST(Tools, LeaveNoLocalDatabaseWhenTheServerIsDown) {
     const TestFolder folder{TestFolder::Tables::none};
     folder.write("qev.ini", "[server]\ndatabase=qev\nhost=" + folder.path().toUtf8());

@@ -2,14 +2,28 @@
 #pragma once
 
 #include <map>
+#include <span>
+#include <vector>
 
 #include "platform/core/text.h"
 
 namespace qev {
 
+// A section of qev.ini, with the keys that QEV reads in it.
+struct SettingsSection {
+    const char* name;
+    // None for [drives], whose keys are the drive letters, A to Z.
+    std::vector<const char*> keys;
+};
+
+// Everything that qev.ini may hold. Any other section or key, a misspelt one above all, is refused by its line: taken
+// as not there, a misspelt [server] would have a workstation make a company of its own beside the office's.
+std::span<const SettingsSection> settings_sections();
+
 class Settings {
 public:
-    // A missing qev.ini is an empty one; a line that cannot be read is a Failure that names it.
+    // A missing qev.ini is an empty one; a line that cannot be read, or that holds what QEV does not read, is a Failure
+    // that names it.
     explicit Settings(const Text& folder);
 
     const Text& folder() const { return folder_; }

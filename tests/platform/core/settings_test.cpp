@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QStringEncoder>
 
 #include "support/test_folder.h"
 
@@ -12,13 +13,17 @@ namespace {
 
 TEST(Settings, ReadsAFileWrittenOnAnySystem) {
     const TestFolder folder{TestFolder::Tables::none};
-    folder.write("qev.ini", "\xEF\xBB\xBF; sucursal\r\n[Server]\r\n Host = añil \r\n\r\n[otra]\r\nhost=a=b;c\r\n");
+    folder.write("qev.ini",
+                 "\xEF\xBB\xBF; sucursal\r\n[Server]\r\n Host = añil \r\n\r\n  # después\r\n"
+                 "[ backup ]\r\nDespues=a=b;c\r\n[drives]\r\nC = /srv\r\n");
     const Settings settings{folder.path()};
     EXPECT_EQ(settings.value("server/HOST"), "añil");
-    EXPECT_EQ(settings.value("otra/host"), "a=b;c");
+    EXPECT_EQ(settings.value("backup/despues"), "a=b;c");
+    EXPECT_EQ(settings.value("drives/c"), "/srv");
     EXPECT_EQ(settings.value("server/port", "5432"), "5432");
-    folder.write("qev.ini", QByteArray{"\xFF\xFE"} + QByteArray{"[\0s\0]\0\r\0\n\0a\0=\0\xF1\0", 16});
-    EXPECT_EQ(Settings{folder.path()}.value("s/a"), "ñ");
+    QStringEncoder utf16{QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom};
+    folder.write("qev.ini", utf16(u"[bps]\r\nvalidador=ñ"));
+    EXPECT_EQ(Settings{folder.path()}.value("bps/validador"), "ñ");
 }
 
 // A line saved in Latin-1, say by an editor of another system, would name its folder garbled.
@@ -36,6 +41,33 @@ TEST(Settings, NamesTheLineThatItCannotRead) {
     for (const auto& [written, said] : cases) {
         folder.write("qev.ini", written);
         EXPECT_EQ(failure_of([&] { Settings{folder.path()}; }), said) << written.toStdString();
+    }
+}
+
+// A misspelt section or key, taken as not there, would send a workstation to a company of its own, or to the wrong
+// server; so would one of the names that a test alone gives (system/, environment/).
+TEST(Settings, RefuseByItsLineWhatQevDoesNotRead) {
+    const TestFolder folder{TestFolder::Tables::none};
+    const Text read =
+        ". Las secciones y los datos que lee son:\n[server] host, port, database, user, schema, lector\n"
+        "[support] web, address, telephone, email\n[drives] una letra de unidad, de la A a la Z\n"
+        "[backup] carpeta, despues\n[bps] validador\n[remuneraciones] salario_minimo.";
+    const struct {
+        QByteArray written;
+        Text said;
+    } cases[]{
+        {"; puesto 2\n[servidor]\nhost = 192.168.1.10\n", "línea 2 de qev.ini: QEV no lee una sección [servidor]"},
+        {"[server]\n\nhots = 192.168.1.10\n", "línea 3 de qev.ini: QEV no lee un dato hots en [server]"},
+        {"[backup]\ncarpeta = /srv/copias\n[server]\ncarpeta = /srv/copias\n",
+         "línea 4 de qev.ini: QEV no lee un dato carpeta en [server]"},
+        {"host = 192.168.1.10\n[server]\n", "línea 1 de qev.ini: el dato host no está en ninguna sección"},
+        {"[drives]\nc = /srv\nc: = /srv\n", "línea 3 de qev.ini: QEV no lee un dato c: en [drives]"},
+        {"[system]\n/etc/fstab = /tmp/fstab\n", "línea 1 de qev.ini: QEV no lee una sección [system]"},
+    };
+    for (const auto& [written, said] : cases) {
+        folder.write("qev.ini", written);
+        EXPECT_EQ(failure_of([&] { Settings{folder.path()}; }), "No se puede leer la " + said + read)
+            << written.toStdString();
     }
 }
 
