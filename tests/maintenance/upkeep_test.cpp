@@ -406,6 +406,41 @@ TEST_F(Upkeep, AFolderOfCopiesOnADiskThatIsNotMountedIsRefused) {
     EXPECT_EQ(QDir{disk + "/qev"}.entryList(QDir::Files).size(), 1);
 }
 
+// A disk mounted at a point that /etc/fstab lists below another, /srv/copias below /srv, holds the folder whether the
+// one above is mounted or not: the deepest point alone says whether the disk of the copies is there.
+TEST_F(Upkeep, AFolderOfCopiesIsJudgedByTheDeepestMountPointThatHoldsIt) {
+    const Text upper = here.folder.path_of("srv"), lower = upper + "/copias", folder = lower + "/qev";
+    ASSERT_TRUE(QDir{}.mkpath(folder));
+    here.folder.write("fstab", "UUID=1 / ext4 errors=remount-ro 0 1\n" +
+                                   Text{"LABEL=SRV %1 ext4 noauto,nofail 0 2\n"}.arg(upper).toUtf8() +
+                                   Text{"LABEL=COPIAS %1 ext4 defaults 0 2\n"}.arg(lower).toUtf8());
+    here.settings.set("system//etc/fstab", here.folder.path_of("fstab"));
+    here.settings.set("system//proc/self/mountinfo", here.folder.path_of("mountinfo"));
+    here.settings.set("backup/carpeta", folder);
+    const Text refused = "La carpeta de copias " + folder +
+                         ", que qev.ini da en [backup] carpeta, está en el disco que se monta en " + lower +
+                         " (/etc/fstab), y ese disco no está montado. Verifique que esté conectado y montado.";
+    const struct {
+        QStringList mounted;
+        Text said;
+    } cases[]{
+        {{"/", lower}, "(no failure)"},
+        {{"/", upper, lower}, "(no failure)"},
+        {{"/", upper}, refused},
+        {{"/"}, refused},
+    };
+    int made = 0;
+    for (const auto& [mounted, said] : cases) {
+        QByteArray table;
+        for (int id = 26; const Text& point : mounted)
+            table += QByteArray::number(id++) + " 1 8:1 / " + point.toUtf8() + " rw,relatime - ext4 /dev/sda1 rw\n";
+        here.folder.write("mountinfo", table);
+        EXPECT_EQ(failure_of([&] { pqevback(here.ws); }), said) << mounted.join(' ').toStdString();
+        made += said == "(no failure)";
+        EXPECT_EQ(QDir{folder}.entryList(QDir::Files).size(), made) << mounted.join(' ').toStdString();
+    }
+}
+
 TEST_F(Upkeep, AFolderOfCopiesThatCannotBeWrittenIsSaidToBeSo) {
     const Text folder = here.folder.path_of("copias");
     ASSERT_TRUE(QDir{}.mkpath(folder));

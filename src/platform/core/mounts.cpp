@@ -41,12 +41,15 @@ std::optional<std::set<Text>> mount_points(const Text& table, int column) {
     return points;
 }
 
-// Whether `folder`, canonical, lies on what is mounted at `point`, as the table names it: by the path that the point
-// leads to, since the kernel's table has only such paths.
-bool holds(const Text& point, const Text& folder) {
+// The path that `point`, as the table names it, leads to, since the kernel's table has only such paths.
+Text real_path_of(const Text& point) {
     const Text leads_to = QFileInfo{point}.canonicalFilePath();
-    const Text& real = leads_to.isEmpty() ? point : leads_to;
-    return folder == real || real == "/" || folder.startsWith(real + u'/');
+    return leads_to.isEmpty() ? point : leads_to;
+}
+
+// Whether `folder`, canonical, lies under `point`, a real path.
+bool holds(const Text& point, const Text& folder) {
+    return folder == point || point == "/" || folder.startsWith(point + u'/');
 }
 
 }  // namespace
@@ -56,10 +59,17 @@ Text missing_mount_of(const Text& folder, const Text& mounted, const Text& expec
     const Text path = found.exists() ? found.canonicalFilePath() : QDir::cleanPath(found.absoluteFilePath());
     const std::optional<std::set<Text>> now = mount_points(mounted, 4), meant = mount_points(expected, 1);
     if (!now || !meant) return {};
+    // Every point that holds the folder lies on its path, so the longest is the deepest.
+    struct Point {
+        Text listed, real;
+    };
+    std::optional<Point> deepest;
     for (const Text& point : *meant)
-        if (holds(point, path) && !now->contains(point) && !now->contains(QFileInfo{point}.canonicalFilePath()))
-            return point;
-    return {};
+        if (const Text real = real_path_of(point);
+            holds(real, path) && (!deepest || real.size() > deepest->real.size()))
+            deepest = Point{point, real};
+    if (!deepest || now->contains(deepest->listed) || now->contains(deepest->real)) return {};
+    return deepest->listed;
 }
 
 }  // namespace qev
