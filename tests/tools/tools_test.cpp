@@ -409,6 +409,24 @@ TEST(Call, ListsTheAbsentProgramsAndTheStandInsThatTheSuitesDocumentNames) {
     EXPECT_EQ(documented(document, "Stand-ins", 3), by_origin["suite"]);
 }
 
+// The administrator copies the guide's qev.ini: it must be read as it stands, and show every section and key.
+TEST(Tools, ReadTheQevIniOfTheAdministrationGuideWhichShowsAllThatTheyRead) {
+    QFile file{QEV_SOURCE_FOLDER "/docs/administration.md"};
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const Text shown = Text::fromUtf8(file.readAll()).section("```ini\n", 1).section("```", 0, 0);
+    const TestFolder folder{TestFolder::Tables::none};
+    folder.write("qev.ini", shown.toUtf8());
+    const Settings settings{folder.path()};
+    for (const SettingsSection& section : settings_sections()) {
+        QStringList keys;
+        for (const char* key : section.keys) keys << key;
+        if (keys.isEmpty()) keys << "c";  // a drive
+        for (const Text& key : keys)
+            EXPECT_FALSE(settings.value(Text{section.name} + u'/' + key).isEmpty())
+                << section.name << '/' << key.toStdString();
+    }
+}
+
 TEST(Gallery, SavesScreensAndReports) {
     const TestFolder folder{TestFolder::Tables::none};
     EXPECT_EQ(run_in(folder, "qev-gallery", {".", "wabout", "wvqev", "rmonedas"}).status, 0);
