@@ -391,6 +391,10 @@ QMainWindow& Clerk::main_window() const {
     return desktop_->main_window();
 }
 
+StandingClock& Clerk::key_clock() const {
+    return desktop_->key_clock();
+}
+
 QWidget* Clerk::active_window() const {
     return desktop_->screen();
 }

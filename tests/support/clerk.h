@@ -18,6 +18,7 @@ class QWidget;
 namespace qev {
 
 class RobotDesktop;
+class StandingClock;
 
 // A base, so that the desktop exists before the station that talks to it.
 class RobotDesktopHolder {
@@ -136,6 +137,8 @@ public:
     // loop.
     QMainWindow& main_window() const;
     QWidget* active_window() const;
+    // The window system's clock, by which a Typist's keys are stamped.
+    StandingClock& key_clock() const;
     // Modeless screens left open behind the desktop's floor, as after Ctrl+F6 away from the last one.
     bool has_screens_behind() const;
     Clerk& act(std::function<void()> step);

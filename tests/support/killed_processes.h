@@ -16,6 +16,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QThreadPool>
+
 #include "support/scripted_ui.h"
 #include "support/test_folder.h"
 
@@ -90,6 +92,9 @@ protected:
 
 private:
     void start_worker(unsigned seed, const Work& work) {
+        // A child has none of its parent's threads, yet would hand its painting to the pool's as if they were there:
+        // the pool is emptied first, and the child makes its own.
+        QThreadPool::globalInstance()->waitForDone();
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child > 0) return void(alive.insert(child));

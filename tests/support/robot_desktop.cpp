@@ -3,6 +3,7 @@
 #include <thread>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -26,7 +27,16 @@ public:
 
 }  // namespace
 
-RobotDesktop::RobotDesktop() : fiber_{[this] { wait_on_floor(); }} {}
+std::optional<std::uint32_t> StandingClock::typed_at(const QKeyEvent& key) const {
+    if (!key.spontaneous() || key.timestamp() == 0) return std::nullopt;
+    return static_cast<std::uint32_t>(key.timestamp());
+}
+
+RobotDesktop::RobotDesktop() : fiber_{[this] { wait_on_floor(); }} {
+    auto clock = std::make_unique<StandingClock>();
+    key_clock_ = clock.get();
+    set_key_clock(std::move(clock));
+}
 
 void RobotDesktop::wait_on_floor() {
     Floor floor{*this};
@@ -102,6 +112,10 @@ void RobotDesktop::live_until(std::function<bool()> done, std::function<void()> 
 
 void RobotDesktop::keep_alive() {
     if (live_) Desktop::keep_alive();
+}
+
+bool RobotDesktop::read_typed() {
+    return live_ && Desktop::read_typed();
 }
 
 bool RobotDesktop::escape_pressed() {

@@ -1,6 +1,8 @@
 // The real desktop, whose event loop runs the robot's steps in place of waiting for a person.
 #pragma once
 
+#include <atomic>
+
 #include "platform/screens/desktop.h"
 #include "support/fiber.h"
 #include "support/scripted_ui.h"
@@ -8,6 +10,20 @@
 namespace qev {
 
 class MessageWindow;
+
+// The window system's clock on the robot's desk: it stands still but where the test moves it, as when a typist reads
+// before he goes on, and a Typist stamps his keys by it.
+class StandingClock final : public KeyClock {
+public:
+    std::uint32_t now() override { return now_; }
+    std::optional<std::uint32_t> typed_at(const QKeyEvent& key) const override;
+    // From any thread.
+    void advance(std::chrono::milliseconds span) { now_ += static_cast<std::uint32_t>(span.count()); }
+
+private:
+    // Not 0, which stands for a key of no moment.
+    std::atomic<std::uint32_t> now_ = 1;
+};
 
 class RobotDesktop final : public Desktop {
 public:
@@ -42,12 +58,16 @@ public:
         std::function<bool()> done, std::function<void()> first = [] {});
     void begin_statement(bool hears_escape) override;
     void end_statement() override;
+    // Only while the desktop is left to itself: the robot's own keys come in at once.
+    bool read_typed() override;
+    StandingClock& key_clock() { return *key_clock_; }
 
 private:
     void resume();
     void idle() override;
     void wait_on_floor();
 
+    StandingClock* key_clock_;
     ScriptedUi* script_ = nullptr;
     std::function<bool()> live_;
     Text told_;

@@ -20,6 +20,7 @@ class QWindow;
 namespace qev {
 
 class Clerk;
+class StandingClock;
 
 class Typist {
 public:
@@ -35,6 +36,9 @@ public:
     Typist& key(const Text& name);
     // Runs on the typist's thread, in order with the keys, such as waiting for what he sees before he goes on.
     Typist& then(std::function<void()> step);
+    // The window system's clock moves on by `span` before the next key, as when he reads what he sees. Nothing else
+    // waits for it.
+    Typist& after(std::chrono::milliseconds span);
     // Whether every key and step so far has been done.
     bool is_done();
     // Whether, moreover, the program has taken in every key: none waits in the window system. From the window's thread.
@@ -44,6 +48,7 @@ private:
     void work();
 
     QWindow* window_;
+    StandingClock& clock_;
     std::mutex mutex_;
     std::condition_variable more_;
     std::deque<std::function<void()>> steps_;

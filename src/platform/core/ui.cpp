@@ -1,5 +1,7 @@
 #include "platform/core/ui.h"
 
+#include "platform/core/failure.h"
+
 namespace qev {
 
 void Ui::show_error_box(const Text& message) {
@@ -27,7 +29,16 @@ bool Ui::confirm_cancel(bool& cancelled) {
 Waiting::Waiting(Ui& ui, std::chrono::milliseconds silent)
     : ui_{ui}, outer_{std::exchange(ui.waiting_, this)}, silent_{silent} {}
 
+// Whatever was typed during the wait is read as the wait's before it ends: an Esc that came too late to stop it is
+// dropped with it, not taken by the next screen.
 Waiting::~Waiting() {
+    if (!outer_ && paused_) {
+        try {
+            ui_.read_typed();
+        } catch (...) {
+            // A painting that fails says so again at the next.
+        }
+    }
     ui_.waiting_ = outer_;
     if (!outer_) ui_.show_wait({});
 }
@@ -47,8 +58,15 @@ void Waiting::keep_told() {
 }
 
 void Waiting::pause(std::chrono::microseconds pause) {
+    for (Waiting* wait = this; wait; wait = wait->outer_) wait->paused_ = true;
     keep_told();
     ui_.pause(pause);
+}
+
+void Waiting::end() {
+    const Waiting* outermost = this;
+    while (outermost->outer_) outermost = outermost->outer_;
+    if (outermost->paused_ && ui_.read_typed()) throw Cancelled{};
 }
 
 }  // namespace qev

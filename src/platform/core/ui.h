@@ -58,6 +58,10 @@ public:
     // wait's during a wait, and is dropped where neither hears it. Where nobody types there is nothing to hear.
     virtual void begin_statement(bool /*hears_escape*/) {}
     virtual void end_statement() {}
+    // Reads whatever was typed until now, each key as what was under way when it was typed: at the end of a statement
+    // or a wait, before the program goes on, so that no key of it is taken for the program's next step's. Answers
+    // whether an Esc among them was for the wait or the statement under way.
+    virtual bool read_typed() { return false; }
 
     // Where screens open. A Failure when there is no display.
     virtual Desktop& desktop() = 0;
@@ -99,6 +103,9 @@ public:
     void keep_told();
     // A moment of the wait, in which the window is painted and Esc heard.
     void pause(std::chrono::microseconds pause);
+    // For a wait that ends as the other party lets go, before the program goes on: what was typed during it is read,
+    // and an Esc typed before this moment ends it as at any other. Nothing to read for a wait that never paused.
+    void end();
     bool is_told() const { return outer_ ? outer_->is_told() : told_; }
     // Whether it has lasted its silent while.
     bool is_due() const { return outer_ ? outer_->is_due() : std::chrono::steady_clock::now() - began_ >= silent_; }
@@ -110,6 +117,7 @@ private:
     const std::chrono::milliseconds silent_;
     Text message_;
     bool told_ = false;
+    bool paused_ = false;
 };
 
 }  // namespace qev

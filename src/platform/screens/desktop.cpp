@@ -17,6 +17,8 @@
 #include <QThread>
 #include <QUrl>
 #include <QWindow>
+#include <qpa/qplatformnativeinterface.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include "platform/core/company_files.h"
 #include "platform/core/outside_program.h"
@@ -30,6 +32,55 @@ namespace qev {
 namespace {
 
 constexpr int painting_interval_ms = 50;
+
+// The first moment of a box, in which nobody has read it yet: a key typed then was meant for what came before.
+constexpr std::uint32_t first_moment_ms = 250;
+
+// The X server stamps each key with its own clock, which it tells at the end of a round trip, after every event that
+// came before.
+class ServerClock final : public KeyClock {
+public:
+    explicit ServerClock(QScreen* screen) : screen_{screen} {}
+
+    std::uint32_t now() override {
+        void* const stamp =
+            QGuiApplication::platformNativeInterface()->nativeResourceForScreen("gettimestamp", screen_);
+        return static_cast<std::uint32_t>(reinterpret_cast<quintptr>(stamp));
+    }
+    std::optional<std::uint32_t> typed_at(const QKeyEvent& key) const override {
+        if (!key.spontaneous() || key.timestamp() == 0) return std::nullopt;
+        return static_cast<std::uint32_t>(key.timestamp());
+    }
+
+private:
+    QScreen* screen_;
+};
+
+// Where the window system tells no time, a key is taken as typed when it comes in, and whatever has come before now is
+// in the queue already.
+class ArrivalClock final : public KeyClock {
+public:
+    ArrivalClock() { since_.start(); }
+
+    std::uint32_t now() override { return static_cast<std::uint32_t>(since_.elapsed()); }
+    std::optional<std::uint32_t> typed_at(const QKeyEvent& key) const override {
+        if (!key.spontaneous()) return std::nullopt;
+        return static_cast<std::uint32_t>(since_.elapsed());
+    }
+
+private:
+    QElapsedTimer since_;
+};
+
+std::unique_ptr<KeyClock> clock_of_window_system(QScreen* screen) {
+    if (QGuiApplication::platformName() == "xcb") return std::make_unique<ServerClock>(screen);
+    return std::make_unique<ArrivalClock>();
+}
+
+// On a clock that wraps, as the X server's does every 49 days.
+bool is_before(std::uint32_t moment, std::uint32_t other) {
+    return static_cast<std::int32_t>(moment - other) < 0;
+}
 
 // Holds a widget that is not a Screen, such as the preview, and leaves the keys to it.
 class ContentWindow final : public Window {
@@ -143,6 +194,7 @@ Desktop::Desktop() {
     main_->menuBar()->setFixedHeight(main_->fontMetrics().height() + 11);
     main_->resize(1280, 720);
     since_painted_.start();
+    key_clock_ = clock_of_window_system(main_->screen());
     qApp->installEventFilter(this);
 }
 
@@ -179,6 +231,12 @@ Answer Desktop::show_message_box(const MessageBox& box) {
     });
     MessageWindow window{*this, box};
     add(window);
+    // Once it stands painted, whatever was typed before, still in the window system's queue or not, goes, and so does
+    // what is typed in its first moment.
+    window.repaint();
+    deaf_until_ = key_clock_->now() + first_moment_ms;
+    QApplication::processEvents();
+    type_ahead_.clear();
     wait_for(window);
     return window.answer();
 }
@@ -255,6 +313,13 @@ void Desktop::begin_statement(bool hears_escape) {
 void Desktop::end_statement() {
     statements_.pop_back();
     if (statements_.empty() && !waiting()) escape_heard_ = false;
+}
+
+bool Desktop::read_typed() {
+    if (!working_) return false;
+    key_clock_->now();
+    QApplication::processEvents();
+    return escape_heard_;
 }
 
 void Desktop::pause(std::chrono::microseconds pause) {
@@ -394,28 +459,55 @@ void Desktop::idle() {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A key kept is given as the window system gives one: first to the shortcuts, the menus' letters among them, and only
+// then, if none takes it, to the focus.
 void Desktop::replay_key() {
     const std::unique_ptr<QKeyEvent> key = std::move(type_ahead_.front());
     type_ahead_.pop_front();
     replaying_ = true;
-    QApplication::sendEvent(main_->focusWidget() ? main_->focusWidget() : main_.get(), key.get());
+    const bool shortcut = QWindowSystemInterface::handleShortcutEvent(
+        main_->windowHandle(), key->timestamp(), key->key(), key->modifiers(), key->nativeScanCode(),
+        key->nativeVirtualKey(), key->nativeModifiers(), key->text(), key->isAutoRepeat(), key->count());
+    replaying_ = !shortcut;
+    if (!shortcut) QApplication::sendEvent(main_->focusWidget() ? main_->focusWidget() : main_.get(), key.get());
     replaying_ = false;
 }
 
-bool Desktop::filter_key(QWidget& target, QKeyEvent& key) {
+bool Desktop::typed_while_deaf(const QKeyEvent& key) const {
+    if (!deaf_until_) return false;
+    const std::optional<std::uint32_t> typed = key_clock_->typed_at(key);
+    return typed && is_before(*typed, *deaf_until_);
+}
+
+Desktop::Fate Desktop::fate_of(const QKeyEvent& key, bool replayed) const {
+    if (!replayed && typed_while_deaf(key)) return Fate::dropped;
     if (!statements_.empty() || waiting()) {
-        if (key.key() != Qt::Key_Escape) {
-            type_ahead_.emplace_back(key.clone());
-        } else if (waiting() || statements_.back()) {
-            type_ahead_.clear();
-            escape_heard_ = true;
-        }
-        return true;
+        if (key.key() != Qt::Key_Escape) return Fate::kept;
+        return waiting() || statements_.back() ? Fate::stops : Fate::dropped;
     }
+    if (!is_listening() || (!type_ahead_.empty() && !replayed && key.spontaneous())) return Fate::kept;
+    return Fate::screen;
+}
+
+// The shortcuts hear a key before any widget does, unless the focus claims it: whatever is not the screen's now is
+// claimed, so that it comes as a key to be kept or dropped.
+bool Desktop::filter_shortcut(QKeyEvent& key) {
     const bool replayed = std::exchange(replaying_, false);
-    if (!is_listening() || (!type_ahead_.empty() && !replayed && key.spontaneous())) {
-        type_ahead_.emplace_back(key.clone());
+    if (fate_of(key, replayed) == Fate::screen) return false;
+    key.accept();
+    return true;
+}
+
+bool Desktop::filter_key(QWidget& target, QKeyEvent& key) {
+    const bool replayed = std::exchange(replaying_, false);
+    switch (fate_of(key, replayed)) {
+    case Fate::dropped: return true;
+    case Fate::kept: type_ahead_.emplace_back(key.clone()); return true;
+    case Fate::stops:
+        type_ahead_.clear();
+        escape_heard_ = true;
         return true;
+    case Fate::screen: break;
     }
     if (qobject_cast<QMenuBar*>(&target) || !active_) return false;
     if (key.key() == Qt::Key_F6 && key.modifiers() == Qt::ControlModifier) {
@@ -452,9 +544,11 @@ bool Desktop::eventFilter(QObject* target, QEvent* event) {
         return true;
     }
     const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
-    if ((!press && type != QEvent::KeyPress) || !target->isWidgetType()) return false;
+    const bool shortcut = type == QEvent::ShortcutOverride;
+    if ((!press && !shortcut && type != QEvent::KeyPress) || !target->isWidgetType()) return false;
     auto& widget = static_cast<QWidget&>(*target);
     if (widget.window() != main_.get()) return false;
+    if (shortcut) return filter_shortcut(static_cast<QKeyEvent&>(*event));
     return press ? filter_press(widget) : filter_key(widget, static_cast<QKeyEvent&>(*event));
 }
 

@@ -1,12 +1,16 @@
 // The main window, with its menu bar and status bar, and the screens and boxes that open inside it.
 //
 // A modal window disables those under it and waits in a nested loop, so that program code reads straight down.
-// Modeless screens stay usable meanwhile. Every key typed while a program is working, in a statement of the database or
-// in a wait for another party too, waits in order for the next window that listens, as a fast clerk types ahead. Esc
-// alone belongs to what is under way: a wait, or a statement that may be stopped, which it stops, taking with it the
-// keys typed before it; where nothing under way hears it, it is dropped.
+// Modeless screens stay usable meanwhile. A key belongs to the moment it was typed, not to the one in which the program
+// reads it. Every key typed while a program is working, in a statement of the database or in a wait for another party
+// too, waits in order for the next window that listens, as a fast clerk types ahead; the menus' letters and shortcuts
+// with them, which act only then. Esc alone belongs to what is under way: a wait, or a statement that may be stopped,
+// which it stops, taking with it the keys typed before it; where nothing under way hears it, it is dropped. A box is
+// answered only by keys typed once it stands on the screen, after its first moment: whatever was typed before, read
+// or not, is dropped, as a terminal flushes its input before a question.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -27,6 +31,16 @@ class Screen;
 class StatusBar;
 class Window;
 
+// The clock by which the desktop tells keys apart by when they were typed, in milliseconds, which may wrap.
+class KeyClock {
+public:
+    virtual ~KeyClock() = default;
+    // Now. Reading it brings in, first, whatever was typed before this moment, to be read at the next look at events.
+    virtual std::uint32_t now() = 0;
+    // When `key` was typed; none for a key of no moment, as a program's own.
+    virtual std::optional<std::uint32_t> typed_at(const QKeyEvent& key) const = 0;
+};
+
 class Desktop : public Ui, private QObject {
 public:
     Desktop();
@@ -45,6 +59,7 @@ public:
     void show_wait(const Text& message) override;
     void begin_statement(bool hears_escape) override;
     void end_statement() override;
+    bool read_typed() override;
     Desktop& desktop() override { return *this; }
 
     // Shows `content` over the whole window until it is closed with QWidget::close().
@@ -69,9 +84,17 @@ public:
 protected:
     // Waits for something to happen, and lets it. The robot of the tests takes over here.
     virtual void idle();
+    // In place of the window system's, which the desktop otherwise reads.
+    void set_key_clock(std::unique_ptr<KeyClock> clock) { key_clock_ = std::move(clock); }
 
 private:
+    // What becomes of a key as it is read.
+    enum class Fate { screen, kept, stops, dropped };
+
     bool eventFilter(QObject* target, QEvent* event) override;
+    Fate fate_of(const QKeyEvent& key, bool replayed) const;
+    bool typed_while_deaf(const QKeyEvent& key) const;
+    bool filter_shortcut(QKeyEvent& key);
     bool filter_key(QWidget& target, QKeyEvent& key);
     bool filter_press(QWidget& target);
     void replay_key();
@@ -89,6 +112,9 @@ private:
     std::vector<std::unique_ptr<Screen>> modeless_;
     Window* active_ = nullptr;
     std::deque<std::unique_ptr<QKeyEvent>> type_ahead_;
+    std::unique_ptr<KeyClock> key_clock_;
+    // Keys typed before this moment are dropped: the end of the first moment of the last box shown.
+    std::optional<std::uint32_t> deaf_until_;
     QElapsedTimer since_painted_;
     bool working_ = true;
     bool replaying_ = false;

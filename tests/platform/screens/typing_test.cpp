@@ -4,6 +4,8 @@
 #include <atomic>
 #include <thread>
 
+#include <QApplication>
+#include <QMenu>
 #include <QTimer>
 
 #include "platform/screens/transaction_form.h"
@@ -43,6 +45,13 @@ private:
     std::atomic<bool> told_ = false;
     std::vector<Text> seen_;
 };
+
+// Until `seen` holds, on the typist's thread, as he waits to see something before he goes on.
+std::function<void()> until(const std::atomic<bool>& seen) {
+    return [&seen] {
+        while (!seen) std::this_thread::sleep_for(std::chrono::milliseconds{1});
+    };
+}
 
 class Typing : public testing::Test {
 protected:
@@ -102,7 +111,7 @@ TEST_F(Typing, EscDuringAWaitForAnotherPartyStoresNothingEver) {
 }
 
 // A box asked in the middle of a statement takes the keys typed at it: Esc stops a write that would count for ever,
-// the question comes, and the clerk answers it with its letter.
+// the question comes, and the clerk, once he has read it, answers it with its letter.
 TEST_F(Typing, AQuestionAskedInTheMiddleOfAStatementTakesItsOwnKeys) {
     clerk.db.insert(sector, {1, "UNO"});
     Typist typist{clerk};
@@ -114,12 +123,7 @@ TEST_F(Typing, AQuestionAskedInTheMiddleOfAStatementTakesItsOwnKeys) {
         asked = clerk.box() != nullptr;
     });
     looking.start(5);
-    const auto when = [](const std::atomic<bool>& seen) {
-        return [&seen] {
-            while (!seen) std::this_thread::sleep_for(std::chrono::milliseconds{1});
-        };
-    };
-    typist.then(when(counting)).key("Esc").then(when(asked)).type("s");
+    typist.then(until(counting)).key("Esc").then(until(asked)).after(std::chrono::milliseconds{300}).type("s");
     bool cancelled = false;
     clerk.live_until([&] { return cancelled && typist.is_taken_in(); },
                      [&] {
@@ -136,6 +140,62 @@ TEST_F(Typing, AQuestionAskedInTheMiddleOfAStatementTakesItsOwnKeys) {
                      });
     EXPECT_EQ(clerk.status(), "Programa cancelado por el usuario");
     EXPECT_EQ(name_of(1), "UNO");
+}
+
+// A box is answered only by keys typed once it stands on the screen and has been read: what was typed ahead of it,
+// still in the window system's queue as it came, goes, and so does what comes in its first moment. The clerk's answer,
+// once he has read it, is the one taken, and nothing he typed before lands anywhere.
+TEST_F(Typing, ABoxIsAnsweredOnlyByKeysTypedOnceItHasBeenRead) {
+    clerk.db.insert(sector, {3, "TRES"});
+    Typist typist{clerk};
+    std::atomic<bool> asked = false;
+    QTimer looking;
+    looking.callOnTimeout([&] { asked = asked || clerk.box() != nullptr; });
+    looking.start(5);
+    // Going back to the key of a changed record and entering it asks whether to discard the change.
+    typist.type("3\tcambiado").key("Shift+Backtab").type("3\nsucursal este\n");
+    typist.then(until(asked)).type("s").after(std::chrono::milliseconds{300}).type("n");
+    clerk.live_until([&] { return asked && typist.is_taken_in() && !clerk.box(); });
+    EXPECT_EQ(name_of(3), "TRES");
+    EXPECT_EQ((Row{clerk.value("Código"), clerk.value("Nombre"), clerk.mode()}), (Row{"3", "CAMBIADO", "Modificar"}));
+}
+
+// An Esc typed just before the other party lets go is the wait's, though the program reads it only once the way is
+// free: nothing is stored, and the Esc is not left for the screen, which stays open with the record as typed.
+TEST_F(Typing, AnEscTypedJustBeforeTheOtherLetsGoStopsTheStore) {
+    TurnHolder holder{clerk.folder};
+    Typist typist{clerk};
+    PaintedWait wait{clerk};
+    std::atomic<bool> told = false;
+    QTimer looking;
+    looking.callOnTimeout([&] { told = wait.is_told(); });
+    looking.start(5);
+    typist.type("3\tprimero").key("Alt+C").then(until(told)).key("Esc").then([&] { holder.let_go(); });
+    clerk.live_until([&] { return typist.is_taken_in() && !clerk.status().startsWith(engine::busy_message); });
+    EXPECT_EQ(name_of(3), "(none)");
+    EXPECT_EQ((Row{clerk.caption(), clerk.value("Código"), clerk.value("Nombre")}), (Row{"Sectores", "3", "PRIMERO"}));
+}
+
+// A menu's letter typed during a wait opens nothing then: it is kept in its place among the keys, and acts once the
+// wait is over, after those typed before it.
+TEST_F(Typing, AMenuLetterTypedDuringAWaitActsInItsPlaceOnceTheWaitIsOver) {
+    TurnHolder holder{clerk.folder};
+    Typist typist{clerk};
+    bool popped_while_held = false, let_go = false;
+    typist.type("3\tprimero").key("Alt+C").type("45\tsegundo").key("Alt+A");
+    PaintedWait wait{clerk, [&] {
+                         if (!let_go && QApplication::activePopupWidget()) popped_while_held = true;
+                         if (let_go || !wait.is_told() || !typist.is_taken_in()) return;
+                         let_go = true;
+                         holder.let_go();
+                     }};
+    clerk.live_until([&] { return let_go && typist.is_taken_in() && QApplication::activePopupWidget(); });
+    const auto* const menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    EXPECT_EQ(menu ? menu->title() : Text{}, "&Acciones");
+    clerk.act([] { QApplication::activePopupWidget()->close(); });
+    EXPECT_FALSE(popped_while_held);
+    EXPECT_EQ(name_of(3), "PRIMERO");
+    EXPECT_EQ((Row{clerk.value("Código"), clerk.value("Nombre")}), (Row{"45", "SEGUNDO"}));
 }
 
 }  // namespace

@@ -162,10 +162,13 @@ void Connection::before_long_reading(std::chrono::milliseconds patience) {
 
 // The window, let in as the statement ends, may itself fail, as a painting that reads the tables can: ending is never
 // left to a destructor.
+// What was typed while the window waited for a statement is read as the statement's before it ends, so that an Esc for
+// it that came too late is dropped there rather than taken by the program's next screen.
 void Connection::at_pace(Pace pace, bool hears_escape, const std::function<void()>& work, const Text& writes) {
     ui_.begin_statement(hears_escape);
     try {
         perform(pace, hears_escape, work, writes);
+        if (pace == Pace::slow) ui_.read_typed();
     } catch (...) {
         ui_.end_statement();
         throw;
@@ -259,10 +262,16 @@ void Connection::listen(bool hears_escape) {
         QTimer holding;
         QElapsedTimer asked;
         asked.start();
+        // Past the bound, in one step: the statement that runs is stopped and waited for, the engine is itself again,
+        // and the write is undone; whatever and whenever the answer, it is told so.
         holding.callOnTimeout([&] {
             if (gave_up_) return;
             if (give_up_ && asked.elapsed() >= longest_question_.count()) {
-                if (!is_free()) return stop();
+                if (!is_free()) {
+                    stop();
+                    settle(worker_);
+                    engine_->set_stopping(false);
+                }
                 gave_up_ = true;
                 return give_up_();
             }

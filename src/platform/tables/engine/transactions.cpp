@@ -238,7 +238,10 @@ RecordLock Transactions::wait_for_lock(const LockRequest& request) {
     auto leaving = qScopeGuard([&] { locks_.leave_line(); });
     QElapsedTimer waited;
     for (waited.start();;) {
-        if (RecordLock lock = try_lock(request)) return lock;
+        if (RecordLock lock = try_lock(request)) {
+            waiting.end();
+            return lock;
+        }
         if (!in_line) sound([&] { in_line = locks_.join_line(request); });
         if (waited.elapsed() < patience.most.count()) {
             waiting.pause(patience.poll);
@@ -263,13 +266,15 @@ Text Transactions::whose_turn() noexcept {
     }
 }
 
-// One wait, from the line's first moment to the database's lock, and one silent while in all, on either engine.
+// One wait, from the line's first moment to the database's lock, and one silent while in all, on either engine. An Esc
+// typed before the lock came stops the write, even if it is read only after.
 void Transactions::outermost(const Work& work) {
     std::optional<Waiting> waiting{std::in_place, ui_, silent_wait};
     const Turn turn{*this, *waiting};
     begin(State::writing, &*waiting);
-    waiting.reset();
     auto undoing = qScopeGuard([&] { roll_back(); });
+    waiting->end();
+    waiting.reset();
     work();
     commit();
     undoing.dismiss();
