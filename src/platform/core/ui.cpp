@@ -3,6 +3,12 @@
 #include "platform/core/failure.h"
 
 namespace qev {
+namespace {
+
+// How often the message of a wait that follows its holder is worked out again.
+constexpr std::chrono::seconds following_period{1};
+
+}  // namespace
 
 void Ui::show_error_box(const Text& message) {
     show_message_box({.text = message, .icon = MessageBox::Icon::exclamation});
@@ -39,6 +45,11 @@ Waiting::~Waiting() {
             // A painting that fails says so again at the next.
         }
     }
+    if (follows_) {
+        Waiting* outermost = outer_;
+        while (outermost->outer_) outermost = outermost->outer_;
+        outermost->following_ = nullptr;
+    }
     ui_.waiting_ = outer_;
     if (!outer_) ui_.show_wait({});
 }
@@ -50,9 +61,27 @@ void Waiting::tell(const Text& message) {
     keep_told();
 }
 
+void Waiting::follow(std::function<Text()> message) {
+    if (outer_) {
+        follows_ = true;
+        return outer_->follow(std::move(message));
+    }
+    following_ = std::move(message);
+    followed_at_ = {};
+    keep_told();
+}
+
 void Waiting::keep_told() {
     if (outer_) return outer_->keep_told();
-    if (told_ || message_.isEmpty() || !is_due()) return;
+    if (!is_due()) return;
+    if (const auto now = std::chrono::steady_clock::now(); following_ && now - followed_at_ >= following_period) {
+        followed_at_ = now;
+        if (Text message = following_(); message != message_) {
+            message_ = std::move(message);
+            if (told_) ui_.show_wait(message_);
+        }
+    }
+    if (told_ || message_.isEmpty()) return;
     told_ = true;
     ui_.show_wait(message_);
 }

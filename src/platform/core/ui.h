@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -99,6 +100,9 @@ public:
 
     // What the person is told; it may change as the wait goes on, as whom it waits for does.
     void tell(const Text& message);
+    // What the person is told, worked out anew once the wait is due and about once a second after, for as long as it
+    // lasts: whom it waits for may change meanwhile, and nothing else tells it.
+    void follow(std::function<Text()> message);
     // Shows the message, if its moment has come. Whoever keeps the window painted during a try calls it.
     void keep_told();
     // A moment of the wait, in which the window is painted and Esc heard.
@@ -116,6 +120,9 @@ private:
     const std::chrono::steady_clock::time_point began_ = std::chrono::steady_clock::now();
     const std::chrono::milliseconds silent_;
     Text message_;
+    std::function<Text()> following_;
+    std::chrono::steady_clock::time_point followed_at_;
+    bool follows_ = false;
     bool told_ = false;
     bool paused_ = false;
 };

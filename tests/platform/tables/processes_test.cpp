@@ -264,6 +264,41 @@ TEST_F(Processes, TheWaitForAWriterStoppedInItsTurnNamesIt) {
     EXPECT_THAT(here.ui.waits, ElementsAre(Text{busy} + " Espera al puesto PEÑAROL%41."));
 }
 
+// The wait names the workstation in its turn, never another that waits for it too, and the name follows the turn as
+// it passes from one to the next.
+TEST_F(Processes, TheWaitNamesWhoeverHoldsTheTurnAsItPasses) {
+    stock(1);
+    const auto holding_the_turn = [](const char* name, int code) {
+        return [name, code](Database& theirs) {
+            theirs.set_workstation(name);
+            theirs.transaction([&] {
+                theirs.insert(item, {1, code});
+                OtherProcess::freeze();
+            });
+        };
+    };
+    OtherProcess first{folder, holding_the_turn("SUP", 2)};
+    ASSERT_TRUE(first.freezes());
+    Channel in_line;
+    OtherProcess next{folder, [&](Desk& desk) {
+                          desk.ui.pauses = true;
+                          desk.ui.on_keep_alive = desk.ui.on_wait = [&, told = false]() mutable {
+                              if (!std::exchange(told, true)) in_line.send();
+                          };
+                          holding_the_turn("P09", 3)(desk.db);
+                      }};
+    in_line.receive();
+
+    here.ui.pauses = true;
+    here.ui.on_wait = [&] {
+        if (here.ui.waits.back().endsWith("P09.")) throw Cancelled{};
+        first.kill();
+    };
+    EXPECT_THROW(db.insert(item, {1, 4}), Cancelled);
+    std::vector<Text> told{here.ui.waits.begin(), std::unique(here.ui.waits.begin(), here.ui.waits.end())};
+    EXPECT_THAT(told, ElementsAre(Text{busy} + " Espera al puesto SUP.", Text{busy} + " Espera al puesto P09."));
+}
+
 // Stopped while the server runs one of its statements, past the server's bound for a write left idle, here made
 // small: the statement ends, the server ends the session, and the workstation, continued, is told why.
 TEST_F(Processes, AWriterStoppedInTheMiddleOfAStatementIsToldOnWakingThatTheServerLeftItsWriteUndone) {

@@ -4,6 +4,9 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "platform/tables/engine/connection.h"
+#include "platform/tables/engine/postgresql_engine.h"
+#include "platform/tables/engine/postgresql_session.h"
 #include "small_tables.h"
 #include "support/other_connection.h"
 
@@ -603,6 +606,27 @@ TEST_F(Sql, AWriteUndoneWhileItsClerkIsAskedLetsGoOfTheLocksThatTheRunHolds) {
     runs.release();
     EXPECT_TRUE(db.is_locked_elsewhere(item, {1, 2}));
     EXPECT_TRUE(there.db.is_locked_elsewhere(item, {1, 1}));
+}
+
+// Stopped between two statements of the work that waits for the writers' turn, as Esc can: the statement that would
+// wait for it is not sent, until the engine is itself again.
+TEST_F(Sql, AServersWriterStoppedJustBeforeItsWaitForTheTurnNeverBeginsIt) {
+    if (!testing_on_postgresql()) GTEST_SKIP() << "One machine's engine is stopped inside its statements";
+    fails_if_it_hangs_for(std::chrono::seconds{30});
+    const Settings settings{folder.path()};
+    auto session = std::make_unique<engine::PostgresqlEngine>(engine::connect_to_server(settings, "qev"));
+    engine::PostgresqlEngine& engine = *session;
+    engine::Connection connection{here.ui, std::move(session)};
+    engine::settle_session(connection, settings, engine.schema_dialect());
+    db.transaction([&] {
+        db.insert(item, {1, 2});
+        engine.set_stopping(true);
+        EXPECT_THROW(engine.begin(engine::TransactionKind::writing, true), Cancelled);
+        engine.run({"ROLLBACK"}, {});
+    });
+    engine.set_stopping(false);
+    engine.begin(engine::TransactionKind::writing, true);
+    engine.run({"ROLLBACK"}, {});
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 // writers' turn that one of them stands for.
 #include "platform/tables/engine/postgresql.h"
 
+#include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 
+#include "platform/core/failure.h"
 #include "platform/tables/engine/backend.h"
 #include "platform/tables/engine/postgresql_engine.h"
 #include "platform/tables/engine/postgresql_session.h"
@@ -142,10 +145,12 @@ private:
 
 // The server keeps the writers' line itself: a writer joins it as its transaction begins, by the advisory lock that
 // stands for the turn, and leaves it as the transaction ends (PostgresqlEngine::begin). Who holds the turn is told by
-// the name of the session that holds that lock.
+// the name of the session that holds that lock, looked up from a session of its own: the workstation's is blocked in
+// the wait that names it.
 class ServerWritersTurn final : public WritersTurn {
 public:
-    ServerWritersTurn(Connection& connection, const Text& schema) : connection_{connection}, scope_{scope_of(schema)} {}
+    ServerWritersTurn(Connection& connection, const Text& schema, std::function<PGconn*()> connect)
+        : connection_{connection}, scope_{scope_of(schema)}, connect_{std::move(connect)} {}
 
     // Let in at once: the server counts nobody ahead until the transaction asks for the lock.
     bool join() override { return true; }
@@ -158,23 +163,38 @@ public:
         connection_.fetch({"SELECT set_config('application_name', CAST(? AS text), false)", {session_name(name)}});
     }
 
+    // The one that holds the turn, never one that waits for it as this one does. Opened at the first wait, and again
+    // after a failure, which the wait outlives.
     Text whose_turn() override {
+        if (!looker_) looker_.reset(connect_());
         const auto whole = static_cast<quint64>(scope_);
-        const Statement statement{
-            "SELECT substr(activity.application_name, length(CAST(? AS text)) + 1) FROM pg_locks held"
-            " JOIN pg_stat_activity activity ON activity.pid = held.pid"
-            " WHERE held.locktype = 'advisory' AND held.granted AND held.pid <> pg_backend_pid() AND held.database = "
-            "(SELECT oid FROM pg_database WHERE datname = current_database()) AND held.objsubid = 1 AND "
-            "CAST(held.classid AS bigint) = CAST(? AS bigint) AND CAST(held.objid AS bigint) = CAST(? AS bigint)"
-            " AND starts_with(activity.application_name, CAST(? AS text))",
-            {Text{name_prefix}, qint64(whole >> 32), qint64(whole & 0xFFFF'FFFFU), Text{name_prefix}}};
-        const QVariantList found = connection_.fetch(statement);
-        return found.isEmpty() ? Text{} : Text::fromUtf8(QByteArray::fromPercentEncoding(found.front().toByteArray()));
+        const QByteArray prefix = name_prefix, high = QByteArray::number(whole >> 32),
+                         low = QByteArray::number(whole & 0xFFFF'FFFFU);
+        const char* const values[]{prefix.constData(), high.constData(), low.constData()};
+        const std::unique_ptr<PGresult, decltype(&PQclear)> found{
+            PQexecParams(looker_.get(),
+                         "SELECT substr(activity.application_name, length(CAST($1 AS text)) + 1) FROM pg_locks held"
+                         " JOIN pg_stat_activity activity ON activity.pid = held.pid"
+                         " WHERE held.locktype = 'advisory' AND held.granted AND held.database ="
+                         " (SELECT oid FROM pg_database WHERE datname = current_database()) AND held.objsubid = 1"
+                         " AND CAST(held.classid AS bigint) = CAST($2 AS bigint)"
+                         " AND CAST(held.objid AS bigint) = CAST($3 AS bigint)"
+                         " AND starts_with(activity.application_name, CAST($1 AS text))",
+                         3, nullptr, values, nullptr, nullptr, 0),
+            &PQclear};
+        if (PQresultStatus(found.get()) != PGRES_TUPLES_OK) {
+            looker_.reset();
+            refuse("No se pudo saber quién tiene el turno.");
+        }
+        if (PQntuples(found.get()) == 0) return {};
+        return Text::fromUtf8(QByteArray::fromPercentEncoding(PQgetvalue(found.get(), 0, 0)));
     }
 
 private:
     Connection& connection_;
     LockId scope_;
+    std::function<PGconn*()> connect_;
+    std::unique_ptr<PGconn, decltype(&PQfinish)> looker_{nullptr, &PQfinish};
 };
 
 }  // namespace
@@ -190,7 +210,8 @@ Backend open_postgresql(Ui& ui, const Settings& settings, const Text& applicatio
     const Text reader = settings.value("server/lector").trimmed();
     engine_of_connection->set_reader(reader);
     auto lock_board = std::make_unique<AdvisoryLockBoard>(*connection, schema, reader);
-    auto turn = std::make_unique<ServerWritersTurn>(*connection, schema);
+    auto turn = std::make_unique<ServerWritersTurn>(
+        *connection, schema, [settings, application] { return connect_to_server(settings, application + "-turno"); });
     return {std::move(connection), std::move(lock_board), std::move(turn), server_upkeep(ui)};
 }
 

@@ -38,8 +38,10 @@ std::int64_t PostgresqlEngine::run(const Statement& statement, const Rows& rows)
     return written;
 }
 
+// Until it is taken back, so that a wait for the turn that comes after it, between two statements, is never begun.
 void PostgresqlEngine::set_stopping(bool stopping) noexcept {
     const std::lock_guard guard{running_mutex_};
+    stopping_ = stopping;
     if (!stopping || !running_ || !cancel_) return;
     char error[256];
     PQcancel(cancel_.get(), error, sizeof error);
@@ -66,7 +68,7 @@ void PostgresqlEngine::begin(TransactionKind kind, bool waits) {
         command("BEGIN ISOLATION LEVEL READ COMMITTED");
         if (!waits) return rows_of({turn}).at(0).at(1).toBool();
         command("SET LOCAL lock_timeout = 0");
-        command(turn);
+        command_that_waits(turn);
         command(Text{"SET LOCAL lock_timeout = %1"}.arg(patience_.count()));
         return true;
     };
@@ -77,6 +79,12 @@ void PostgresqlEngine::begin(TransactionKind kind, bool waits) {
         command("ROLLBACK");
         throw Busy{};
     }
+}
+
+void PostgresqlEngine::command_that_waits(const Text& sql) {
+    refuses_when_stopping_ = true;
+    const auto done = qScopeGuard([this] { refuses_when_stopping_ = false; });
+    command(sql);
 }
 
 void PostgresqlEngine::hold_transaction() noexcept {
@@ -248,6 +256,7 @@ std::vector<std::vector<QVariant>> PostgresqlEngine::rows_of(const Statement& st
 void PostgresqlEngine::execute(const std::function<bool()>& exchange) {
     {
         const std::lock_guard guard{running_mutex_};
+        if (refuses_when_stopping_ && stopping_) throw Cancelled{};
         running_ = true;
     }
     bool done = false, was_cancelled = false;

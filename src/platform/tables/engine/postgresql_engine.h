@@ -73,6 +73,9 @@ private:
     Text with_values_written(const Statement& statement);
     // One of the engine's own, which has no rows.
     void command(const Text& sql) { run({sql}, {}); }
+    // A statement that waits for another party for as long as it holds on: one that Esc stopped before it is sent,
+    // between the statements of the same work, is not sent at all.
+    void command_that_waits(const Text& sql);
     // One statement, whose rows, if any, come whole. Answers what went wrong, if anything.
     ServerError exchange(const Statement& statement, const Rows& rows, std::int64_t& written);
     // The rows of one of the engine's own statements.
@@ -101,6 +104,9 @@ private:
     // Whether a statement runs on the server, and whether a cancel was sent while it did.
     std::mutex running_mutex_;
     bool running_ = false;
+    // Set by set_stopping until it is taken back, and whether the statement about to run heeds it before it is sent.
+    bool stopping_ = false;
+    bool refuses_when_stopping_ = false;
     bool cancel_sent_ = false;
     bool lost_ = false;
     // Opened by a result read outside a transaction, and still open.

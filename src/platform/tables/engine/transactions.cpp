@@ -305,7 +305,7 @@ void Transactions::begin(State state, Waiting* waiting) {
             connection_.begin(TransactionKind::writing);
         } catch (const Busy&) {
             awaited_.release();
-            waiting->tell(busy_message_naming(whose_turn()));
+            waiting->follow([this] { return busy_message_naming(whose_turn()); });
             connection_.begin(TransactionKind::writing, true);
         }
     }
