@@ -115,7 +115,7 @@ TEST_F(CensusLists, TheEmployeesAreListedWithTheirComposedNameCutAtFifty) {
     EXPECT_EQ(clerk.column(2), (Row{"PEREZ , JUAN", "GONZALEZ RODRIGUEZ, MARIA JUAN",
                                     "SANTOS GUTIERREZ FERNANDEZ FUENT, MAXIMILIANO BART", "SOSA , JUAN"}));
     clerk.fill("Nombre ::", "an").key("F5");
-    EXPECT_EQ(clerk.column(1), (Row{"1", "2", "3"}));
+    EXPECT_EQ(clerk.column(1), (Row{"1", "2", "3", "4"}));
     clerk.fill("Nombre ::", " JUAN").key("F5");
     EXPECT_THAT(clerk.column(1), IsEmpty());
     clerk.fill("Nombre ::", "").fill("Código >=", "3").key("F5");
