@@ -39,11 +39,7 @@ void wtraloca(Workstation& ws) {
     panel.field(lowest, "Local  >=", &Locale::cod_local).mask("999");
     panel.field(name, "Nombre ::", text(20)).capitals().same_line();
     panel.rows([&] { return premises_from(ws.db, lowest); });
-    // As the list's other filters, it tells capitals from small letters.
-    panel.only([&](const PremisesRow& row) {
-        const Text sought = without_trailing_blanks(name);
-        return sought.isEmpty() || row.des_local.contains(sought);
-    });
+    panel.only([&](const PremisesRow& row) { return contains_name(row.des_local, name); });
 
     panel.option_column(" Opción ");
     panel.column(" Local ", type_of(&Locale::cod_local), [](const PremisesRow& row) { return row.cod_local; })

@@ -37,7 +37,7 @@ TEST(Folders, AreListedByExactTypeAndKeptFromTheList) {
     clerk.fill("Número", "8\tobra norte").confirm();
     EXPECT_EQ(clerk.column(2), (Row{"5", "8", "10"}));
 
-    clerk.fill("Nro >=", "6\tobra\t").type("1\n").type("obra del puerto").confirm();
+    clerk.fill("Nro >=", "6\tóbra\t").type("1\n").type("obra del puerto").confirm();
     EXPECT_EQ(clerk.rows(), (Rows{{"", "AB", "8", "OBRA DEL PUERTO"}}));
     clerk.press("Editar").press("Eliminar").expect_question(really_delete).yes();
     EXPECT_EQ(clerk.caption(), "Trabajar con Carpetas");

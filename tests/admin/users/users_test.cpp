@@ -197,6 +197,7 @@ TEST_F(Users, OnlyWorkstationsAtWorkShowTheirUsers) {
     clerk.press("Imprimir").confirm();
     EXPECT_EQ(clerk.printer.last().line_with("CAIDA"), "CAIDA | Caja caída | 0 | 0 | 0");
     EXPECT_EQ(clerk.printer.last().line_with("VIVA"), "VIVA | Caja viva | JUAN | 0 | 0 | 0");
+    EXPECT_EQ(clerk.fill("Nombre ::", "CAIDA").key("F5").column(1), Row{"CAIDA"});
     clerk.esc().launch("wusuario");
     EXPECT_EQ(clerk.column(3), (Row{"", "", "Caja viva"}));
 }

@@ -43,7 +43,7 @@ protected:
     std::vector<Text> calls;
 };
 
-TEST_F(Applicants, FiltersTestEachPartOfTheNameAndSkipNegativeCodes) {
+TEST_F(Applicants, FiltersTestEachPartOfTheNameWhateverItsAccentsAndSkipNegativeCodes) {
     db.insert_all(
         pacont, {{.pacnrci = 400'000,
                   .pacpnom = "JUAN",
@@ -52,18 +52,19 @@ TEST_F(Applicants, FiltersTestEachPartOfTheNameAndSkipNegativeCodes) {
                   .pacseap = "GOMEZ",
                   .pacfeen = day("10/03/2026"),
                   .cod_cargo = 3},
-                 {.pacnrci = 500'000, .pacpnom = "ana", .pacpape = "RIOS", .cod_cargo = 9},
+                 {.pacnrci = 500'000, .pacpnom = "ana", .pacpape = "RÍOS", .cod_cargo = 9},
                  {.pacnrci = 600'000, .pacpnom = "EVA", .pacpape = "PAZ", .pacfeen = day("01/02/2026"), .cod_cargo = 7},
                  {.pacnrci = 700'000, .pacpape = "SOSA", .cod_cargo = -8}});
     clerk.launch("wtrapaco");
     EXPECT_EQ(clerk.rows(), (Rows{{"", "400,000", "PEREZ GOMEZ, JUAN CARLOS", "10/03/2026", "CAJERO", "3"},
-                                  {"", "500,000", "RIOS , ANA", "", "", "9"},
+                                  {"", "500,000", "RÍOS , ANA", "", "", "9"},
                                   {"", "600,000", "PAZ , EVA", "01/02/2026", "CHOFER", "7"}}));
     const std::pair<std::array<const char*, 4>, Row> cases[] = {
         {{"500000", "", "", "0"}, {"500,000", "600,000"}},
         {{"0", "EREZ", "", "0"}, {"400,000"}},
         {{"0", "JUAN CARLOS", "", "0"}, {}},
-        {{"0", "ANA", "", "0"}, {}},
+        {{"0", "ANA", "", "0"}, {"500,000"}},   // stored in small letters
+        {{"0", "rios", "", "0"}, {"500,000"}},  // and with an accent
         {{"0", "", "010326", "0"}, {"400,000"}},
         {{"0", "", "", "7"}, {"500,000", "600,000"}},
     };

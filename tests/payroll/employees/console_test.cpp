@@ -44,7 +44,7 @@ struct Console : testing::Test {
             {employee(3, "PEREZ", "", "JUAN", "", 1'234'567), employee(5, "GOMEZ", "ARIAS", "PEDRO", "", 2'000'001),
              employee(7, "SOSA", "VIERA", "MARIA", "LUISA", 3'000'002),
              employee(9, "LOPEZ", "DIAZ", "ANA", "", 3'100'003, 5), employee(11, "RAMOS", "PAZ", "LUIS", "", 3'200'004),
-             employee(13, "VEGA", "RIOS", "EVA", "", 3'300'005)});
+             employee(13, "PÉREZ", "NÚÑEZ", "EVA", "", 3'300'005)});
         recorder.record(tdatper, wverdper, tpsegsa, tpercsa, tnufain, testcur, tantlab, tpertar, tlegper, pemisola,
                         wnewpers, wfunfoto);
     }
@@ -64,6 +64,8 @@ TEST_F(Console, ListsByCodeLeavingCauseAndAPieceOfOneNamePart) {
 
     const std::pair<std::array<const char*, 3>, Row> cases[] = {
         {{"0", "ar", "0"}, {"5", "7"}},        // MARIA and ARIAS alike
+        {{"0", "perez", "0"}, {"3", "13"}},    // PEREZ and PÉREZ alike
+        {{"0", "nunez", "0"}, {"13"}},         // NÚÑEZ
         {{"0", " AR", "0"}, {}},               // a leading blank is looked for
         {{"0", "SAVI", "0"}, {}},              // across SOSA and VIERA
         {{"0", "GOMEZGOMEZGOMEZG", "0"}, {}},  // wider than three of the parts

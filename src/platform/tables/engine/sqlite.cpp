@@ -28,6 +28,7 @@
 #include "platform/tables/engine/sqlite_folder.h"
 #include "platform/tables/engine/sqlite_locks.h"
 #include "platform/tables/engine/sqlite_log.h"
+#include "platform/tables/engine/sqlite_search.h"
 #include "platform/tables/engine/transactions.h"
 
 namespace qev::engine {
@@ -65,6 +66,10 @@ public:
 
     Text placeholder(const Value&, FieldType) const override { return QStringLiteral("?"); }
     Text position_function() const override { return "instr"; }
+    Text containing_name(const Text& column, const Text& mark) const override {
+        return search_form_contains(column, mark);
+    }
+    Text bound_for_name(const Text& sought) const override { return sought; }
     Text catalogue_query() const override {
         return "SELECT name, tbl_name, '', coalesce(sql, '') FROM sqlite_master"
                " UNION ALL SELECT item.name, item.name, field.name, field.type"
@@ -555,7 +560,8 @@ Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing,
     auto turn = std::make_unique<FileWritersTurn>(settings.path_of(company_turn_file));
     auto connection = std::make_unique<Connection>(
         ui, std::make_unique<SqliteEngine>(ui, native, path, *turn, settings.path_of(company_turn_file)));
-    require(forbid_quoted_texts(native), "La biblioteca de SQLite no permite configurar la conexión.");
+    require(forbid_quoted_texts(native) && add_search_function(native),
+            "La biblioteca de SQLite no permite configurar la conexión.");
     retry_while_busy(ui, *connection, [&] {
         if (reading_only) require_readable(*connection, path);
         connection->run({"PRAGMA synchronous = FULL"});
