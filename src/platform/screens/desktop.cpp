@@ -229,6 +229,9 @@ Answer Desktop::show_message_box(const MessageBox& box) {
         statements_ = statements;
         exchange_waiting(wait);
     });
+    // The box may speak of what the screen under it shows, such as its totals, which the event that asks has changed:
+    // they are brought up to date first, unless a statement runs, which the values could not read beside.
+    if (active_ && statements.empty()) active_->show_values();
     MessageWindow window{*this, box};
     add(window);
     // Once it stands painted, whatever was typed before, still in the window system's queue or not, goes, and so does

@@ -228,6 +228,11 @@ void Screen::recompute() {
     }
 }
 
+void Screen::recompute_values() {
+    for (const auto& control : controls_)
+        if (auto* field = dynamic_cast<Field*>(control.get())) field->recompute();
+}
+
 std::size_t Screen::position_of(const Control* control) const {
     return std::ranges::find(controls_, control, &std::unique_ptr<Control>::get) - controls_.begin();
 }

@@ -139,6 +139,8 @@ public:
     int refusals() const { return refusals_; }
     int arrivals() const { return arrivals_; }
     bool is_closed() const { return closed_; }
+    // The fields that show a computed value work it out again, in the middle of an event too; nothing else moves.
+    void recompute_values();
     virtual bool is_read_only() const { return false; }
     // For the status bar's mode panel; blank turns the panel off.
     virtual Text mode_text() const { return {}; }

@@ -205,7 +205,10 @@ TEST_F(EditorTest, RoundingNeverUnbalancesTheDollars) {
 TEST_F(EditorTest, AnUnbalancedEntryIsStoredOnlyAfterAQuestion) {
     const Text question =
         "El asiento no balancea: la diferencia es de 1,200.00 en M/N y 30.00 en U$S. ¿Lo graba igual?";
-    edit_new().type("101\n\n1200").confirm().expect_question(question).no();
+    edit_new().type("101\n\n1200").confirm().expect_question(question);
+    // The totals behind the question are those that it speaks of.
+    EXPECT_EQ(clerk.value("Diferencia"), "1,200.00");
+    clerk.no();
     EXPECT_FALSE(db.walk(linast).any());
     clerk.key("Ctrl+Del").confirm().expect_error("El asiento no tiene renglones");
     clerk.type("101\n\n1200").confirm().expect_question(question).yes();

@@ -149,6 +149,16 @@ void ScreenWindow::refresh() {
     show_focus();
 }
 
+void ScreenWindow::show_values() {
+    if (is_done()) return;
+    try {
+        screen_.recompute_values();
+    } catch (const std::exception&) {
+        // They stay as they were, as after an event whose look-up failed.
+    }
+    form_->refresh();
+}
+
 void ScreenWindow::show_focus() {
     QWidget* target = this;
     if (const Control* control = screen_.focus()) {

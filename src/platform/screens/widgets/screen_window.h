@@ -21,6 +21,7 @@ public:
     Screen& shown() const { return screen_; }
 
     void refresh() override;
+    void show_values() override;
     void set_working(bool working) override;
     bool is_attended() const override;
     void wait_until_closed() override;

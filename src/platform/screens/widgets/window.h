@@ -30,6 +30,9 @@ public:
     virtual bool handle_key(QKeyEvent& /*key*/) { return false; }
     virtual void activated() { show_active(true); }
     virtual void refresh() {}
+    // What its fields hold as it stands, in the middle of an event too, the focus left where it is: before a box that
+    // speaks of them.
+    virtual void show_values() {}
 
     void show_active(bool active);
     // Centred, and no larger than the workspace.
