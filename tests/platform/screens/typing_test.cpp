@@ -11,6 +11,7 @@
 #include "platform/screens/transaction_form.h"
 #include "platform/tables/engine/trouble.h"
 #include "schema/premises.h"
+#include "support/other_connection.h"
 #include "support/screen_words.h"
 #include "support/turn_holder.h"
 #include "support/typist.h"
@@ -89,6 +90,39 @@ TEST_F(Typing, WhatIsTypedDuringAWaitForAnotherPartyIsKeptAndTheWaitIsTold) {
     EXPECT_EQ(name_of(45), "SEGUNDO");
     ASSERT_TRUE(seen_while_held);
     for (const Text& seen : *seen_while_held) EXPECT_TRUE(seen.startsWith(engine::busy_message)) << seen.toStdString();
+    EXPECT_EQ((Row{clerk.caption(), clerk.value("Código"), clerk.value("Nombre"), clerk.focus()}),
+              (Row{"Sectores", "0", "", "Código"}));
+}
+
+// What is typed while a statement runs outside any wait is kept as at any other moment, and the record typed meanwhile
+// to its end is stored after it. The statement is the wait for the rows of a reading that ends once the clerk has
+// typed: on a server its one row comes once the test lets go; on one machine they come far apart for ever, and the
+// program stops reading.
+TEST_F(Typing, WhatIsTypedDuringAStatementIsKeptForTheScreenThatReadsNext) {
+    std::optional<ServerHold> hold;
+    if (testing_on_postgresql()) hold.emplace(Settings{clerk.folder.path()}.value("server/database"));
+    const QByteArray reading = hold ? (Text{"SELECT 1 WHERE "} + ServerHold::waited_for).toUtf8()
+                                    : "WITH RECURSIVE up(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM up)"
+                                      " SELECT hex(zeroblob(40000)) FROM up WHERE n % 1000000 = 1";
+    Typist typist{clerk};
+    // Only the reading lets events in once the program has started.
+    std::atomic<bool> started = false, in_the_reading = false;
+    QTimer looking;
+    looking.callOnTimeout([&] {
+        in_the_reading = started.load();
+        if (hold && in_the_reading && typist.is_taken_in()) hold.reset();
+    });
+    looking.start(5);
+    typist.then(until(in_the_reading)).type("3\tprimero").key("Alt+C");
+    bool read = false;
+    clerk.live_until([&] { return read && typist.is_taken_in(); },
+                     [&] {
+                         started = true;
+                         clerk.db.select_while(reading.constData(), {},
+                                               [&](const SqlRow&) { return !typist.is_taken_in(); });
+                         read = true;
+                     });
+    EXPECT_EQ(name_of(3), "PRIMERO");
     EXPECT_EQ((Row{clerk.caption(), clerk.value("Código"), clerk.value("Nombre"), clerk.focus()}),
               (Row{"Sectores", "0", "", "Código"}));
 }
