@@ -144,6 +144,37 @@ TEST_F(Typing, EscDuringAWaitForAnotherPartyStoresNothingEver) {
     EXPECT_EQ(clerk.value("Nombre"), "PRIMERO");
 }
 
+// An Esc typed while the program works outside any statement or wait is kept in its place among the keys, for what
+// hears it next: here the program's wait for another party, which it ends. It takes with it the keys typed before it,
+// which were meant for what it stopped; those typed after it reach the screen once the program is done.
+TEST_F(Typing, AnEscTypedWhileTheProgramWorksTakesTheKeysBeforeItToTheWaitThatHearsIt) {
+    std::optional<TurnHolder> holder{std::in_place, clerk.folder};
+    Typist typist{clerk};
+    typist.type("3\tprimero").key("Esc").type("45\tsegundo").key("Alt+C");
+    bool cancelled = false, done = false;
+    clerk.live_until([&] { return done && typist.is_taken_in(); },
+                     [&] {
+                         // At work, painting the window as it goes, until every key is in.
+                         while (!typist.is_taken_in()) {
+                             clerk.ws.ui.keep_alive();
+                             std::this_thread::sleep_for(std::chrono::milliseconds{1});
+                         }
+                         try {
+                             clerk.db.insert(sector, {7, "SIETE"});
+                         } catch (const Cancelled&) {
+                             cancelled = true;
+                         }
+                         holder.reset();
+                         done = true;
+                     });
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(name_of(7), "(none)");
+    EXPECT_EQ(name_of(3), "(none)");
+    EXPECT_EQ(name_of(45), "SEGUNDO");
+    EXPECT_EQ((Row{clerk.caption(), clerk.value("Código"), clerk.value("Nombre"), clerk.focus()}),
+              (Row{"Sectores", "0", "", "Código"}));
+}
+
 // A box asked in the middle of a statement takes the keys typed at it: Esc stops a write that would count for ever,
 // the question comes, and the clerk, once he has read it, answers it with its letter.
 TEST_F(Typing, AQuestionAskedInTheMiddleOfAStatementTakesItsOwnKeys) {
