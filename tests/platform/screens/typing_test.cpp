@@ -144,6 +144,33 @@ TEST_F(Typing, EscDuringAWaitForAnotherPartyStoresNothingEver) {
     EXPECT_EQ(clerk.value("Nombre"), "PRIMERO");
 }
 
+// A wait outside any statement, here a program's for a record that another workstation holds, hears Esc as one in a
+// statement does: it ends there, and the record is not taken, though the other lets go of it once the Esc is in.
+TEST_F(Typing, EscEndsAWaitOutsideAnyStatement) {
+    TestStation other{clerk.folder, "OTRO"};
+    RecordLock theirs = other.db.try_lock(sector, {3});
+    ASSERT_TRUE(theirs);
+    Typist typist{clerk};
+    std::atomic<bool> told = false;
+    QTimer looking;
+    looking.callOnTimeout([&] {
+        told = told || clerk.painted_status() == "SECTOR reservado por otro";
+        if (told && typist.is_taken_in()) theirs.release();
+    });
+    looking.start(5);
+    typist.then(until(told)).key("Esc");
+    Text outcome;
+    clerk.live_until([&] { return !outcome.isEmpty(); },
+                     [&] {
+                         try {
+                             outcome = clerk.db.lock_current_record(sector, {3}) ? "taken" : "not taken";
+                         } catch (const Cancelled&) {
+                             outcome = "cancelled";
+                         }
+                     });
+    EXPECT_EQ(outcome, "cancelled");
+}
+
 // An Esc typed while the program works outside any statement or wait is kept in its place among the keys, for what
 // hears it next: here the program's wait for another party, which it ends. It takes with it the keys typed before it,
 // which were meant for what it stopped; those typed after it reach the screen once the program is done.
