@@ -11,6 +11,7 @@
 #include "platform/screens/transaction_form.h"
 #include "platform/tables/engine/trouble.h"
 #include "schema/premises.h"
+#include "support/other_connection.h"
 #include "support/screen_words.h"
 #include "support/turn_holder.h"
 #include "support/typist.h"
@@ -93,6 +94,39 @@ TEST_F(Typing, WhatIsTypedDuringAWaitForAnotherPartyIsKeptAndTheWaitIsTold) {
               (Row{"Sectores", "0", "", "Código"}));
 }
 
+// What is typed while a statement runs outside any wait is kept as at any other moment, and the record typed meanwhile
+// to its end is stored after it. The statement is the wait for the rows of a reading that ends once the clerk has
+// typed: on a server its one row comes once the test lets go; on one machine they come far apart for ever, and the
+// program stops reading.
+TEST_F(Typing, WhatIsTypedDuringAStatementIsKeptForTheScreenThatReadsNext) {
+    std::optional<ServerHold> hold;
+    if (testing_on_postgresql()) hold.emplace(Settings{clerk.folder.path()}.value("server/database"));
+    const QByteArray reading = hold ? (Text{"SELECT 1 WHERE "} + ServerHold::waited_for).toUtf8()
+                                    : "WITH RECURSIVE up(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM up)"
+                                      " SELECT hex(zeroblob(40000)) FROM up WHERE n % 1000000 = 1";
+    Typist typist{clerk};
+    // Only the reading lets events in once the program has started.
+    std::atomic<bool> started = false, in_the_reading = false;
+    QTimer looking;
+    looking.callOnTimeout([&] {
+        in_the_reading = started.load();
+        if (hold && in_the_reading && typist.is_taken_in()) hold.reset();
+    });
+    looking.start(5);
+    typist.then(until(in_the_reading)).type("3\tprimero").key("Alt+C");
+    bool read = false;
+    clerk.live_until([&] { return read && typist.is_taken_in(); },
+                     [&] {
+                         started = true;
+                         clerk.db.select_while(reading.constData(), {},
+                                               [&](const SqlRow&) { return !typist.is_taken_in(); });
+                         read = true;
+                     });
+    EXPECT_EQ(name_of(3), "PRIMERO");
+    EXPECT_EQ((Row{clerk.caption(), clerk.value("Código"), clerk.value("Nombre"), clerk.focus()}),
+              (Row{"Sectores", "0", "", "Código"}));
+}
+
 // Esc, once the wait is told, ends it: nothing is stored, also once the other party lets go, and what was typed
 // before the Esc goes with it; the clerk is back in the record he was typing.
 TEST_F(Typing, EscDuringAWaitForAnotherPartyStoresNothingEver) {
@@ -108,6 +142,64 @@ TEST_F(Typing, EscDuringAWaitForAnotherPartyStoresNothingEver) {
     EXPECT_EQ(name_of(3), "(none)");
     EXPECT_EQ(clerk.value("Código"), "3");
     EXPECT_EQ(clerk.value("Nombre"), "PRIMERO");
+}
+
+// A wait outside any statement, here a program's for a record that another workstation holds, hears Esc as one in a
+// statement does: it ends there, and the record is not taken, though the other lets go of it once the Esc is in.
+TEST_F(Typing, EscEndsAWaitOutsideAnyStatement) {
+    TestStation other{clerk.folder, "OTRO"};
+    RecordLock theirs = other.db.try_lock(sector, {3});
+    ASSERT_TRUE(theirs);
+    Typist typist{clerk};
+    std::atomic<bool> told = false;
+    QTimer looking;
+    looking.callOnTimeout([&] {
+        told = told || clerk.painted_status() == "SECTOR reservado por otro";
+        if (told && typist.is_taken_in()) theirs.release();
+    });
+    looking.start(5);
+    typist.then(until(told)).key("Esc");
+    Text outcome;
+    clerk.live_until([&] { return !outcome.isEmpty(); },
+                     [&] {
+                         try {
+                             outcome = clerk.db.lock_current_record(sector, {3}) ? "taken" : "not taken";
+                         } catch (const Cancelled&) {
+                             outcome = "cancelled";
+                         }
+                     });
+    EXPECT_EQ(outcome, "cancelled");
+}
+
+// An Esc typed while the program works outside any statement or wait is kept in its place among the keys, for what
+// hears it next: here the program's wait for another party, which it ends. It takes with it the keys typed before it,
+// which were meant for what it stopped; those typed after it reach the screen once the program is done.
+TEST_F(Typing, AnEscTypedWhileTheProgramWorksTakesTheKeysBeforeItToTheWaitThatHearsIt) {
+    std::optional<TurnHolder> holder{std::in_place, clerk.folder};
+    Typist typist{clerk};
+    typist.type("3\tprimero").key("Esc").type("45\tsegundo").key("Alt+C");
+    bool cancelled = false, done = false;
+    clerk.live_until([&] { return done && typist.is_taken_in(); },
+                     [&] {
+                         // At work, painting the window as it goes, until every key is in.
+                         while (!typist.is_taken_in()) {
+                             clerk.ws.ui.keep_alive();
+                             std::this_thread::sleep_for(std::chrono::milliseconds{1});
+                         }
+                         try {
+                             clerk.db.insert(sector, {7, "SIETE"});
+                         } catch (const Cancelled&) {
+                             cancelled = true;
+                         }
+                         holder.reset();
+                         done = true;
+                     });
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(name_of(7), "(none)");
+    EXPECT_EQ(name_of(3), "(none)");
+    EXPECT_EQ(name_of(45), "SEGUNDO");
+    EXPECT_EQ((Row{clerk.caption(), clerk.value("Código"), clerk.value("Nombre"), clerk.focus()}),
+              (Row{"Sectores", "0", "", "Código"}));
 }
 
 // A box asked in the middle of a statement takes the keys typed at it: Esc stops a write that would count for ever,

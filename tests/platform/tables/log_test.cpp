@@ -135,6 +135,21 @@ TEST_F(TheLogsReadings, IsWaitedForByAReportForAReadingUnderWayAndNotForOneEnded
     EXPECT_THAT(reporter.ui.waits, waited_for("F05"));
 }
 
+// A reading that began once all of the log was written keeps none of it from being copied: a report that begins beside
+// it copies the log whole and waits for nobody, though that reading still keeps the log from starting again.
+TEST_F(TheLogsReadings, IsNotWaitedForByAReportForAReadingThatKeepsNothingOfItFromBeingCopied) {
+    db.snapshot([&] {
+        EXPECT_TRUE(db.rows(item).any());
+        grow_it();
+    });
+    clerk.db.snapshot([&] {
+        EXPECT_TRUE(clerk.db.rows(item).any());
+        ASSERT_GT(length(), engine::long_log_bytes);
+        reporter.db.before_long_reading();
+    });
+    EXPECT_THAT(reporter.ui.waits, testing::IsEmpty());
+}
+
 // A result read as it comes outside any transaction is a reading like a snapshot's: a report that begins while it keeps
 // the log long waits for it, by name. Once the result has ended, a report waits for a reading under way, begun after
 // it, by that one's name. The result, over a table, never ends by itself, so that it is still being read as its first

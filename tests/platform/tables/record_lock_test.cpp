@@ -1,4 +1,5 @@
 #include "small_tables.h"
+#include "support/turn_holder.h"
 
 namespace qev {
 namespace {
@@ -81,6 +82,32 @@ TEST_F(RecordLocks, ATransactionStepsBackSoThatTheHolderCanWrite) {
     });
     EXPECT_THAT(codes(db.walk(item)), ElementsAre(1, 12));
     EXPECT_TRUE(is_free(1) && is_free(2));
+}
+
+// A write that waited for a record holds it into its next try, but not while that try waits for the writers' turn,
+// which may last: another workstation takes the record meanwhile, and the write takes it again once its turn has come.
+TEST_F(RecordLocks, AWriteHoldsNoRecordThatItWaitedForWhileItWaitsForTheTurn) {
+    fails_if_it_hangs_for(std::chrono::seconds{60});
+    RecordLock theirs = there.db.try_lock(item, {1, 1});
+    std::optional<TurnHolder> holder;
+    std::optional<bool> free_during_the_turns_wait;
+    here.ui.on_wait = [&] {
+        if (theirs) {
+            // The wait for the record, outside the write: another takes the turn, and then the record is let go.
+            holder.emplace(folder);
+            theirs.release();
+        } else if (holder) {
+            free_during_the_turns_wait = is_free(1);
+            holder.reset();
+        }
+    };
+    db.transaction([&] {
+        db.lock_current_record(item, {1, 1});
+        db.insert(item, {1, 1});
+    });
+    EXPECT_EQ(free_during_the_turns_wait, true);
+    EXPECT_TRUE(db.exists(item, 1, 1));
+    EXPECT_TRUE(is_free(1));
 }
 
 TEST_F(RecordLocks, AreReleasedByATransactionThatTheDatabaseAborted) {

@@ -1,9 +1,13 @@
+#include <thread>
+
 #include <QElapsedTimer>
 
+#include "platform/tables/engine/locks.h"
 #include "platform/tables/engine/sqlite_locks.h"
 #include "platform/tables/engine/transactions.h"
 #include "small_tables.h"
 #include "support/other_connection.h"
+#include "support/turn_holder.h"
 
 namespace qev {
 namespace {
@@ -105,6 +109,45 @@ TEST_F(Transactions, ABusyDatabaseIsWaitedForUntilEsc) {
     });
     there.db.insert(item, {1, 3});
     EXPECT_THAT(codes(db.walk(item)), ElementsAre(1, 3));
+}
+
+// Esc heard just as the writers' turn comes, once the begin that waited for it has taken it, ends the write all the
+// same, and what that begin opened is undone: another workstation writes at once, and this one's next write goes as
+// usual.
+TEST_F(Transactions, AWriteStoppedByEscJustAsItsTurnComesLeavesTheTurnFree) {
+    fails_if_it_hangs_for(std::chrono::seconds{60});
+    // Whether the turn is held: on one machine the file's lock for writing, which nobody else may take then; on a
+    // server the turn's own lock, granted to a session of the company's database.
+    std::optional<SqliteConnection> file;
+    if (!testing_on_postgresql()) file.emplace(folder.path_of("qev.sqlite"));
+    const Text database = Settings{folder.path()}.value("server/database");
+    const auto is_held = [&] {
+        if (file) {
+            const bool free = file->run("BEGIN IMMEDIATE").has_value();
+            if (free) file->run("ROLLBACK");
+            return !free;
+        }
+        return failure_of([&] {
+                   ServerConnection{database}.run(
+                       Text{"DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_locks WHERE locktype = 'advisory' AND granted "
+                            "AND database = (SELECT oid FROM pg_database WHERE datname = current_database()) AND "
+                            "objsubid = 1 AND (classid::bigint << 32 | objid::bigint) = %1) THEN RAISE EXCEPTION "
+                            "'free'; END IF; END $$"}
+                           .arg(engine::lock_id({"schema", "public"})));
+               }) == "(no failure)";
+    };
+    std::optional<TurnHolder> holder{std::in_place, folder};
+    here.ui.on_wait = [&] {
+        if (!holder) return;
+        holder.reset();
+        while (!is_held()) std::this_thread::sleep_for(std::chrono::milliseconds{1});
+        throw Cancelled{};
+    };
+    EXPECT_THROW(db.insert(item, {1, 1}), Cancelled);
+    Desk there{folder};
+    EXPECT_NO_THROW(there.db.insert(item, {1, 2}));
+    EXPECT_EQ(failure_of([&] { db.insert(item, {1, 3}); }), "(no failure)");
+    EXPECT_THAT(codes(db.walk(item)), ElementsAre(2, 3));
 }
 
 // The other workstation commits meanwhile, and the snapshot does not see it.
