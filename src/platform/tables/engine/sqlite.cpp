@@ -25,6 +25,7 @@
 #include "platform/tables/engine/backend.h"
 #include "platform/tables/engine/row_spool.h"
 #include "platform/tables/engine/sqlite_descriptions.h"
+#include "platform/tables/engine/sqlite_dialect.h"
 #include "platform/tables/engine/sqlite_folder.h"
 #include "platform/tables/engine/sqlite_locks.h"
 #include "platform/tables/engine/sqlite_log.h"
@@ -44,43 +45,6 @@ enum ResultCode {
     cannot_open = 14,
     constraint = 19,
     not_a_database = 26,
-};
-
-class SqliteDialect final : public Dialect {
-public:
-    Text column_type(FieldType type) const override { return type.kind == ValueKind::number ? "INTEGER" : "TEXT"; }
-    Text row_order_type() const override { return "INTEGER PRIMARY KEY"; }
-
-    QVariant stored_number(Decimal number, int decimals) const override {
-        if (const auto exact = number.exactly(decimals)) return qint64{exact->units()};
-        // Only ever compared: a point between the two nearest stored values, or beyond them all.
-        if (number.scale() < decimals) return number < 0 ? -1e30 : 1e30;
-        const auto nearer_zero = static_cast<double>(number.rounded(decimals, Rounding::toward_zero).units());
-        return nearer_zero + (number < 0 ? -0.5 : 0.5);
-    }
-    std::optional<Decimal> number_in(const QVariant& cell, int decimals) const override {
-        return Decimal::from_units(cell.toLongLong(), decimals);
-    }
-    Text empty_date() const override { return QStringLiteral(""); }
-    Text array_type(FieldType) const override { return {}; }
-
-    Text placeholder(const Value&, FieldType) const override { return QStringLiteral("?"); }
-    Text position_function() const override { return "instr"; }
-    Text containing_name(const Text& column, const Text& mark) const override {
-        return search_form_contains(column, mark);
-    }
-    Text bound_for_name(const Text& sought) const override { return sought; }
-    Text catalogue_query() const override {
-        return "SELECT name, tbl_name, '', coalesce(sql, '') FROM sqlite_master"
-               " UNION ALL SELECT item.name, item.name, field.name, field.type"
-               " FROM sqlite_master item, pragma_table_info(item.name) field WHERE item.type = 'table'";
-    }
-    QStringList prepare_for_tables() const override { return {}; }
-    Text reindex(const Text& table) const override { return "REINDEX " + table; }
-    // An INTEGER PRIMARY KEY numbers a new row past the largest.
-    Text continue_row_order(const Text&) const override { return {}; }
-
-    bool survives_busy_commit() const override { return true; }
 };
 
 // By the primary result code.
