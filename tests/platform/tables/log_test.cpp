@@ -150,6 +150,19 @@ TEST_F(TheLogsReadings, IsNotWaitedForByAReportForAReadingThatKeepsNothingOfItFr
     EXPECT_THAT(reporter.ui.waits, testing::IsEmpty());
 }
 
+// Each report waits its own patience: the next waits again for the reading that an earlier one gave up on.
+TEST_F(TheLogsReadings, IsWaitedForByEachReportItsPatienceAgain) {
+    db.snapshot([&] {
+        EXPECT_TRUE(db.rows(item).any());
+        grow_it();
+        for (const char* const report : {"the first", "the next"}) {
+            reporter.ui.waits.clear();
+            reporter.db.before_long_reading();
+            EXPECT_THAT(reporter.ui.waits, waited_for("PEÑAROL")) << report;
+        }
+    });
+}
+
 // A result read as it comes outside any transaction is a reading like a snapshot's: a report that begins while it keeps
 // the log long waits for it, by name. Once the result has ended, a report waits for a reading under way, begun after
 // it, by that one's name. The result, over a table, never ends by itself, so that it is still being read as its first

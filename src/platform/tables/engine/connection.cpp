@@ -149,10 +149,9 @@ Checked Connection::check(bool whole) {
 
 void Connection::before_long_reading(std::chrono::milliseconds patience) {
     Waiting waiting{ui_, std::chrono::milliseconds{0}};
-    ReadingsWaitedFor waited{patience, {}};
-    for (;;) {
+    for (bool first = true;; first = false) {
         std::optional<Text> ahead;
-        at_pace(Pace::slow, true, [&] { ahead = engine_->reading_to_wait_for(waited); });
+        at_pace(Pace::slow, true, [&] { ahead = engine_->reading_to_wait_for(patience, first); });
         if (!ahead) return;
         waiting.tell(is_blank(*ahead) ? Text{"El informe espera que otro puesto termine su lectura."}
                                       : "El informe espera que el puesto " + *ahead + " termine su lectura.");

@@ -7,7 +7,6 @@
 #include <deque>
 #include <functional>
 #include <future>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -68,13 +67,6 @@ struct Rows {
 
 enum class TransactionKind { writing, reading };
 
-// What a report has waited for before its first reading: each reading of another workstation, as the engine tells
-// one from another, with when the wait for it began; none is waited for longer than `patience`, nor again.
-struct ReadingsWaitedFor {
-    std::chrono::milliseconds patience;
-    std::map<std::pair<std::uint64_t, std::int64_t>, std::chrono::steady_clock::time_point> since;
-};
-
 // What a check of the database found, and what it looked at.
 struct Checked {
     // What the person is told of the damage found, with what to do; blank when the database is sound.
@@ -103,8 +95,9 @@ public:
     virtual void begin(TransactionKind kind, bool waits) = 0;
     // Before a report's first reading, outside any transaction, again and again until it answers none: whatever keeps
     // its long reading out of the others' way, and the name of the workstation whose reading it is to wait for first,
-    // blank when that one's is not known, noted in `waited`. It waits a moment at most itself.
-    virtual std::optional<Text> reading_to_wait_for(ReadingsWaitedFor& waited) = 0;
+    // blank when that one's is not known. The engine notes which it has waited for since the report's `first`
+    // question, and waits for none longer than `patience`, nor again. It waits a moment at most itself.
+    virtual std::optional<Text> reading_to_wait_for(std::chrono::milliseconds patience, bool first) = 0;
     // Now and then while the user is asked something in the middle of a statement, once it has ended: its
     // transaction, idle meanwhile, stays open.
     virtual void hold_transaction() noexcept = 0;

@@ -50,7 +50,7 @@ public:
     Checked check(bool whole) override;
 
     // A server's long reading holds up no one: nothing of it grows that another workstation's statements go through.
-    std::optional<Text> reading_to_wait_for(ReadingsWaitedFor&) override { return std::nullopt; }
+    std::optional<Text> reading_to_wait_for(std::chrono::milliseconds, bool) override { return std::nullopt; }
 
     // An empty statement, the least that the server answers, even in a transaction that has failed, starts again its
     // bound for a transaction left idle.

@@ -98,9 +98,10 @@ void SqliteEngine::set_stopping(bool stopping) noexcept {
     if (stopping) sqlite3_interrupt(native_);
 }
 
-std::optional<Text> SqliteEngine::reading_to_wait_for(ReadingsWaitedFor& waited) {
+std::optional<Text> SqliteEngine::reading_to_wait_for(std::chrono::milliseconds patience, bool first) {
+    if (first) waited_ = {patience, {}};
     if (!being_read_.empty() || !sqlite3_get_autocommit(native_)) return std::nullopt;
-    return log_.reading_to_wait_for(waited, [this] { return stopping_.load(std::memory_order_relaxed); });
+    return log_.reading_to_wait_for(waited_, [this] { return stopping_.load(std::memory_order_relaxed); });
 }
 
 void SqliteEngine::begin(TransactionKind kind, bool waits) {

@@ -43,7 +43,7 @@ public:
     void set_stopping(bool stopping) noexcept override;
     // A file's transaction stays open however long it stands idle.
     void hold_transaction() noexcept override {}
-    std::optional<Text> reading_to_wait_for(ReadingsWaitedFor& waited) override;
+    std::optional<Text> reading_to_wait_for(std::chrono::milliseconds patience, bool first) override;
     void set_patience(std::chrono::milliseconds patience) override { patience_ = patience; }
     // A reading one takes its snapshot at its first read, and lasts until it ends.
     void begin(TransactionKind kind, bool waits) override;
@@ -126,6 +126,8 @@ private:
     std::unordered_map<Text, Prepared> kept_;
     // The reach of each result being read, the innermost last.
     std::vector<std::shared_ptr<const Reach>> being_read_;
+    // Those of the report that waits, or that waited last.
+    ReadingsWaitedFor waited_{};
 };
 
 }  // namespace qev::engine

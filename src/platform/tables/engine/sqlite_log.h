@@ -25,15 +25,16 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <sqlite3.h>
 #include <thread>
 
 #include "platform/core/text.h"
-#include "platform/tables/engine/engine.h"
 #include "platform/tables/engine/sqlite_readings.h"
 
 namespace qev::engine {
@@ -47,6 +48,13 @@ inline constexpr qint64 kept_log_bytes = qint64{4} << 20;
 Text keep_what_was_damaged();
 // The refusal of a statement once the company was found damaged, with that advice.
 [[noreturn]] void refuse_damaged_company();
+
+// What a report has waited for before its first reading: each reading of another workstation, by its byte in
+// qev.turn and when it began, with when the wait for it began; none is waited for longer than `patience`, nor again.
+struct ReadingsWaitedFor {
+    std::chrono::milliseconds patience;
+    std::map<std::pair<std::uint64_t, std::int64_t>, std::chrono::steady_clock::time_point> since;
+};
 
 // What the workstation is, to its log.
 struct LogSurroundings {
