@@ -58,7 +58,7 @@ void Waiting::tell(const Text& message) {
     if (outer_) return outer_->tell(message);
     message_ = message;
     if (told_) return ui_.show_wait(message_);
-    keep_told();
+    refresh_message();
 }
 
 void Waiting::follow(std::function<Text()> message) {
@@ -68,11 +68,11 @@ void Waiting::follow(std::function<Text()> message) {
     }
     following_ = std::move(message);
     followed_at_ = {};
-    keep_told();
+    refresh_message();
 }
 
-void Waiting::keep_told() {
-    if (outer_) return outer_->keep_told();
+void Waiting::refresh_message() {
+    if (outer_) return outer_->refresh_message();
     if (!is_due()) return;
     if (const auto now = std::chrono::steady_clock::now(); following_ && now - followed_at_ >= following_period) {
         followed_at_ = now;
@@ -88,7 +88,7 @@ void Waiting::keep_told() {
 
 void Waiting::pause(std::chrono::microseconds pause) {
     for (Waiting* wait = this; wait; wait = wait->outer_) wait->paused_ = true;
-    keep_told();
+    refresh_message();
     ui_.pause(pause);
 }
 

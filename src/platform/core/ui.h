@@ -103,8 +103,9 @@ public:
     // What the person is told, worked out anew once the wait is due and about once a second after, for as long as it
     // lasts: whom it waits for may change meanwhile, and nothing else tells it.
     void follow(std::function<Text()> message);
-    // Shows the message, if its moment has come. Whoever keeps the window painted during a try calls it.
-    void keep_told();
+    // Once the wait has lasted its silent while, shows its message, a followed one worked out anew about once a second.
+    // Whoever keeps the window painted during a try calls it.
+    void refresh_message();
     // A moment of the wait, in which the window is painted and Esc heard.
     void pause(std::chrono::microseconds pause);
     // For a wait that ends as the other party lets go, before the program goes on: what was typed during it is read,
