@@ -73,7 +73,7 @@ void Waiting::follow(std::function<Text()> message) {
 
 void Waiting::refresh_message() {
     if (outer_) return outer_->refresh_message();
-    if (!is_due()) return;
+    if (!is_past_silence()) return;
     if (const auto now = std::chrono::steady_clock::now(); following_ && now - followed_at_ >= following_period) {
         followed_at_ = now;
         if (Text message = following_(); message != message_) {

@@ -100,8 +100,8 @@ public:
 
     // What the person is told; it may change as the wait goes on, as whom it waits for does.
     void tell(const Text& message);
-    // What the person is told, worked out anew once the wait is due and about once a second after, for as long as it
-    // lasts: whom it waits for may change meanwhile, and nothing else tells it.
+    // What the person is told, worked out anew once the wait has lasted its silent while and about once a second
+    // after, for as long as it lasts: whom it waits for may change meanwhile, and nothing else tells it.
     void follow(std::function<Text()> message);
     // Once the wait has lasted its silent while, shows its message, a followed one worked out anew about once a second.
     // Whoever keeps the window painted during a try calls it.
@@ -113,7 +113,9 @@ public:
     void end();
     bool is_told() const { return outer_ ? outer_->is_told() : told_; }
     // Whether it has lasted its silent while.
-    bool is_due() const { return outer_ ? outer_->is_due() : std::chrono::steady_clock::now() - began_ >= silent_; }
+    bool is_past_silence() const {
+        return outer_ ? outer_->is_past_silence() : std::chrono::steady_clock::now() - began_ >= silent_;
+    }
 
 private:
     Ui& ui_;

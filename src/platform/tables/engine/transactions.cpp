@@ -95,7 +95,7 @@ public:
         // Painting while in line may come back here.
         if (transactions.in_line_) return;
         const auto wait = [&](int ahead, bool in_line) {
-            if (waiting.is_due()) waiting.tell(busy_message_naming(in_line ? line_->whose_turn() : Text{}));
+            if (waiting.is_past_silence()) waiting.tell(busy_message_naming(in_line ? line_->whose_turn() : Text{}));
             waiting.pause(waiting.is_told() ? std::chrono::microseconds{turn_pause}
                           : ahead == 1      ? next_turn_poll
                                             : later_turn_poll);
