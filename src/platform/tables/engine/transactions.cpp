@@ -163,7 +163,7 @@ void Transactions::snapshot(const Work& work) {
 }
 
 void Transactions::read(const Work& work) {
-    if (!is_idle()) return sound(work);
+    if (!is_idle()) return run_sticking_errors(work);
     retry_while_busy(ui_, connection_, work);
 }
 
@@ -204,7 +204,7 @@ std::int64_t Transactions::write(const Statement& statement, Pace pace) {
     if (!is_writing()) return write_apart(statement, pace);
     if (before_write_) before_write_();
     std::int64_t written = 0;
-    sound([&] { written = connection_.run(statement, pace); });
+    run_sticking_errors([&] { written = connection_.run(statement, pace); });
     return written;
 }
 
@@ -216,13 +216,13 @@ std::int64_t Transactions::write_apart(const Statement& statement, Pace pace) {
 
 RecordLock Transactions::try_lock(const LockRequest& request) {
     RecordLock lock;
-    sound([&] { lock = locks_.try_lock(request); });
+    run_sticking_errors([&] { lock = locks_.try_lock(request); });
     return lock;
 }
 
 bool Transactions::held_elsewhere(const LockRequest& request) {
     bool held = false;
-    sound([&] { held = locks_.held_elsewhere(request); });
+    run_sticking_errors([&] { held = locks_.held_elsewhere(request); });
     return held;
 }
 
@@ -242,7 +242,7 @@ RecordLock Transactions::wait_for_lock(const LockRequest& request) {
             waiting.end();
             return lock;
         }
-        if (!in_line) sound([&] { in_line = locks_.join_line(request); });
+        if (!in_line) run_sticking_errors([&] { in_line = locks_.join_line(request); });
         if (waited.elapsed() < patience.most.count()) {
             waiting.pause(patience.poll);
         } else if (is_writing()) {
@@ -250,7 +250,7 @@ RecordLock Transactions::wait_for_lock(const LockRequest& request) {
             throw LockWanted{request};
         } else {
             bool first = false;
-            sound([&] { first = locks_.is_first_in_line(); });
+            run_sticking_errors([&] { first = locks_.is_first_in_line(); });
             waiting.pause(first ? first_in_line_poll : lock_pause);
         }
     }
@@ -284,14 +284,14 @@ void Transactions::outermost(const Work& work) {
 // A level's failure undoes that level alone, but a statement stopped by Esc is the run's end: its Cancelled still
 // sticks once the level is undone, as it does when SQLite has dropped the whole transaction with the stopped write.
 void Transactions::nested(const Work& work) {
-    sound([&] { connection_.run({"SAVEPOINT nested"}); });
+    run_sticking_errors([&] { connection_.run({"SAVEPOINT nested"}); });
     auto undoing = qScopeGuard([&] {
         const std::exception_ptr cancel = is_cancel(stuck_) ? stuck_ : nullptr;
         if (undo("ROLLBACK TO SAVEPOINT nested")) undo("RELEASE SAVEPOINT nested");
         if (cancel) stuck_ = cancel;
     });
     work();
-    sound([&] { connection_.run({"RELEASE SAVEPOINT nested"}); });
+    run_sticking_errors([&] { connection_.run({"RELEASE SAVEPOINT nested"}); });
     undoing.dismiss();
 }
 
@@ -351,7 +351,7 @@ void Transactions::roll_back() noexcept {
 
 // A statement stopped by Esc is stopped by the database, which may have dropped the transaction with it (SQLite does
 // when the statement writes, a server at any stop): its Cancelled sticks as any of its errors.
-void Transactions::sound(const Work& work) {
+void Transactions::run_sticking_errors(const Work& work) {
     if (stuck_) std::rethrow_exception(stuck_);
     if (is_idle()) return work();
     try {

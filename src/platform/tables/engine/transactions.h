@@ -72,8 +72,9 @@ private:
     void end() noexcept;
     void roll_back() noexcept;
     // After an error a database may have dropped the transaction, in part or whole. So inside one, an error of `work`
-    // is repeated by every later statement until `undo` succeeds, and nothing is committed by halves.
-    void sound(const Work& work);
+    // sticks: it is repeated by every later statement, in place of running it, until `undo` succeeds, and nothing is
+    // committed by halves.
+    void run_sticking_errors(const Work& work);
     // Runs a rollback, and answers whether it worked.
     bool undo(const Text& sql) noexcept;
 
