@@ -83,7 +83,7 @@ void Locks::set_keeping(bool keeping) noexcept {
     for (auto next = claims_.begin(); next != claims_.end();) give_up_unneeded(next++->first);
 }
 
-void Locks::let_go_of_what_was_kept() noexcept {
+void Locks::release_all_taken_while_keeping() noexcept {
     for (const std::weak_ptr<Hold>& kept : kept_) {
         if (const std::shared_ptr<Hold> hold = kept.lock()) {
             hold->give_back();

@@ -88,8 +88,9 @@ public:
     // During a transaction no lock is given up, since others could not yet see what was written under it.
     void set_keeping(bool keeping) noexcept;
     // Of a write undone while its clerk was asked: lets go of every lock taken since keeping began, those that the run
-    // still holds included, whose handles then hold nothing. Locks taken before stay, as do their holders'.
-    void let_go_of_what_was_kept() noexcept;
+    // still holds included, whose handles then hold nothing, and keeping ends. Locks taken before stay, as do their
+    // holders'.
+    void release_all_taken_while_keeping() noexcept;
 
 private:
     struct Claim {

@@ -323,7 +323,7 @@ void Transactions::give_up() noexcept {
         // The database has undone it already.
     }
     if (turn_) turn_->leave();
-    locks_.let_go_of_what_was_kept();
+    locks_.release_all_taken_while_keeping();
     stuck_ = std::make_exception_ptr(Failure{"La grabación se deshizo mientras se esperaba la respuesta."});
 }
 
