@@ -1,5 +1,6 @@
 // The SQL console.
 #include <gmock/gmock.h>
+#include <optional>
 #include <sys/stat.h>
 
 #include "platform/tables/engine/locks.h"
@@ -8,6 +9,7 @@
 #include "schema/users.h"
 #include "support/audit_trail.h"
 #include "support/clerk.h"
+#include "support/other_connection.h"
 #include "support/test_station.h"
 
 namespace qev {
@@ -155,6 +157,42 @@ TEST_F(Console, EscStopsAStatementOnTheServerAndLeavesNothingWritten) {
         .yes();
     EXPECT_EQ(db.walk(sueuni).all()[1].pem_hade, 21);
     EXPECT_FALSE(audited());
+}
+
+// Each statement is held on the server until the test has seen the status line say, past the first second, that it
+// runs and that Esc stops it; once it ends, the line says what it said before, what the change wrote, or, after Esc and
+// Sí, that the run was left.
+TEST_F(Console, AStatementPastItsFirstSecondSaysSoUntilItEnds) {
+    if (db.is_file()) GTEST_SKIP() << "A file of this machine takes no statements";
+    struct Case {
+        Text statement;
+        bool escape;
+        Text after;
+    };
+    clerk.log_in_as(1);
+    clerk.launch("wsql");
+    const std::vector<Case> cases{
+        {"SELECT count(*) AS filas FROM sueuni WHERE ", false, clerk.status()},
+        {"UPDATE sueuni SET pem_hade = 0 WHERE ", true, "Programa cancelado por el usuario"},
+        {"UPDATE sueuni SET pem_hade = 0 WHERE ", false, "Filas modificadas: 2"},
+    };
+    for (const auto& [statement, escape, after] : cases) {
+        SCOPED_TRACE(after.toStdString());
+        std::optional<ServerHold> hold{std::in_place, clerk.settings.value("server/database")};
+        bool told = false;
+        clerk.ui.on_escape_poll = [&] {
+            if (told || clerk.status() != "Procesando en la base de datos... (Esc cancela)") return false;
+            told = true;
+            if (!escape) hold.reset();
+            return escape;
+        };
+        clerk.key("Ctrl+A").type(statement + ServerHold::waited_for).key("F5");
+        if (escape) clerk.expect_question("Cancela el programa (S/N)?").yes();
+        EXPECT_TRUE(told);
+        EXPECT_EQ(clerk.status(), after);
+    }
+    EXPECT_TRUE(clerk.printer.last().contains("filas"));
+    EXPECT_EQ(db.walk(sueuni).all()[1].pem_hade, 0);
 }
 
 // The minute runs from the statement's sending: here the server works the selection's constant out as it declares

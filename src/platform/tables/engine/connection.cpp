@@ -22,6 +22,41 @@ constexpr std::chrono::seconds holding_period{1};
 
 }  // namespace
 
+// The statement waited for, from its first moment to its end. Once it has run for the silent while, the status line
+// says so until it ends, or until Esc is heard and the question speaks instead; a wait for another party that is told
+// speaks in its place, and gives the line back as it ends. A statement waited for inside another is part of it.
+class Connection::Running {
+public:
+    explicit Running(Connection& connection)
+        : connection_{connection}, outer_{std::exchange(connection.running_, this)} {}
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+    ~Running() {
+        connection_.running_ = outer_;
+        hush();
+    }
+
+    void keep_told() {
+        if (outer_ || told_ || is_wait_told() || std::chrono::steady_clock::now() - began_ < silent_wait) return;
+        told_ = true;
+        connection_.ui_.show_wait(long_statement_message);
+    }
+    void hush() {
+        if (std::exchange(told_, false) && !is_wait_told()) connection_.ui_.show_wait({});
+    }
+
+private:
+    bool is_wait_told() const {
+        const Waiting* const waiting = connection_.ui_.waiting();
+        return waiting && waiting->is_told();
+    }
+
+    Connection& connection_;
+    Running* const outer_;
+    const std::chrono::steady_clock::time_point began_ = std::chrono::steady_clock::now();
+    bool told_ = false;
+};
+
 bool Errands::serve(const std::function<bool(const Text&)>& held_back) {
     while (waiting()) {
         const Errand* next = nullptr;
@@ -122,6 +157,7 @@ void Connection::stream(std::span<const Statement> statements, const RowsHandler
         std::vector<QVariant> cells;
         // The wait for the next row is the statement's, however long the program then takes with the row.
         const auto next_row = [&] {
+            const Running running{*this};
             ui_.begin_statement(may_be_stopped);
             const auto ended = qScopeGuard([this] { ui_.end_statement(); });
             return spool.next(cells, idle);
@@ -196,6 +232,7 @@ Connection::Job Connection::start(std::function<void()> work) {
 
 // The work may use what the caller holds, so it is stopped and waited for before anything thrown here goes on.
 void Connection::await(const Job& job, bool hears_escape) {
+    const Running running{*this};
     try {
         while (job.valid() && job.wait_for(listening_period) != std::future_status::ready) {
             listen(hears_escape);
@@ -250,12 +287,15 @@ void Connection::listen(bool hears_escape) {
     if (listening_) return;
     listening_ = true;
     const auto done = qScopeGuard([this] { listening_ = false; });
-    if (Waiting* const waiting = ui_.waiting(); waiting && hears_escape && !cancel_confirmed_) {
+    const bool heard = hears_escape && !cancel_confirmed_;
+    if (heard && running_) running_->keep_told();
+    if (Waiting* const waiting = ui_.waiting(); waiting && heard) {
         // A try that blocks is a moment of its wait, which Esc leaves at once: await stops the try.
         waiting->pause(std::chrono::microseconds{0});
-    } else if (!hears_escape || cancel_confirmed_) {
+    } else if (!heard) {
         ui_.keep_alive();
     } else if (ui_.escape_pressed()) {
+        if (running_) running_->hush();
         // The statement may end while the question stands, and leave its transaction idle, which a server ends as a
         // stopped workstation's. The timer runs from the question's own event loop, which a stopped one cannot run.
         // Inside a write the others wait meanwhile, for as long as they would for a stopped workstation at most.
