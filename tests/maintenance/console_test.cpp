@@ -1,6 +1,5 @@
 // The SQL console.
 #include <gmock/gmock.h>
-#include <optional>
 #include <sys/stat.h>
 
 #include "platform/tables/engine/locks.h"
@@ -164,6 +163,7 @@ TEST_F(Console, EscStopsAStatementOnTheServerAndLeavesNothingWritten) {
 // Sí, that the run was left.
 TEST_F(Console, AStatementPastItsFirstSecondSaysSoUntilItEnds) {
     if (db.is_file()) GTEST_SKIP() << "A file of this machine takes no statements";
+    fails_if_it_hangs_for(std::chrono::seconds{60});
     struct Case {
         Text statement;
         bool escape;
@@ -178,12 +178,12 @@ TEST_F(Console, AStatementPastItsFirstSecondSaysSoUntilItEnds) {
     };
     for (const auto& [statement, escape, after] : cases) {
         SCOPED_TRACE(after.toStdString());
-        std::optional<ServerHold> hold{std::in_place, clerk.settings.value("server/database")};
+        ServerHold hold{clerk.settings.value("server/database")};
         bool told = false;
         clerk.ui.on_escape_poll = [&] {
             if (told || clerk.status() != "Procesando en la base de datos... (Esc cancela)") return false;
             told = true;
-            if (!escape) hold.reset();
+            if (!escape) hold.let_go();
             return escape;
         };
         clerk.key("Ctrl+A").type(statement + ServerHold::waited_for).key("F5");

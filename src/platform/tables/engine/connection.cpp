@@ -24,7 +24,8 @@ constexpr std::chrono::seconds holding_period{1};
 
 // The statement waited for, from its first moment to its end. Once it has run for the silent while, the status line
 // says so until it ends, or until Esc is heard and the question speaks instead; a wait for another party that is told
-// speaks in its place, and gives the line back as it ends. A statement waited for inside another is part of it.
+// speaks in its place, and gives the line back as it ends. A statement waited for inside another, as a painting's, is
+// part of it: the outermost alone speaks.
 class Connection::Running {
 public:
     explicit Running(Connection& connection)
@@ -33,15 +34,17 @@ public:
     Running& operator=(const Running&) = delete;
     ~Running() {
         connection_.running_ = outer_;
-        hush();
+        if (!outer_) hush();
     }
 
-    void keep_told() {
-        if (outer_ || told_ || is_wait_told() || std::chrono::steady_clock::now() - began_ < silent_wait) return;
+    void tell_if_long() {
+        if (outer_) return outer_->tell_if_long();
+        if (told_ || is_wait_told() || std::chrono::steady_clock::now() - began_ < silent_wait) return;
         told_ = true;
         connection_.ui_.show_wait(long_statement_message);
     }
     void hush() {
+        if (outer_) return outer_->hush();
         if (std::exchange(told_, false) && !is_wait_told()) connection_.ui_.show_wait({});
     }
 
@@ -157,9 +160,9 @@ void Connection::stream(std::span<const Statement> statements, const RowsHandler
         std::vector<QVariant> cells;
         // The wait for the next row is the statement's, however long the program then takes with the row.
         const auto next_row = [&] {
-            const Running running{*this};
             ui_.begin_statement(may_be_stopped);
             const auto ended = qScopeGuard([this] { ui_.end_statement(); });
+            const Running running{*this};
             return spool.next(cells, idle);
         };
         // The question of Esc may stand while a row comes; once it is answered yes, that row is not handed on either.
@@ -288,7 +291,8 @@ void Connection::listen(bool hears_escape) {
     listening_ = true;
     const auto done = qScopeGuard([this] { listening_ = false; });
     const bool heard = hears_escape && !cancel_confirmed_;
-    if (heard && running_) running_->keep_told();
+    // Once the question's bound has given up, the statement has been stopped.
+    if (heard && running_ && !gave_up_) running_->tell_if_long();
     if (Waiting* const waiting = ui_.waiting(); waiting && heard) {
         // A try that blocks is a moment of its wait, which Esc leaves at once: await stops the try.
         waiting->pause(std::chrono::microseconds{0});

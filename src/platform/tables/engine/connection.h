@@ -3,11 +3,11 @@
 //
 // A statement that may take long runs on another thread while this one keeps the window painted and listens for Esc,
 // which stops it after the user confirms, and for the deadline; past its silent while it says so on the status line,
-// until it ends. Only one statement runs at a time. While the rows of a
-// result are being read, a statement asked for meanwhile, such as a report's look-up for its first row, is run by the
-// reading thread between two rows, or between two batches of rows on a server. That is the whole of this class's job:
-// how each engine runs a statement, reads its rows, begins a transaction and says what went wrong is its `Engine`'s
-// (engine.h), in the engine's own file; what a transaction is in, an error that sticks included, is `Transactions`'.
+// until it ends. Only one statement runs at a time. While the rows of a result are being read, a statement asked for
+// meanwhile, such as a report's look-up for its first row, is run by the reading thread between two rows, or between
+// two batches of rows on a server. That is the whole of this class's job: how each engine runs a statement, reads its
+// rows, begins a transaction and says what went wrong is its `Engine`'s (engine.h), in the engine's own file; what a
+// transaction is in, an error that sticks included, is `Transactions`'.
 #pragma once
 
 #include <functional>
@@ -100,7 +100,7 @@ private:
     std::chrono::milliseconds longest_question_{};
     // Set once the write was undone while the user was asked; the statement waited for then fails saying so.
     bool gave_up_ = false;
-    // The statement waited for, the outermost, if any.
+    // The statement waited for, the innermost, if any.
     Running* running_ = nullptr;
     Errands errands_;
 };
