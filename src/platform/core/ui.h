@@ -90,9 +90,6 @@ private:
     int cancels_ = 0;
 };
 
-// What the status line says once a run has been left with Esc and a yes.
-inline constexpr char cancelled_by_user[] = "Programa cancelado por el usuario";
-
 // A wait for another party (a workstation in its turn, another program's lock on the file, a record, a reading), one
 // wait from its first moment to its end. Once it has lasted `silent`, its message stands on the status line until it
 // ends; Esc ends it at any moment, from a pause or from a try of the engine's in which it blocks, and throws Cancelled.

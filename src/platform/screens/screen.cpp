@@ -169,8 +169,6 @@ bool Screen::open(bool modal) {
 void Screen::run() {
     if (!open(true)) return;
     view_->wait_until_closed();
-    // The status line goes blank as a screen closes, and a run that the user left, undone, still says so.
-    if (closed_by_cancel_) ws_.ui.show_status_message(cancelled_by_user);
     for (Alarm& alarm : alarms_) alarm.timer.reset();
     view_.reset();
 }
@@ -194,7 +192,8 @@ void Screen::run_event(const Handler& work, bool look_up) {
     view_->set_working(true);
     const int cancels = ws_.ui.cancels();
     if (!attempt(ws_.ui, work)) ++refusals_;
-    closed_by_cancel_ = closed_ && ws_.ui.cancels() != cancels;
+    // A run that the user left says so beyond the screen that it closed.
+    if (closed_ && ws_.ui.cancels() != cancels) view_->keep_status_line();
     if (!closed_ && look_up && !attempt(ws_.ui, [this] { settle(); })) ++refusals_;
     if (closed_) {
         attempt(ws_.ui, [this] { finish(); });

@@ -210,8 +210,6 @@ private:
     bool shows_id_ = false;
     bool busy_ = false;
     bool closed_ = false;
-    // Whether the event that closed it was left with Esc and a yes.
-    bool closed_by_cancel_ = false;
     std::unique_ptr<View> view_;
 };
 
