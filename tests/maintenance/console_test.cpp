@@ -159,25 +159,26 @@ TEST_F(Console, EscStopsAStatementOnTheServerAndLeavesNothingWritten) {
 }
 
 // Each statement is held on the server until the test has seen the status line say, past the first second, that it
-// runs and that Esc stops it; once it ends, the line says what it said before, what the change wrote, or, after Esc and
-// Sí, that the run was left.
+// runs and that Esc stops it; once it ends, the line says what it said before, also when the server refused it, what
+// the change wrote, or, after Esc and Sí, that the run was left.
 TEST_F(Console, AStatementPastItsFirstSecondSaysSoUntilItEnds) {
     if (db.is_file()) GTEST_SKIP() << "A file of this machine takes no statements";
     fails_if_it_hangs_for(std::chrono::seconds{60});
     struct Case {
         Text statement;
-        bool escape;
+        bool escape, refused;
         Text after;
     };
     clerk.log_in_as(1);
     clerk.launch("wsql");
     const std::vector<Case> cases{
-        {"SELECT count(*) AS filas FROM sueuni WHERE ", false, clerk.status()},
-        {"UPDATE sueuni SET pem_hade = 0 WHERE ", true, "Programa cancelado por el usuario"},
-        {"UPDATE sueuni SET pem_hade = 0 WHERE ", false, "Filas modificadas: 2"},
+        {"SELECT count(*) AS filas FROM sueuni WHERE ", false, false, clerk.status()},
+        {"UPDATE sueuni SET pem_hade = 1 / (pem_hade - pem_hade) WHERE ", false, true, clerk.status()},
+        {"UPDATE sueuni SET pem_hade = 0 WHERE ", true, false, "Programa cancelado por el usuario"},
+        {"UPDATE sueuni SET pem_hade = 0 WHERE ", false, false, "Filas modificadas: 2"},
     };
-    for (const auto& [statement, escape, after] : cases) {
-        SCOPED_TRACE(after.toStdString());
+    for (const auto& [statement, escape, refused, after] : cases) {
+        SCOPED_TRACE(statement.toStdString());
         ServerHold hold{clerk.settings.value("server/database")};
         bool told = false;
         clerk.ui.on_escape_poll = [&] {
@@ -188,6 +189,11 @@ TEST_F(Console, AStatementPastItsFirstSecondSaysSoUntilItEnds) {
         };
         clerk.key("Ctrl+A").type(statement + ServerHold::waited_for).key("F5");
         if (escape) clerk.expect_question("Cancela el programa (S/N)?").yes();
+        if (refused) {
+            ASSERT_NE(clerk.box(), nullptr);
+            EXPECT_EQ(clerk.status(), after);
+            clerk.expect_error(clerk.box()->text);
+        }
         EXPECT_TRUE(told);
         EXPECT_EQ(clerk.status(), after);
     }
