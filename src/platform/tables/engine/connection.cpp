@@ -290,13 +290,10 @@ void Connection::listen(bool hears_escape) {
     if (listening_) return;
     listening_ = true;
     const auto done = qScopeGuard([this] { listening_ = false; });
-    const bool heard = hears_escape && !cancel_confirmed_;
-    // Once the question's bound has given up, the statement has been stopped.
-    if (heard && running_ && !gave_up_) running_->tell_if_long();
-    if (Waiting* const waiting = ui_.waiting(); waiting && heard) {
+    if (Waiting* const waiting = ui_.waiting(); waiting && hears_escape && !cancel_confirmed_) {
         // A try that blocks is a moment of its wait, which Esc leaves at once: await stops the try.
         waiting->pause(std::chrono::microseconds{0});
-    } else if (!heard) {
+    } else if (!hears_escape || cancel_confirmed_) {
         ui_.keep_alive();
     } else if (ui_.escape_pressed()) {
         if (running_) running_->hush();
@@ -324,6 +321,8 @@ void Connection::listen(bool hears_escape) {
         holding.start(holding_period);
         if (ui_.confirm_cancel(cancel_confirmed_)) stop();
     }
+    // Once the wait under way has had its say, and while Esc may still stop the statement.
+    if (running_ && hears_escape && !cancel_confirmed_ && !gave_up_) running_->tell_if_long();
 }
 
 // Only the worker uses the connection while this thread waits.
