@@ -8,6 +8,7 @@
 #include "schema/users.h"
 #include "support/audit_trail.h"
 #include "support/clerk.h"
+#include "support/other_connection.h"
 #include "support/test_station.h"
 
 namespace qev {
@@ -155,6 +156,49 @@ TEST_F(Console, EscStopsAStatementOnTheServerAndLeavesNothingWritten) {
         .yes();
     EXPECT_EQ(db.walk(sueuni).all()[1].pem_hade, 21);
     EXPECT_FALSE(audited());
+}
+
+// Each statement is held on the server until the test has seen the status line say, past the first second, that it
+// runs and that Esc stops it; once it ends, the line says what it said before, also when the server refused it, what
+// the change wrote, or, after Esc and Sí, that the run was left.
+TEST_F(Console, AStatementPastItsFirstSecondSaysSoUntilItEnds) {
+    if (db.is_file()) GTEST_SKIP() << "A file of this machine takes no statements";
+    fails_if_it_hangs_for(std::chrono::seconds{60});
+    struct Case {
+        Text statement;
+        bool escape, refused;
+        Text after;
+    };
+    clerk.log_in_as(1);
+    clerk.launch("wsql");
+    const std::vector<Case> cases{
+        {"SELECT count(*) AS filas FROM sueuni WHERE ", false, false, clerk.status()},
+        {"UPDATE sueuni SET pem_hade = 1 / (pem_hade - pem_hade) WHERE ", false, true, clerk.status()},
+        {"UPDATE sueuni SET pem_hade = 0 WHERE ", true, false, "Programa cancelado por el usuario"},
+        {"UPDATE sueuni SET pem_hade = 0 WHERE ", false, false, "Filas modificadas: 2"},
+    };
+    for (const auto& [statement, escape, refused, after] : cases) {
+        SCOPED_TRACE(statement.toStdString());
+        ServerHold hold{clerk.settings.value("server/database")};
+        bool told = false;
+        clerk.ui.on_escape_poll = [&] {
+            if (told || clerk.status() != "Procesando en la base de datos... (Esc cancela)") return false;
+            told = true;
+            if (!escape) hold.let_go();
+            return escape;
+        };
+        clerk.key("Ctrl+A").type(statement + ServerHold::waited_for).key("F5");
+        if (escape) clerk.expect_question("Cancela el programa (S/N)?").yes();
+        if (refused) {
+            ASSERT_NE(clerk.box(), nullptr);
+            EXPECT_EQ(clerk.status(), after);
+            clerk.expect_error(clerk.box()->text);
+        }
+        EXPECT_TRUE(told);
+        EXPECT_EQ(clerk.status(), after);
+    }
+    EXPECT_TRUE(clerk.printer.last().contains("filas"));
+    EXPECT_EQ(db.walk(sueuni).all()[1].pem_hade, 0);
 }
 
 // The minute runs from the statement's sending: here the server works the selection's constant out as it declares

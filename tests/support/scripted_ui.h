@@ -76,6 +76,8 @@ public:
 
     // Whether the program waits for a statement of the database.
     bool in_statement() const { return statements_ > 0; }
+    // What the status line says of the wait, or of the statement, under way; blank once it has ended.
+    const Text& told() const { return told_; }
 
 private:
     struct ExpectedBox {

@@ -28,8 +28,10 @@ bool Ui::check_user_cancel(bool& cancelled) {
 
 bool Ui::confirm_cancel(bool& cancelled) {
     cancelled = ask_confirmation("Cancela el programa (S/N)?");
-    if (cancelled) show_status_message("Programa cancelado por el usuario");
-    return cancelled;
+    if (!cancelled) return false;
+    ++cancels_;
+    show_status_message("Programa cancelado por el usuario");
+    return true;
 }
 
 Waiting::Waiting(Ui& ui, std::chrono::milliseconds silent)

@@ -52,7 +52,7 @@ public:
     // A moment of the wait under way (Waiting), the window painted meanwhile. Esc throws Cancelled.
     virtual void pause(std::chrono::microseconds pause) = 0;
     // Shows the message of the wait under way on the status line, once it is to be told, and takes it away, blank, as
-    // the wait ends.
+    // the wait ends; so too that of a statement that runs long.
     virtual void show_wait(const Text& message) = 0;
     // Around each statement of the database that the program waits for, however short. Keys typed meanwhile wait for
     // the screen that reads them next, as at any other moment; Esc is the statement's where `hears_escape`, and the
@@ -71,8 +71,10 @@ public:
     bool ask_confirmation(const Text& question, Answer default_answer = Answer::no);
     // For long loops, once per row: after Esc asks whether to cancel, and a yes sets `cancelled`, which it returns.
     bool check_user_cancel(bool& cancelled);
-    // The question of check_user_cancel, once Esc has been pressed.
+    // The question of check_user_cancel, once Esc has been pressed. A yes says so on the status line.
     bool confirm_cancel(bool& cancelled);
+    // How many times that question has had a yes.
+    int cancels() const { return cancels_; }
 
     // The wait for another party under way, if any.
     Waiting* waiting() const { return waiting_; }
@@ -85,6 +87,7 @@ private:
     friend class Waiting;
 
     Waiting* waiting_ = nullptr;
+    int cancels_ = 0;
 };
 
 // A wait for another party (a workstation in its turn, another program's lock on the file, a record, a reading), one

@@ -377,7 +377,7 @@ void Desktop::remove(Window& window) {
 
     active_ = nullptr;
     clear_menu_bar();
-    if (window.kind != Window::Kind::box) status_bar_->show_message({});
+    if (window.kind != Window::Kind::box && !window.keeps_status_line()) status_bar_->show_message({});
     show_mode({});
     Window* const next = window.opener && window.opener->isEnabled() ? window.opener : top_modal();
     if (next || !windows_.empty()) activate(next ? *next : *windows_.back());

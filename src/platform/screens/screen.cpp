@@ -190,7 +190,10 @@ void Screen::run_event(const Handler& work, bool look_up) {
     if (busy_ || closed_) return;
     busy_ = true;
     view_->set_working(true);
+    const int cancels = ws_.ui.cancels();
     if (!attempt(ws_.ui, work)) ++refusals_;
+    // A run that the user left says so beyond the screen that it closed.
+    if (closed_ && ws_.ui.cancels() != cancels) view_->keep_status_line();
     if (!closed_ && look_up && !attempt(ws_.ui, [this] { settle(); })) ++refusals_;
     if (closed_) {
         attempt(ws_.ui, [this] { finish(); });

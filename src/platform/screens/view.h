@@ -21,6 +21,8 @@ public:
     // Whether the user is at this screen, and nothing is running.
     virtual bool is_attended() const = 0;
     virtual void wait_until_closed() = 0;
+    // Its closing leaves the status line as it stands, where it would go blank.
+    virtual void keep_status_line() = 0;
 };
 
 std::unique_ptr<View> open_view(Desktop& desktop, Screen& screen, bool modal);

@@ -99,6 +99,34 @@ TEST_F(Panels, RenumberingClosesWhateverComesOfIt) {
     EXPECT_THAT(audit_trail(db), ElementsAre("Renumerar Asientos"));
 }
 
+// Its first write of the headers runs until Esc stops it. Past its first second the status line says so; Esc is pressed
+// only then. Once the panel has closed, the status line still says that the run was left, and it was undone whole.
+TEST_F(Panels, ARenumberingLeftWithEscSaysSoOnceClosedAndIsUndone) {
+    fails_if_it_hangs_for(std::chrono::seconds{60});
+    if (db.is_file()) {
+        db.execute(
+            "CREATE VIEW endless AS WITH RECURSIVE up(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM up) SELECT n FROM up");
+        db.execute("CREATE TRIGGER endless AFTER UPDATE ON cabast BEGIN SELECT max(n) FROM endless; END");
+    } else {
+        db.execute(
+            "CREATE FUNCTION endless() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN PERFORM pg_sleep(600); RETURN NULL;"
+            " END $$");
+        db.execute("CREATE TRIGGER endless AFTER UPDATE ON cabast FOR EACH ROW EXECUTE FUNCTION endless()");
+    }
+    const auto books = [&] { return contents(db, {&cabast, &linast, &pieast, &numast, &audito}); };
+    const std::vector<Text> before = books();
+    bool told = false;
+    clerk.ui.on_escape_poll = [&] {
+        if (told || clerk.status() != "Procesando en la base de datos... (Esc cancela)") return false;
+        return told = true;
+    };
+    clerk.launch("wrenast").choose("Confirme", "Si").confirm().expect_question("Cancela el programa (S/N)?").yes();
+    EXPECT_TRUE(told);
+    EXPECT_EQ(clerk.caption(), "");
+    EXPECT_EQ(clerk.status(), "Programa cancelado por el usuario");
+    EXPECT_EQ(books(), before);
+}
+
 TEST_F(Panels, TheListOfDifferencesRepeatsTheLastOutputChosen) {
     clerk.launch("wdifasi");
     EXPECT_EQ(period(), "01/02/2026 28/02/2026");

@@ -406,6 +406,48 @@ TEST(Screens, AModelessScreenStaysUsableAndIsOpenedOnce) {
     EXPECT_EQ(clerk.esc().caption(), "Seleccionar Sucursal");
 }
 
+// A screen's closing leaves the status line blank, but a run left with Esc and a yes still says so beyond the screen
+// that it closed, modal or not. A no says nothing, and a screen that the run left open goes blank as it closes later.
+TEST(Screens, ARunLeftWithEscAndAYesSaysSoBeyondTheScreenThatItClosed) {
+    struct Case {
+        bool modeless;
+        Text answer;
+        bool closes;
+        Text said;
+    };
+    const Text left = "Programa cancelado por el usuario";
+    const std::vector<Case> cases{
+        {false, "Sí", true, left},
+        {true, "Sí", true, left},
+        {false, "No", true, ""},
+        {false, "Sí", false, left},
+    };
+    Clerk clerk;
+    for (const auto& [modeless, answer, closes, said] : cases) {
+        SCOPED_TRACE(Text{"%1, %2, %3"}
+                         .arg(modeless ? "modeless" : "modal", answer, closes ? "closes" : "stays open")
+                         .toStdString());
+        clerk.run([&clerk, modeless, closes] {
+            auto screen = std::make_unique<Screen>(clerk.ws, ScreenOptions{.id = "A", .caption = "Corrida"});
+            screen->on(command::confirm, [&clerk, closes, &shown = *screen] {
+                clerk.ws.ui.show_status_message("Corriendo");
+                bool cancelled = false;
+                clerk.ws.ui.check_user_cancel(cancelled);
+                if (closes) shown.close();
+            });
+            if (modeless) return Screen::show_modeless(std::move(screen));
+            screen->run();
+        });
+        clerk.ui.on_escape_poll = [pressed = false]() mutable { return !std::exchange(pressed, true); };
+        clerk.confirm().expect_question("Cancela el programa (S/N)?").answer(answer);
+        EXPECT_EQ(clerk.caption(), closes ? "" : "Corrida");
+        EXPECT_EQ(clerk.status(), said);
+        if (!closes) {
+            EXPECT_EQ(clerk.esc().status(), "");
+        }
+    }
+}
+
 TEST(Screens, TheFocusLeavesAFieldThatItsPromptDisables) {
     Text kind = "A", code;
     Clerk clerk;

@@ -349,5 +349,23 @@ TEST_F(TheLogsCopy, IsInterruptedWhereItIsByEscBeforeAReportsFirstReading) {
     EXPECT_LE(written(), 2);
 }
 
+// A report's copy held past its first second says so on the status line, and that Esc stops it, until it ends: the
+// test lets it go only once it is told, and the copy goes on to its end.
+TEST_F(TheLogsCopy, HeldPastItsFirstSecondSaysSoUntilItEnds) {
+    Desk reporter{folder};
+    grow_it_elsewhere();
+    hold_the_next();
+    bool told = false;
+    reporter.ui.on_keep_alive = [&] {
+        if (told || reporter.ui.told() != "Procesando en la base de datos... (Esc cancela)") return;
+        told = true;
+        let_go();
+    };
+    reporter.db.before_long_reading();
+    EXPECT_TRUE(told);
+    EXPECT_EQ(reporter.ui.told(), "");
+    EXPECT_GT(written(), 2);
+}
+
 }  // namespace
 }  // namespace qev

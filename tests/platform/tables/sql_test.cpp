@@ -519,20 +519,16 @@ TEST_F(Sql, AWriteWaitsForItsClerksAnswerToEscAsLongAsForAStoppedWorkstation) {
     }
 }
 
-// The bound is decided in one step: the statement that still runs as the question passes it is stopped and waited
-// for, and the write undone, at once. An answer that comes as soon as the statement has stopped is told that nothing
-// was stored, in the documented words, and the workstation's next statement runs as usual.
-TEST_F(Sql, AnAnswerJustPastTheQuestionsBoundIsToldTheWriteWasUndoneAndTheWorkstationGoesOn) {
-    fails_if_it_hangs_for(std::chrono::seconds{60});
-    db.longest_question_in_a_write = std::chrono::milliseconds{1000};
-    const Text database = Settings{folder.path()}.value("server/database");
-    std::optional<ServerHold> hold;
-    if (testing_on_postgresql()) hold.emplace(database);
-    const Text endless = testing_on_postgresql() ? Text{"UPDATE item SET global = 1 WHERE "} + ServerHold::waited_for
-                                                 : "WITH RECURSIVE up(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM up)"
-                                                   " UPDATE item SET global = (SELECT max(n) FROM up)";
-    // Whether the run's statement has stopped: on a server it runs no more; on SQLite, which drops a write's whole
-    // transaction with the stopped statement, the file's lock is free.
+// A write that runs until it is stopped; on a server, until a ServerHold lets it go.
+Text endless_write() {
+    return testing_on_postgresql() ? Text{"UPDATE item SET global = 1 WHERE "} + ServerHold::waited_for
+                                   : "WITH RECURSIVE up(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM up)"
+                                     " UPDATE item SET global = (SELECT max(n) FROM up)";
+}
+
+// Until the run's statement has stopped: on a server it runs no more; on SQLite, which drops a write's whole
+// transaction with the stopped statement, the file's lock is free.
+void stand_until_stopped(const TestFolder& folder, const Text& database) {
     const auto has_stopped = [&] {
         if (!testing_on_postgresql()) {
             SqliteConnection other{folder.path() + "/qev.sqlite"};
@@ -546,26 +542,59 @@ TEST_F(Sql, AnAnswerJustPastTheQuestionsBoundIsToldTheWriteWasUndoneAndTheWorkst
                        "'%until_let_go%' AND pid <> pg_backend_pid()) THEN RAISE EXCEPTION 'running'; END IF; END $$");
                }) == "(no failure)";
     };
+    while (!has_stopped()) {
+        QEventLoop standing;
+        QTimer::singleShot(10, &standing, &QEventLoop::quit);
+        standing.exec();
+    }
+}
+
+// What a write is told once the question's bound of a second has undone it.
+const char* const given_up =
+    "La pregunta quedó abierta más de 1 segundos en medio de una grabación, mientras los demás puestos esperaban para "
+    "grabar: la grabación se deshizo entera, y no se grabó nada de ella.";
+
+// The bound is decided in one step: the statement that still runs as the question passes it is stopped and waited
+// for, and the write undone, at once. An answer that comes as soon as the statement has stopped is told that nothing
+// was stored, in the documented words, and the workstation's next statement runs as usual.
+TEST_F(Sql, AnAnswerJustPastTheQuestionsBoundIsToldTheWriteWasUndoneAndTheWorkstationGoesOn) {
+    fails_if_it_hangs_for(std::chrono::seconds{60});
+    db.longest_question_in_a_write = std::chrono::milliseconds{1000};
+    const Text database = Settings{folder.path()}.value("server/database");
+    std::optional<ServerHold> hold;
+    if (testing_on_postgresql()) hold.emplace(database);
     stock(1);
     here.ui.on_escape_poll = [polls = 0]() mutable { return ++polls == 3; };
     here.ui.expect_box("Cancela el programa (S/N)?", Answer::no);
-    here.ui.on_box = [&] {
-        while (!has_stopped()) {
-            QEventLoop standing;
-            QTimer::singleShot(10, &standing, &QEventLoop::quit);
-            standing.exec();
-        }
-    };
+    here.ui.on_box = [&] { stand_until_stopped(folder, database); };
     EXPECT_EQ(failure_of([&] {
                   db.transaction([&] {
-                      db.execute(endless.toUtf8().constData());
+                      db.execute(endless_write().toUtf8().constData());
                       db.insert(item, {1, 2});
                   });
               }),
-              "La pregunta quedó abierta más de 1 segundos en medio de una grabación, mientras los demás puestos "
-              "esperaban para grabar: la grabación se deshizo entera, y no se grabó nada de ella.");
+              given_up);
     EXPECT_EQ(failure_of([&] { db.insert(item, {1, 3}); }), "(no failure)");
     EXPECT_TRUE(Desk{folder}.db.exists(item, 1, 3));
+}
+
+// Esc comes only once the status line says that the write runs long. The words make way for the question, and do not
+// come back once its bound has stopped the write: the status line is clear as the write fails.
+TEST_F(Sql, TheWordsOfALongWriteGoForGoodOnceTheQuestionsBoundStopsIt) {
+    fails_if_it_hangs_for(std::chrono::seconds{60});
+    db.longest_question_in_a_write = std::chrono::milliseconds{1000};
+    const Text database = Settings{folder.path()}.value("server/database");
+    std::optional<ServerHold> hold;
+    if (testing_on_postgresql()) hold.emplace(database);
+    stock(1);
+    here.ui.on_escape_poll = [&] { return here.ui.told() == engine::long_statement_message; };
+    here.ui.expect_box("Cancela el programa (S/N)?", Answer::no);
+    here.ui.on_box = [&] {
+        EXPECT_EQ(here.ui.told(), "");
+        stand_until_stopped(folder, database);
+    };
+    EXPECT_EQ(failure_of([&] { db.transaction([&] { db.execute(endless_write().toUtf8().constData()); }); }), given_up);
+    EXPECT_EQ(here.ui.told(), "");
 }
 
 // Past the question's bound the run lets go at once of every record lock that it took, those that the transaction kept

@@ -25,6 +25,7 @@ public:
     void set_working(bool working) override;
     bool is_attended() const override;
     void wait_until_closed() override;
+    void keep_status_line() override { keeps_status_line_ = true; }
 
     bool is_done() const override { return screen_.is_closed() && !screen_.is_busy(); }
     bool is_busy() const override { return screen_.is_busy(); }

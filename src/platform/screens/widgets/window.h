@@ -35,6 +35,8 @@ public:
     virtual void show_values() {}
 
     void show_active(bool active);
+    // Whether its closing leaves the status line as it stands, rather than blank.
+    bool keeps_status_line() const { return keeps_status_line_; }
     // Centred, and no larger than the workspace.
     void place();
     // As large as what it shows, once that changes: no line is squeezed, and no gap is left where fields hid.
@@ -52,6 +54,7 @@ protected:
 
     Desktop& desktop_;
     bool fills_workspace = false;
+    bool keeps_status_line_ = false;
 
 private:
     QSize wanted_size() const;

@@ -22,6 +22,44 @@ constexpr std::chrono::seconds holding_period{1};
 
 }  // namespace
 
+// The statement waited for, from its first moment to its end. Once it has run for the silent while, the status line
+// says so until it ends, or until Esc is heard and the question speaks instead; a wait for another party that is told
+// speaks in its place, and gives the line back as it ends. A statement waited for inside another, as a painting's, is
+// part of it: the outermost alone speaks.
+class Connection::Running {
+public:
+    explicit Running(Connection& connection)
+        : connection_{connection}, outer_{std::exchange(connection.running_, this)} {}
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+    ~Running() {
+        connection_.running_ = outer_;
+        if (!outer_) hush();
+    }
+
+    void tell_if_long() {
+        if (outer_) return outer_->tell_if_long();
+        if (told_ || is_wait_told() || std::chrono::steady_clock::now() - began_ < silent_wait) return;
+        told_ = true;
+        connection_.ui_.show_wait(long_statement_message);
+    }
+    void hush() {
+        if (outer_) return outer_->hush();
+        if (std::exchange(told_, false) && !is_wait_told()) connection_.ui_.show_wait({});
+    }
+
+private:
+    bool is_wait_told() const {
+        const Waiting* const waiting = connection_.ui_.waiting();
+        return waiting && waiting->is_told();
+    }
+
+    Connection& connection_;
+    Running* const outer_;
+    const std::chrono::steady_clock::time_point began_ = std::chrono::steady_clock::now();
+    bool told_ = false;
+};
+
 bool Errands::serve(const std::function<bool(const Text&)>& held_back) {
     while (waiting()) {
         const Errand* next = nullptr;
@@ -124,6 +162,7 @@ void Connection::stream(std::span<const Statement> statements, const RowsHandler
         const auto next_row = [&] {
             ui_.begin_statement(may_be_stopped);
             const auto ended = qScopeGuard([this] { ui_.end_statement(); });
+            const Running running{*this};
             return spool.next(cells, idle);
         };
         // The question of Esc may stand while a row comes; once it is answered yes, that row is not handed on either.
@@ -195,6 +234,7 @@ Connection::Job Connection::start(std::function<void()> work) {
 
 // The work may use what the caller holds, so it is stopped and waited for before anything thrown here goes on.
 void Connection::await(const Job& job, bool hears_escape) {
+    const Running running{*this};
     try {
         while (job.valid() && job.wait_for(listening_period) != std::future_status::ready) {
             listen(hears_escape);
@@ -255,6 +295,7 @@ void Connection::listen(bool hears_escape) {
     } else if (!hears_escape || cancel_confirmed_) {
         ui_.keep_alive();
     } else if (ui_.escape_pressed()) {
+        if (running_) running_->hush();
         // The statement may end while the question stands, and leave its transaction idle, which a server ends as a
         // stopped workstation's. The timer runs from the question's own event loop, which a stopped one cannot run.
         // Inside a write the others wait meanwhile, for as long as they would for a stopped workstation at most.
@@ -279,6 +320,8 @@ void Connection::listen(bool hears_escape) {
         holding.start(holding_period);
         if (ui_.confirm_cancel(cancel_confirmed_)) stop();
     }
+    // Once the wait under way has had its say, and while Esc may still stop the statement.
+    if (running_ && hears_escape && !cancel_confirmed_ && !gave_up_) running_->tell_if_long();
 }
 
 // Only the worker uses the connection while this thread waits.

@@ -2,11 +2,12 @@
 // be gone without anyone knowing.
 //
 // A statement that may take long runs on another thread while this one keeps the window painted and listens for Esc,
-// which stops it after the user confirms, and for the deadline. Only one statement runs at a time. While the rows of a
-// result are being read, a statement asked for meanwhile, such as a report's look-up for its first row, is run by the
-// reading thread between two rows, or between two batches of rows on a server. That is the whole of this class's job:
-// how each engine runs a statement, reads its rows, begins a transaction and says what went wrong is its `Engine`'s
-// (engine.h), in the engine's own file; what a transaction is in, an error that sticks included, is `Transactions`'.
+// which stops it after the user confirms, and for the deadline; past its silent while it says so on the status line,
+// until it ends. Only one statement runs at a time. While the rows of a result are being read, a statement asked for
+// meanwhile, such as a report's look-up for its first row, is run by the reading thread between two rows, or between
+// two batches of rows on a server. That is the whole of this class's job: how each engine runs a statement, reads its
+// rows, begins a transaction and says what went wrong is its `Engine`'s (engine.h), in the engine's own file; what a
+// transaction is in, an error that sticks included, is `Transactions`'.
 #pragma once
 
 #include <functional>
@@ -21,6 +22,12 @@
 namespace qev::engine {
 
 enum class Pace { quick, slow };
+
+// How long a statement runs, or a busy database is waited for, before the user is told.
+inline constexpr std::chrono::milliseconds silent_wait{1000};
+// What the status line says of a statement that Esc may stop while it runs past its silent while, unless a wait for
+// another party speaks.
+inline constexpr char long_statement_message[] = "Procesando en la base de datos... (Esc cancela)";
 
 class Connection {
 public:
@@ -66,6 +73,7 @@ public:
 
 private:
     using Job = std::shared_future<void>;
+    class Running;
 
     // Every use of the connection comes through here, so that only one thread at a time has it.
     void at_pace(Pace pace, bool hears_escape, const std::function<void()>& work, const Text& writes = {});
@@ -92,6 +100,8 @@ private:
     std::chrono::milliseconds longest_question_{};
     // Set once the write was undone while the user was asked; the statement waited for then fails saying so.
     bool gave_up_ = false;
+    // The statement waited for, the innermost, if any.
+    Running* running_ = nullptr;
     Errands errands_;
 };
 

@@ -8,9 +8,6 @@
 
 namespace qev::engine {
 
-// How long a busy database is waited for before the user is told.
-inline constexpr std::chrono::milliseconds silent_wait{1000};
-
 // Runs `work` until the database lets it through. Once it has waited its silent while in vain, `on_refusal` runs, the
 // user is told, and `work` is tried again and again, each try waiting only a moment: it goes ahead as soon as the way
 // is free rather than after a pause. Esc throws Cancelled. Only outside a transaction, but on SQLite, whose commit is
