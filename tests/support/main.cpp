@@ -52,3 +52,9 @@ extern "C" const char* __asan_default_options() {
 extern "C" const char* __ubsan_default_options() {
     return "abort_on_error=1";
 }
+// Qt is built without the sanitizer: its painting hands the rows of a large picture to a pool of threads of its own,
+// whose locks the sanitizer cannot see, and it would take the memory that Qt's own code takes and gives back there for
+// a race. What our code does with Qt's types is compiled with the sanitizer, and still seen.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libQt6Gui.so.6\ncalled_from_lib:libQt6Core.so.6\n";
+}
