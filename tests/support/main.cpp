@@ -52,9 +52,10 @@ extern "C" const char* __asan_default_options() {
 extern "C" const char* __ubsan_default_options() {
     return "abort_on_error=1";
 }
-// Qt is built without the sanitizer: its painting hands the rows of a large picture to a pool of threads of its own,
-// whose locks the sanitizer cannot see, and it would take the memory that Qt's own code takes and gives back there for
-// a race. What our code does with Qt's types is compiled with the sanitizer, and still seen.
+// Qt and the GLib beneath its event loop are built without the sanitizer: Qt's painting hands the rows of a large
+// picture to a pool of threads of its own, whose locks the sanitizer cannot see, and it would take the memory that
+// their own code takes and gives back there for a race. What our code does with their types is compiled with the
+// sanitizer, and still seen.
 extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:libQt6Gui.so.6\ncalled_from_lib:libQt6Core.so.6\n";
+    return "called_from_lib:libQt6Gui.so.6\ncalled_from_lib:libQt6Core.so.6\ncalled_from_lib:libglib-2.0.so.0\n";
 }
