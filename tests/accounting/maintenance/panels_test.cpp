@@ -105,8 +105,8 @@ TEST_F(Panels, ARenumberingLeftWithEscSaysSoOnceClosedAndIsUndone) {
     fails_if_it_hangs_for(std::chrono::seconds{60});
     if (db.is_file()) {
         db.execute(
-            "CREATE VIEW endless AS WITH RECURSIVE up(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM up) SELECT n FROM "
-            "up");
+            "CREATE VIEW endless AS WITH RECURSIVE up(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM up)"
+            " SELECT n FROM up");
         db.execute("CREATE TRIGGER endless AFTER UPDATE ON cabast BEGIN SELECT max(n) FROM endless; END");
     } else {
         db.execute(
