@@ -62,9 +62,10 @@ protected:
 
 TEST_F(Opening, NeverCreatesADatabase) {
     EXPECT_FALSE(db.open_local(settings, item));
-    settings.set("server/host", folder.path());
-    settings.set("server/database", "qev");
-    EXPECT_THAT(message_of([&] { db.connect(settings); }), HasSubstr("No se pudo conectar"));
+    Settings server = settings;
+    server.set("server/host", folder.path());
+    server.set("server/database", "qev");
+    EXPECT_THAT(message_of([&] { db.connect(server); }), HasSubstr("No se pudo conectar"));
     EXPECT_FALSE(QFile::exists(folder.path_of("qev.sqlite")));
 
     Database{ui}.create_local(settings);
@@ -72,6 +73,20 @@ TEST_F(Opening, NeverCreatesADatabase) {
     EXPECT_EQ(message_of([&] { db.find(item, 1, 1); }), "La base de datos no está abierta.");
     create_local_tables();
     EXPECT_TRUE(db.open_local(settings, item));
+}
+
+// Every program opens so: beside a server named in qev.ini, which of the two is the company would be a guess.
+TEST_F(Opening, RefusesAFolderWithADatabaseOfItsOwnWhoseSettingsNameAServer) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "Its folder names a server already";
+    create_local_tables();
+    for (const char* key : {"server/host", "server/database", "server/schema"}) {
+        Settings server = settings;
+        server.set(key, "plata");
+        EXPECT_THAT(message_of([&] { db.open_local(server, item); }),
+                    HasSubstr("tiene su propia base de datos, qev.sqlite, y su qev.ini indica un servidor en [server]"))
+            << key;
+        EXPECT_FALSE(db.is_open());
+    }
 }
 
 TEST_F(Opening, AddsOnlyWhatIsMissingAndNamesIndexesAfterTheirTags) {
