@@ -15,13 +15,6 @@ void tell(const Text& message) {
     if (!is_blank(message)) std::cerr << message.toStdString() << '\n';
 }
 
-// The toolkit says in English, as it starts, what it finds amiss with the user's folders (no XDG_RUNTIME_DIR, as under
-// su or cron), which is nothing to the company nor to the tool. Whatever else it says still goes to stderr.
-void drop_words_about_the_users_folders(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg && message.startsWith("QStandardPaths: ")) return;
-    std::cerr << qFormatLogMessage(type, context, message).toStdString() << '\n';
-}
-
 }  // namespace
 
 Answer ConsoleUi::show_message_box(const MessageBox& box) {
@@ -84,7 +77,7 @@ int print_usage(const Text& usage) {
 }
 
 int run_tool(int argc, char** argv, int (*tool)(std::vector<Text> arguments)) {
-    qInstallMessageHandler(drop_words_about_the_users_folders);
+    keep_the_toolkits_words_about_folders_out();
     // Printing to PDF needs fonts, hence a QGuiApplication. It is shown no argument, lest it take one for its own.
     take_file_size_limits_as_errors();
     const std::vector<Text> arguments{argv + 1, argv + argc};

@@ -196,8 +196,7 @@ void Settings::set(const Text& key, const Text& value) {
 }
 
 bool Settings::names_a_server() const {
-    const SettingsSection& server = settings_sections().front();
-    return std::ranges::any_of(server.keys, [&](const char* key) { return !is_blank(value(Text{"server/"} + key)); });
+    return !is_blank(value("server/host")) || !is_blank(value("server/database"));
 }
 
 Text Settings::look_alike() const {

@@ -33,7 +33,7 @@ public:
     // Keys are "section/name", in any case.
     Text value(const Text& key, const Text& fallback = {}) const;
     void set(const Text& key, const Text& value);
-    // Whether [server] gives anything: the company is then on the server.
+    // Whether [server] gives a host or a database: the company is then on the server.
     bool names_a_server() const;
     // A file of the folder that looks like qev.ini and is not (QEV.INI, qev.ini.txt), blank when there is none, or
     // when qev.ini is there.

@@ -48,7 +48,14 @@ std::vector<Text> index_names(Database& db) {
 
 class Opening : public testing::Test {
 protected:
+    // The folder's own file, on either engine: on a server's run its qev.ini names the server, which a folder with a
+    // file of its own may not.
+    void leave_the_server() {
+        settings.set("server/host", {});
+        settings.set("server/database", {});
+    }
     void create_local_tables() {
+        leave_the_server();
         Database creator{ui};
         creator.create_local(settings);
         creator.create_missing({&item, &remark});
@@ -61,6 +68,7 @@ protected:
 };
 
 TEST_F(Opening, NeverCreatesADatabase) {
+    leave_the_server();
     EXPECT_FALSE(db.open_local(settings, item));
     Settings server = settings;
     server.set("server/host", folder.path());
@@ -79,7 +87,7 @@ TEST_F(Opening, NeverCreatesADatabase) {
 TEST_F(Opening, RefusesAFolderWithADatabaseOfItsOwnWhoseSettingsNameAServer) {
     if (testing_on_postgresql()) GTEST_SKIP() << "Its folder names a server already";
     create_local_tables();
-    for (const char* key : {"server/host", "server/database", "server/schema"}) {
+    for (const char* key : {"server/host", "server/database"}) {
         Settings server = settings;
         server.set(key, "plata");
         EXPECT_THAT(message_of([&] { db.open_local(server, item); }),
@@ -151,7 +159,7 @@ TEST_F(Opening, AReadOnlyFolderCanOnlyBeRead) {
         });
 
         Database reader{ui};
-        ASSERT_TRUE(reader.open_local(Settings{shown->path()}, item));
+        ASSERT_TRUE(reader.open_local(shown == &folder ? settings : Settings{shown->path()}, item));
         EXPECT_THAT(message_of([&] { reader.insert(item, {1, 2}); }), HasSubstr("No hay permiso"));
         EXPECT_THAT(message_of([&] { reader.lock_all_records(item); }), HasSubstr("No hay permiso"));
         EXPECT_EQ(reader.rows(item).count(), shown == &killed ? 1 : 0);

@@ -30,7 +30,7 @@ SqliteEngine::SqliteEngine(Ui& ui, sqlite3* native, const Text& path, const File
            path,
            turn_file,
            {.writing = [&turn] { return turn.is_in_line(); },
-            .damaged = [this] { return was_found_damaged() || held_->was_found_changed(); },
+            .damaged = [this] { return was_found_damaged() || held_->changed(); },
             .name = [&turn] { return turn.name(); },
             .tell = [this, &ui](const Text& message) { tell(ui, message); },
             .without_waiting =

@@ -1,5 +1,6 @@
 #include "platform/tables/engine/sqlite_held_files.h"
 
+#include <span>
 #include <sys/stat.h>
 
 #include <QDir>
@@ -10,6 +11,7 @@
 
 namespace qev::engine {
 
+// The database's files first, then the side files.
 HeldFiles::HeldFiles(const Text& folder) {
     const QDir in{folder};
     std::size_t at = 0;
@@ -26,9 +28,7 @@ std::optional<HeldFiles::Identity> HeldFiles::identity_at(const Text& path) {
 
 void HeldFiles::note_database() {
     const std::lock_guard guard{mutex_};
-    for (Held& held : files_)
-        if (held.name == company_database_file || held.name == company_log_file || held.name == company_log_index_file)
-            held.identity = identity_at(held.path);
+    for (Held& held : std::span{files_}.first(database_files)) held.identity = identity_at(held.path);
 }
 
 void HeldFiles::note(const char* name, int descriptor) {

@@ -54,8 +54,10 @@ private:
     };
     static std::optional<Identity> identity_at(const Text& path);
 
+    // qev.sqlite, its log and the log's index, which SQLite opens; then qev.locks and qev.turn.
+    static constexpr std::size_t database_files = 3;
     std::mutex mutex_;
-    std::array<Held, 5> files_;
+    std::array<Held, database_files + 2> files_;
     // The name of the first file found changed.
     std::atomic<const char*> changed_ = nullptr;
 };
