@@ -77,6 +77,7 @@ int print_usage(const Text& usage) {
 }
 
 int run_tool(int argc, char** argv, int (*tool)(std::vector<Text> arguments)) {
+    keep_the_toolkits_words_about_folders_out();
     // Printing to PDF needs fonts, hence a QGuiApplication. It is shown no argument, lest it take one for its own.
     take_file_size_limits_as_errors();
     const std::vector<Text> arguments{argv + 1, argv + argc};

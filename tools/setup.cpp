@@ -3,23 +3,27 @@
 
 #include "console.h"
 #include "maintenance/table_upgrade.h"
+#include "platform/core/company_files.h"
 #include "schema/currencies.h"
 
 namespace qev {
 namespace {
 
-bool names_a_server(const Settings& settings) {
-    return !settings.value("server/host").isEmpty() || !settings.value("server/database").isEmpty();
-}
-
-// A server that is down is a failure: a local database made in its place would win at every later start.
+// A server that is down is a failure: a local database made in its place would win at every later start. Nor is one
+// made beside a file that was meant to be qev.ini, which the programs would use once that file is renamed.
 void open_or_create(Database& db, const Settings& settings) {
     if (db.open_local(settings, moneda)) return;
-    if (names_a_server(settings)) {
+    if (settings.names_a_server()) {
         db.connect(settings);
-    } else {
-        db.create_local(settings);
+        return;
     }
+    if (const Text look_alike = settings.look_alike(); !look_alike.isEmpty())
+        refuse(
+            Text{"En la carpeta %1 no hay un %2, pero sí %3, que QEV no lee: sólo lee %2, con ese nombre y en "
+                 "minúsculas. No se creó ninguna empresa. Si %3 indica el servidor, renómbrelo %2 y vuelva a "
+                 "ejecutar qev-setup; si la empresa es de esta carpeta, quítelo o renómbrelo de otro modo."}
+                .arg(settings.folder(), company_settings_file, look_alike));
+    db.create_local(settings);
 }
 
 int setup_tool(std::vector<Text> arguments) {
@@ -33,16 +37,22 @@ int setup_tool(std::vector<Text> arguments) {
             "Atención: el usuario del servidor (user en qev.ini) " + user +
             " es superusuario, y con su contraseña, que está en cada puesto, se puede hacer cualquier cosa en "
             "el servidor. Use uno que no lo sea, dueño de la base de datos, como dice la guía de administración.");
-    if (station.db.has_table(moneda))
+    const bool found = station.db.has_table(moneda);
+    if (found)
         for (const Text& line : upgrade_company(station.ws)) print_line(line);
     set_up(station.ws);
+    const Text place = station.db.place(station.settings);
+    print_line(found ? "Se puso al día la empresa que está en " + place + '.'
+                     : "Se creó una empresa nueva en " + place + '.');
     // The role of the SQL console's selections: without it only the supervisor's run.
     try {
         for (const Text& line : station.db.prepare_reader_role(station.settings)) print_line(line);
     } catch (const Failure& failure) {
         print_line(failure.message());
     }
-    if (sample && !load_sample(station.ws)) print_line("La empresa ya tiene datos: no se cargó el ejemplo.");
+    if (sample)
+        print_line(load_sample(station.ws) ? "Se cargaron los datos de ejemplo."
+                                           : "La empresa ya tiene datos: no se cargó el ejemplo.");
     return station.ui.showed_error ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 

@@ -35,6 +35,7 @@ void work_at(Desktop& desktop) {
 
 int main(int argc, char** argv) {
     qev::take_file_size_limits_as_errors();
+    qev::keep_the_toolkits_words_about_folders_out();
     if (!qev::has_display()) {
         std::cerr << "QEV necesita un escritorio gráfico: la variable DISPLAY no está definida.\n";
         return EXIT_FAILURE;

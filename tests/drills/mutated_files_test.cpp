@@ -77,14 +77,15 @@ TEST(MutatedFiles, SettingsOpenTheTablesOrSayWhyNot) {
         const Text failure = failure_of([&] {
             Settings settings{folder.path()};
             // A mutated folder of sockets may read as the name of a machine, which a test must not look up.
-            if (!settings.value("server/host").startsWith('/')) settings.set("server/host", folder.path());
+            if (settings.names_a_server() && !settings.value("server/host").startsWith('/'))
+                settings.set("server/host", folder.path());
             if (!db.open_local(settings, moneda)) db.connect(settings);
             db.require_current(declared_tables());
         });
         opened += db.is_open() && failure == "(no failure)";
-        EXPECT_TRUE(is_message(failure, {"(no failure)", "No se entiende la línea", "No se puede leer la línea",
-                                         "No hay una base de datos", "El puerto del servidor", "No se pudo conectar",
-                                         "La estructura de las tablas es anterior"}))
+        EXPECT_TRUE(is_message(
+            failure, {"(no failure)", "No se puede leer la línea", "No hay una base de datos", "El puerto del servidor",
+                      "No se pudo conectar", "La estructura de las tablas es anterior", "La carpeta "}))
             << round << ": " << failure.size() << failure.left(300).toStdString();
     }
     EXPECT_GT(opened, 10);

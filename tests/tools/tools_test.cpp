@@ -472,6 +472,57 @@ TEST(Tools, RefuseAQevIniThatHoldsWhatTheyDoNotReadAndMakeNothing) {
     }
 }
 
+// The administrator is told what the set-up did, in his language, even where the toolkit would complain in its own of
+// the user's folders: a company made, and where, or the one found there brought up to date.
+TEST(Setup, SaysWhatItMadeOrFoundAndWhere) {
+    const TestFolder folder{TestFolder::Tables::none};
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("XDG_RUNTIME_DIR");
+    const Text place = testing_on_postgresql() ? "el servidor " : folder.path_of("qev.sqlite") + '.';
+    const Outcome first = run_in(folder, "qev-setup", {}, environment);
+    ASSERT_EQ(first.status, 0) << first.errors.toStdString();
+    EXPECT_TRUE(first.output.contains("Se creó una empresa nueva en " + place)) << first.output.toStdString();
+    const Outcome again = run_in(folder, "qev-setup", {}, environment);
+    EXPECT_TRUE(again.output.contains("Se puso al día la empresa que está en " + place)) << again.output.toStdString();
+    for (const Outcome& run : {first, again})
+        EXPECT_FALSE(run.errors.contains("QStandardPaths")) << run.errors.toStdString();
+}
+
+// Which of the two is the company would be a guess: the programs would use the file, silently, beside the server that
+// the administrator named.
+TEST(Tools, RefuseAFolderThatHoldsADatabaseAndAQevIniThatNamesAServer) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "Its folder names a server already";
+    const TestFolder folder{TestFolder::Tables::none};
+    ASSERT_EQ(run_in(folder, "qev-setup").status, 0);
+    folder.write("qev.ini", "[server]\nhost = 192.168.1.10\ndatabase = qev\n");
+    for (const auto& [tool, arguments] : {std::pair{"qev-setup", QStringList{}}, {"qev-call", {"pgetusua"}}}) {
+        const Outcome refused = run_in(folder, tool, arguments);
+        EXPECT_EQ(refused.status, 1) << tool;
+        EXPECT_TRUE(refused.errors.contains("La carpeta " + folder.path() +
+                                            " tiene su propia base de datos, qev.sqlite, y su qev.ini indica un "
+                                            "servidor en [server]"))
+            << tool << ": " << refused.errors.toStdString();
+    }
+}
+
+// A qev.ini saved under another name would have the set-up make a company of the folder's own, which every program
+// would then use once the file was renamed qev.ini.
+TEST(Tools, MakeNoCompanyBesideAFileThatLooksLikeQevIni) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "Its folder has its qev.ini";
+    for (const char* name : {"QEV.INI", "qev.ini.txt"}) {
+        const TestFolder folder{TestFolder::Tables::none};
+        folder.write(name, "[server]\nhost = 192.168.1.10\ndatabase = qev\n");
+        for (const auto& [tool, arguments] : {std::pair{"qev-setup", QStringList{}}, {"qev-call", {"pgetusua"}}}) {
+            const Outcome refused = run_in(folder, tool, arguments);
+            EXPECT_EQ(refused.status, 1) << tool;
+            EXPECT_TRUE(refused.errors.contains(Text{"no hay un qev.ini, pero sí %1"}.arg(name)) ||
+                        refused.errors.contains(Text{"Hay un %1, que QEV no lee"}.arg(name)))
+                << tool << ": " << refused.errors.toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(folder.path_of("qev.sqlite"))) << name;
+    }
+}
+
 TEST(Tools, LeaveNoLocalDatabaseWhenTheServerIsDown) {
     const TestFolder folder{TestFolder::Tables::none};
     folder.write("qev.ini", "[server]\ndatabase=qev\nhost=" + folder.path().toUtf8());

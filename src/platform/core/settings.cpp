@@ -1,10 +1,12 @@
 #include "platform/core/settings.h"
 
 #include <algorithm>
+#include <array>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QSysInfo>
 
@@ -50,6 +52,65 @@ Text what_qev_reads() {
     refuse_line(number, company_settings_file, wrong + ". " + what_qev_reads());
 }
 
+// The names that the server is asked for as they are written, where one letter more, or a capital, is another
+// database, user or schema: a misspelt schema would be made, a new empty company.
+bool is_server_name(const Text& section, const Text& key) {
+    return section == "server" &&
+           std::ranges::any_of(std::array{"database", "user", "schema", "lector"},
+                               [&](const char* name) { return key.compare(name, Qt::CaseInsensitive) == 0; });
+}
+
+bool is_amount(const Text& section, const Text& key) {
+    return section == "remuneraciones" && key.compare("salario_minimo", Qt::CaseInsensitive) == 0;
+}
+
+// What is wrong with a server's name, blank when nothing is. A plain name, as the server takes one unquoted, and as
+// it can go on a command line that the set-up advises.
+Text fault_of_server_name(const Text& name) {
+    constexpr int longest = 63;  // the server's own bound
+    static const QRegularExpression plain{"^[a-z_][a-z0-9_]*$"};
+    if (plain.match(name).hasMatch()) {
+        return name.size() > longest ? Text{"pasa de %1 letras"}.arg(longest) : Text{};
+    }
+    if (plain.match(name.toLower()).hasMatch())
+        return "tiene mayúsculas: escríbalo en minúsculas, ya que el servidor tomaría " + cut(name, longest_name) +
+               " por otro nombre que " + cut(name.toLower(), longest_name);
+    return "no es un nombre simple: sólo puede tener letras minúsculas sin acento, dígitos y _, y no empezar con un "
+           "dígito";
+}
+
+// What is wrong with an amount, blank when nothing is. The point is only the decimal sign, with two decimals at
+// most: 23.600 is no twenty-three thousand six hundred, nor 23.60.
+Text fault_of_amount(const Text& amount) {
+    static const QRegularExpression written{R"(^\d+(\.\d{1,2})?$)"};
+    if (written.match(amount).hasMatch()) return {};
+    Text whole = amount;
+    whole.remove(u'.').remove(u',');
+    const bool digits = !whole.isEmpty() && std::ranges::all_of(whole, [](QChar letter) { return letter.isDigit(); });
+    return "no es un importe escrito como lo lee QEV, con el punto sólo para los decimales y dos a lo sumo" +
+           (digits ? Text{" (escriba %1, o %1.00, sin separar los miles)"}.arg(whole) : Text{});
+}
+
+// What is wrong with the value of `key` in `section`, blank when nothing is.
+Text fault_of_value(const Text& section, const Text& key, const Text& value) {
+    static const QRegularExpression comment{R"(\s[;#])"};
+    if (comment.match(value).hasMatch())
+        return "el dato " + key +
+               " lleva un comentario después de su valor: QEV lo leería como parte del valor. Escriba el comentario "
+               "en una línea aparte, que empiece con ; o #";
+    if (value.startsWith(u'"') || value.startsWith(u'\''))
+        return "el valor del dato " + key + " está entre comillas: QEV lo leería con ellas. Escríbalo sin comillas";
+    if (section == "server" && value.isEmpty())
+        return "el dato " + key + " está en blanco: indique su valor, o quite la línea";
+    if (is_server_name(section, key))
+        if (const Text fault = fault_of_server_name(value); !fault.isEmpty())
+            return "el dato " + key + ' ' + cut(value, longest_name) + ' ' + fault;
+    if (is_amount(section, key) && !value.isEmpty())
+        if (const Text fault = fault_of_amount(value); !fault.isEmpty())
+            return "el dato " + key + ' ' + cut(value, longest_name) + ' ' + fault;
+    return {};
+}
+
 }  // namespace
 
 std::span<const SettingsSection> settings_sections() {
@@ -79,23 +140,45 @@ Settings::Settings(const Text& folder) : folder_{QDir{folder}.absolutePath()} {
     QStringDecoder decoder{encoding};
     const QStringList lines = Text{decoder(bytes)}.split(u'\n');
     const SettingsSection* section = nullptr;
+    // Where each section and key was given first: given twice, which of the two QEV reads is no guess to leave.
+    std::map<Text, int> given;
+    const auto once = [&](int number, const Text& what, const Text& named) {
+        const auto [first, new_one] = given.try_emplace(named.toLower(), number);
+        if (!new_one)
+            refuse_line(
+                number, company_settings_file,
+                Text{"%1 ya se indicó en la línea %2: cada sección y cada dato se escriben una sola vez"}.arg(what).arg(
+                    first->second));
+    };
     for (int number = 1; number <= lines.size(); ++number) {
         const Text line = lines[number - 1].trimmed();
         if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#')) continue;
-        if (line.startsWith(u'[') && line.endsWith(u']')) {
+        if (line.startsWith(u'[')) {
+            if (!line.endsWith(u']'))
+                refuse_line(number, company_settings_file,
+                            "una sección se escribe sola en su línea, entre corchetes, como [server]; un comentario va "
+                            "en una línea aparte, que empiece con ; o #");
             const Text name = line.sliced(1).chopped(1).trimmed();
             section = section_named(name);
             if (!section) refuse_unread_line(number, "QEV no lee una sección [" + cut(name, longest_name) + "]");
+            once(number, Text{"la sección [%1]"}.arg(section->name), Text{section->name});
             continue;
         }
         const qsizetype equals = line.indexOf(u'=');
-        require(equals > 0, Text{"No se entiende la línea %1 de %2"}.arg(number).arg(company_settings_file));
+        if (equals <= 0)
+            refuse_line(number, company_settings_file,
+                        "no es una sección entre corchetes, ni un dato con su nombre, = y su valor, ni un comentario");
         const Text key = line.first(equals).trimmed();
         if (!section) refuse_unread_line(number, "el dato " + cut(key, longest_name) + " no está en ninguna sección");
         if (!reads(*section, key))
             refuse_unread_line(number,
                                Text{"QEV no lee un dato %1 en [%2]"}.arg(cut(key, longest_name), Text{section->name}));
-        set(Text{section->name} + u'/' + key, line.sliced(equals + 1).trimmed());
+        const Text value = line.sliced(equals + 1).trimmed();
+        if (const Text fault = fault_of_value(Text{section->name}, key, value); !fault.isEmpty())
+            refuse_line(number, company_settings_file, fault);
+        once(number, Text{"el dato %1 de [%2]"}.arg(key.toLower(), Text{section->name}),
+             Text{section->name} + u'/' + key);
+        set(Text{section->name} + u'/' + key, value);
     }
 }
 
@@ -110,6 +193,20 @@ Text Settings::value(const Text& key, const Text& fallback) const {
 
 void Settings::set(const Text& key, const Text& value) {
     values_[key.toLower()] = value;
+}
+
+bool Settings::names_a_server() const {
+    return !is_blank(value("server/host")) || !is_blank(value("server/database"));
+}
+
+Text Settings::look_alike() const {
+    const QDir in{folder_};
+    if (QFileInfo{in.filePath(company_settings_file)}.exists()) return {};
+    for (const Text& name : in.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const Text lower = name.toLower();
+        if (lower == company_settings_file || lower.startsWith(Text{company_settings_file} + u'.')) return name;
+    }
+    return {};
 }
 
 Text Settings::environment(const Text& name) const {

@@ -33,6 +33,11 @@ public:
     // Keys are "section/name", in any case.
     Text value(const Text& key, const Text& fallback = {}) const;
     void set(const Text& key, const Text& value);
+    // Whether [server] gives a host or a database: the company is then on the server.
+    bool names_a_server() const;
+    // A file of the folder that looks like qev.ini and is not (QEV.INI, qev.ini.txt), blank when there is none, or
+    // when qev.ini is there.
+    Text look_alike() const;
     // An environment variable of the process, unless "environment/" and its name has been set, as a test does.
     Text environment(const Text& name) const;
     // A file of the system, such as "/etc/fstab", unless "system/" and its path has been set, as a test does.

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include "platform/core/company_files.h"
 #include "platform/tables/engine/catalogue.h"
 #include "platform/tables/engine/session.h"
 #include "platform/tables/engine/writing_sql.h"
@@ -44,6 +45,12 @@ void Database::adopt(std::unique_ptr<Session> opened) {
 
 bool Database::open_local(const Settings& settings, const TableSchema& witness) {
     if (!has_sqlite_file(settings)) return false;
+    if (settings.names_a_server())
+        refuse(
+            Text{"La carpeta %1 tiene su propia base de datos, %2, y su %3 indica un servidor en [server]: no se sabe "
+                 "cuál de las dos es la empresa, y no se abre ninguna. Si la empresa está en el servidor, quite %2 "
+                 "de la carpeta; si es la de %2, quite la sección [server] de %3."}
+                .arg(settings.folder(), company_database_file, company_settings_file));
     auto opened = std::make_unique<Session>(
         *this, open_sqlite(ui_, settings, IfMissing::fail, file_system_of, sqlite_compiled_with), true);
     if (!opened->has_table(witness)) return false;
@@ -57,6 +64,11 @@ void Database::create_local(const Settings& settings) {
 }
 
 void Database::connect(const Settings& settings) {
+    if (const Text look_alike = settings.look_alike(); !look_alike.isEmpty() && !settings.names_a_server())
+        refuse(
+            Text{"No hay una base de datos en esta carpeta, ni un %1 que indique un servidor. Hay un %2, que QEV no "
+                 "lee: si indica el servidor, renómbrelo %1."}
+                .arg(company_settings_file, look_alike));
     adopt(std::make_unique<Session>(*this, open_postgresql(ui_, settings), false));
 }
 
@@ -65,6 +77,14 @@ Text Database::superuser_connected() {
     const QVariantList found =
         session().fetch({"SELECT current_user, rolsuper FROM pg_roles WHERE rolname = current_user"}, Pace::quick);
     return found.at(1).toBool() ? found.at(0).toString() : Text{};
+}
+
+Text Database::place(const Settings& settings) {
+    if (is_file()) return settings.path_of(company_database_file);
+    const QVariantList found = session().fetch({"SELECT current_database(), current_schema()"}, Pace::quick);
+    const Text host = settings.value("server/host");
+    return Text{"el servidor %1, base de datos %2, esquema %3"}.arg(is_blank(host) ? Text{"de esta máquina"} : host,
+                                                                    found.at(0).toString(), found.at(1).toString());
 }
 
 void Database::set_workstation(const Text& name) {

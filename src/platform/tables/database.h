@@ -58,7 +58,8 @@ public:
 
     // Opening. Only create_local ever makes a database.
 
-    // Whether the working folder has a database that holds `witness`; if so, it is now open.
+    // Whether the working folder has a database that holds `witness`; if so, it is now open. A folder that has one and
+    // whose qev.ini names a server is refused: which of the two is the company is no guess to make.
     bool open_local(const Settings& settings, const TableSchema& witness);
     void create_local(const Settings& settings);
     // Opens the server that qev.ini names, or fails saying why.
@@ -126,6 +127,8 @@ public:
     // On a server, the name of its user when that is a superuser, as it should not be: every workstation has its
     // password. Blank otherwise.
     Text superuser_connected();
+    // Where the company is, as the set-up tells it: the file, or the server with its database and schema.
+    Text place(const Settings& settings);
     // The role of the selections of whoever may only read: [server] lector in qev.ini, by default the server's user
     // followed by "_lector"; never the server's user.
     Text reader_role(const Settings& settings);

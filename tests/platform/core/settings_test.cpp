@@ -33,7 +33,12 @@ TEST(Settings, NamesTheLineThatItCannotRead) {
         QByteArray written;
         Text said;
     } cases[]{
-        {"[server]\n\nhost servidor\n", "No se entiende la línea 3 de qev.ini"},
+        {"[server]\n\nhost servidor\n",
+         "No se puede leer la línea 3 de qev.ini: no es una sección entre corchetes, ni un dato con su nombre, = y su "
+         "valor, ni un comentario."},
+        {"[server] ; oficina\nhost = servidor\n",
+         "No se puede leer la línea 1 de qev.ini: una sección se escribe sola en su línea, entre corchetes, como "
+         "[server]; un comentario va en una línea aparte, que empiece con ; o #."},
         {"[drives]\nc = /srv/exportaci\xF3n\n", "No se puede leer la línea 2 de qev.ini: no es texto UTF-8."},
         {"\xEF\xBB\xBF[backup]\r\ncarpeta = /srv/a\xF1o\r\n",
          "No se puede leer la línea 2 de qev.ini: no es texto UTF-8."},
@@ -69,6 +74,63 @@ TEST(Settings, RefuseByItsLineWhatQevDoesNotRead) {
         EXPECT_EQ(failure_of([&] { Settings{folder.path()}; }), "No se puede leer la " + said + read)
             << written.toStdString();
     }
+}
+
+// A value read otherwise than it was written would reach another schema, a new empty company, or another amount.
+TEST(Settings, RefuseByItsLineAValueThatWouldBeReadOtherwiseThanWritten) {
+    const TestFolder folder{TestFolder::Tables::none};
+    const Text comment =
+        " lleva un comentario después de su valor: QEV lo leería como parte del valor. Escriba el "
+        "comentario en una línea aparte, que empiece con ; o #.";
+    const Text not_plain =
+        " no es un nombre simple: sólo puede tener letras minúsculas sin acento, dígitos y _, y no "
+        "empezar con un dígito.";
+    const Text not_amount =
+        " no es un importe escrito como lo lee QEV, con el punto sólo para los decimales y dos a lo sumo";
+    const struct {
+        QByteArray written;
+        Text said;
+    } cases[]{
+        {"[server]\nschema = plata   ; la empresa de Juan\n", "línea 2 de qev.ini: el dato schema" + comment},
+        {"[server]\nschema = plata # x\n", "línea 2 de qev.ini: el dato schema" + comment},
+        {"[server]\nlector = qevu_lector ; lector\n", "línea 2 de qev.ini: el dato lector" + comment},
+        {"[backup]\ncarpeta = /srv/copias ; el disco\n", "línea 2 de qev.ini: el dato carpeta" + comment},
+        {"[server]\nschema = \"plata\"\n",
+         "línea 2 de qev.ini: el valor del dato schema está entre comillas: QEV lo leería con ellas. Escríbalo sin "
+         "comillas."},
+        {"[server]\nschema = Plata\n",
+         "línea 2 de qev.ini: el dato schema Plata tiene mayúsculas: escríbalo en minúsculas, ya que el servidor "
+         "tomaría Plata por otro nombre que plata."},
+        {"[server]\ndatabase = qev-oficina\n", "línea 2 de qev.ini: el dato database qev-oficina" + not_plain},
+        {"[server]\nuser = 2qev\n", "línea 2 de qev.ini: el dato user 2qev" + not_plain},
+        {"[server]\nhost = 192.168.1.10\ndatabase =\n",
+         "línea 3 de qev.ini: el dato database está en blanco: indique su valor, o quite la línea."},
+        {"[remuneraciones]\nsalario_minimo = 23.600\n", "línea 2 de qev.ini: el dato salario_minimo 23.600" +
+                                                            not_amount +
+                                                            " (escriba 23600, o 23600.00, sin separar los miles)."},
+        {"[remuneraciones]\nsalario_minimo = 22.268,00\n",
+         "línea 2 de qev.ini: el dato salario_minimo 22.268,00" + not_amount +
+             " (escriba 2226800, o 2226800.00, sin separar los miles)."},
+        {"[remuneraciones]\nsalario_minimo = veinte mil\n",
+         "línea 2 de qev.ini: el dato salario_minimo veinte mil" + not_amount + "."},
+        {"[backup]\ncarpeta = /srv/copias\ncarpeta = /media/disco\n",
+         "línea 3 de qev.ini: el dato carpeta de [backup] ya se indicó en la línea 2: cada sección y cada dato se "
+         "escriben una sola vez."},
+        {"[drives]\nc = /srv\n[server]\nhost = a\n[Drives]\nC = /tmp\n",
+         "línea 5 de qev.ini: la sección [drives] ya se indicó en la línea 1: cada sección y cada dato se escriben una "
+         "sola vez."},
+        {"[drives]\nc = /srv\nC = /tmp\n",
+         "línea 3 de qev.ini: el dato c de [drives] ya se indicó en la línea 2: cada sección y cada dato se escriben "
+         "una sola vez."},
+    };
+    for (const auto& [written, said] : cases) {
+        folder.write("qev.ini", written);
+        EXPECT_EQ(failure_of([&] { Settings{folder.path()}; }), "No se puede leer la " + said) << written.toStdString();
+    }
+    folder.write("qev.ini", "[server]\nschema = plata_2\nlector = _qev\n[remuneraciones]\nsalario_minimo = 23600.5\n");
+    const Settings settings{folder.path()};
+    EXPECT_EQ(settings.value("server/schema"), "plata_2");
+    EXPECT_EQ(settings.value("remuneraciones/salario_minimo"), "23600.5");
 }
 
 // Every program reads it first: a pipe in its place kept them all waiting, with no window and no word.

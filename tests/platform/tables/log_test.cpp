@@ -1,5 +1,8 @@
 // The log beside a SQLite file, beside a reading that lasts: nobody else waits for it, and it is kept small.
+#include <cerrno>
+#include <fcntl.h>
 #include <optional>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <QCoreApplication>
@@ -16,6 +19,42 @@ namespace qev {
 namespace {
 
 using namespace std::chrono_literals;
+
+// While it stands, SQLite opens no file by the name of `path`, as the log's copier opens the database; the
+// workstations that have it open already go on. Moving the file away would do so too, but a workstation would take that
+// for a restore, and store nothing more.
+class UnopenedBySqlite {
+public:
+    explicit UnopenedBySqlite(const Text& path) {
+        refused() = QFile::encodeName(path);
+        sqlite3_vfs* const files = sqlite3_vfs_find(nullptr);
+        original() = files->xGetSystemCall(files, "open");
+        files->xSetSystemCall(files, "open", reinterpret_cast<sqlite3_syscall_ptr>(&refusing_open));
+    }
+    UnopenedBySqlite(const UnopenedBySqlite&) = delete;
+    UnopenedBySqlite& operator=(const UnopenedBySqlite&) = delete;
+    ~UnopenedBySqlite() {
+        sqlite3_vfs* const files = sqlite3_vfs_find(nullptr);
+        files->xSetSystemCall(files, "open", original());
+    }
+
+private:
+    static QByteArray& refused() {
+        static QByteArray path;
+        return path;
+    }
+    static sqlite3_syscall_ptr& original() {
+        static sqlite3_syscall_ptr call = nullptr;
+        return call;
+    }
+    static int refusing_open(const char* path, int flags, int mode) {
+        if (refused() == path) {
+            errno = EACCES;
+            return -1;
+        }
+        return reinterpret_cast<int (*)(const char*, int, int)>(original())(path, flags, mode);
+    }
+};
 
 class TheLog : public TablesTest {
 protected:
@@ -239,13 +278,13 @@ TEST_F(TheLog, LeavesTheConnectionsOwnWaitForOthersAfterACopyOnIt) {
 // commit's writer copies it himself, so that the log starts again with the commit after: here with nobody else to do
 // it, as the copier cannot open the file.
 TEST_F(TheLog, StartsAgainAfterTheWritersCommitThatLeavesLittleToCopy) {
-    const Text database = folder.path_of("qev.sqlite"), away = database + ".fuera";
+    const Text database = folder.path_of("qev.sqlite");
     SqliteConnection writer{database};
     ASSERT_TRUE(writer.run("PRAGMA wal_autocheckpoint = 0"));
     ASSERT_TRUE(writer.run("SELECT count(*) FROM item"));
+    const UnopenedBySqlite unopened{database};
     db.snapshot([&] {
         EXPECT_TRUE(db.rows(item).any());
-        ASSERT_TRUE(QFile::rename(database, away));
         grow_it();
     });
     ASSERT_TRUE(writer.run("BEGIN IMMEDIATE"));
@@ -255,18 +294,15 @@ TEST_F(TheLog, StartsAgainAfterTheWritersCommitThatLeavesLittleToCopy) {
     there.db.insert(item, {6, 1});
     there.db.insert(item, {6, 2});
     EXPECT_LE(length(), engine::kept_log_bytes);
-    ASSERT_TRUE(QFile::rename(away, database));
 }
 
 // A copier that cannot open the file returns, saying why on the status line once; the next commit that asks for a copy
 // starts it again, and the log starts again once it can be copied.
 TEST_F(TheLog, IsCopiedByACopierStartedAgainAfterItFailedAndWhatItMetIsTold) {
-    const Text database = folder.path_of("qev.sqlite"), away = database + ".fuera";
     db.snapshot([&] {
         EXPECT_TRUE(db.rows(item).any());
-        ASSERT_TRUE(QFile::rename(database, away));
+        const UnopenedBySqlite unopened{folder.path_of("qev.sqlite")};
         grow_it(qint64{8} << 20);
-        ASSERT_TRUE(QFile::rename(away, database));
     });
     while (there.ui.status_messages.empty()) {
         QCoreApplication::processEvents();
@@ -285,17 +321,16 @@ TEST_F(TheLog, IsCopiedByACopierStartedAgainAfterItFailedAndWhatItMetIsTold) {
 // clerk who stores next does not copy it himself. Here the copier cannot open the file, and nothing of the log reaches
 // it.
 TEST_F(TheLog, IsCopiedAfterALongReadingBesideTheClerksRatherThanByTheNextOfThem) {
-    const Text database = folder.path_of("qev.sqlite"), away = database + ".fuera";
+    const Text database = folder.path_of("qev.sqlite");
     Desk clerk{folder};
+    const UnopenedBySqlite unopened{database};
     db.snapshot([&] {
         EXPECT_TRUE(db.rows(item).any());
-        ASSERT_TRUE(QFile::rename(database, away));
         grow_it(8 * engine::long_log_bytes);
     });
-    const qint64 before = QFileInfo{away}.size();
+    const qint64 before = QFileInfo{database}.size();
     clerk.db.insert(item, {2, 1});
-    EXPECT_EQ(QFileInfo{away}.size(), before);
-    ASSERT_TRUE(QFile::rename(away, database));
+    EXPECT_EQ(QFileInfo{database}.size(), before);
 }
 
 // A copy of the log into the file, a page of which the test holds in the middle of it. First, so that every connection

@@ -48,7 +48,14 @@ std::vector<Text> index_names(Database& db) {
 
 class Opening : public testing::Test {
 protected:
+    // The folder's own file, on either engine: on a server's run its qev.ini names the server, which a folder with a
+    // file of its own may not.
+    void leave_the_server() {
+        settings.set("server/host", {});
+        settings.set("server/database", {});
+    }
     void create_local_tables() {
+        leave_the_server();
         Database creator{ui};
         creator.create_local(settings);
         creator.create_missing({&item, &remark});
@@ -61,10 +68,12 @@ protected:
 };
 
 TEST_F(Opening, NeverCreatesADatabase) {
+    leave_the_server();
     EXPECT_FALSE(db.open_local(settings, item));
-    settings.set("server/host", folder.path());
-    settings.set("server/database", "qev");
-    EXPECT_THAT(message_of([&] { db.connect(settings); }), HasSubstr("No se pudo conectar"));
+    Settings server = settings;
+    server.set("server/host", folder.path());
+    server.set("server/database", "qev");
+    EXPECT_THAT(message_of([&] { db.connect(server); }), HasSubstr("No se pudo conectar"));
     EXPECT_FALSE(QFile::exists(folder.path_of("qev.sqlite")));
 
     Database{ui}.create_local(settings);
@@ -72,6 +81,20 @@ TEST_F(Opening, NeverCreatesADatabase) {
     EXPECT_EQ(message_of([&] { db.find(item, 1, 1); }), "La base de datos no está abierta.");
     create_local_tables();
     EXPECT_TRUE(db.open_local(settings, item));
+}
+
+// Every program opens so: beside a server named in qev.ini, which of the two is the company would be a guess.
+TEST_F(Opening, RefusesAFolderWithADatabaseOfItsOwnWhoseSettingsNameAServer) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "Its folder names a server already";
+    create_local_tables();
+    for (const char* key : {"server/host", "server/database"}) {
+        Settings server = settings;
+        server.set(key, "plata");
+        EXPECT_THAT(message_of([&] { db.open_local(server, item); }),
+                    HasSubstr("tiene su propia base de datos, qev.sqlite, y su qev.ini indica un servidor en [server]"))
+            << key;
+        EXPECT_FALSE(db.is_open());
+    }
 }
 
 TEST_F(Opening, AddsOnlyWhatIsMissingAndNamesIndexesAfterTheirTags) {
@@ -136,7 +159,7 @@ TEST_F(Opening, AReadOnlyFolderCanOnlyBeRead) {
         });
 
         Database reader{ui};
-        ASSERT_TRUE(reader.open_local(Settings{shown->path()}, item));
+        ASSERT_TRUE(reader.open_local(shown == &folder ? settings : Settings{shown->path()}, item));
         EXPECT_THAT(message_of([&] { reader.insert(item, {1, 2}); }), HasSubstr("No hay permiso"));
         EXPECT_THAT(message_of([&] { reader.lock_all_records(item); }), HasSubstr("No hay permiso"));
         EXPECT_EQ(reader.rows(item).count(), shown == &killed ? 1 : 0);

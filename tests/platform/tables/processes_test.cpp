@@ -675,5 +675,108 @@ TEST_F(Processes, ConnectionsOfOneProcessReadAndWriteBesideTheLogsCopierAsProces
     EXPECT_EQ(sqlite3_tool(here.ui, folder, "PRAGMA integrity_check"), "ok");
 }
 
+// What a workstation says once the company's file `name` is no longer the one that it opened, as it refuses `work`.
+void expect_told_that_the_file_changed(const char* name, const std::function<void()>& work) {
+    try {
+        work();
+        ADD_FAILURE() << "nothing was said of " << name;
+    } catch (const Failure& failure) {
+        EXPECT_THAT(failure.message().toStdString(),
+                    testing::AllOf(testing::HasSubstr(std::string{"El archivo "} + name + " de la empresa ya no es"),
+                                   testing::HasSubstr("Cierre QEV en todos los puestos")));
+    }
+}
+
+// Deleted, or replaced by another file, each of the company's files: the workstation that holds the one that was there
+// stores and locks nothing more, saying so; what it tried is not stored.
+TEST_F(Processes, AWorkstationWhoseCompanysFileWasDeletedOrReplacedStoresAndLocksNothingMore) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "The server's files are not this process's";
+    for (const char* name : companys_files) {
+        for (const bool replaced : {false, true}) {
+            SCOPED_TRACE(std::string{name} + (replaced ? " replaced" : " deleted"));
+            const TestFolder company{TestFolder::Tables::none};
+            std::optional<Desk> clerk{std::in_place, company};
+            clerk->db.insert(item, {1, 1});
+            { const RecordLock lock = clerk->db.lock_current_record(item, {1, 1}); }
+            const Text path = company.path_of(name);
+            ASSERT_TRUE(QFile::remove(path));
+            if (replaced) company.write(name, "otro");
+            expect_told_that_the_file_changed(name, [&] { clerk->db.insert(item, {1, 2}); });
+            expect_told_that_the_file_changed(name, [&] { static_cast<void>(clerk->db.try_lock(item, {1, 1})); });
+            expect_told_that_the_file_changed(name, [&] {
+                clerk->db.transaction([&] { clerk->db.insert(item, {1, 3}); });
+            });
+            clerk.reset();
+            if (!replaced) {
+                EXPECT_FALSE(QFile::exists(path)) << "it made the file again";
+            }
+        }
+    }
+}
+
+// qev.locks deleted to clear a record, while a workstation has it open: another workstation, started since, takes the
+// record through the new file and stores it, and the first one's store is refused rather than written over it.
+TEST_F(Processes, NoStoreIsWrittenOverThroughADeletedLocksFile) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "The server's files are not this process's";
+    stock(1);
+    const RecordLock held = db.lock_current_record(item, {1, 1});
+    ASSERT_TRUE(QFile::remove(folder.path_of("qev.locks")));
+    OtherProcess other{folder, [](Database& theirs) {
+                           const RecordLock lock = theirs.lock_current_record(item, {1, 1});
+                           const Item before = *theirs.find(item, 1, 1);
+                           Item after = before;
+                           after.name = "suyo";
+                           theirs.update(item, before, after);
+                       }};
+    ASSERT_TRUE(other.succeeds());
+    const Item before = *db.find(item, 1, 1);
+    Item after = before;
+    after.name = "mio";
+    expect_told_that_the_file_changed("qev.locks", [&] { db.update(item, before, after); });
+    EXPECT_EQ(db.find(item, 1, 1)->name, "suyo");
+}
+
+// The documented restore done with a workstation still open: the copy put in place of qev.sqlite, by a new file or
+// over the old one, and the log and its index deleted. The open workstation stores nothing more, nor, as it closes,
+// copies its log into the copy, which a workstation started meanwhile writes as usual (on a new file; written over,
+// it waits for the old one to close).
+TEST_F(Processes, ACopyRestoredUnderAnOpenWorkstationComesOutWholeOnceItCloses) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "The server's files are not this process's";
+    const auto insert = [](int code) { return Text{"INSERT INTO item (shelf, code) VALUES (1, %1)"}.arg(code); };
+    for (const bool in_place : {false, true}) {
+        SCOPED_TRACE(in_place ? "copied over the file" : "put in its place");
+        const TestFolder company{TestFolder::Tables::none};
+        std::optional<Desk> clerk{std::in_place, company};
+        clerk->db.insert(item, {1, 1});
+        clerk->db.insert(item, {1, 2});
+        const Text copy = company.path_of("copia.sqlite");
+        EXPECT_TRUE(SqliteConnection{company.path_of("qev.sqlite")}.run("VACUUM INTO '" + copy + "'"));
+        clerk->db.insert(item, {1, 3});
+
+        if (in_place) {
+            company.write("qev.sqlite", company.read("copia.sqlite"));
+        } else {
+            ASSERT_EQ(::rename(QFile::encodeName(copy).constData(), QFile::encodeName(company.path_of("qev.sqlite"))),
+                      0);
+        }
+        ASSERT_TRUE(QFile::remove(company.path_of("qev.sqlite-wal")));
+        ASSERT_TRUE(QFile::remove(company.path_of("qev.sqlite-shm")));
+        expect_told_that_the_file_changed(in_place ? "qev.sqlite-wal" : "qev.sqlite", [&] {
+            clerk->db.insert(item, {1, 4});
+        });
+        if (!in_place) {
+            EXPECT_EQ(sqlite3_tool(here.ui, company, insert(5)), "");
+        }
+        clerk.reset();
+        if (in_place) {
+            EXPECT_EQ(sqlite3_tool(here.ui, company, insert(5)), "");
+        }
+
+        EXPECT_EQ(sqlite3_tool(here.ui, company, "PRAGMA integrity_check"), "ok");
+        EXPECT_EQ(sqlite3_tool(here.ui, company, "SELECT group_concat(code) FROM (SELECT code FROM item ORDER BY 1)"),
+                  "1,2,5");
+    }
+}
+
 }  // namespace
 }  // namespace qev

@@ -101,9 +101,10 @@ Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing,
                                             : if_missing == IfMissing::create ? "?mode=rwc"
                                                                               : "?mode=rw");
     require(native, "No se pudo abrir la base de datos " + path + ". Verifique la carpeta y sus permisos.");
-    auto turn = std::make_unique<FileWritersTurn>(settings.path_of(company_turn_file));
+    const auto held = std::make_shared<HeldFiles>(folder);
+    auto turn = std::make_unique<FileWritersTurn>(settings.path_of(company_turn_file), held);
     auto connection = std::make_unique<Connection>(
-        ui, std::make_unique<SqliteEngine>(ui, native, path, *turn, settings.path_of(company_turn_file)));
+        ui, std::make_unique<SqliteEngine>(ui, native, path, *turn, settings.path_of(company_turn_file), held));
     require(forbid_quoted_texts(native) && add_search_function(native),
             "La biblioteca de SQLite no permite configurar la conexión.");
     retry_while_busy(ui, *connection, [&] {
@@ -114,9 +115,12 @@ Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing,
         // last workstation to close would leave the file whole rather than empty.
         connection->run({Text{"PRAGMA journal_size_limit = %1"}.arg(kept_log_bytes)});
         if (!reading_only) keep_write_ahead_log(*connection);
+        // SQLite opens the log and its index as it reads.
+        connection->fetch({"SELECT count(*) FROM sqlite_master"});
+        held->note_database();
     });
     auto upkeep = file_upkeep(*connection);
-    return {std::move(connection), std::make_unique<FileLockBoard>(settings.path_of(company_locks_file)),
+    return {std::move(connection), std::make_unique<FileLockBoard>(settings.path_of(company_locks_file), held),
             std::move(turn), std::move(upkeep)};
 }
 

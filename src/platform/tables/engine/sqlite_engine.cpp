@@ -22,14 +22,15 @@ constexpr int steps_between_questions = 1000;
 }  // namespace
 
 SqliteEngine::SqliteEngine(Ui& ui, sqlite3* native, const Text& path, const FileWritersTurn& turn,
-                           const Text& turn_file)
+                           const Text& turn_file, std::shared_ptr<HeldFiles> held)
     : native_{native},
+      held_{std::move(held)},
       patience_{silent_wait},
       log_{native,
            path,
            turn_file,
            {.writing = [&turn] { return turn.is_in_line(); },
-            .damaged = [this] { return was_found_damaged(); },
+            .damaged = [this] { return was_found_damaged() || held_->changed(); },
             .name = [&turn] { return turn.name(); },
             .tell = [this, &ui](const Text& message) { tell(ui, message); },
             .without_waiting =
@@ -42,10 +43,13 @@ SqliteEngine::SqliteEngine(Ui& ui, sqlite3* native, const Text& path, const File
     sqlite3_busy_handler(native, on_busy, this);
     sqlite3_set_authorizer(native, note, this);
     sqlite3_progress_handler(native, steps_between_questions, is_stopping, this);
+    sqlite3_commit_hook(native, on_commit, this);
 }
 
 SqliteEngine::~SqliteEngine() {
     for (const auto& [sql, kept] : kept_) sqlite3_finalize(kept.statement);
+    // The last to close copies its log into the file: not into one put in its place.
+    held_->changed();
     log_.before_closing();
     sqlite3_close_v2(native_);
 }
@@ -106,6 +110,7 @@ std::optional<Text> SqliteEngine::reading_to_wait_for(std::chrono::milliseconds 
 
 void SqliteEngine::begin(TransactionKind kind, bool waits) {
     if (kind == TransactionKind::writing) {
+        held_->require_unchanged();
         const std::chrono::milliseconds kept =
             std::exchange(patience_, waits ? std::chrono::milliseconds::max() : std::chrono::milliseconds{0});
         const auto restoring = qScopeGuard([&] { patience_ = kept; });
@@ -214,6 +219,8 @@ bool SqliteEngine::is_null(const QVariant& cell) {
 }
 
 void SqliteEngine::fail() {
+    // Read through files that are no longer the company's, the tables may look damaged.
+    if (held_->changed()) held_->refuse_changed();
     const Text message = Text::fromUtf8(sqlite3_errmsg(native_));
     const Trouble trouble = diagnose(sqlite3_extended_errcode(native_), message);
     if (trouble == Trouble::damaged) refuse_damaged();
@@ -252,6 +259,10 @@ int SqliteEngine::note(void* self, int action, const char* table, const char*, c
 
 int SqliteEngine::is_stopping(void* self) {
     return static_cast<const SqliteEngine*>(self)->stopping_.load(std::memory_order_relaxed) ? 1 : 0;
+}
+
+int SqliteEngine::on_commit(void* self) {
+    return static_cast<SqliteEngine*>(self)->held_->changed() ? 1 : 0;
 }
 
 int SqliteEngine::on_busy(void* self, int tries) {

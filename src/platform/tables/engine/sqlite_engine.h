@@ -7,8 +7,9 @@
 //
 // Each text is prepared once, and kept with what it reaches for its next run. A statement asks as it goes whether it is
 // to stop, so that Esc can end one that reads or writes for long. Once the file is found damaged, by an error or by a
-// check, nothing more is written to it: each write would build on the damage, and hide it. A report waits for the
-// log to be emptied first, when it is long (sqlite_log.h).
+// check, nothing more is written to it: each write would build on the damage, and hide it. Nothing is committed
+// either once one of the company's files is no longer the one that the workstation holds (sqlite_held_files.h). A
+// report waits for the log to be emptied first, when it is long (sqlite_log.h).
 #pragma once
 
 #include <atomic>
@@ -22,6 +23,7 @@
 #include "platform/core/ui.h"
 #include "platform/tables/engine/engine.h"
 #include "platform/tables/engine/sqlite_dialect.h"
+#include "platform/tables/engine/sqlite_held_files.h"
 #include "platform/tables/engine/sqlite_locks.h"
 #include "platform/tables/engine/sqlite_log.h"
 
@@ -29,8 +31,10 @@ namespace qev::engine {
 
 class SqliteEngine final : public Engine {
 public:
-    // Takes the connection over, of the database at `path`, whose writers' line is `turn`, in `turn_file`.
-    SqliteEngine(Ui& ui, sqlite3* native, const Text& path, const FileWritersTurn& turn, const Text& turn_file);
+    // Takes the connection over, of the database at `path`, whose writers' line is `turn`, in `turn_file`, and whose
+    // files are `held`.
+    SqliteEngine(Ui& ui, sqlite3* native, const Text& path, const FileWritersTurn& turn, const Text& turn_file,
+                 std::shared_ptr<HeldFiles> held);
     SqliteEngine(const SqliteEngine&) = delete;
     SqliteEngine& operator=(const SqliteEngine&) = delete;
     ~SqliteEngine() override;
@@ -110,6 +114,8 @@ private:
 
     static int note(void* self, int action, const char* table, const char*, const char*, const char*);
     static int is_stopping(void* self);
+    // A commit into files that are no longer the company's is undone.
+    static int on_commit(void* self);
     // Another connection's lock is waited for as long as the patience, looked at every few milliseconds, so that the
     // way coming free is seen at once; and no longer once the statement is to stop, which SQLite's own wait ignores.
     static int on_busy(void* self, int tries);
@@ -119,6 +125,7 @@ private:
     const std::shared_ptr<bool> open_ = std::make_shared<bool>(true);
     std::atomic<bool> stopping_ = false;
     std::atomic<bool> damaged_ = false;
+    std::shared_ptr<HeldFiles> held_;
     std::chrono::milliseconds patience_;  // silent_wait at first
     std::chrono::steady_clock::time_point busy_since_;
     SqliteLog log_;

@@ -6,13 +6,26 @@
 
 #include <QScopeGuard>
 
+#include "platform/core/company_files.h"
 #include "platform/core/failure.h"
 
 namespace qev::engine {
 
-FileLockBoard::FileLockBoard(const Text& path) : file_{path, "el archivo de reservas"} {}
+namespace {
+
+// The side file's descriptor, as it is opened, is what the workstation holds of it.
+std::function<void(int)> noting_in(const std::shared_ptr<HeldFiles>& held, const char* name) {
+    if (!held) return {};
+    return [held = held.get(), name](int descriptor) { held->note(name, descriptor); };
+}
+
+}  // namespace
+
+FileLockBoard::FileLockBoard(const Text& path, std::shared_ptr<HeldFiles> held)
+    : held_{std::move(held)}, file_{path, "el archivo de reservas", noting_in(held_, company_locks_file)} {}
 
 bool FileLockBoard::change(LockId id, LockMode from, LockMode to) {
+    if (to > from) require_held_files();
     // Who holds the lock already, as one who comes to change its mode, is waited for by the line, not in it.
     if (from == LockMode::none && to != LockMode::none) {
         const off_t door = door_of(id);
@@ -25,12 +38,14 @@ bool FileLockBoard::change(LockId id, LockMode from, LockMode to) {
 }
 
 bool FileLockBoard::held_elsewhere(LockId id) {
+    require_held_files();
     return !file_.is_free(id);
 }
 
 bool FileLockBoard::join_line(LockId id) {
     const off_t door = door_of(id);
     if (place_ && place_->door == door) return true;
+    require_held_files();
     leave_line();
     if (!file_.set(F_WRLCK, door)) {
         if (RangeLocks::is_held(errno)) return false;
@@ -65,9 +80,11 @@ bool FileLockBoard::is_waited_for(off_t door, off_t before) {
     return before > 0 && !file_.is_free(door + 1, before);
 }
 
-FileWritersTurn::FileWritersTurn(const Text& path) : file_{path, "el archivo de turnos de escritura"} {}
+FileWritersTurn::FileWritersTurn(const Text& path, std::shared_ptr<HeldFiles> held)
+    : held_{std::move(held)}, file_{path, "el archivo de turnos de escritura", noting_in(held_, company_turn_file)} {}
 
 bool FileWritersTurn::join() {
+    if (held_) held_->require_unchanged();
     if (!file_.set(F_WRLCK, door)) {
         if (RangeLocks::is_held(errno)) return false;
         file_.fail();

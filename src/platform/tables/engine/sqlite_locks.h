@@ -3,10 +3,12 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <sys/types.h>
 
 #include "platform/tables/engine/locks.h"
+#include "platform/tables/engine/sqlite_held_files.h"
 #include "platform/tables/engine/sqlite_side_file.h"
 
 namespace qev::engine {
@@ -14,10 +16,11 @@ namespace qev::engine {
 // A lock is a byte of an empty file. Above the bytes of the locks lie their lines, one for each 32 bits of a lock's id,
 // so that two locks whose bits are alike share one, which only has the one wait behind the other. A line is a door,
 // its first byte, and numbered places after it. Behind the door a workstation takes the place one past the highest
-// held, or the first when none is, as a line with nobody in it starts again.
+// held, or the first when none is, as a line with nobody in it starts again. A lock is taken, and looked for, only
+// while the company's files are those that the workstation holds (`held`, where given).
 class FileLockBoard final : public LockBoard {
 public:
-    explicit FileLockBoard(const Text& path);
+    explicit FileLockBoard(const Text& path, std::shared_ptr<HeldFiles> held = {});
 
     bool change(LockId id, LockMode from, LockMode to) override;
     bool held_elsewhere(LockId id) override;
@@ -37,7 +40,11 @@ private:
     static off_t door_of(LockId id) { return lines + (static_cast<off_t>(id & 0xFFFF'FFFF) << 20); }
     // Whether a place below `before` is held in the line behind `door`.
     bool is_waited_for(off_t door, off_t before);
+    void require_held_files() const {
+        if (held_) held_->require_unchanged();
+    }
 
+    std::shared_ptr<HeldFiles> held_;
     RangeLocks file_;
     std::optional<Place> place_;
 };
@@ -46,10 +53,11 @@ private:
 // file, and holds the byte of that number among the places; its turn comes once no lower place is held. A writer
 // killed in line or in its turn holds up nobody, since its locks die with it. Whatever number is found, a line
 // without anybody in it starts again from 0, so the number never runs past the places. Behind the door each also
-// writes its name where its number says, so that those behind it can be told whom they wait for.
+// writes its name where its number says, so that those behind it can be told whom they wait for. A writer joins the
+// line only while the company's files are those that it holds (`held`, where given).
 class FileWritersTurn final : public WritersTurn {
 public:
-    explicit FileWritersTurn(const Text& path);
+    explicit FileWritersTurn(const Text& path, std::shared_ptr<HeldFiles> held = {});
 
     bool join() override;
     int ahead() override;
@@ -72,6 +80,7 @@ private:
         return static_cast<off_t>(sizeof(std::uint64_t) + place % names * NameRecord::size);
     }
 
+    std::shared_ptr<HeldFiles> held_;
     RangeLocks file_;
     std::uint64_t place_ = 0;
     bool in_line_ = false;

@@ -60,7 +60,8 @@ struct ReadingsWaitedFor {
 struct LogSurroundings {
     // Whether this workstation holds the writers' turn.
     std::function<bool()> writing;
-    // Whether the company was found damaged.
+    // Whether the company was found damaged, or one of its files is no longer the one that the workstation holds:
+    // either way the log is left as it is.
     std::function<bool()> damaged;
     // The name that the others are told.
     std::function<Text()> name;

@@ -59,6 +59,7 @@ int RangeLocks::descriptor() {
         refuse_unlike_a_file(path_, what_);
     }
     ::fcntl(opened, F_SETFL, ::fcntl(opened, F_GETFL) & ~O_NONBLOCK);
+    if (opened_) opened_(opened);
     return descriptor_ = opened;
 }
 

@@ -8,8 +8,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <sys/types.h>
+#include <utility>
 
 #include "platform/core/text.h"
 
@@ -17,7 +19,9 @@ namespace qev::engine {
 
 class RangeLocks {
 public:
-    RangeLocks(const Text& path, const Text& what) : path_{path}, what_{what} {}
+    // `opened` is told the descriptor once the file is opened, before any lock is taken through it.
+    RangeLocks(const Text& path, const Text& what, std::function<void(int descriptor)> opened = {})
+        : path_{path}, what_{what}, opened_{std::move(opened)} {}
     RangeLocks(const RangeLocks&) = delete;
     RangeLocks& operator=(const RangeLocks&) = delete;
     ~RangeLocks();
@@ -41,6 +45,7 @@ public:
 private:
     Text path_;
     Text what_;
+    std::function<void(int descriptor)> opened_;
     int descriptor_ = -1;
 };
 

@@ -1,0 +1,65 @@
+// The files of a SQLite company as one workstation holds them: qev.sqlite, its log and the log's index, qev.locks and
+// qev.turn, each the file that the workstation opened.
+//
+// Somebody may delete, replace or move one of them while the workstation works: a restore done with a workstation
+// still open, qev.locks deleted to clear a record. The workstation would go on through the file that it holds, which
+// nobody else sees: it would commit into a log that no other reads and that vanishes with it, or hold records where
+// the workstations started since never look. So before each commit, each lock and each turn to write it looks again at
+// every one of them by its path; once one is no longer the file that it holds, the workstation says so, naming it,
+// commits and locks nothing more, and does not copy its log into the file as it closes.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <mutex>
+#include <optional>
+#include <sys/types.h>
+
+#include "platform/core/text.h"
+
+namespace qev::engine {
+
+class HeldFiles {
+public:
+    // Of the company in `folder`. Nothing is held yet.
+    explicit HeldFiles(const Text& folder);
+    HeldFiles(const HeldFiles&) = delete;
+    HeldFiles& operator=(const HeldFiles&) = delete;
+
+    // The database, its log and the log's index, as they are once SQLite has opened them; those that are not there
+    // are not held.
+    void note_database();
+    // The side file `name`, as its `descriptor`, just opened, holds it.
+    void note(const char* name, int descriptor);
+
+    // Refuses, naming the file, once one of those held is no longer at its path; and then always.
+    void require_unchanged();
+    // Looks at them again, and answers whether one has changed, now or before.
+    bool changed() noexcept;
+    // Whether one was found changed, without looking again.
+    bool was_found_changed() const noexcept { return changed_.load(std::memory_order_relaxed) != nullptr; }
+    // What the workstation says once one has changed.
+    [[noreturn]] void refuse_changed() const;
+
+private:
+    struct Identity {
+        dev_t device;
+        ino_t inode;
+        bool operator==(const Identity&) const = default;
+    };
+    struct Held {
+        const char* name;
+        Text path;
+        std::optional<Identity> identity;
+    };
+    static std::optional<Identity> identity_at(const Text& path);
+
+    // qev.sqlite, its log and the log's index, which SQLite opens; then qev.locks and qev.turn.
+    static constexpr std::size_t database_files = 3;
+    std::mutex mutex_;
+    std::array<Held, database_files + 2> files_;
+    // The name of the first file found changed.
+    std::atomic<const char*> changed_ = nullptr;
+};
+
+}  // namespace qev::engine
