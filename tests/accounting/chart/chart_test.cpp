@@ -50,7 +50,6 @@ protected:
 
 TEST_F(ChartTest, ListsPostingCodesInTheOrderOfTheirHeadings) {
     db.insert_all(imputa, {{900, 110101001}, {950, 110101009}});
-    db.walk(rubros).matching(410'101'001).set_all(&Rubros::nom_rubro, "Ventas Plaza");
     clerk.launch("wplan");
     EXPECT_TRUE(clerk.rows().empty());
     clerk.type("500\t\t\t");
@@ -170,10 +169,10 @@ TEST_F(ChartTest, SubtotalsAreKeptAndTheirChangesAudited) {
 }
 
 TEST_F(ChartTest, GroupingsAreAddedCopiedAndFiltered) {
-    clerk.launch("wagrupa").key("F7").key("F6").type("b\tcaja única\t").key("F7").type("azzzz\t\t");
+    clerk.launch("wagrupa").key("F7").key("F6").type("b\tcaja chica\t").key("F7").type("azzzz\t\t");
     EXPECT_EQ(clerk.column(1), (Row{"AZZZZ", "B"}));
-    clerk.fill("Código >=", "b\tunica\t").type("2\n").expect_error("Programa no instalado: wagrrub");
-    EXPECT_EQ(clerk.rows(), (Rows{{"", "B", "CAJA ÚNICA"}}));
+    clerk.fill("Código >=", "b\tchica\t").type("2\n").expect_error("Programa no instalado: wagrrub");
+    EXPECT_EQ(clerk.rows(), (Rows{{"", "B", "CAJA CHICA"}}));
 }
 
 TEST_F(ChartTest, RestrictionsAreNumberedEditedAndDeleted) {

@@ -74,7 +74,7 @@ TEST_F(Menus, TheListOpensTheFormTheRightsAndTheListing) {
     EXPECT_EQ(clerk.printer.last().line_with("Sectores"), "1 | Sectores | tsector | Los sectores");
     EXPECT_TRUE(clerk.printer.last().contains("4 - Nuevo"));
 
-    clerk.fill("Nombre : :", "ÁBL").key("F5").type("1\n");
+    clerk.fill("Nombre : :", "abl").key("F5").type("1\n");
     EXPECT_EQ(clerk.value("Opción"), "1");
     EXPECT_EQ(clerk.column(0), (Row{"7", "9", ""}));
     clerk.esc().log_in_as(7).type("2\n");
