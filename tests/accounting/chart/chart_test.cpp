@@ -62,6 +62,25 @@ TEST_F(ChartTest, ListsPostingCodesInTheOrderOfTheirHeadings) {
     EXPECT_EQ(clerk.column(1), Row{"110.00"});
 }
 
+// The names are read whole and tested in memory, as stored: the filter is typed in capitals.
+TEST_F(ChartTest, TheNameFilterOfTheChartLooksForItsTextAsStored) {
+    db.walk(rubros).matching(510'201'001).set_all(&Rubros::nom_rubro, "Alquileres");
+    db.walk(rubros).matching(110'301'001).set_all(&Rubros::nom_rubro, "MERCADERÍAS");
+    clerk.launch("wplan").type("0\t0\t\t");
+    const std::pair<const char*, Row> cases[] = {
+        {"alquileres", {}},
+        {"MERCADERIAS", {}},
+        {"mercaderías", {"120.50"}},
+        {"S PLAZA", {"110.00", "401.00"}},
+        {" PLAZA  ", {"110.00", "401.00"}},
+        {" DEUDORES", {}},
+    };
+    for (const auto& [filter, codes] : cases) {
+        SCOPED_TRACE(filter);
+        EXPECT_EQ(clerk.fill("Nombre ::", filter).key("F5").column(1), codes);
+    }
+}
+
 TEST_F(ChartTest, WhatIsInUseIsNotDeletedAndKeepsItsCurrency) {
     clerk.launch("tplanct").press("Eliminar").expect_error(in_use("Rubros de nivel inferior"));
     clerk.fill("Rubro", "110101003\t").press("Eliminar").expect_error(in_use("Imputación"));

@@ -82,6 +82,25 @@ TEST_F(Menus, TheListOpensTheFormTheRightsAndTheListing) {
     clerk.press("Otorgar").expect_error("No está autorizado para modificar permisos de los usuarios");
 }
 
+// Typed as it stands, and looked for as stored.
+TEST_F(Menus, TheNameFilterOfTheMenusLooksForItsTextAsStored) {
+    clerk.db.insert_all(qevmen, {{4, "TABLAS DE SUELDOS"}, {5, "Índices"}});
+    clerk.launch("wmenus");
+    const std::pair<const char*, Row> cases[] = {
+        {"abl", {"Tablas"}},
+        {"ABL", {"TABLAS DE SUELDOS"}},
+        {"indices", {}},
+        {"Índ", {"Índices"}},
+        {"S DE S", {"TABLAS DE SUELDOS"}},
+        {" Tablas", {}},
+        {"", {"Principal", "Tablas", "Oculto", "TABLAS DE SUELDOS", "Índices"}},
+    };
+    for (const auto& [filter, names] : cases) {
+        SCOPED_TRACE(filter);
+        EXPECT_EQ(clerk.fill("Nombre : :", filter).key("F5").column(2), names);
+    }
+}
+
 TEST_F(Menus, TheConsoleGrantsAndRevokesOneLevelDeep) {
     clerk.launch("wvqev2").open_node("Tablas").open_node("Oculto");
     EXPECT_EQ(clerk.nodes(), (Row{"Menú Principal", "  Tablas", "    Sectores", "    Oculto", "      Vuelta"}));
