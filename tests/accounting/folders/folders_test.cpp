@@ -51,7 +51,7 @@ TEST(Folders, TheDescriptionFilterLooksForItsTextAsStored) {
                                  {.carptipo = "AB", .carpnro = 2, .carpdes1 = "puente viejo"},
                                  {.carptipo = "AB", .carpnro = 3, .carpdes1 = "PUENTE NUEVO"},
                                  {.carptipo = "AB", .carpnro = 4, .carpdes1 = "CAMIÓN"}});
-    clerk.launch("wcarpet").type("ab	");
+    clerk.launch("wcarpet").type("ab\t");
     const std::pair<const char*, Row> cases[] = {
         {"puente", {"3"}}, {"CAMION", {}}, {"camión", {"4"}}, {" SUR", {"1"}},
         {"A SU", {"1"}},   {" OBRA", {}},  {"E N  ", {"3"}},  {"", {"1", "2", "3", "4"}},
