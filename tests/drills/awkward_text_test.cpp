@@ -122,21 +122,18 @@ TEST(AwkwardText, IsFoundByTheEmployeesNameFilter) {
     }
 }
 
-// What a list's filter finds: a name whatever its accents and case, or the text typed as it stands, in capitals or not.
-enum class Finds { a_name, the_capitals_typed, the_text_typed };
-
 // A catalogue of the payroll whose list filters on a name: stores a row of it with a code and as much of a name as
 // the field takes, and answers what was stored and what reads back.
 struct NamedList {
     const char* program;
     const char* filter;
     std::function<std::pair<Text, Text>(Database&, int code, const Text& name)> store;
-    Finds finds = Finds::a_name;
+    bool in_capitals = true;
 };
 
 template <class Row, class Code>
 NamedList named_list(const char* program, const char* filter, const Table<Row>& table, Code Row::*code, Text Row::*name,
-                     Finds finds = Finds::a_name) {
+                     bool in_capitals = true) {
     return {program, filter,
             [&table, code, name](Database& db, int number, Text text) {
                 Row row{};
@@ -145,7 +142,7 @@ NamedList named_list(const char* program, const char* filter, const Table<Row>& 
                     (row.*name).chop(1);
                 return std::pair{row.*name, db.find_or_blank(table, row.*code).*name};
             },
-            finds};
+            in_capitals};
 }
 
 TEST(AwkwardText, IsStoredAsItIsAndFoundByEveryNameFilterOfThePayroll) {
@@ -160,8 +157,8 @@ TEST(AwkwardText, IsStoredAsItIsAndFoundByEveryNameFilterOfThePayroll) {
         named_list("wtranufa", "Nombre ::", nucfam, &Nucfam::nufacod, &Nucfam::nufadet),
         named_list("wtraobr", "Nombre : :", obras, &Obras::obrcod, &Obras::obrnomin),
         named_list("wtramut", "Nombre ::", mutual, &Mutual::cod_mutual, &Mutual::des_mutual),
-        named_list("wtrapol", "Poliza    ::", poliza, &Poliza::cod_pol, &Poliza::des_pol, Finds::the_capitals_typed),
-        named_list("wtrapol", "Carpeta ::", poliza, &Poliza::cod_pol, &Poliza::car_pol, Finds::the_text_typed),
+        named_list("wtrapol", "Poliza    ::", poliza, &Poliza::cod_pol, &Poliza::des_pol),
+        named_list("wtrapol", "Carpeta ::", poliza, &Poliza::cod_pol, &Poliza::car_pol, false),
         named_list("winasi", "Descripción  ::", inasis, &Inasis::codinas, &Inasis::desinas),
         named_list("wtrahyd", "Detalle     ::", habyde, &Habyde::cod_hade, &Habyde::des_hade),
         named_list("wtesycen", "Detalle ::", esce, &Esce::codeyc, &Esce::deseyc),
@@ -180,14 +177,10 @@ TEST(AwkwardText, IsStoredAsItIsAndFoundByEveryNameFilterOfThePayroll) {
         }
         clerk.launch(list.program);
         for (const Text& filter : filters) {
-            const auto finds = [&](const Text& name) {
-                if (list.finds == Finds::a_name) return contains_name(name, filter);
-                return name.contains(
-                    without_trailing_blanks(list.finds == Finds::the_capitals_typed ? filter.toUpper() : filter));
-            };
             std::set<Text> expected, shown;
             for (const auto& [code, name] : stored)
-                if (finds(name)) expected.insert(code);
+                if (name.contains(without_trailing_blanks(list.in_capitals ? filter.toUpper() : filter)))
+                    expected.insert(code);
             for (const auto& row : clerk.fill(list.filter, filter).key("F5").rows())
                 for (const Text& cell : row)
                     if (stored.contains(cell)) shown.insert(cell);

@@ -9,7 +9,7 @@ std::vector<Account> accounts_passing(Database& db, const AccountFilter& filter,
     std::vector<Account> passing;
     for (auto& [code, account] : load_accounts(db)) {
         if (code >= filter.from_code && account.cod_rubro >= filter.from_heading &&
-            contains_name(account.nom_rubro, filter.name))
+            contains(account.nom_rubro, filter.name))
             passing.push_back(std::move(account));
     }
     if (order == AccountOrder::by_heading) std::ranges::stable_sort(passing, {}, &Account::cod_rubro);

@@ -16,7 +16,7 @@ void wagrupa(Workstation& ws) {
     list.field(filter.agrucod, "Código >=", &Agrcod::agrucod).capitals();
     list.field(filter.agrudes, "Nombre : :", text(35)).capitals().same_line();
     list.rows([&] {
-        return ws.db.walk(agrcod).from(filter.agrucod).where(&Agrcod::agrudes, Is::containing_name, filter.agrudes);
+        return ws.db.walk(agrcod).from(filter.agrucod).where(&Agrcod::agrudes, Is::containing, filter.agrudes);
     });
     list.option_column();
     list.column(&Agrcod::agrucod, " Código ");

@@ -16,9 +16,8 @@ void wsubtot(Workstation& ws) {
                             .qev_as_a_word = true}};
     list.field(filter.subtot, "Código >=", &Subtot::subtot).capitals();
     list.field(filter.subtdes, "Nombre : :", text(35)).capitals().same_line();
-    list.rows([&] {
-        return ws.db.walk(subtot).from(filter.subtot).where(&Subtot::subtdes, Is::containing_name, filter.subtdes);
-    });
+    list.rows(
+        [&] { return ws.db.walk(subtot).from(filter.subtot).where(&Subtot::subtdes, Is::containing, filter.subtdes); });
     list.option_column();
     list.column(&Subtot::subtot, " SubTot. ");
     list.column(&Subtot::subtdes, " Descripción de SubTotal ");

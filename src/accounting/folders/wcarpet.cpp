@@ -20,7 +20,7 @@ void wcarpet(Workstation& ws) {
         return ws.db.walk(folder)
             .from(filter.carptipo, filter.carpnro)
             .through(filter.carptipo)
-            .where(&Folder::carpdes1, Is::containing_name, filter.carpdes1);
+            .where(&Folder::carpdes1, Is::containing, filter.carpdes1);
     });
     list.opens_empty();
     list.option_column(" Op ");

@@ -9,7 +9,7 @@ void wselofti(Workstation& ws, Text& type) {
     PromptPanel<Oftip> prompt{ws, {.id = "WSelOfTi", .caption = "Seleccionar Tipo de Papel", .help_topic = 40048}};
     prompt.field(type, "Código >=", &Oftip::opfitipo).display_only();
     prompt.field(name, "Nombre : :", &Oftip::opfidesc).capitals().same_line();
-    prompt.rows([&] { return ws.db.walk(oftip).from(type).where(&Oftip::opfidesc, Is::containing_name, name); });
+    prompt.rows([&] { return ws.db.walk(oftip).from(type).where(&Oftip::opfidesc, Is::containing, name); });
     prompt.column(&Oftip::opfitipo, " Tipo  ").capitals();
     prompt.column(&Oftip::opfidesc, " Descripción  ").capitals();
     prompt.action(command::add).tooltip("Ingresar Datos").hidden().then(Reload::from_top);

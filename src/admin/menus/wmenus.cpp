@@ -13,7 +13,7 @@ void wmenus(Workstation& ws) {
     list.field(filter.menucod, "Código >=", &Qevmen::menucod);
     list.field(filter.menunom, "Nombre : :", &Qevmen::menunom).same_line();
     list.rows([&] {
-        return ws.db.walk(qevmen).from(filter.menucod).where(&Qevmen::menunom, Is::containing_name, filter.menunom);
+        return ws.db.walk(qevmen).from(filter.menucod).where(&Qevmen::menunom, Is::containing, filter.menunom);
     });
 
     list.option_column();

@@ -13,7 +13,7 @@ void wpuestos(Workstation& ws) {
     std::optional<UserNames> names;
     list.field(description, "Nombre ::", &Login::wkstdesc);
     list.on_reload([&] { names.emplace(ws.db); });
-    list.rows([&] { return ws.db.walk(login).where(&Login::wkstdesc, Is::containing_name, description); });
+    list.rows([&] { return ws.db.walk(login).where(&Login::wkstdesc, Is::containing, description); });
 
     list.option_column();
     list.column(&Login::logiwkst, " Puesto ");

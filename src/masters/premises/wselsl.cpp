@@ -24,7 +24,7 @@ void wselsl(Workstation& ws, int& premises, int& chosen_sector) {
     prompt.field(filter.cod_sector, "Sector >=", &Sector::cod_sector);
     prompt.field(filter.des_sector, "Nombre ::", &Sector::des_sector).same_line();
     prompt.rows([&] { return sectors_of(ws.db, premises, filter.cod_sector); });
-    prompt.only([&](const Sector& row) { return contains_name(row.des_sector, filter.des_sector); });
+    prompt.only([&](const Sector& row) { return contains(row.des_sector, filter.des_sector); });
     prompt.column(&Sector::cod_sector, " Sector ");
     prompt.column(&Sector::des_sector, " Detalle ").capitals();
     prompt.on(command::add, [&] { tsectlo(ws, premises, 0); }).tooltip("Ingresar Datos").then(Reload::from_top);

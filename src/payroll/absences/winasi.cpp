@@ -13,7 +13,7 @@ void winasi(Workstation& ws) {
     panel.field(filter.codinas, "Código >=", &Inasis::codinas).mask("999");
     panel.field(filter.desinas, "Descripción  ::", &Inasis::desinas).capitals();
     panel.rows([&] {
-        return ws.db.walk(inasis).from(filter.codinas).where(&Inasis::desinas, Is::containing_name, filter.desinas);
+        return ws.db.walk(inasis).from(filter.codinas).where(&Inasis::desinas, Is::containing, filter.desinas);
     });
 
     panel.option_column();

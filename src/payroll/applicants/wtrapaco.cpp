@@ -32,8 +32,7 @@ void filter_applicants(ListPanel<Pacont>& panel, Database& db, Filters& filter) 
         .mask("99,999")
         .prompt_from_zero(wselcarg)
         .same_line();
-    // Each part of the name by itself, whatever its accents and case; an applicant with no position, or a negative one,
-    // is never listed.
+    // Each part of the name by itself, as stored; an applicant with no position, or a negative one, is never listed.
     panel.rows([&db, &filter] {
         auto applicants = db.walk(pacont)
                               .where(&Pacont::pacnrci, Is::at_least, filter.lowest_card)
@@ -42,7 +41,7 @@ void filter_applicants(ListPanel<Pacont>& panel, Database& db, Filters& filter) 
             applicants = applicants.where(&Pacont::pacfeen, Is::at_least, filter.presented_from);
         if (is_blank(filter.name)) return applicants;
         return applicants.where_any({&Pacont::pacpnom, &Pacont::pacsnom, &Pacont::pacpape, &Pacont::pacseap},
-                                    Is::containing_name, filter.name);
+                                    Is::containing, filter.name);
     });
 }
 

@@ -39,7 +39,7 @@ void wtraloca(Workstation& ws) {
     panel.field(lowest, "Local  >=", &Locale::cod_local).mask("999");
     panel.field(name, "Nombre ::", text(20)).capitals().same_line();
     panel.rows([&] { return premises_from(ws.db, lowest); });
-    panel.only([&](const PremisesRow& row) { return contains_name(row.des_local, name); });
+    panel.only([&](const PremisesRow& row) { return contains(row.des_local, name); });
 
     panel.option_column(" Opción ");
     panel.column(" Local ", type_of(&Locale::cod_local), [](const PremisesRow& row) { return row.cod_local; })

@@ -16,13 +16,13 @@ void filter_employees(ListPanel<Person>& list, Database& db) {
     list.field(filter.lowest, "Código >=", &Person::cod_per);
     list.field(filter.name, "Nombre ::", text(16)).capitals().same_line();
     list.field(filter.cause, "Egreso =", &Person::causaleg).same_line();
-    // Each part by itself, whatever its accents and case, leading blanks included: a piece that runs across two parts
-    // matches neither. The test is the table's, lest a search that finds nobody read every employee.
+    // Each part by itself, letter case and leading blanks as they stand: a piece that runs across two parts matches
+    // neither. The test is the table's, lest a search that finds nobody read every employee.
     list.rows([&db, &filter] {
         const auto employees = db.walk(person).from(filter.lowest).where(&Person::causaleg, filter.cause);
         if (is_blank(filter.name)) return employees;
         return employees.where_any({&Person::prinom_per, &Person::segnom_per, &Person::priape_per, &Person::segape_per},
-                                   Is::containing_name, filter.name);
+                                   Is::containing, filter.name);
     });
 }
 

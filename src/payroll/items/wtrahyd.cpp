@@ -32,7 +32,7 @@ void wtrahyd(Workstation& ws) {
     panel.rows([&] {
         auto walk = ws.db.walk(habyde)
                         .from(filter.cod_hade)
-                        .where(&Habyde::des_hade, Is::containing_name, filter.des_hade)
+                        .where(&Habyde::des_hade, Is::containing, filter.des_hade)
                         .where(&Habyde::tli_hade, Is::containing, filter.tli_hade);
         if (movement != "TOD") walk = walk.where(&Habyde::tmo_hade, movement);
         if (!is_blank(filter.fiovar_had)) walk = walk.where(&Habyde::fiovar_had, filter.fiovar_had);

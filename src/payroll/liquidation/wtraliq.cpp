@@ -63,7 +63,7 @@ private:
 
     // The type filter is a piece of the type, anywhere in it; a block still to come counts as one.
     bool is_listed(const Litife& row) const {
-        if (!row.liq_tipo.contains(type_filter_.trimmed())) return false;
+        if (!contains(row.liq_tipo, type_filter_)) return false;
         if (row.fech_liq < date_filter_) return false;
         if (state_filter_ == "N") return row.litifebloq.is_empty();
         if (state_filter_ == "S") return !row.litifebloq.is_empty();

@@ -34,7 +34,7 @@ void wtesycpe(Workstation& ws, int& /*unused*/) {
         const auto employees = ws.db.walk(person).from(filter.lowest);
         if (is_blank(filter.name)) return employees;
         return employees.where_any({&Person::prinom_per, &Person::segnom_per, &Person::priape_per, &Person::segape_per},
-                                   Is::containing_name, filter.name);
+                                   Is::containing, filter.name);
     });
     panel.option_column();
     panel.column(&Person::cod_per, " Código ").mask("999999");

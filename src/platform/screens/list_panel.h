@@ -144,7 +144,7 @@ public:
     }
 
     // The usual two filters, and the rows that they admit, of a table whose key is a code: from a code on, and with a
-    // piece of the name whatever its accents and case.
+    // piece of the name as it is stored.
     void filter_by_code_and_name(const Table<T>& table, MemberOf<T> code, MemberOf<T> name,
                                  Text code_label = "Código >=", Text name_label = "Nombre ::") {
         T& filter = variable<T>();
@@ -152,7 +152,7 @@ public:
         if (from.form().type.kind == ValueKind::text) from.capitals();
         field(name.in(&filter), std::move(name_label), name).capitals().same_line();
         rows([this, &table, &filter, code, name] {
-            return ws_.db.walk(table).from(code.of(&filter)).where(name, Is::containing_name, name.of(&filter));
+            return ws_.db.walk(table).from(code.of(&filter)).where(name, Is::containing, name.of(&filter));
         });
     }
 

@@ -17,8 +17,8 @@ namespace qev {
 
 class Database;
 
-// `containing` is the test of a "::" filter, and `containing_name` that of one of a name (`contains_name` of text.h).
-enum class Is { equal, different, less, at_most, greater, at_least, containing, containing_name };
+// `containing` is the test of a "::" filter, as `contains` of text.h has it.
+enum class Is { equal, different, less, at_most, greater, at_least, containing };
 
 // Which rows, in which order. Bounds are prefixes of the index's fields.
 struct Selection {

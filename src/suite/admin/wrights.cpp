@@ -20,7 +20,7 @@ void wrights(Workstation& ws, int code) {
     list.field(filter.menuoptnom, "Nombre ::", &Opcion::menuoptnom).same_line();
     list.rows([&] {
         const auto options =
-            ws.db.walk(opcion).from(filter.menucod).where(&Opcion::menuoptnom, Is::containing_name, filter.menuoptnom);
+            ws.db.walk(opcion).from(filter.menucod).where(&Opcion::menuoptnom, Is::containing, filter.menuoptnom);
         return permissions_of(ws.db, options.all(), {user});
     });
     add_permission_columns(list);

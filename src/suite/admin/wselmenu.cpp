@@ -8,7 +8,7 @@ void wselmenu(Workstation& ws, int& menu) {
     PromptPanel<Qevmen> prompt{ws, {.id = "WSelMenu", .caption = "Seleccionar Menú"}};
     Text name;
     prompt.field(name, "Nombre ::", &Qevmen::menunom);
-    prompt.rows([&] { return ws.db.walk(qevmen).where(&Qevmen::menunom, Is::containing_name, name); });
+    prompt.rows([&] { return ws.db.walk(qevmen).where(&Qevmen::menunom, Is::containing, name); });
     prompt.column(&Qevmen::menucod, "Menú");
     prompt.column(&Qevmen::menunom, "Nombre");
     prompt.choose(&Qevmen::menucod, menu);

@@ -10,9 +10,7 @@ void wselmopt(Workstation& ws, int& menu, int& option) {
     prompt.field(filter.menucod, "Menú >=", &Opcion::menucod);
     prompt.field(filter.menuoptnom, "Nombre ::", &Opcion::menuoptnom).same_line();
     prompt.rows([&] {
-        return ws.db.walk(opcion)
-            .from(filter.menucod)
-            .where(&Opcion::menuoptnom, Is::containing_name, filter.menuoptnom);
+        return ws.db.walk(opcion).from(filter.menucod).where(&Opcion::menuoptnom, Is::containing, filter.menuoptnom);
     });
     prompt.column(&Opcion::menucod, "Menú");
     prompt.column(&Opcion::menuopt, "Opción");

@@ -23,9 +23,7 @@ void choose_heading(Workstation& ws, Field& target) {
     prompt.field(filter.cod_rubro, "Rubro >=", &Rubros::cod_rubro).mask(heading_mask);
     prompt.field(filter.nom_rubro, "Nombre ::", &Rubros::nom_rubro).capitals().same_line();
     prompt.rows([&] {
-        return ws.db.walk(rubros)
-            .from(filter.cod_rubro)
-            .where(&Rubros::nom_rubro, Is::containing_name, filter.nom_rubro);
+        return ws.db.walk(rubros).from(filter.cod_rubro).where(&Rubros::nom_rubro, Is::containing, filter.nom_rubro);
     });
     prompt.column(&Rubros::cod_rubro, "Rubro").mask(heading_mask);
     prompt.column(&Rubros::nom_rubro, "Nombre");

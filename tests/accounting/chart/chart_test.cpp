@@ -50,7 +50,6 @@ protected:
 
 TEST_F(ChartTest, ListsPostingCodesInTheOrderOfTheirHeadings) {
     db.insert_all(imputa, {{900, 110101001}, {950, 110101009}});
-    db.walk(rubros).matching(410'101'001).set_all(&Rubros::nom_rubro, "Ventas Plaza");
     clerk.launch("wplan");
     EXPECT_TRUE(clerk.rows().empty());
     clerk.type("500\t\t\t");
@@ -61,6 +60,25 @@ TEST_F(ChartTest, ListsPostingCodesInTheOrderOfTheirHeadings) {
 
     clerk.type("2").key("Down").type("1\n").expect_error("Opción Desconocida").type("ventas locales").confirm();
     EXPECT_EQ(clerk.column(1), Row{"110.00"});
+}
+
+// The names are read whole and tested in memory, as stored: the filter is typed in capitals.
+TEST_F(ChartTest, TheNameFilterOfTheChartLooksForItsTextAsStored) {
+    db.walk(rubros).matching(510'201'001).set_all(&Rubros::nom_rubro, "Alquileres");
+    db.walk(rubros).matching(110'301'001).set_all(&Rubros::nom_rubro, "MERCADERÍAS");
+    clerk.launch("wplan").type("0\t0\t\t");
+    const std::pair<const char*, Row> cases[] = {
+        {"alquileres", {}},
+        {"MERCADERIAS", {}},
+        {"mercaderías", {"120.50"}},
+        {"S PLAZA", {"110.00", "401.00"}},
+        {" PLAZA  ", {"110.00", "401.00"}},
+        {" DEUDORES", {}},
+    };
+    for (const auto& [filter, codes] : cases) {
+        SCOPED_TRACE(filter);
+        EXPECT_EQ(clerk.fill("Nombre ::", filter).key("F5").column(1), codes);
+    }
 }
 
 TEST_F(ChartTest, WhatIsInUseIsNotDeletedAndKeepsItsCurrency) {
@@ -170,10 +188,10 @@ TEST_F(ChartTest, SubtotalsAreKeptAndTheirChangesAudited) {
 }
 
 TEST_F(ChartTest, GroupingsAreAddedCopiedAndFiltered) {
-    clerk.launch("wagrupa").key("F7").key("F6").type("b\tcaja única\t").key("F7").type("azzzz\t\t");
+    clerk.launch("wagrupa").key("F7").key("F6").type("b\tcaja chica\t").key("F7").type("azzzz\t\t");
     EXPECT_EQ(clerk.column(1), (Row{"AZZZZ", "B"}));
-    clerk.fill("Código >=", "b\tunica\t").type("2\n").expect_error("Programa no instalado: wagrrub");
-    EXPECT_EQ(clerk.rows(), (Rows{{"", "B", "CAJA ÚNICA"}}));
+    clerk.fill("Código >=", "b\tchica\t").type("2\n").expect_error("Programa no instalado: wagrrub");
+    EXPECT_EQ(clerk.rows(), (Rows{{"", "B", "CAJA CHICA"}}));
 }
 
 TEST_F(ChartTest, RestrictionsAreNumberedEditedAndDeleted) {

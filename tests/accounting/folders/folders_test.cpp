@@ -37,11 +37,29 @@ TEST(Folders, AreListedByExactTypeAndKeptFromTheList) {
     clerk.fill("Número", "8\tobra norte").confirm();
     EXPECT_EQ(clerk.column(2), (Row{"5", "8", "10"}));
 
-    clerk.fill("Nro >=", "6\tóbra\t").type("1\n").type("obra del puerto").confirm();
+    clerk.fill("Nro >=", "6\tobra\t").type("1\n").type("obra del puerto").confirm();
     EXPECT_EQ(clerk.rows(), (Rows{{"", "AB", "8", "OBRA DEL PUERTO"}}));
     clerk.press("Editar").press("Eliminar").expect_question(really_delete).yes();
     EXPECT_EQ(clerk.caption(), "Trabajar con Carpetas");
     EXPECT_TRUE(clerk.rows().empty());
+}
+
+// The filter is typed in capitals, and looks for its text in the description as stored.
+TEST(Folders, TheDescriptionFilterLooksForItsTextAsStored) {
+    Clerk clerk;
+    clerk.db.insert_all(folder, {{.carptipo = "AB", .carpnro = 1, .carpdes1 = "OBRA SUR"},
+                                 {.carptipo = "AB", .carpnro = 2, .carpdes1 = "puente viejo"},
+                                 {.carptipo = "AB", .carpnro = 3, .carpdes1 = "PUENTE NUEVO"},
+                                 {.carptipo = "AB", .carpnro = 4, .carpdes1 = "CAMIÓN"}});
+    clerk.launch("wcarpet").type("ab\t");
+    const std::pair<const char*, Row> cases[] = {
+        {"puente", {"3"}}, {"CAMION", {}}, {"camión", {"4"}}, {" SUR", {"1"}},
+        {"A SU", {"1"}},   {" OBRA", {}},  {"E N  ", {"3"}},  {"", {"1", "2", "3", "4"}},
+    };
+    for (const auto& [filter, numbers] : cases) {
+        SCOPED_TRACE(filter);
+        EXPECT_EQ(clerk.fill("Desc ::", filter).key("F5").column(2), numbers);
+    }
 }
 
 TEST(Folders, OneWithJournalLinesHasABalanceAndStays) {

@@ -74,12 +74,31 @@ TEST_F(Menus, TheListOpensTheFormTheRightsAndTheListing) {
     EXPECT_EQ(clerk.printer.last().line_with("Sectores"), "1 | Sectores | tsector | Los sectores");
     EXPECT_TRUE(clerk.printer.last().contains("4 - Nuevo"));
 
-    clerk.fill("Nombre : :", "ÁBL").key("F5").type("1\n");
+    clerk.fill("Nombre : :", "abl").key("F5").type("1\n");
     EXPECT_EQ(clerk.value("Opción"), "1");
     EXPECT_EQ(clerk.column(0), (Row{"7", "9", ""}));
     clerk.esc().log_in_as(7).type("2\n");
     EXPECT_EQ(clerk.column(6), (Row{"", "Si", "", "", "Si", ""}));
     clerk.press("Otorgar").expect_error("No está autorizado para modificar permisos de los usuarios");
+}
+
+// Typed as it stands, and looked for as stored.
+TEST_F(Menus, TheNameFilterOfTheMenusLooksForItsTextAsStored) {
+    clerk.db.insert_all(qevmen, {{4, "TABLAS DE SUELDOS"}, {5, "Índices"}});
+    clerk.launch("wmenus");
+    const std::pair<const char*, Row> cases[] = {
+        {"abl", {"Tablas"}},
+        {"ABL", {"TABLAS DE SUELDOS"}},
+        {"indices", {}},
+        {"Índ", {"Índices"}},
+        {"S DE S", {"TABLAS DE SUELDOS"}},
+        {" Tablas", {}},
+        {"", {"Principal", "Tablas", "Oculto", "TABLAS DE SUELDOS", "Índices"}},
+    };
+    for (const auto& [filter, names] : cases) {
+        SCOPED_TRACE(filter);
+        EXPECT_EQ(clerk.fill("Nombre : :", filter).key("F5").column(2), names);
+    }
 }
 
 TEST_F(Menus, TheConsoleGrantsAndRevokesOneLevelDeep) {

@@ -197,9 +197,25 @@ TEST_F(Users, OnlyWorkstationsAtWorkShowTheirUsers) {
     clerk.press("Imprimir").confirm();
     EXPECT_EQ(clerk.printer.last().line_with("CAIDA"), "CAIDA | Caja caída | 0 | 0 | 0");
     EXPECT_EQ(clerk.printer.last().line_with("VIVA"), "VIVA | Caja viva | JUAN | 0 | 0 | 0");
-    EXPECT_EQ(clerk.fill("Nombre ::", "CAIDA").key("F5").column(1), Row{"CAIDA"});
     clerk.esc().launch("wusuario");
     EXPECT_EQ(clerk.column(3), (Row{"", "", "Caja viva"}));
+}
+
+// The description alone, as stored: never the workstation's name. The clerk's own has no description.
+TEST_F(Users, TheWorkstationFilterLooksForItsTextInTheDescriptionAsStored) {
+    clerk.db.insert_all(login, {{.logiwkst = "CAIDA", .wkstdesc = "Caja caída"},
+                                {.logiwkst = "PC1", .wkstdesc = "PC de caja"},
+                                {.logiwkst = "PC2", .wkstdesc = "pc de ventas"}});
+    clerk.launch("wpuestos");
+    const std::pair<const char*, Row> cases[] = {
+        {"PC", {"PC1"}},    {"pc", {"PC2"}},          {"CAIDA", {}},        {"caida", {}}, {"caída", {"CAIDA"}},
+        {" caja", {"PC1"}}, {"de  ", {"PC1", "PC2"}}, {"aja c", {"CAIDA"}},
+    };
+    for (const auto& [filter, workstations] : cases) {
+        SCOPED_TRACE(filter);
+        EXPECT_EQ(clerk.fill("Nombre ::", filter).key("F5").column(1), workstations);
+    }
+    EXPECT_EQ(clerk.fill("Nombre ::", "   ").key("F5").rows().size(), 4);
 }
 
 TEST(DocumentMarker, OnlyThisWorkstationsIsCleared) {

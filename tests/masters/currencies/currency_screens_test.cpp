@@ -40,6 +40,22 @@ TEST_F(Currencies, TheListAddsACurrencyAndRefusesRatesWhereThereAreNone) {
     EXPECT_EQ(clerk.current_row(), 5);
 }
 
+// The grid shows every name in capitals; the filter looks at it as stored.
+TEST_F(Currencies, TheNameFilterLooksForItsTextInTheNameAsStored) {
+    clerk.db.insert_all(moneda, {{3, "", "DOLAR FICTO"}, {4, "", "Dolar Can"}, {5, "", "LIBRA ESTERLINA"}});
+    clerk.launch("wmonedas");
+    EXPECT_EQ(clerk.column(4), (Row{"PESOS", "DOLARES", "DOLAR FICTO", "DOLAR CAN", "LIBRA ESTERLINA"}));
+    const std::pair<const char*, Row> cases[] = {
+        {"dol", {"2", "3"}}, {"DOLAR F", {"3"}}, {" FICTO", {"3"}},
+        {"FICTO ", {"3"}},   {"olar c", {}},     {"ÓLAR", {}},
+        {"RA ES", {"5"}},    {" DOLAR", {}},     {"", {"1", "2", "3", "4", "5"}},
+    };
+    for (const auto& [filter, codes] : cases) {
+        SCOPED_TRACE(filter);
+        EXPECT_EQ(clerk.fill("Nombre : :", filter).key("F5").column(1), codes);
+    }
+}
+
 TEST_F(Currencies, RatesAreAddedChangedAndDeletedLatestFirst) {
     clerk.db.insert_all(cotiza, {{2, today - 3, 40}, {3, today, 45}});
     clerk.run([&] { wcotizax(clerk.ws, dollar_currency); }).key("F6").type("\t41.25\n");

@@ -135,8 +135,8 @@ TEST_F(Premises, TheSectorPromptListsOnePremisesAndFollowsAnAddition) {
     int premises = 2, chosen = 0;
     clerk.run([&] { wselsl(clerk.ws, premises, chosen); }).fill("Sector >=", "5").key("F5");
     EXPECT_EQ(clerk.rows(), (Rows{{"5", ""}, {"7", "VENTAS"}, {"12", "EVENTOS"}}));
-    EXPECT_EQ(clerk.fill("Nombre ::", "VENTA").key("F5").column(0), Row{"7"});
-    EXPECT_EQ(clerk.fill("Nombre ::", "vén").key("F5").column(0), (Row{"7", "12"}));  // typed as it stands
+    EXPECT_EQ(clerk.fill("Nombre ::", "ven").key("F5").column(0), Row{});
+    EXPECT_EQ(clerk.fill("Nombre ::", "VEN").key("F5").column(0), (Row{"7", "12"}));
 
     clerk.key("F6").type("150\t").expect_error("No existe Local.").fill("Local", "3").type("\t12\t\n");
     EXPECT_EQ(clerk.column(0), Row{"12"});

@@ -43,7 +43,7 @@ protected:
     std::vector<Text> calls;
 };
 
-TEST_F(Applicants, FiltersTestEachPartOfTheNameWhateverItsAccentsAndSkipNegativeCodes) {
+TEST_F(Applicants, FiltersTestEachPartOfTheNameAsStoredAndSkipNegativeCodes) {
     db.insert_all(
         pacont, {{.pacnrci = 400'000,
                   .pacpnom = "JUAN",
@@ -63,8 +63,10 @@ TEST_F(Applicants, FiltersTestEachPartOfTheNameWhateverItsAccentsAndSkipNegative
         {{"500000", "", "", "0"}, {"500,000", "600,000"}},
         {{"0", "EREZ", "", "0"}, {"400,000"}},
         {{"0", "JUAN CARLOS", "", "0"}, {}},
-        {{"0", "ANA", "", "0"}, {"500,000"}},   // stored in small letters
-        {{"0", "rios", "", "0"}, {"500,000"}},  // and with an accent
+        {{"0", "ANA", "", "0"}, {}},           // stored in small letters
+        {{"0", "rios", "", "0"}, {}},          // stored with an accent
+        {{"0", "RÍO", "", "0"}, {"500,000"}},  // typed as stored
+        {{"0", " PAZ", "", "0"}, {}},          // a leading blank is looked for
         {{"0", "", "010326", "0"}, {"400,000"}},
         {{"0", "", "", "7"}, {"500,000", "600,000"}},
     };

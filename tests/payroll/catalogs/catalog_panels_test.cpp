@@ -130,13 +130,13 @@ TEST(CatalogPanels, CallTheirProgramsAndReadTheirListsAgainEachInItsWay) {
     }
 }
 
-TEST(CatalogPanels, FindANameWhateverItsCaseAndKeepLeadingBlanksOfTheNameFilter) {
+TEST(CatalogPanels, TellCapitalsApartAndKeepLeadingBlanksOfTheNameFilter) {
     Clerk clerk;
     clerk.db.insert_all(cargos, {{1, "NORTE"}, {2, "ZONA NORTE"}, {3, "Zona Norte"}, {4, "SUR"}});
     clerk.launch("wtracar").fill("Nombre ::", "norte   ").key("F5");
-    EXPECT_EQ(clerk.column(1), (Row{"1", "2", "3"}));
+    EXPECT_EQ(clerk.column(2), (Row{"NORTE", "ZONA NORTE"}));
     clerk.fill("Nombre ::", " norte").key("F5");
-    EXPECT_EQ(clerk.column(1), (Row{"2", "3"}));
+    EXPECT_EQ(clerk.column(2), Row{"ZONA NORTE"});
     clerk.fill("Nombre ::", "").fill("Código >=", "2").key("F5");
     EXPECT_EQ(clerk.column(1), (Row{"2", "3", "4"}));
     clerk.fill("Código >=", "9").key("F5");
@@ -158,7 +158,7 @@ TEST(CatalogPanels, NamePremisesAfterTheirBranchesAndFilterByThatName) {
         (Rows{{"", "1", "CASA CENTRAL"}, {"", "2", "SUCURSAL NORTE"}, {"", "3", "SUCURSAL NORTE"}, {"", "4", ""}}));
     clerk.db.update(sucu, {1, "CASA CENTRAL"}, {1, "CENTRAL NORTE"});
     clerk.fill("Nombre ::", "norte").key("F5");
-    EXPECT_EQ(clerk.column(1), (Row{"1", "2", "3"}));
+    EXPECT_EQ(clerk.column(1), (Row{"1", "2"}));
 }
 
 }  // namespace

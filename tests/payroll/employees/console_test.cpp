@@ -63,9 +63,10 @@ TEST_F(Console, ListsByCodeLeavingCauseAndAPieceOfOneNamePart) {
     EXPECT_EQ(clerk.column(3)[0], "1,234,567");
 
     const std::pair<std::array<const char*, 3>, Row> cases[] = {
-        {{"0", "ar", "0"}, {"5", "7"}},        // MARIA and ARIAS alike
-        {{"0", "perez", "0"}, {"3", "13"}},    // PEREZ and PÉREZ alike
-        {{"0", "nunez", "0"}, {"13"}},         // NÚÑEZ
+        {{"0", "ar", "0"}, {"5", "7"}},        // MARIA and ARIAS alike, typed in capitals
+        {{"0", "perez", "0"}, {"3"}},          // PEREZ, not PÉREZ: accents as stored
+        {{"0", "PÉREZ", "0"}, {"13"}},         // typed as stored
+        {{"0", "NUNEZ", "0"}, {}},             // NÚÑEZ
         {{"0", " AR", "0"}, {}},               // a leading blank is looked for
         {{"0", "SAVI", "0"}, {}},              // across SOSA and VIERA
         {{"0", "GOMEZGOMEZGOMEZG", "0"}, {}},  // wider than three of the parts

@@ -158,7 +158,7 @@ TEST(SalaryItemPanel, TheAbsentFilesWriteNoAudit) {
     EXPECT_EQ(audited(clerk.db), "");
 }
 
-TEST(SalaryItemPanel, FiltersTheDetailAsANameAndTheRestExactlyAndCountsLeadingBlanks) {
+TEST(SalaryItemPanel, FiltersBySubstringsExactInCaseAndCountsLeadingBlanks) {
     Clerk clerk;
     auto all = items;
     all.push_back(
@@ -167,7 +167,7 @@ TEST(SalaryItemPanel, FiltersTheDetailAsANameAndTheRestExactlyAndCountsLeadingBl
     clerk.launch("wtrahyd");
     EXPECT_EQ(clerk.column(1), (Row{"10", "20", "30", "40", "50", "60", "70"}));
     clerk.fill("Detalle     ::", "HORAS").key("F5");
-    EXPECT_EQ(clerk.column(1), (Row{"60", "70"}));
+    EXPECT_EQ(clerk.column(1), Row{"60"});
     clerk.fill("Detalle     ::", " EXTRAS").key("F5");
     EXPECT_EQ(clerk.column(1), Row{"60"});
     clerk.fill("Detalle     ::", " SUELDO").key("F5");

@@ -78,7 +78,8 @@ TEST_F(Console, OpensEmptyAndFiltersByAPieceOfTheTypeADateAndTheBlock) {
     const std::pair<std::array<const char*, 3>, Row> cases[] = {
         {{"L", "", "Sin Bloquear"}, {"LI", "RLI"}},  {{"REG", "", "Sin Bloquear"}, {"REG"}},
         {{"EG", "", "Sin Bloquear"}, {"EG", "REG"}}, {{"LI", "", "Bloqueadas"}, {"LI"}},  // a block still to come
-        {{"LI", "28/02/2002", "Todas"}, {"LI"}},     {{"", "01/02/2002", "Sin Bloquear"}, {}},
+        {{"LI", "28/02/2002", "Todas"}, {"LI"}},     {{" LI", "", "Todas"}, {}},  // a leading blank is looked for
+        {{"", "01/02/2002", "Sin Bloquear"}, {}},
     };
     for (const auto& [filters, types] : cases) {
         SCOPED_TRACE(filters[0]);

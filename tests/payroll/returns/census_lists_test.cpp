@@ -58,10 +58,10 @@ TEST_F(CensusLists, TheCodesServeEveryTypedOptionAndThenReadTheListAgainFromTheT
     EXPECT_THAT(calls, ElementsAre("tesycen,30", "tesycen,0", "tesycen,20", "wtesycpe,0"));
 }
 
-TEST_F(CensusLists, TheCodesFilterFindsADescriptionWhateverItsCaseAndAnEmptyListPassesZero) {
+TEST_F(CensusLists, TheCodesFilterTellsCapitalsApartAndAnEmptyListPassesZero) {
     recorder.record(tesycen);
     clerk.launch("wtesycen").fill("Detalle ::", "censo").key("F5");
-    EXPECT_EQ(clerk.column(1), (Row{"10", "20", "30"}));
+    EXPECT_EQ(clerk.column(1), (Row{"10", "30"}));
     clerk.fill("Detalle ::", " CENSO").key("F5");
     EXPECT_EQ(clerk.column(1), Row{"30"});
     clerk.fill("Detalle ::", "").fill("Código >=", "31").key("F5");
@@ -115,7 +115,7 @@ TEST_F(CensusLists, TheEmployeesAreListedWithTheirComposedNameCutAtFifty) {
     EXPECT_EQ(clerk.column(2), (Row{"PEREZ , JUAN", "GONZALEZ RODRIGUEZ, MARIA JUAN",
                                     "SANTOS GUTIERREZ FERNANDEZ FUENT, MAXIMILIANO BART", "SOSA , JUAN"}));
     clerk.fill("Nombre ::", "an").key("F5");
-    EXPECT_EQ(clerk.column(1), (Row{"1", "2", "3", "4"}));
+    EXPECT_EQ(clerk.column(1), (Row{"1", "2", "3"}));
     clerk.fill("Nombre ::", " JUAN").key("F5");
     EXPECT_THAT(clerk.column(1), IsEmpty());
     clerk.fill("Nombre ::", "").fill("Código >=", "3").key("F5");
@@ -156,7 +156,7 @@ TEST_F(CensusLists, TheLimitsAreEditedInTheirFormWhichRefusesAMissingPositionAnd
     EXPECT_EQ(clerk.column(3), (Row{"1000.00", "0.00", "30000.00"}));
 
     clerk.fill("Nombre ::", "CAPATAZ").key("F5");
-    EXPECT_EQ(clerk.column(1), (Row{"20", "30"}));
+    EXPECT_EQ(clerk.column(1), Row{"30"});
     clerk.fill("Código >=", "99").key("F5").press("1=Editar Límites de Cargo de Estadistica y Censo");
     clerk.expect_error("No existe Cargo.");
     EXPECT_FALSE(clerk.db.exists(cargos, 0));

@@ -87,29 +87,26 @@ TEST_F(Walks, ContainingIsLiteralAndMindsCase) {
     EXPECT_THAT(containing(" "), ElementsAre(1, 2, 3));
 }
 
-// Each as the same test made in memory, by which a list read whole filters its names.
-TEST_F(Walks, ContainingANameTakesNoNoticeOfAccentsAndCaseAndOfNothingElse) {
-    const std::vector<Text> names{"5% año", "AÑO", "", "PÉREZ", "Núñez", "a.b(c)*", "C:\\QEV", "łódź ß", "^$|+?{1}"};
+// Each as the same test made in memory, by which a list read whole filters its names: characters as stored, and no
+// sign read as a pattern.
+TEST_F(Walks, ContainingComparesAsStoredAlikeInMemoryAndOnTheEngine) {
+    const std::vector<Text> names{"5% año",  "AÑO",     "",        "PÉREZ",    "Núñez",
+                                  "a.b(c)*", "C:\\QEV", "O'N [1]", "^$|+?{1}", "x_y\\%"};
     for (int code = 0; const Text& name : names) db.insert(item, {1, ++code, name});
-    const std::pair<const char*, std::vector<int>> cases[] = {
-        {"perez", {4}},   {"NUNEZ", {5}},
-        {"ñ", {1, 2, 5}}, {"año  ", {1, 2}},
-        {"ÄÑÔ", {1, 2}},  {"%", {1}},
-        {"_", {}},        {".", {6}},
-        {"B(C)*", {6}},   {"a.*", {}},
-        {"\\q", {7}},     {"[a]", {}},
-        {"lodz", {}},     {"ŁODZ", {8}},
-        {"łódź", {8}},    {"ß", {8}},
-        {"SS", {}},       {"^", {9}},
-        {"$|", {9}},      {"+?{1}", {9}},
-        {" á", {1}},      {"   ", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+    const std::vector<int> all{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    const std::pair<Text, std::vector<int>> cases[] = {
+        {"perez", {}},   {"PEREZ", {}}, {"PÉREZ", {4}}, {"é", {}},       {"ñ", {1, 5}},  {"Ñ", {2}},
+        {"año  ", {1}},  {" año", {1}}, {" AÑO", {}},   {"N\u0303", {}}, {"%", {1, 10}}, {"_", {10}},
+        {"\\", {7, 10}}, {"\\%", {10}}, {"\\q", {}},    {"'", {8}},      {"O'N", {8}},   {"[", {8}},
+        {"[1]", {8}},    {"[a]", {}},   {".", {6}},     {"a.*", {}},     {"b(c)*", {6}}, {"B(C)", {}},
+        {"^", {9}},      {"$|", {9}},   {"+?{1}", {9}}, {"   ", all},    {"", all},
     };
     for (const auto& [sought, expected] : cases) {
-        SCOPED_TRACE(sought);
-        EXPECT_EQ(codes(db.walk(item).where(&Item::name, Is::containing_name, sought)), expected);
+        SCOPED_TRACE(sought.toStdString());
+        EXPECT_EQ(codes(db.walk(item).where(&Item::name, Is::containing, sought)), expected);
         std::vector<int> in_memory;
         for (std::size_t at = 0; at < names.size(); ++at)
-            if (contains_name(names[at], sought)) in_memory.push_back(static_cast<int>(at) + 1);
+            if (contains(names[at], sought)) in_memory.push_back(static_cast<int>(at) + 1);
         EXPECT_EQ(in_memory, expected);
     }
 }

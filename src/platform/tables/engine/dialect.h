@@ -37,10 +37,6 @@ public:
     virtual Text placeholder(const Value& value, FieldType type) const = 0;
     // The function that finds a text in another, literally.
     virtual Text position_function() const = 0;
-    // The test of a "::" filter of a name, as `contains_name` of text.h has it, of a column: `mark` stands for what
-    // `bound_for_name` makes of the text sought, which is in search form.
-    virtual Text containing_name(const Text& column, const Text& mark) const = 0;
-    virtual Text bound_for_name(const Text& sought) const = 0;
     // Selects the name of every table and index, with the name of the table to which it belongs, a blank and the
     // statement that made it if the database keeps it; and the name of every table twice, with each of its columns
     // and the column's stored type, followed by its width check if the database keeps that apart.

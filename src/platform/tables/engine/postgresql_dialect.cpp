@@ -51,21 +51,6 @@ Text PostgresqlDialect::placeholder(const Value& value, FieldType type) const {
     return is_small ? QStringLiteral("CAST(? AS integer)") : QStringLiteral("CAST(? AS bigint)");
 }
 
-Text PostgresqlDialect::bound_for_name(const Text& sought) const {
-    // A character with others searched as it becomes the set of them all. Any other stands for itself: a sign of ASCII,
-    // which is what patterns read, after a backslash; a letter or digit, which a backslash would make a class, bare.
-    Text pattern;
-    for (const QChar character : sought) {
-        if (const Text alike = searched_as(character); alike.size() > 1) {
-            pattern += u'[' + alike + u']';
-            continue;
-        }
-        if (character.unicode() < 0x80 && !character.isLetterOrNumber()) pattern += u'\\';
-        pattern += character;
-    }
-    return pattern;
-}
-
 Text PostgresqlDialect::catalogue_query() const {
     return "SELECT item.relname, coalesce(owner.relname, item.relname), '',"
            " coalesce(pg_get_indexdef(link.indexrelid), '') FROM pg_class item"

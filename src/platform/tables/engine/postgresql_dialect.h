@@ -25,10 +25,6 @@ public:
     // Typed, because the server cannot always tell the type from the context.
     Text placeholder(const Value& value, FieldType type) const override;
     Text position_function() const override { return "strpos"; }
-    // A pattern in which each letter stands for every letter searched as it: the server has no search form of its own,
-    // and folding each row's text with translate() takes five times as long as matching it so.
-    Text containing_name(const Text& column, const Text& mark) const override { return column + " ~ " + mark; }
-    Text bound_for_name(const Text& sought) const override;
     Text catalogue_query() const override;
     QStringList prepare_for_tables() const override;
     Text reindex(const Text& table) const override { return "REINDEX TABLE " + table; }

@@ -16,8 +16,7 @@ const char* operator_of(Is test) {
     case Is::at_most: return "<=";
     case Is::greater: return ">";
     case Is::at_least: return ">=";
-    case Is::containing:
-    case Is::containing_name: break;
+    case Is::containing: break;
     }
     throw std::logic_error{"not a comparison"};
 }
@@ -78,8 +77,8 @@ private:
     }
 
     void add_condition(const Selection::Condition& condition) {
-        // A blank name is in every name, and a list opens with one: no row need be tested for it.
-        if (condition.test == Is::containing_name && is_blank(condition.value.text())) return;
+        // A blank text is in every text, and a list opens with a blank filter: no row need be tested for it.
+        if (condition.test == Is::containing && is_blank(condition.value.text())) return;
         QStringList alternatives{test_of(condition.member, condition)};
         for (const Member& member : condition.or_members) alternatives << test_of(member, condition);
         terms_ << (alternatives.size() == 1 ? alternatives.front() : u'(' + alternatives.join(u" OR ") + u')');
@@ -87,11 +86,6 @@ private:
 
     Text test_of(const Member& member, const Selection::Condition& condition) {
         const Column& column = selection_.table->column(member);
-        if (condition.test == Is::containing_name) {
-            const Text sought = in_search_form(without_trailing_blanks(condition.value.text()));
-            return dialect_.containing_name(quoted(column.name),
-                                            statement_.bind(dialect_, dialect_.bound_for_name(sought), column.type));
-        }
         const Text mark = statement_.bind(dialect_, condition.value, column.type);
         if (condition.test == Is::containing)
             return dialect_.position_function() + u'(' + quoted(column.name) + u',' + mark + ")>0";

@@ -19,7 +19,6 @@
 #include "platform/tables/engine/sqlite_folder.h"
 #include "platform/tables/engine/sqlite_locks.h"
 #include "platform/tables/engine/sqlite_log.h"
-#include "platform/tables/engine/sqlite_search.h"
 #include "platform/tables/engine/sqlite_trouble.h"
 #include "platform/tables/engine/transactions.h"
 
@@ -105,8 +104,7 @@ Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing,
     auto turn = std::make_unique<FileWritersTurn>(settings.path_of(company_turn_file), held);
     auto connection = std::make_unique<Connection>(
         ui, std::make_unique<SqliteEngine>(ui, native, path, *turn, settings.path_of(company_turn_file), held));
-    require(forbid_quoted_texts(native) && add_search_function(native),
-            "La biblioteca de SQLite no permite configurar la conexión.");
+    require(forbid_quoted_texts(native), "La biblioteca de SQLite no permite configurar la conexión.");
     retry_while_busy(ui, *connection, [&] {
         if (reading_only) require_readable(*connection, path);
         connection->run({"PRAGMA synchronous = FULL"});

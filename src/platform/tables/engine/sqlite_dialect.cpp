@@ -1,7 +1,5 @@
 #include "platform/tables/engine/sqlite_dialect.h"
 
-#include "platform/tables/engine/sqlite_search.h"
-
 namespace qev::engine {
 
 QVariant SqliteDialect::stored_number(Decimal number, int decimals) const {
@@ -10,10 +8,6 @@ QVariant SqliteDialect::stored_number(Decimal number, int decimals) const {
     if (number.scale() < decimals) return number < 0 ? -1e30 : 1e30;
     const auto nearer_zero = static_cast<double>(number.rounded(decimals, Rounding::toward_zero).units());
     return nearer_zero + (number < 0 ? -0.5 : 0.5);
-}
-
-Text SqliteDialect::containing_name(const Text& column, const Text& mark) const {
-    return search_form_contains(column, mark);
 }
 
 Text SqliteDialect::catalogue_query() const {

@@ -19,8 +19,6 @@ public:
 
     Text placeholder(const Value&, FieldType) const override { return QStringLiteral("?"); }
     Text position_function() const override { return "instr"; }
-    Text containing_name(const Text& column, const Text& mark) const override;
-    Text bound_for_name(const Text& sought) const override { return sought; }
     Text catalogue_query() const override;
     QStringList prepare_for_tables() const override { return {}; }
     Text reindex(const Text& table) const override { return "REINDEX " + table; }
