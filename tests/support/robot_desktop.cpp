@@ -118,6 +118,10 @@ bool RobotDesktop::read_typed() {
     return live_ && Desktop::read_typed();
 }
 
+void RobotDesktop::take_in_queued() {
+    if (live_) Desktop::take_in_queued();
+}
+
 bool RobotDesktop::escape_pressed() {
     return live_ ? Desktop::escape_pressed() : script_->escape_pressed();
 }

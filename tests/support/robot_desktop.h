@@ -16,13 +16,18 @@ class MessageWindow;
 class StandingClock final : public KeyClock {
 public:
     std::uint32_t now() override { return now_; }
+    std::uint32_t catch_up() override { return now_; }
     std::optional<std::uint32_t> typed_at(const QKeyEvent& key) const override;
+    std::uint32_t now_reading() override { return reading_; }
     // From any thread.
     void advance(std::chrono::milliseconds span) { now_ += static_cast<std::uint32_t>(span.count()); }
+    // As the window system's plugin reads a key typed at `moment`.
+    void read_at(std::uint32_t moment) { reading_ = moment; }
 
 private:
     // Not 0, which stands for a key of no moment.
     std::atomic<std::uint32_t> now_ = 1;
+    std::uint32_t reading_ = 1;
 };
 
 class RobotDesktop final : public Desktop {
@@ -60,6 +65,7 @@ public:
     void end_statement() override;
     // Only while the desktop is left to itself: the robot's own keys come in at once.
     bool read_typed() override;
+    void take_in_queued() override;
     StandingClock& key_clock() { return *key_clock_; }
 
 private:

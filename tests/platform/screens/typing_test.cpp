@@ -54,6 +54,22 @@ std::function<void()> until(const std::atomic<bool>& seen) {
     };
 }
 
+// Reads in one statement until `done`: on a server its one row comes once it holds; on one machine the rows come far
+// apart for ever, and the program stops reading.
+void read_until(Clerk& clerk, const std::function<bool()>& done) {
+    std::optional<ServerHold> hold;
+    if (testing_on_postgresql()) hold.emplace(Settings{clerk.folder.path()}.value("server/database"));
+    const QByteArray reading = hold ? (Text{"SELECT 1 WHERE "} + ServerHold::waited_for).toUtf8()
+                                    : "WITH RECURSIVE up(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM up)"
+                                      " SELECT hex(zeroblob(40000)) FROM up WHERE n % 1000000 = 1";
+    QTimer looking;
+    looking.callOnTimeout([&] {
+        if (hold && done()) hold.reset();
+    });
+    looking.start(5);
+    clerk.db.select_while(reading.constData(), {}, [&](const SqlRow&) { return !done(); });
+}
+
 class Typing : public testing::Test {
 protected:
     Typing() {
@@ -288,6 +304,95 @@ TEST_F(Typing, AMenuLetterTypedDuringAWaitActsInItsPlaceOnceTheWaitIsOver) {
     EXPECT_FALSE(popped_while_held);
     EXPECT_EQ(name_of(3), "PRIMERO");
     EXPECT_EQ((Row{clerk.value("Código"), clerk.value("Nombre")}), (Row{"45", "SEGUNDO"}));
+}
+
+}  // namespace
+}  // namespace qev
+
+namespace qev {
+namespace {
+
+// A letter composed from a dead key and the letter after it is a key like the others, in its place among them: at full
+// speed while the screen listens, while the program waits for another party, and while a statement runs.
+TEST_F(Typing, LettersComposedFromADeadKeyTakeTheirPlaceAmongTheKeys) {
+    enum class While { listening, waiting, reading };
+    int code = 1;
+    for (const While moment : {While::listening, While::waiting, While::reading}) {
+        SCOPED_TRACE(static_cast<int>(moment));
+        std::optional<TurnHolder> holder;
+        if (moment == While::waiting) holder.emplace(clerk.folder);
+        Typist typist{clerk};
+        std::atomic<bool> reading = false;
+        if (moment == While::reading) typist.then(until(reading));
+        const int first = code++, second = code++;
+        typist.type(Text::number(first) + "\tJosé María Núñez").key("Alt+C");
+        typist.type(Text::number(second) + "\tcabrera pérez").key("Alt+C");
+        PaintedWait wait{clerk, [&] {
+                             if (holder && wait.is_told() && typist.is_done()) holder.reset();
+                         }};
+        const auto read_until_taken_in = [&] {
+            if (moment != While::reading) return;
+            reading = true;
+            read_until(clerk, [&] { return typist.is_taken_in(); });
+        };
+        clerk.live_until([&] { return !holder && typist.is_taken_in() && clerk.value("Código") == "0"; },
+                         read_until_taken_in);
+        EXPECT_EQ(name_of(first), "JOSÉ MARÍA NÚÑEZ");
+        EXPECT_EQ(name_of(second), "CABRERA PÉREZ");
+    }
+}
+
+// A dead key typed as a box comes up, before it stands, goes with whatever else was typed before it: the clerk's
+// answer, and the letter that he types after it, compose with nothing.
+TEST_F(Typing, ADeadKeyTypedBeforeABoxComposesWithNothingAfterIt) {
+    clerk.db.insert(sector, {3, "TRES"});
+    Typist typist{clerk};
+    std::atomic<bool> asked = false, answered = false;
+    QTimer looking;
+    looking.callOnTimeout([&] {
+        asked = asked || clerk.box() != nullptr;
+        answered = asked && !clerk.box();
+    });
+    looking.start(5);
+    typist.type("3\tcambiado").key("Shift+Backtab").type("3\n").key("´");
+    typist.then(until(asked)).after(std::chrono::milliseconds{300}).type("n").then(until(answered)).type("e");
+    clerk.live_until([&] { return answered && typist.is_taken_in(); });
+    EXPECT_EQ((Row{clerk.value("Código"), clerk.value("Nombre"), clerk.mode()}), (Row{"3", "E", "Modificar"}));
+}
+
+// A box's deafness is its own: a month after one, when the window system's clock has gone on past half its round, what
+// the clerk types is stored.
+TEST_F(Typing, KeysTypedAMonthAfterABoxAreHeard) {
+    clerk.db.insert(sector, {3, "TRES"});
+    Typist typist{clerk};
+    std::atomic<bool> asked = false, answered = false;
+    QTimer looking;
+    looking.callOnTimeout([&] {
+        asked = asked || clerk.box() != nullptr;
+        answered = asked && !clerk.box();
+    });
+    looking.start(5);
+    typist.type("3\tcambiado").key("Shift+Backtab").type("3\n");
+    typist.then(until(asked)).after(std::chrono::milliseconds{300}).type("n").then(until(answered));
+    typist.after(std::chrono::days{30}).type("cuarto").key("Alt+C").type("5\tquinto").key("Alt+C");
+    clerk.live_until([&] { return answered && typist.is_taken_in(); });
+    EXPECT_EQ(name_of(3), "CUARTO");
+    EXPECT_EQ(name_of(5), "QUINTO");
+}
+
+// An Esc typed while the program works, just before a short statement begins, is the screen's, though it is read only
+// as the statement ends: the screen closes.
+TEST_F(Typing, AnEscTypedJustBeforeAShortStatementIsTheScreens) {
+    Typist typist{clerk};
+    typist.key("Esc").after(std::chrono::milliseconds{10});
+    bool done = false;
+    clerk.live_until([&] { return done && typist.is_taken_in(); },
+                     [&] {
+                         while (!typist.is_done()) std::this_thread::sleep_for(std::chrono::milliseconds{1});
+                         clerk.db.execute("UPDATE sector SET des_sector = des_sector");
+                         done = true;
+                     });
+    EXPECT_EQ(clerk.caption(), "");
 }
 
 }  // namespace
