@@ -33,9 +33,15 @@ std::optional<std::uint32_t> StandingClock::typed_at(const QKeyEvent& key) const
 }
 
 RobotDesktop::RobotDesktop() : fiber_{[this] { wait_on_floor(); }} {
+    if (on_the_display_clock) return;
     auto clock = std::make_unique<StandingClock>();
     key_clock_ = clock.get();
     set_key_clock(std::move(clock));
+}
+
+StandingClock& RobotDesktop::key_clock() {
+    if (!key_clock_) throw std::logic_error{"the keys of this desk come stamped by the display's own clock"};
+    return *key_clock_;
 }
 
 void RobotDesktop::wait_on_floor() {

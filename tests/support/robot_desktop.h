@@ -34,6 +34,9 @@ class RobotDesktop final : public Desktop {
 public:
     RobotDesktop();
 
+    // For the programs whose tests run on a real display, whose keys come stamped by its own clock: no StandingClock.
+    static inline bool on_the_display_clock = false;
+
     void start(ScriptedUi& script);
     // Closes whatever is open, asking nothing; after it, nothing more is performed.
     void stop();
@@ -66,14 +69,14 @@ public:
     // Only while the desktop is left to itself: the robot's own keys come in at once.
     bool read_typed() override;
     void take_in_queued() override;
-    StandingClock& key_clock() { return *key_clock_; }
+    StandingClock& key_clock();
 
 private:
     void resume();
     void idle() override;
     void wait_on_floor();
 
-    StandingClock* key_clock_;
+    StandingClock* key_clock_ = nullptr;
     ScriptedUi* script_ = nullptr;
     std::function<bool()> live_;
     Text told_;
