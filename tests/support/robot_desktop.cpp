@@ -27,6 +27,11 @@ public:
 
 }  // namespace
 
+std::uint32_t StandingClock::catch_up() {
+    if (bringing_in_) bringing_in_();
+    return now_;
+}
+
 std::optional<std::uint32_t> StandingClock::typed_at(const QKeyEvent& key) const {
     if (!key.spontaneous() || key.timestamp() == 0) return std::nullopt;
     return static_cast<std::uint32_t>(key.timestamp());

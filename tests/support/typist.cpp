@@ -82,6 +82,7 @@ Typist::Typist(Clerk& clerk)
         QWindowSystemInterface::flushWindowSystemEvents();
     }
     QObject::connect(arrival_.get(), &QSocketNotifier::activated, [this] { take_in(); });
+    clock_.on_catch_up([this] { signal(); });
 }
 
 Typist::~Typist() {
@@ -91,18 +92,42 @@ Typist::~Typist() {
     }
     more_.notify_all();
     thread_.join();
+    clock_.on_catch_up({});
     arrival_.reset();
     close(signal_);
 }
 
 // What a keyboard sends for a key, pressed and let go, stamped with the window system's time.
 void Typist::press(QKeyCombination combination, std::uint32_t symbol, const Text& text) {
+    bool held = false;
     {
         const std::lock_guard guard{mutex_};
         wire_.push_back({combination, symbol, text, clock_.now()});
+        held = holding_back_;
     }
+    if (!held) signal();
+}
+
+void Typist::signal() {
     const std::uint64_t one = 1;
     [[maybe_unused]] const auto written = write(signal_, &one, sizeof one);
+}
+
+Typist& Typist::held_back() {
+    return then([this] {
+        const std::lock_guard guard{mutex_};
+        holding_back_ = true;
+    });
+}
+
+Typist& Typist::let_through() {
+    return then([this] {
+        {
+            const std::lock_guard guard{mutex_};
+            holding_back_ = false;
+        }
+        signal();
+    });
 }
 
 // As the window system's plugin reads the keys from the display: each goes by the input method first, which may keep it

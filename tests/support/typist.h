@@ -47,6 +47,10 @@ public:
     // The window system's clock moves on by `span` before the next key, as when he reads what he sees. Nothing else
     // waits for it.
     Typist& after(std::chrono::milliseconds span);
+    // The keys typed from here on are still on their way to the program, as on a slow display, until the program asks
+    // the window system for its time, which brings in whatever was typed before, or the typist lets them through.
+    Typist& held_back();
+    Typist& let_through();
     // Whether every key and step so far has been done.
     bool is_done();
     // Whether, moreover, the program has taken in every key: none waits in the window system. From the window's thread.
@@ -64,6 +68,7 @@ private:
     void work();
     void press(QKeyCombination combination, std::uint32_t symbol, const Text& text);
     void take_in();
+    void signal();
 
     QWindow* window_;
     StandingClock& clock_;
@@ -74,6 +79,7 @@ private:
     bool ending_ = false;
     // The keys that the window system has not handed to the toolkit yet, and the signal that more have come.
     std::deque<Stroke> wire_;
+    bool holding_back_ = false;
     int signal_;
     std::unique_ptr<QSocketNotifier> arrival_;
     std::thread thread_;

@@ -2,6 +2,7 @@
 // and the desktop paints, waits and hears Esc its own way. Beside him another party holds the writers' turn until the
 // test lets go.
 #include <atomic>
+#include <limits>
 #include <thread>
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include "platform/tables/engine/trouble.h"
 #include "schema/premises.h"
 #include "support/other_connection.h"
+#include "support/robot_desktop.h"
 #include "support/screen_words.h"
 #include "support/turn_holder.h"
 #include "support/typist.h"
@@ -158,6 +160,33 @@ TEST_F(Typing, EscDuringAWaitForAnotherPartyStoresNothingEver) {
     EXPECT_EQ(name_of(3), "(none)");
     EXPECT_EQ(clerk.value("Código"), "3");
     EXPECT_EQ(clerk.value("Nombre"), "PRIMERO");
+}
+
+// An Esc typed just before the record waited for comes free, and still on its way as the program takes the record, is
+// the wait's, read as it ends: the record is not taken.
+TEST_F(Typing, AnEscTypedJustBeforeTheRecordComesFreeEndsTheWait) {
+    TestStation other{clerk.folder, "OTRO"};
+    RecordLock theirs = other.db.try_lock(sector, {3});
+    ASSERT_TRUE(theirs);
+    Typist typist{clerk};
+    std::atomic<bool> told = false;
+    QTimer looking;
+    looking.callOnTimeout([&] {
+        told = told || clerk.painted_status() == "SECTOR reservado por otro";
+        if (told && typist.is_done()) theirs.release();
+    });
+    looking.start(5);
+    typist.then(until(told)).held_back().key("Esc");
+    Text outcome;
+    clerk.live_until([&] { return !outcome.isEmpty(); },
+                     [&] {
+                         try {
+                             outcome = clerk.db.lock_current_record(sector, {3}) ? "taken" : "not taken";
+                         } catch (const Cancelled&) {
+                             outcome = "cancelled";
+                         }
+                     });
+    EXPECT_EQ(outcome, "cancelled");
 }
 
 // A wait outside any statement, here a program's for a record that another workstation holds, hears Esc as one in a
@@ -360,24 +389,37 @@ TEST_F(Typing, ADeadKeyTypedBeforeABoxComposesWithNothingAfterIt) {
     EXPECT_EQ((Row{clerk.value("Código"), clerk.value("Nombre"), clerk.mode()}), (Row{"3", "E", "Modificar"}));
 }
 
-// A box's deafness is its own: a month after one, when the window system's clock has gone on past half its round, what
-// the clerk types is stored.
-TEST_F(Typing, KeysTypedAMonthAfterABoxAreHeard) {
-    clerk.db.insert(sector, {3, "TRES"});
-    Typist typist{clerk};
-    std::atomic<bool> asked = false, answered = false;
-    QTimer looking;
-    looking.callOnTimeout([&] {
-        asked = asked || clerk.box() != nullptr;
-        answered = asked && !clerk.box();
-    });
-    looking.start(5);
-    typist.type("3\tcambiado").key("Shift+Backtab").type("3\n");
-    typist.then(until(asked)).after(std::chrono::milliseconds{300}).type("n").then(until(answered));
-    typist.after(std::chrono::days{30}).type("cuarto").key("Alt+C").type("5\tquinto").key("Alt+C");
-    clerk.live_until([&] { return answered && typist.is_taken_in(); });
-    EXPECT_EQ(name_of(3), "CUARTO");
-    EXPECT_EQ(name_of(5), "QUINTO");
+// A box's deafness is its own, wherever the window system's clock stands, also just before it goes round: a key typed
+// in the box's first moment goes, the answer read after it is taken, and a month after the box, when the clock has gone
+// on past half its round, what the clerk types is stored.
+TEST_F(Typing, ABoxIsDeafInItsFirstMomentAloneWhereverTheClockStands) {
+    int code = 3;
+    for (const std::uint32_t start : {std::uint32_t{1}, std::numeric_limits<std::uint32_t>::max() - 200}) {
+        SCOPED_TRACE(start);
+        const int changed = code++, next = code++;
+        clerk.db.insert(sector, {changed, "TRES"});
+        Typist typist{clerk};
+        std::atomic<bool> asked = false, answered = false;
+        QTimer looking;
+        looking.callOnTimeout([&] {
+            asked = asked || clerk.box() != nullptr;
+            answered = asked && !clerk.box();
+        });
+        looking.start(5);
+        typist.after(std::chrono::milliseconds{start - clerk.key_clock().now()})
+            .type(Text::number(changed) + "\tcambiado")
+            .key("Shift+Backtab");
+        typist.type(Text::number(changed) + "\n").then(until(asked)).type("s");
+        typist.after(std::chrono::milliseconds{300}).type("n").then(until(answered));
+        typist.after(std::chrono::days{30})
+            .type("cuarto")
+            .key("Alt+C")
+            .type(Text::number(next) + "\tquinto")
+            .key("Alt+C");
+        clerk.live_until([&] { return answered && typist.is_taken_in(); });
+        EXPECT_EQ(name_of(changed), "CUARTO");
+        EXPECT_EQ(name_of(next), "QUINTO");
+    }
 }
 
 // An Esc typed while the program works, just before a short statement begins, is the screen's, though it is read only
