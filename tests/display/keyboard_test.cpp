@@ -36,23 +36,25 @@ protected:
     }
 
     void open_sectors() {
-        clerk->run([this] {
-            TransactionForm form{clerk->ws, {.id = "T", .caption = "Sectores"}};
-            auto& top = form.level(sector);
-            top.key(&Sector::cod_sector, "Código");
-            top.field(&Sector::des_sector, "Nombre").capitals();
-            form.run();
-        });
+        clerk->run([this] { run_sectors(); });
+    }
+    void run_sectors() {
+        TransactionForm form{clerk->ws, {.id = "T", .caption = "Sectores"}};
+        auto& top = form.level(sector);
+        top.key(&Sector::cod_sector, "Código");
+        top.field(&Sector::des_sector, "Nombre").capitals();
+        form.run();
     }
 
     Text name_of(int code) { return clerk->db.find(sector, code).value_or(Sector{0, "(none)"}).des_sector; }
 
     // Types `keys` at the display, every key at once, on a thread of its own once `ready` holds; then, when `done`
     // holds, lets go, once whatever was typed has come in and been read: the display tells its time after every event
-    // that came before.
+    // that came before. `first`, if given, is the program's work that the keys are typed beside.
     void type_until(
         const QStringList& keys, const std::function<bool()>& done,
-        const std::function<bool()>& ready = [] { return true; }, std::function<void()> after = {}) {
+        const std::function<bool()>& ready = [] { return true; }, std::function<void()> after = {},
+        std::function<void()> first = [] {}) {
         std::atomic<bool> may_type = false;
         sent = false;
         std::thread typing{[&] {
@@ -65,14 +67,16 @@ protected:
         looking.callOnTimeout([&] { may_type = may_type || ready(); });
         looking.start(5);
         int looks_since_asked = -1;
-        clerk->live_until([&] {
-            if (!sent) return false;
-            if (looks_since_asked < 0) {
-                QGuiApplication::platformNativeInterface()->nativeResourceForScreen("gettimestamp",
-                                                                                    clerk->main_window().screen());
-            }
-            return ++looks_since_asked > 1 && done();
-        });
+        clerk->live_until(
+            [&] {
+                if (!sent) return false;
+                if (looks_since_asked < 0) {
+                    QGuiApplication::platformNativeInterface()->nativeResourceForScreen("gettimestamp",
+                                                                                        clerk->main_window().screen());
+                }
+                return ++looks_since_asked > 1 && done();
+            },
+            first);
         typing.join();
     }
 
@@ -98,6 +102,26 @@ TEST_F(Keyboard, EntriesWithComposedLettersTypedAcrossAHoldAreStoredExactly) {
                [&] { return !holder && clerk->value("Código") == "0" && clerk->value("Nombre").isEmpty(); });
     EXPECT_EQ(name_of(3), "JOSÉ MARÍA NÚÑEZ");
     EXPECT_EQ(name_of(4), "ÍBÁÑEZ ÓMNIBUS RÍO");
+}
+
+// Typed while the program waits for another party before its screen opens, with no field yet to write into, the
+// letters composed from a dead key land in the screen once it stands, as typed.
+TEST_F(Keyboard, ComposedLettersTypedAheadOfTheirScreenLandInIt) {
+    std::optional<TurnHolder> holder{std::in_place, clerk->folder};
+    QTimer letting_go;
+    letting_go.callOnTimeout([&] {
+        if (holder && sent && clerk->painted_status().startsWith(engine::busy_message)) holder.reset();
+    });
+    letting_go.start(5);
+    type_until(
+        keys_for("3\tJosé María Núñez") + QStringList{"alt+c"},
+        [&] { return !holder && clerk->caption() == "Sectores" && clerk->value("Código") == "0"; }, [] { return true; },
+        {},
+        [&] {
+            clerk->db.insert(sector, {9, "NUEVE"});
+            run_sectors();
+        });
+    EXPECT_EQ(name_of(3), "JOSÉ MARÍA NÚÑEZ");
 }
 
 // An Esc typed just before the other party lets go is the wait's, read by the display's clock as the wait ends:

@@ -1,6 +1,7 @@
 #include "platform/screens/desktop.h"
 
 #include <algorithm>
+#include <private/qguiapplication_p.h>
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -19,6 +20,8 @@
 #include <QThread>
 #include <QUrl>
 #include <QWindow>
+#include <qpa/qplatforminputcontext.h>
+#include <qpa/qplatformintegration.h>
 #include <qpa/qplatformnativeinterface.h>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -492,11 +495,27 @@ void Desktop::idle() {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// A key kept is given as the window system gives one: first to the shortcuts, the menus' letters among them, and only
-// then, if none takes it, to the focus.
+// A dead key that the input method let by as it came in, for want of a field to write into then, is given to it now,
+// and so is the key kept after it, with which it composes its letter, straight to the focus. Any other key it has read
+// already.
+bool Desktop::composed_on_replay(QKeyEvent& key) {
+    const bool dead = key.key() >= Qt::Key_Dead_Grave && key.key() <= Qt::Key_Dead_Longsolidusoverlay;
+    if (!dead && !std::exchange(composing_kept_, false)) return false;
+    QPlatformInputContext* const method = QGuiApplicationPrivate::platformIntegration()->inputContext();
+    if (!method || !method->inputMethodAccepted()) return false;
+    composing_kept_ = dead;
+    replaying_composed_ = true;
+    const bool taken = method->filterEvent(&key);
+    replaying_composed_ = false;
+    return taken;
+}
+
+// A key kept is given as the window system gives one: first to the input method, then to the shortcuts, the menus'
+// letters among them, and only then, if none takes it, to the focus.
 void Desktop::replay_key() {
     const std::unique_ptr<QKeyEvent> key = std::move(type_ahead_.front());
     type_ahead_.pop_front();
+    if (composed_on_replay(*key)) return;
     replaying_ = true;
     const bool shortcut = QWindowSystemInterface::handleShortcutEvent(
         main_->windowHandle(), key->timestamp(), key->key(), key->modifiers(), key->nativeScanCode(),
@@ -588,7 +607,7 @@ bool Desktop::filter_press(QWidget& target) {
 // press of a keyboard that has the letter, and whatever else the input method shows goes on.
 bool Desktop::filter_composed(QInputMethodEvent& composed) {
     const Text letters = composed.commitString();
-    if (letters.isEmpty() || composed.replacementLength() != 0) return false;
+    if (replaying_composed_ || letters.isEmpty() || composed.replacementLength() != 0) return false;
     const int code = letters.size() == 1 ? static_cast<int>(letters.front().toUpper().unicode()) : Qt::Key_unknown;
     const std::uint32_t typed = key_clock_->now_reading();
     using Interface = QWindowSystemInterface;

@@ -110,6 +110,7 @@ private:
     bool filter_key(QWidget& target, QKeyEvent& key);
     bool filter_press(QWidget& target);
     void replay_key();
+    bool composed_on_replay(QKeyEvent& key);
     void sweep_closed();
     void close_modeless_screens();
     void update_enabled();
@@ -136,6 +137,9 @@ private:
     QElapsedTimer since_painted_;
     bool working_ = true;
     bool replaying_ = false;
+    // A kept dead key has been given to the input method, which composes with the key kept next; it is composing.
+    bool composing_kept_ = false;
+    bool replaying_composed_ = false;
     bool quitting_ = false;
     // Of the statements being waited for, the outermost first; whether each hears Esc.
     std::vector<bool> statements_;
