@@ -114,14 +114,14 @@ TEST_F(Keyboard, ComposedLettersTypedAheadOfTheirScreenLandInIt) {
     });
     letting_go.start(5);
     type_until(
-        keys_for("3\tJosé María Núñez") + QStringList{"alt+c"},
+        keys_for("3\tÍñigo José Núñez") + QStringList{"alt+c"},
         [&] { return !holder && clerk->caption() == "Sectores" && clerk->value("Código") == "0"; }, [] { return true; },
         {},
         [&] {
             clerk->db.insert(sector, {9, "NUEVE"});
             run_sectors();
         });
-    EXPECT_EQ(name_of(3), "JOSÉ MARÍA NÚÑEZ");
+    EXPECT_EQ(name_of(3), "ÍÑIGO JOSÉ NÚÑEZ");
 }
 
 // An Esc typed just before the other party lets go is the wait's, read by the display's clock as the wait ends:

@@ -499,6 +499,10 @@ void Desktop::idle() {
 // and so is the key kept after it, with which it composes its letter, straight to the focus. Any other key it has read
 // already.
 bool Desktop::composed_on_replay(QKeyEvent& key) {
+    // The shift that a capital is typed with comes between the dead key and the letter.
+    static constexpr Qt::Key modifiers[]{Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt,
+                                         Qt::Key_AltGr, Qt::Key_Meta,    Qt::Key_CapsLock};
+    if (std::ranges::find(modifiers, key.key()) != std::end(modifiers)) return false;
     const bool dead = key.key() >= Qt::Key_Dead_Grave && key.key() <= Qt::Key_Dead_Longsolidusoverlay;
     if (!dead && !std::exchange(composing_kept_, false)) return false;
     QPlatformInputContext* const method = QGuiApplicationPrivate::platformIntegration()->inputContext();
