@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMainWindow>
+#include <QScopeGuard>
 #include <QSocketNotifier>
 #include <QWindow>
 #include <qpa/qplatforminputcontext.h>
@@ -135,6 +136,8 @@ Typist& Typist::let_through() {
 void Typist::take_in() {
     std::uint64_t count = 0;
     [[maybe_unused]] const auto read_back = read(signal_, &count, sizeof count);
+    // Then, as the plugin does, what it has queued goes to the window before anything else runs.
+    const auto handing_over = qScopeGuard([] { QWindowSystemInterface::flushWindowSystemEvents(); });
     for (;;) {
         Stroke stroke;
         {
