@@ -40,6 +40,8 @@ int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new Watchdog);
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The input method of a desktop's X display, which composes a letter from a dead key and the letter after it.
+    qputenv("QT_IM_MODULE", "compose");
     qInstallMessageHandler(report_real_warnings);
     const QApplication application{argc, argv};
     return RUN_ALL_TESTS();

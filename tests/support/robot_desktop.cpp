@@ -27,15 +27,26 @@ public:
 
 }  // namespace
 
+std::uint32_t StandingClock::catch_up() {
+    if (bringing_in_) bringing_in_();
+    return now_;
+}
+
 std::optional<std::uint32_t> StandingClock::typed_at(const QKeyEvent& key) const {
     if (!key.spontaneous() || key.timestamp() == 0) return std::nullopt;
     return static_cast<std::uint32_t>(key.timestamp());
 }
 
 RobotDesktop::RobotDesktop() : fiber_{[this] { wait_on_floor(); }} {
+    if (on_the_display_clock) return;
     auto clock = std::make_unique<StandingClock>();
     key_clock_ = clock.get();
     set_key_clock(std::move(clock));
+}
+
+StandingClock& RobotDesktop::key_clock() {
+    if (!key_clock_) throw std::logic_error{"the keys of this desk come stamped by the display's own clock"};
+    return *key_clock_;
 }
 
 void RobotDesktop::wait_on_floor() {
@@ -116,6 +127,10 @@ void RobotDesktop::keep_alive() {
 
 bool RobotDesktop::read_typed() {
     return live_ && Desktop::read_typed();
+}
+
+void RobotDesktop::take_in_queued() {
+    if (live_) Desktop::take_in_queued();
 }
 
 bool RobotDesktop::escape_pressed() {

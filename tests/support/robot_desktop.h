@@ -16,18 +16,29 @@ class MessageWindow;
 class StandingClock final : public KeyClock {
 public:
     std::uint32_t now() override { return now_; }
+    std::uint32_t catch_up() override;
     std::optional<std::uint32_t> typed_at(const QKeyEvent& key) const override;
+    std::uint32_t now_reading() override { return reading_; }
     // From any thread.
     void advance(std::chrono::milliseconds span) { now_ += static_cast<std::uint32_t>(span.count()); }
+    // As the window system's plugin reads a key typed at `moment`.
+    void read_at(std::uint32_t moment) { reading_ = moment; }
+    // What brings in the keys on their way as the window system is asked its time.
+    void on_catch_up(std::function<void()> bringing_in) { bringing_in_ = std::move(bringing_in); }
 
 private:
     // Not 0, which stands for a key of no moment.
     std::atomic<std::uint32_t> now_ = 1;
+    std::uint32_t reading_ = 1;
+    std::function<void()> bringing_in_;
 };
 
 class RobotDesktop final : public Desktop {
 public:
     RobotDesktop();
+
+    // For the programs whose tests run on a real display, whose keys come stamped by its own clock: no StandingClock.
+    static inline bool on_the_display_clock = false;
 
     void start(ScriptedUi& script);
     // Closes whatever is open, asking nothing; after it, nothing more is performed.
@@ -60,14 +71,15 @@ public:
     void end_statement() override;
     // Only while the desktop is left to itself: the robot's own keys come in at once.
     bool read_typed() override;
-    StandingClock& key_clock() { return *key_clock_; }
+    void take_in_queued() override;
+    StandingClock& key_clock();
 
 private:
     void resume();
     void idle() override;
     void wait_on_floor();
 
-    StandingClock* key_clock_;
+    StandingClock* key_clock_ = nullptr;
     ScriptedUi* script_ = nullptr;
     std::function<bool()> live_;
     Text told_;

@@ -63,6 +63,10 @@ public:
     // or a wait, before the program goes on, so that no key of it is taken for the program's next step's. Answers
     // whether an Esc among them was for the wait or the statement under way.
     virtual bool read_typed() { return false; }
+    // At the end of a statement that the program waited for, Esc typed while it ran is its own, whenever it is read.
+    // Where Esc can stop it, what the window system has handed over already is read now, as the statement's, without
+    // asking the window system anything and without letting anything else run.
+    virtual void take_in_queued() {}
 
     // Where screens open. A Failure when there is no display.
     virtual Desktop& desktop() = 0;

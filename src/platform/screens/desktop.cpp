@@ -1,12 +1,15 @@
 #include "platform/screens/desktop.h"
 
 #include <algorithm>
+#include <private/qguiapplication_p.h>
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileSystemModel>
+#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -17,6 +20,8 @@
 #include <QThread>
 #include <QUrl>
 #include <QWindow>
+#include <qpa/qplatforminputcontext.h>
+#include <qpa/qplatformintegration.h>
 #include <qpa/qplatformnativeinterface.h>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -36,24 +41,38 @@ constexpr int painting_interval_ms = 50;
 // The first moment of a box, in which nobody has read it yet: a key typed then was meant for what came before.
 constexpr std::uint32_t first_moment_ms = 250;
 
-// The X server stamps each key with its own clock, which it tells at the end of a round trip, after every event that
-// came before.
+// The X server stamps each key with its own clock. It tells the time at the end of a round trip, after every event that
+// came before; between two, the desktop tells it by its own clock, set by the last.
 class ServerClock final : public KeyClock {
 public:
-    explicit ServerClock(QScreen* screen) : screen_{screen} {}
+    explicit ServerClock(QScreen* screen) : screen_{screen} {
+        since_.start();
+        catch_up();
+    }
 
-    std::uint32_t now() override {
-        void* const stamp =
-            QGuiApplication::platformNativeInterface()->nativeResourceForScreen("gettimestamp", screen_);
-        return static_cast<std::uint32_t>(reinterpret_cast<quintptr>(stamp));
+    std::uint32_t now() override { return local() + offset_; }
+    std::uint32_t catch_up() override {
+        const std::uint32_t now = resource("gettimestamp");
+        offset_ = now - local();
+        return now;
     }
     std::optional<std::uint32_t> typed_at(const QKeyEvent& key) const override {
         if (!key.spontaneous() || key.timestamp() == 0) return std::nullopt;
         return static_cast<std::uint32_t>(key.timestamp());
     }
+    // The time of the last event read from the server.
+    std::uint32_t now_reading() override { return resource("apptime"); }
 
 private:
+    std::uint32_t local() const { return static_cast<std::uint32_t>(since_.elapsed()); }
+    std::uint32_t resource(const char* name) const {
+        void* const value = QGuiApplication::platformNativeInterface()->nativeResourceForScreen(name, screen_);
+        return static_cast<std::uint32_t>(reinterpret_cast<quintptr>(value));
+    }
+
     QScreen* screen_;
+    QElapsedTimer since_;
+    std::uint32_t offset_ = 0;
 };
 
 // Where the window system tells no time, a key is taken as typed when it comes in, and whatever has come before now is
@@ -63,10 +82,12 @@ public:
     ArrivalClock() { since_.start(); }
 
     std::uint32_t now() override { return static_cast<std::uint32_t>(since_.elapsed()); }
+    std::uint32_t catch_up() override { return now(); }
     std::optional<std::uint32_t> typed_at(const QKeyEvent& key) const override {
         if (!key.spontaneous()) return std::nullopt;
         return static_cast<std::uint32_t>(since_.elapsed());
     }
+    std::uint32_t now_reading() override { return now(); }
 
 private:
     QElapsedTimer since_;
@@ -237,10 +258,14 @@ Answer Desktop::show_message_box(const MessageBox& box) {
     // Once it stands painted, whatever was typed before, still in the window system's queue or not, goes, and so does
     // what is typed in its first moment.
     window.repaint();
-    deaf_until_ = key_clock_->now() + first_moment_ms;
+    deaf_until_ = key_clock_->catch_up() + first_moment_ms;
     QApplication::processEvents();
     type_ahead_.clear();
+    // A dead key typed before it, which the input method holds, composes with nothing typed after.
+    QGuiApplication::inputMethod()->reset();
     wait_for(window);
+    // Whatever was typed before its answer has come in by then.
+    if (deaf_until_ && !is_before(key_clock_->now(), *deaf_until_)) deaf_until_.reset();
     return window.answer();
 }
 
@@ -310,19 +335,27 @@ bool Desktop::escape_pressed() {
 }
 
 void Desktop::begin_statement(bool hears_escape) {
+    if (statements_.empty()) statement_began_ = key_clock_->now();
     statements_.push_back(hears_escape);
 }
 
 void Desktop::end_statement() {
     statements_.pop_back();
-    if (statements_.empty() && !waiting()) escape_heard_ = false;
+    if (!statements_.empty()) return;
+    if (std::exchange(statement_waited_, false)) last_statement_.emplace(statement_began_, key_clock_->now());
+    if (!waiting()) escape_heard_ = false;
 }
 
 bool Desktop::read_typed() {
     if (!working_) return false;
-    key_clock_->now();
+    key_clock_->catch_up();
     QApplication::processEvents();
     return escape_heard_;
+}
+
+void Desktop::take_in_queued() {
+    statement_waited_ = true;
+    if (working_ && !statements_.empty() && statements_.back()) QWindowSystemInterface::flushWindowSystemEvents();
 }
 
 void Desktop::pause(std::chrono::microseconds pause) {
@@ -462,11 +495,31 @@ void Desktop::idle() {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// A key kept is given as the window system gives one: first to the shortcuts, the menus' letters among them, and only
-// then, if none takes it, to the focus.
+// A dead key that the input method let by as it came in, for want of a field to write into then, is given to it now,
+// and so is the key kept after it, with which it composes its letter, straight to the focus. Any other key it has read
+// already.
+bool Desktop::composed_on_replay(QKeyEvent& key) {
+    // The shift that a capital is typed with comes between the dead key and the letter.
+    static constexpr Qt::Key modifiers[]{Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt,
+                                         Qt::Key_AltGr, Qt::Key_Meta,    Qt::Key_CapsLock};
+    if (std::ranges::find(modifiers, key.key()) != std::end(modifiers)) return false;
+    const bool dead = key.key() >= Qt::Key_Dead_Grave && key.key() <= Qt::Key_Dead_Longsolidusoverlay;
+    if (!dead && !std::exchange(composing_kept_, false)) return false;
+    QPlatformInputContext* const method = QGuiApplicationPrivate::platformIntegration()->inputContext();
+    if (!method || !method->inputMethodAccepted()) return false;
+    composing_kept_ = dead;
+    replaying_composed_ = true;
+    const bool taken = method->filterEvent(&key);
+    replaying_composed_ = false;
+    return taken;
+}
+
+// A key kept is given as the window system gives one: first to the input method, then to the shortcuts, the menus'
+// letters among them, and only then, if none takes it, to the focus.
 void Desktop::replay_key() {
     const std::unique_ptr<QKeyEvent> key = std::move(type_ahead_.front());
     type_ahead_.pop_front();
+    if (composed_on_replay(*key)) return;
     replaying_ = true;
     const bool shortcut = QWindowSystemInterface::handleShortcutEvent(
         main_->windowHandle(), key->timestamp(), key->key(), key->modifiers(), key->nativeScanCode(),
@@ -476,14 +529,35 @@ void Desktop::replay_key() {
     replaying_ = false;
 }
 
-bool Desktop::typed_while_deaf(const QKeyEvent& key) const {
+// The keys come in the order typed: once one typed after the box's first moment is in, none typed before can follow.
+bool Desktop::typed_while_deaf(const QKeyEvent& key) {
     if (!deaf_until_) return false;
     const std::optional<std::uint32_t> typed = key_clock_->typed_at(key);
-    return typed && is_before(*typed, *deaf_until_);
+    if (!typed) return false;
+    if (is_before(*typed, *deaf_until_)) return true;
+    deaf_until_.reset();
+    return false;
 }
 
-Desktop::Fate Desktop::fate_of(const QKeyEvent& key, bool replayed) const {
+// An Esc read while a statement runs or after it, typed before it began, is the program's, as if read then; typed while
+// the last one ran and read once it is over, it came too late to stop it.
+std::optional<Desktop::Fate> Desktop::fate_of_escape_by_its_moment(const QKeyEvent& key) const {
+    const std::optional<std::uint32_t> typed = key_clock_->typed_at(key);
+    if (!typed || key.key() != Qt::Key_Escape) return std::nullopt;
+    if (!statements_.empty()) {
+        if (is_before(*typed, statement_began_)) return Fate::kept;
+    } else if (!waiting() && last_statement_ && !is_before(*typed, last_statement_->first) &&
+               is_before(*typed, last_statement_->second)) {
+        return Fate::dropped;
+    }
+    return std::nullopt;
+}
+
+Desktop::Fate Desktop::fate_of(const QKeyEvent& key, bool replayed) {
     if (!replayed && typed_while_deaf(key)) return Fate::dropped;
+    if (!replayed) {
+        if (const std::optional<Fate> fate = fate_of_escape_by_its_moment(key)) return *fate;
+    }
     if (!statements_.empty() || waiting()) {
         if (key.key() != Qt::Key_Escape) return Fate::kept;
         return waiting() || statements_.back() ? Fate::stops : Fate::dropped;
@@ -532,8 +606,27 @@ bool Desktop::filter_press(QWidget& target) {
     return false;
 }
 
+// The input method hands a letter that it composes straight to the focus, as it reads the key that ends it, before
+// the keys read ahead of it have reached anyone. It goes back into the window system's queue in its place, as the key
+// press of a keyboard that has the letter, and whatever else the input method shows goes on.
+bool Desktop::filter_composed(QInputMethodEvent& composed) {
+    const Text letters = composed.commitString();
+    if (replaying_composed_ || letters.isEmpty() || composed.replacementLength() != 0) return false;
+    const int code = letters.size() == 1 ? static_cast<int>(letters.front().toUpper().unicode()) : Qt::Key_unknown;
+    const std::uint32_t typed = key_clock_->now_reading();
+    using Interface = QWindowSystemInterface;
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        Interface::handleKeyEvent<Interface::AsynchronousDelivery>(main_->windowHandle(), typed, type, code,
+                                                                   Qt::NoModifier, letters);
+    if (composed.preeditString().isEmpty() && composed.attributes().isEmpty()) return true;
+    composed.setCommitString({});
+    return false;
+}
+
 bool Desktop::eventFilter(QObject* target, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::InputMethod && target->isWidgetType() && static_cast<QWidget*>(target)->window() == main_.get())
+        return filter_composed(static_cast<QInputMethodEvent&>(*event));
     if (target == workspace_ && type == QEvent::Resize) {
         for (Window* window : windows_) window->place();
     } else if (target == main_.get() && type == QEvent::Close) {

@@ -7,7 +7,8 @@
 // with them, which act only then. Esc alone belongs to what is under way: a wait, or a statement that may be stopped,
 // which it stops, taking with it the keys typed before it; where nothing under way hears it, it is dropped. A box is
 // answered only by keys typed once it stands on the screen, after its first moment: whatever was typed before, read
-// or not, is dropped, as a terminal flushes its input before a question.
+// or not, is dropped, as a terminal flushes its input before a question. A letter that the input method composes, as
+// from a dead key and the letter after it, is a key like the others, in its place among them.
 #pragma once
 
 #include <cstdint>
@@ -15,12 +16,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include <QElapsedTimer>
 #include <QObject>
 
 #include "platform/core/ui.h"
 
+class QInputMethodEvent;
 class QKeyEvent;
 class QMainWindow;
 class QWidget;
@@ -35,10 +38,16 @@ class Window;
 class KeyClock {
 public:
     virtual ~KeyClock() = default;
-    // Now. Reading it brings in, first, whatever was typed before this moment, to be read at the next look at events.
+    // Now, as near as the desktop can tell without asking the window system.
     virtual std::uint32_t now() = 0;
+    // Now, asked of the window system, which first brings in whatever was typed before this moment, to be read at the
+    // next look at events.
+    virtual std::uint32_t catch_up() = 0;
     // When `key` was typed; none for a key of no moment, as a program's own.
     virtual std::optional<std::uint32_t> typed_at(const QKeyEvent& key) const = 0;
+    // When the key that the window system is handing over now was typed: the input method hands over the letter that
+    // it composes as it reads the key that ends it.
+    virtual std::uint32_t now_reading() = 0;
 };
 
 class Desktop : public Ui, private QObject {
@@ -60,6 +69,7 @@ public:
     void begin_statement(bool hears_escape) override;
     void end_statement() override;
     bool read_typed() override;
+    void take_in_queued() override;
     Desktop& desktop() override { return *this; }
 
     // Shows `content` over the whole window until it is closed with QWidget::close().
@@ -92,12 +102,15 @@ private:
     enum class Fate { screen, kept, stops, dropped };
 
     bool eventFilter(QObject* target, QEvent* event) override;
-    Fate fate_of(const QKeyEvent& key, bool replayed) const;
-    bool typed_while_deaf(const QKeyEvent& key) const;
+    Fate fate_of(const QKeyEvent& key, bool replayed);
+    bool typed_while_deaf(const QKeyEvent& key);
+    std::optional<Fate> fate_of_escape_by_its_moment(const QKeyEvent& key) const;
+    bool filter_composed(QInputMethodEvent& composed);
     bool filter_shortcut(QKeyEvent& key);
     bool filter_key(QWidget& target, QKeyEvent& key);
     bool filter_press(QWidget& target);
     void replay_key();
+    bool composed_on_replay(QKeyEvent& key);
     void sweep_closed();
     void close_modeless_screens();
     void update_enabled();
@@ -113,11 +126,20 @@ private:
     Window* active_ = nullptr;
     std::deque<std::unique_ptr<QKeyEvent>> type_ahead_;
     std::unique_ptr<KeyClock> key_clock_;
-    // Keys typed before this moment are dropped: the end of the first moment of the last box shown.
+    // Keys typed before this moment are dropped: the end of the first moment of the box shown last, until a key typed
+    // after it comes in or the box closes past it.
     std::optional<std::uint32_t> deaf_until_;
+    // When the outermost statement under way began, whether it was waited for, and when the last one waited for began
+    // and ended.
+    std::uint32_t statement_began_ = 0;
+    bool statement_waited_ = false;
+    std::optional<std::pair<std::uint32_t, std::uint32_t>> last_statement_;
     QElapsedTimer since_painted_;
     bool working_ = true;
     bool replaying_ = false;
+    // A kept dead key has been given to the input method, which composes with the key kept next; it is composing.
+    bool composing_kept_ = false;
+    bool replaying_composed_ = false;
     bool quitting_ = false;
     // Of the statements being waited for, the outermost first; whether each hears Esc.
     std::vector<bool> statements_;

@@ -2,6 +2,7 @@
 // and the desktop paints, waits and hears Esc its own way. Beside him another party holds the writers' turn until the
 // test lets go.
 #include <atomic>
+#include <limits>
 #include <thread>
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include "platform/tables/engine/trouble.h"
 #include "schema/premises.h"
 #include "support/other_connection.h"
+#include "support/robot_desktop.h"
 #include "support/screen_words.h"
 #include "support/turn_holder.h"
 #include "support/typist.h"
@@ -52,6 +54,22 @@ std::function<void()> until(const std::atomic<bool>& seen) {
     return [&seen] {
         while (!seen) std::this_thread::sleep_for(std::chrono::milliseconds{1});
     };
+}
+
+// Reads in one statement until `done`: on a server its one row comes once it holds; on one machine the rows come far
+// apart for ever, and the program stops reading.
+void read_until(Clerk& clerk, const std::function<bool()>& done) {
+    std::optional<ServerHold> hold;
+    if (testing_on_postgresql()) hold.emplace(Settings{clerk.folder.path()}.value("server/database"));
+    const QByteArray reading = hold ? (Text{"SELECT 1 WHERE "} + ServerHold::waited_for).toUtf8()
+                                    : "WITH RECURSIVE up(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM up)"
+                                      " SELECT hex(zeroblob(40000)) FROM up WHERE n % 1000000 = 1";
+    QTimer looking;
+    looking.callOnTimeout([&] {
+        if (hold && done()) hold.reset();
+    });
+    looking.start(5);
+    clerk.db.select_while(reading.constData(), {}, [&](const SqlRow&) { return !done(); });
 }
 
 class Typing : public testing::Test {
@@ -142,6 +160,33 @@ TEST_F(Typing, EscDuringAWaitForAnotherPartyStoresNothingEver) {
     EXPECT_EQ(name_of(3), "(none)");
     EXPECT_EQ(clerk.value("Código"), "3");
     EXPECT_EQ(clerk.value("Nombre"), "PRIMERO");
+}
+
+// An Esc typed just before the record waited for comes free, and still on its way as the program takes the record, is
+// the wait's, read as it ends: the record is not taken.
+TEST_F(Typing, AnEscTypedJustBeforeTheRecordComesFreeEndsTheWait) {
+    TestStation other{clerk.folder, "OTRO"};
+    RecordLock theirs = other.db.try_lock(sector, {3});
+    ASSERT_TRUE(theirs);
+    Typist typist{clerk};
+    std::atomic<bool> told = false;
+    QTimer looking;
+    looking.callOnTimeout([&] {
+        told = told || clerk.painted_status() == "SECTOR reservado por otro";
+        if (told && typist.is_done()) theirs.release();
+    });
+    looking.start(5);
+    typist.then(until(told)).held_back().key("Esc");
+    Text outcome;
+    clerk.live_until([&] { return !outcome.isEmpty(); },
+                     [&] {
+                         try {
+                             outcome = clerk.db.lock_current_record(sector, {3}) ? "taken" : "not taken";
+                         } catch (const Cancelled&) {
+                             outcome = "cancelled";
+                         }
+                     });
+    EXPECT_EQ(outcome, "cancelled");
 }
 
 // A wait outside any statement, here a program's for a record that another workstation holds, hears Esc as one in a
@@ -288,6 +333,108 @@ TEST_F(Typing, AMenuLetterTypedDuringAWaitActsInItsPlaceOnceTheWaitIsOver) {
     EXPECT_FALSE(popped_while_held);
     EXPECT_EQ(name_of(3), "PRIMERO");
     EXPECT_EQ((Row{clerk.value("Código"), clerk.value("Nombre")}), (Row{"45", "SEGUNDO"}));
+}
+
+}  // namespace
+}  // namespace qev
+
+namespace qev {
+namespace {
+
+// A letter composed from a dead key and the letter after it is a key like the others, in its place among them: at full
+// speed while the screen listens, while the program waits for another party, and while a statement runs.
+TEST_F(Typing, LettersComposedFromADeadKeyTakeTheirPlaceAmongTheKeys) {
+    enum class While { listening, waiting, reading };
+    int code = 1;
+    for (const While moment : {While::listening, While::waiting, While::reading}) {
+        SCOPED_TRACE(static_cast<int>(moment));
+        std::optional<TurnHolder> holder;
+        if (moment == While::waiting) holder.emplace(clerk.folder);
+        Typist typist{clerk};
+        std::atomic<bool> reading = false;
+        if (moment == While::reading) typist.then(until(reading));
+        const int first = code++, second = code++;
+        typist.type(Text::number(first) + "\tJosé María Núñez").key("Alt+C");
+        typist.type(Text::number(second) + "\tcabrera pérez").key("Alt+C");
+        PaintedWait wait{clerk, [&] {
+                             if (holder && wait.is_told() && typist.is_done()) holder.reset();
+                         }};
+        const auto read_until_taken_in = [&] {
+            if (moment != While::reading) return;
+            reading = true;
+            read_until(clerk, [&] { return typist.is_taken_in(); });
+        };
+        clerk.live_until([&] { return !holder && typist.is_taken_in() && clerk.value("Código") == "0"; },
+                         read_until_taken_in);
+        EXPECT_EQ(name_of(first), "JOSÉ MARÍA NÚÑEZ");
+        EXPECT_EQ(name_of(second), "CABRERA PÉREZ");
+    }
+}
+
+// A dead key typed as a box comes up, before it stands, goes with whatever else was typed before it: the clerk's
+// answer, and the letter that he types after it, compose with nothing.
+TEST_F(Typing, ADeadKeyTypedBeforeABoxComposesWithNothingAfterIt) {
+    clerk.db.insert(sector, {3, "TRES"});
+    Typist typist{clerk};
+    std::atomic<bool> asked = false, answered = false;
+    QTimer looking;
+    looking.callOnTimeout([&] {
+        asked = asked || clerk.box() != nullptr;
+        answered = asked && !clerk.box();
+    });
+    looking.start(5);
+    typist.type("3\tcambiado").key("Shift+Backtab").type("3\n").key("´");
+    typist.then(until(asked)).after(std::chrono::milliseconds{300}).type("n").then(until(answered)).type("e");
+    clerk.live_until([&] { return answered && typist.is_taken_in(); });
+    EXPECT_EQ((Row{clerk.value("Código"), clerk.value("Nombre"), clerk.mode()}), (Row{"3", "E", "Modificar"}));
+}
+
+// A box's deafness is its own, wherever the window system's clock stands, also just before it goes round: a key typed
+// in the box's first moment goes, the answer read after it is taken, and a month after the box, when the clock has gone
+// on past half its round, what the clerk types is stored.
+TEST_F(Typing, ABoxIsDeafInItsFirstMomentAloneWhereverTheClockStands) {
+    int code = 3;
+    for (const std::uint32_t start : {std::uint32_t{1}, std::numeric_limits<std::uint32_t>::max() - 200}) {
+        SCOPED_TRACE(start);
+        const int changed = code++, next = code++;
+        clerk.db.insert(sector, {changed, "TRES"});
+        Typist typist{clerk};
+        std::atomic<bool> asked = false, answered = false;
+        QTimer looking;
+        looking.callOnTimeout([&] {
+            asked = asked || clerk.box() != nullptr;
+            answered = asked && !clerk.box();
+        });
+        looking.start(5);
+        typist.after(std::chrono::milliseconds{start - clerk.key_clock().now()})
+            .type(Text::number(changed) + "\tcambiado")
+            .key("Shift+Backtab");
+        typist.type(Text::number(changed) + "\n").then(until(asked)).type("s");
+        typist.after(std::chrono::milliseconds{300}).type("n").then(until(answered));
+        typist.after(std::chrono::days{30})
+            .type("cuarto")
+            .key("Alt+C")
+            .type(Text::number(next) + "\tquinto")
+            .key("Alt+C");
+        clerk.live_until([&] { return answered && typist.is_taken_in(); });
+        EXPECT_EQ(name_of(changed), "CUARTO");
+        EXPECT_EQ(name_of(next), "QUINTO");
+    }
+}
+
+// An Esc typed while the program works, just before a short statement begins, is the screen's, though it is read only
+// as the statement ends: the screen closes.
+TEST_F(Typing, AnEscTypedJustBeforeAShortStatementIsTheScreens) {
+    Typist typist{clerk};
+    typist.key("Esc").after(std::chrono::milliseconds{10});
+    bool done = false;
+    clerk.live_until([&] { return done && typist.is_taken_in(); },
+                     [&] {
+                         while (!typist.is_done()) std::this_thread::sleep_for(std::chrono::milliseconds{1});
+                         clerk.db.execute("UPDATE sector SET des_sector = des_sector");
+                         done = true;
+                     });
+    EXPECT_EQ(clerk.caption(), "");
 }
 
 }  // namespace

@@ -200,13 +200,13 @@ void Connection::before_long_reading(std::chrono::milliseconds patience) {
 
 // The window, let in as the statement ends, may itself fail, as a painting that reads the tables can: ending is never
 // left to a destructor.
-// What was typed while the window waited for a statement is read as the statement's before it ends, so that an Esc for
-// it that came too late is dropped there rather than taken by the program's next screen.
+// What was typed while the window waited for a statement is the statement's, so that an Esc for it that came too late
+// is dropped rather than taken by the program's next screen.
 void Connection::at_pace(Pace pace, bool hears_escape, const std::function<void()>& work, const Text& writes) {
     ui_.begin_statement(hears_escape);
     try {
         perform(pace, hears_escape, work, writes);
-        if (pace == Pace::slow) ui_.read_typed();
+        if (pace == Pace::slow) ui_.take_in_queued();
     } catch (...) {
         ui_.end_statement();
         throw;

@@ -1,0 +1,21 @@
+// The real X display that the tests of this program start for themselves, with the Latin American keyboard, and keys
+// typed at it as a person types them: each pressed and let go through the display's own test extension, to whatever
+// window has the focus.
+#pragma once
+
+#include "platform/core/text.h"
+
+namespace qev::display {
+
+// Why there is no display, blank when there is one. A test skips, saying so, only when there is none.
+const Text& trouble();
+
+// Types `keys`, names of the keyboard's symbols ("J", "dead_acute", "alt+c", "Return"), every key at once, and returns
+// once the display has them all. From any thread.
+void press(const QStringList& keys);
+
+// The symbols that a person types for `text` on the Latin American keyboard: an accent is its dead key and then the
+// letter, ñ a key of its own, \t Tab and \n Enter.
+QStringList keys_for(const Text& text);
+
+}  // namespace qev::display

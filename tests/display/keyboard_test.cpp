@@ -1,0 +1,156 @@
+// A clerk at a real X display with the Latin American keyboard, typing at full speed, the window system stamping each
+// key by its own clock, and the desktop's input method composing the letters with an accent.
+#include <atomic>
+#include <thread>
+
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <qpa/qplatformnativeinterface.h>
+
+#include "display.h"
+#include "platform/screens/transaction_form.h"
+#include "platform/tables/engine/trouble.h"
+#include "schema/premises.h"
+#include "support/clerk.h"
+#include "support/turn_holder.h"
+
+namespace qev {
+namespace {
+
+using display::keys_for;
+
+class Keyboard : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!display::trouble().isEmpty()) GTEST_SKIP() << display::trouble().toStdString();
+        fails_if_it_hangs_for(std::chrono::seconds{120});
+        clerk.emplace();
+        // The window has the display's focus, as the one a person types into.
+        QWindow* const window = clerk->main_window().windowHandle();
+        clerk->live_until([window] { return window->isExposed(); });
+        window->requestActivate();
+        clerk->live_until([window] { return QGuiApplication::focusWindow() == window; });
+    }
+
+    void open_sectors() {
+        clerk->run([this] { run_sectors(); });
+    }
+    void run_sectors() {
+        TransactionForm form{clerk->ws, {.id = "T", .caption = "Sectores"}};
+        auto& top = form.level(sector);
+        top.key(&Sector::cod_sector, "Código");
+        top.field(&Sector::des_sector, "Nombre").capitals();
+        form.run();
+    }
+
+    Text name_of(int code) { return clerk->db.find(sector, code).value_or(Sector{0, "(none)"}).des_sector; }
+
+    // Types `keys` at the display, every key at once, on a thread of its own once `ready` holds; then, when `done`
+    // holds, lets go, once whatever was typed has come in and been read: the display tells its time after every event
+    // that came before. `first`, if given, is the program's work that the keys are typed beside.
+    void type_until(
+        const QStringList& keys, const std::function<bool()>& done,
+        const std::function<bool()>& ready = [] { return true; }, std::function<void()> after = {},
+        std::function<void()> first = [] {}) {
+        std::atomic<bool> may_type = false;
+        sent = false;
+        std::thread typing{[&] {
+            while (!may_type) std::this_thread::sleep_for(std::chrono::milliseconds{1});
+            display::press(keys);
+            if (after) after();
+            sent = true;
+        }};
+        QTimer looking;
+        looking.callOnTimeout([&] { may_type = may_type || ready(); });
+        looking.start(5);
+        int looks_since_asked = -1;
+        clerk->live_until(
+            [&] {
+                if (!sent) return false;
+                if (looks_since_asked < 0) {
+                    QGuiApplication::platformNativeInterface()->nativeResourceForScreen("gettimestamp",
+                                                                                        clerk->main_window().screen());
+                }
+                return ++looks_since_asked > 1 && done();
+            },
+            first);
+        typing.join();
+    }
+
+    std::optional<Clerk> clerk;
+    // Whether the keys of the last type_until have reached the display.
+    std::atomic<bool> sent = false;
+};
+
+// Typed with every key at once while another party holds the writers' turn, two entries one right after the other,
+// each with letters composed from a dead key, are stored exactly as typed once it lets go.
+TEST_F(Keyboard, EntriesWithComposedLettersTypedAcrossAHoldAreStoredExactly) {
+    open_sectors();
+    std::optional<TurnHolder> holder{std::in_place, clerk->folder};
+    // Once every key has reached the display while the first store waits, and the wait has been told, the other lets
+    // go.
+    QTimer letting_go;
+    letting_go.callOnTimeout([&] {
+        if (holder && sent && clerk->painted_status().startsWith(engine::busy_message)) holder.reset();
+    });
+    letting_go.start(5);
+    type_until(keys_for("3\tJosé María Núñez") + QStringList{"alt+c"} + keys_for("4\tÍbáñez Ómnibus Río") +
+                   QStringList{"alt+c"},
+               [&] { return !holder && clerk->value("Código") == "0" && clerk->value("Nombre").isEmpty(); });
+    EXPECT_EQ(name_of(3), "JOSÉ MARÍA NÚÑEZ");
+    EXPECT_EQ(name_of(4), "ÍBÁÑEZ ÓMNIBUS RÍO");
+}
+
+// Typed while the program waits for another party before its screen opens, with no field yet to write into, the
+// letters composed from a dead key land in the screen once it stands, as typed.
+TEST_F(Keyboard, ComposedLettersTypedAheadOfTheirScreenLandInIt) {
+    std::optional<TurnHolder> holder{std::in_place, clerk->folder};
+    QTimer letting_go;
+    letting_go.callOnTimeout([&] {
+        if (holder && sent && clerk->painted_status().startsWith(engine::busy_message)) holder.reset();
+    });
+    letting_go.start(5);
+    type_until(
+        keys_for("3\tÍñigo José Núñez") + QStringList{"alt+c"},
+        [&] { return !holder && clerk->caption() == "Sectores" && clerk->value("Código") == "0"; }, [] { return true; },
+        {},
+        [&] {
+            clerk->db.insert(sector, {9, "NUEVE"});
+            run_sectors();
+        });
+    EXPECT_EQ(name_of(3), "ÍÑIGO JOSÉ NÚÑEZ");
+}
+
+// An Esc typed just before the other party lets go is the wait's, read by the display's clock as the wait ends:
+// nothing is stored, and the record stays as typed.
+TEST_F(Keyboard, AnEscTypedJustBeforeTheOtherLetsGoStopsTheStore) {
+    open_sectors();
+    TurnHolder holder{clerk->folder};
+    std::atomic<bool> told = false;
+    QTimer looking;
+    looking.callOnTimeout([&] { told = told || clerk->painted_status().startsWith(engine::busy_message); });
+    looking.start(5);
+    type_until(
+        keys_for("3\tprimero") + QStringList{"alt+c"},
+        [&] { return !clerk->status().startsWith(engine::busy_message); }, [] { return true; },
+        [&] {
+            while (!told) std::this_thread::sleep_for(std::chrono::milliseconds{1});
+            display::press({"Escape"});
+            holder.let_go();
+        });
+    EXPECT_EQ(name_of(3), "(none)");
+    EXPECT_EQ((Clerk::Row{clerk->value("Código"), clerk->value("Nombre")}), (Clerk::Row{"3", "PRIMERO"}));
+}
+
+// A name typed at full speed into the employees' filter keeps its letters in their order.
+TEST_F(Keyboard, ANameTypedAtFullSpeedKeepsItsComposedLettersInPlace) {
+    clerk->launch("zorudud").click("Nombre ::");
+    type_until(keys_for("cabrera pérez"), [] { return true; });
+    EXPECT_EQ(clerk->value("Nombre ::"), "CABRERA PÉREZ");
+}
+
+}  // namespace
+}  // namespace qev

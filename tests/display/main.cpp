@@ -1,0 +1,143 @@
+// The main() of the tests that need a real display: it starts one of its own, with the Latin American keyboard, for the
+// program to run on as on a clerk's desktop, with the input method that such a desktop has.
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include <QApplication>
+
+#include "display.h"
+#include "platform/core/process.h"
+#include "support/robot_desktop.h"
+
+extern char** environ;
+
+namespace qev::display {
+namespace {
+
+Text trouble_found;
+pid_t server = 0;
+
+// Starts the display server on a number that it finds free, and answers that number. The server must outlive the
+// keyboard's set-up, which is a client that comes and goes: it is told not to start afresh as its last client leaves.
+std::optional<Text> start_server() {
+    int told[2];
+    if (pipe(told) != 0) return std::nullopt;
+    const std::string fd = std::to_string(told[1]);
+    const char* const arguments[] = {"Xvfb", "-displayfd", fd.c_str(), "-noreset",    "-nolisten",
+                                     "tcp",  "-screen",    "0",        "1280x800x24", nullptr};
+    server = fork();
+    if (server == 0) {
+        // It ends with the tests, however they end.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        close(told[0]);
+        execvp("Xvfb", const_cast<char**>(arguments));
+        _exit(127);
+    }
+    close(told[1]);
+    if (server < 0) {
+        close(told[0]);
+        server = 0;
+        return std::nullopt;
+    }
+    std::string number;
+    pollfd waiting{told[0], POLLIN, 0};
+    // The server tells its number once it listens, or closes the pipe as it fails.
+    for (char c; poll(&waiting, 1, 60'000) > 0 && read(told[0], &c, 1) == 1 && c != '\n';) number += c;
+    close(told[0]);
+    if (number.empty()) return std::nullopt;
+    return Text{":"} + Text::fromStdString(number);
+}
+
+void stop_server() {
+    if (server <= 0) return;
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
+}
+
+// Whether `program` runs to its end and says it succeeded. From any thread.
+bool runs(const Text& program, const QStringList& arguments) {
+    std::vector<std::string> words{program.toStdString()};
+    for (const Text& argument : arguments) words.push_back(argument.toStdString());
+    std::vector<char*> pointers;
+    for (std::string& word : words) pointers.push_back(word.data());
+    pointers.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int spawned = posix_spawnp(&child, pointers.front(), &quiet, nullptr, pointers.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (spawned != 0) return false;
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) continue;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+const Text& trouble() {
+    return trouble_found;
+}
+
+void press(const QStringList& keys) {
+    if (!runs("xdotool", QStringList{"key", "--delay", "0"} + keys)) throw std::runtime_error{"xdotool could not type"};
+}
+
+QStringList keys_for(const Text& text) {
+    static const Text acute = "áéíóúÁÉÍÓÚ", plain = "aeiouAEIOU";
+    QStringList keys;
+    for (const QChar character : text) {
+        if (const auto at = acute.indexOf(character); at >= 0) {
+            keys << "dead_acute" << Text{plain[at]};
+        } else if (character == u'ñ' || character == u'Ñ') {
+            keys << (character == u'ñ' ? "ntilde" : "Ntilde");
+        } else if (character == u' ') {
+            keys << "space";
+        } else if (character == u'\t') {
+            keys << "Tab";
+        } else if (character == u'\n') {
+            keys << "Return";
+        } else {
+            keys << Text{character};
+        }
+    }
+    return keys;
+}
+
+}  // namespace qev::display
+
+int main(int argc, char** argv) {
+    using namespace qev::display;
+    qev::take_file_size_limits_as_errors();
+    testing::InitGoogleMock(&argc, argv);
+    const std::optional<qev::Text> display = start_server();
+    if (!display) {
+        trouble_found = "no X display could be started (Xvfb, from the package xvfb)";
+    } else {
+        qputenv("DISPLAY", display->toUtf8());
+        // Before the program connects, so that its input method reads the keys by this map.
+        if (!runs("setxkbmap", {"-display", *display, "latam"}))
+            trouble_found = "the display has no Latin American keyboard (setxkbmap, from x11-xkb-utils, and xkb-data)";
+        else if (!runs("xdotool", {"version"}))
+            trouble_found = "no keys can be typed at the display (xdotool)";
+    }
+    qputenv("QT_QPA_PLATFORM", trouble_found.isEmpty() ? "xcb" : "offscreen");
+    // The input method of a stock desktop, which composes a letter from a dead key and the letter after it.
+    qputenv("QT_IM_MODULE", "compose");
+    qev::RobotDesktop::on_the_display_clock = true;
+    int failed = 0;
+    {
+        const QApplication application{argc, argv};
+        failed = RUN_ALL_TESTS();
+    }
+    stop_server();
+    return failed;
+}
