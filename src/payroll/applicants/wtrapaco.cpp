@@ -39,7 +39,6 @@ void filter_applicants(ListPanel<Pacont>& panel, Database& db, Filters& filter) 
                               .where(&Pacont::cod_cargo, Is::at_least, filter.lowest_position);
         if (!filter.presented_from.is_empty())
             applicants = applicants.where(&Pacont::pacfeen, Is::at_least, filter.presented_from);
-        if (is_blank(filter.name)) return applicants;
         return applicants.where_any({&Pacont::pacpnom, &Pacont::pacsnom, &Pacont::pacpape, &Pacont::pacseap},
                                     Is::containing, filter.name);
     });

@@ -20,7 +20,6 @@ void filter_employees(ListPanel<Person>& list, Database& db) {
     // neither. The test is the table's, lest a search that finds nobody read every employee.
     list.rows([&db, &filter] {
         const auto employees = db.walk(person).from(filter.lowest).where(&Person::causaleg, filter.cause);
-        if (is_blank(filter.name)) return employees;
         return employees.where_any({&Person::prinom_per, &Person::segnom_per, &Person::priape_per, &Person::segape_per},
                                    Is::containing, filter.name);
     });
