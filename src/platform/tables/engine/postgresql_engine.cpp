@@ -75,10 +75,10 @@ void PostgresqlEngine::begin(TransactionKind kind, bool waits) {
     if (take_the_turn()) return;
     // A session that may only read could hold the turn. It is ended once it is found in the way, not waited for.
     command("ROLLBACK");
-    if (rows_of(readers_ending(reader_)).at(0).at(0).toLongLong() == 0 || !take_the_turn()) {
-        command("ROLLBACK");
-        throw Busy{};
-    }
+    if (rows_of(readers_ending(reader_)).at(0).at(0).toLongLong() == 0) throw Busy{};
+    if (take_the_turn()) return;
+    command("ROLLBACK");
+    throw Busy{};
 }
 
 void PostgresqlEngine::command_that_waits(const Text& sql) {

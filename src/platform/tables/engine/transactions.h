@@ -84,6 +84,8 @@ private:
     State state_ = State::idle;
     bool in_line_ = false;
     Turn* turn_ = nullptr;
+    // Set once the write was undone while its user was asked, until it ends.
+    bool given_up_ = false;
     // The record that a write waited for, held during its next attempt.
     RecordLock awaited_;
     std::exception_ptr stuck_;
