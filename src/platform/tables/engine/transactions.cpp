@@ -313,7 +313,8 @@ void Transactions::begin(State state, Waiting* waiting) {
     state_ = state;
     stuck_ = nullptr;
     locks_.set_keeping(true);
-    if (state == State::writing) connection_.set_write_in_question([this] { give_up(); }, longest_question_);
+    if (state == State::writing)
+        connection_.set_write_in_question([this] { give_up(); }, longest_question_, question_clock_);
 }
 
 void Transactions::give_up() noexcept {
@@ -338,7 +339,7 @@ void Transactions::commit() {
 }
 
 void Transactions::end() noexcept {
-    if (state_ == State::writing) connection_.set_write_in_question({}, {});
+    if (state_ == State::writing) connection_.set_write_in_question({}, {}, {});
     state_ = State::idle;
     stuck_ = nullptr;
     given_up_ = false;
