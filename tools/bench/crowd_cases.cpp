@@ -325,7 +325,8 @@ Figures balance_beside_a_run(const Trial& trial, bool with_a_run) {
 }
 
 constexpr char beside_a_question_case_name[] = "workstations posting beside a renumbering's question";
-// A moment into the run, as the supervisor presses Esc to look again at what he asked for.
+// At most, the moment into the run at which the supervisor presses Esc to look again at what he asked for: he presses
+// it as soon as the run writes, which at a fraction of the books may be sooner, and the office posts meanwhile.
 constexpr std::chrono::seconds escape_after{2};
 
 // The question stands far past the bound at which the office stops waiting for it, so that an office let go only by the
@@ -339,8 +340,8 @@ Seconds posting_span(const Trial& trial) {
     return escape_after + question_standing(trial) + std::chrono::seconds{10};
 }
 
-// Where QEV_BENCH_SUPERVISED says so, member 0 is a supervisor who renumbers the entries, presses Esc a moment into
-// the run, once it writes, and leaves "Cancela el programa (S/N)?" standing, then answers No; it prints "question" with
+// Where QEV_BENCH_SUPERVISED says so, member 0 is a supervisor who renumbers the entries, presses Esc as soon as the
+// run writes, and leaves "Cancela el programa (S/N)?" standing, then answers No; it prints "question" with
 // the moment of the question, and checks that it was told at the answer that nothing was stored. The others post
 // from the start, and print for each entry "store" with the seconds that it took, "stored" with the moment that it
 // ended and "number" with its number.
@@ -350,9 +351,7 @@ void renumber_or_post_beside_the_question(Trial& trial) {
     if (qEnvironmentVariableIntValue("QEV_BENCH_SUPERVISED") == 1 &&
         qEnvironmentVariableIntValue("QEV_BENCH_MEMBER") == 0) {
         auto& desktop = dynamic_cast<UnattendedDesktop&>(trial.ws.ui);
-        desktop.press_escape_when([&] {
-            return Clock::now() >= start + escape_after && trial.ws.db.in_transaction() && !trial.ws.ui.waiting();
-        });
+        desktop.press_escape_when([&] { return trial.ws.db.in_transaction() && !trial.ws.ui.waiting(); });
         desktop.leave_standing("Cancela el programa (S/N)?", question_standing(trial));
         std::this_thread::sleep_until(start);
         Text told;
