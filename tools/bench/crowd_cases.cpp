@@ -325,8 +325,8 @@ Figures balance_beside_a_run(const Trial& trial, bool with_a_run) {
 }
 
 constexpr char beside_a_question_case_name[] = "workstations posting beside a renumbering's question";
-// At most, the moment into the run at which the supervisor presses Esc to look again at what he asked for: he presses
-// it as soon as the run writes, which at a fraction of the books may be sooner, and the office posts meanwhile.
+// The supervisor presses Esc to look again at what he asked for as soon as the run writes, which at a fraction of the
+// books is over within moments; alone, the office is timed from this moment into the run, as if he had.
 constexpr std::chrono::seconds escape_after{2};
 
 // The question stands far past the bound at which the office stops waiting for it, so that an office let go only by the
