@@ -104,8 +104,9 @@ std::optional<Text> SqliteLog::reading_to_wait_for(ReadingsWaitedFor& waited, co
             if (copy(native_, SQLITE_CHECKPOINT_RESTART, frames, copied) == SQLITE_OK) return std::nullopt;
             continue;
         }
-        // The reading already waited for is waited for again without a moment's silence.
-        ahead = oldest();
+        // Busy, another's copy is under way, a copier's, and keeps nothing back but for its moment: no reading is
+        // waited for because of it. The reading already waited for is waited for again without a moment's silence.
+        ahead = result == SQLITE_OK ? oldest() : std::nullopt;
         if (ahead && waited.since.contains(key(*ahead))) break;
     }
     // What is left is kept back by the oldest reading under way, however long ago it began: it is waited for, by
