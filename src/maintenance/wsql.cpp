@@ -84,6 +84,8 @@ void wsql(Workstation& ws) {
     const auto run = [&](const Destination& destination) {
         box.set(statement.trimmed());
         if (statement.isEmpty()) return;
+        // What the status line says is of this run, never of the one before, whatever becomes of this one.
+        ws.ui.show_status_message({});
         // Only the supervisor's selections may reach beyond the company's tables.
         if (is_selection(statement)) return show_selection(ws, statement, user != supervisor, destination);
         if (user != supervisor) {

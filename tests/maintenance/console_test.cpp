@@ -201,6 +201,41 @@ TEST_F(Console, AStatementPastItsFirstSecondSaysSoUntilItEnds) {
     EXPECT_EQ(db.walk(sueuni).all()[1].pem_hade, 0);
 }
 
+// A question that stands past its bound in the middle of a change undoes it, however soon after the bound the answer
+// comes, and whatever it is: here No, at 30.3 s by the workstation's own clock, before anything else saw the bound
+// pass. The clerk is told in the documented words, the others store at once, and the status line does not go back to
+// what the change before said.
+TEST_F(Console, AnAnswerJustPastTheQuestionsBoundUndoesTheChange) {
+    if (db.is_file()) GTEST_SKIP() << "A file of this machine takes no statements";
+    fails_if_it_hangs_for(std::chrono::seconds{60});
+    std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
+    db.question_clock = [&] { return now; };
+    clerk.log_in_as(1);
+    clerk.launch("wsql");
+    EXPECT_EQ(run_change("UPDATE sueuni SET pem_hade = 30"), "");
+    EXPECT_EQ(clerk.status(), "Filas modificadas: 2");
+
+    ServerHold hold{clerk.settings.value("server/database")};
+    clerk.ui.on_escape_poll = [&, pressed = false]() mutable {
+        return clerk.status() == "Procesando en la base de datos... (Esc cancela)" && !std::exchange(pressed, true);
+    };
+    clerk.key("Ctrl+A").type(Text{"UPDATE sueuni SET pem_hade = 0 WHERE "} + ServerHold::waited_for).key("F5");
+    clerk.expect_question("Cancela el programa (S/N)?");
+    now += std::chrono::milliseconds{30'300};
+    clerk.no();
+
+    ASSERT_NE(clerk.box(), nullptr);
+    EXPECT_EQ(clerk.status(), "");
+    TestStation there{clerk.folder, "OTRO"};
+    there.ui.on_wait = [] { throw Cancelled{}; };
+    EXPECT_NO_THROW(there.db.insert(sueuni, {"MEN", day("30/11/2026"), 3, 1}));
+    clerk.expect_error(
+        "La pregunta quedó abierta más de 30 segundos en medio de una grabación, mientras los demás puestos esperaban "
+        "para grabar: la grabación se deshizo entera, y no se grabó nada de ella.");
+    EXPECT_EQ(clerk.status(), "");
+    EXPECT_EQ(db.walk(sueuni).all()[1].pem_hade, 30);
+}
+
 // The minute runs from the statement's sending: here the server works the selection's constant out as it declares
 // the cursor, before any row.
 TEST_F(Console, AMinuteWithoutRowsStopsASelectionAlsoWhileItsCursorIsDeclared) {

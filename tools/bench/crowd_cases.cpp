@@ -11,6 +11,7 @@
 #include <QByteArrayList>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 
 #include "accounting/journal/exchange_rates.h"
 #include "accounting/journal/posting.h"
@@ -325,7 +326,8 @@ Figures balance_beside_a_run(const Trial& trial, bool with_a_run) {
 }
 
 constexpr char beside_a_question_case_name[] = "workstations posting beside a renumbering's question";
-// A moment into the run, as the supervisor presses Esc to look again at what he asked for.
+// The supervisor presses Esc to look again at what he asked for as soon as the run writes, which at a fraction of the
+// books is over within moments; alone, the office is timed from this moment into the run, as if he had.
 constexpr std::chrono::seconds escape_after{2};
 
 // The question stands far past the bound at which the office stops waiting for it, so that an office let go only by the
@@ -339,8 +341,8 @@ Seconds posting_span(const Trial& trial) {
     return escape_after + question_standing(trial) + std::chrono::seconds{10};
 }
 
-// Where QEV_BENCH_SUPERVISED says so, member 0 is a supervisor who renumbers the entries, presses Esc a moment into
-// the run, once it writes, and leaves "Cancela el programa (S/N)?" standing, then answers No; it prints "question" with
+// Where QEV_BENCH_SUPERVISED says so, member 0 is a supervisor who renumbers the entries, presses Esc as soon as the
+// run writes, and leaves "Cancela el programa (S/N)?" standing, then answers No; it prints "question" with
 // the moment of the question, and checks that it was told at the answer that nothing was stored. The others post
 // from the start, and print for each entry "store" with the seconds that it took, "stored" with the moment that it
 // ended and "number" with its number.
@@ -350,9 +352,7 @@ void renumber_or_post_beside_the_question(Trial& trial) {
     if (qEnvironmentVariableIntValue("QEV_BENCH_SUPERVISED") == 1 &&
         qEnvironmentVariableIntValue("QEV_BENCH_MEMBER") == 0) {
         auto& desktop = dynamic_cast<UnattendedDesktop&>(trial.ws.ui);
-        desktop.press_escape_when([&] {
-            return Clock::now() >= start + escape_after && trial.ws.db.in_transaction() && !trial.ws.ui.waiting();
-        });
+        desktop.press_escape_when([&] { return trial.ws.db.in_transaction() && !trial.ws.ui.waiting(); });
         desktop.leave_standing("Cancela el programa (S/N)?", question_standing(trial));
         std::this_thread::sleep_until(start);
         Text told;
@@ -434,6 +434,93 @@ Figures postings_beside_a_question(const Trial& trial, bool asked) {
             {"stores a second", static_cast<double>(times["store"].size()) / posting_span(trial).count()}};
 }
 
+constexpr char beside_a_holder_case_name[] = "workstations posting beside a holder of the turn";
+// Into the span, member 0 takes the writers' turn and holds it, as a workstation stopped in its turn would, though not
+// for as long as a server lets a write stand idle.
+constexpr std::chrono::seconds hold_from{3}, holding{12};
+
+// The number of the program's sessions on the server, and nothing on one machine.
+int sessions_of_the_program(Database& db, Engine engine) {
+    int sessions = 0;
+    if (engine == Engine::postgresql)
+        db.select(
+            "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND "
+            "starts_with(application_name, 'qev')",
+            {}, [&](const SqlRow& row) { sessions = row.integer(0); });
+    return sessions;
+}
+
+// Where QEV_BENCH_HELD says so, member 0 holds the turn from `hold_from` for `holding`, and prints in the middle of it
+// "sessions" with the program's sessions on the server. The others post through the span, and print for each entry
+// "store" with the seconds that it took and "number" with its number, and "told holder" for each wait that named
+// member 0, "told itself" for each that named the member itself.
+void post_or_hold_the_turn(Trial& trial) {
+    const Clock::time_point start = start_of_crowd(), end = start + span;
+    Database& db = trial.ws.db;
+    // As a workstation is named once its user logs in, so that those who wait for it are told its name.
+    db.set_workstation(trial.ws.name);
+    if (qEnvironmentVariableIntValue("QEV_BENCH_HELD") == 1 && qEnvironmentVariableIntValue("QEV_BENCH_MEMBER") == 0) {
+        std::this_thread::sleep_until(start + hold_from);
+        db.transaction([&] {
+            std::this_thread::sleep_for(holding / 2);
+            std::cout << "sessions\t" << sessions_of_the_program(db, trial.engine) << '\n';
+            std::this_thread::sleep_for(holding / 2);
+        });
+        return;
+    }
+    auto& desktop = dynamic_cast<UnattendedDesktop&>(trial.ws.ui);
+    const std::vector<Entry> entries = large_book::some_entries(200, static_cast<unsigned>(getpid()));
+    std::size_t heard = 0;
+    std::this_thread::sleep_until(start);
+    for (std::size_t next = 0; Clock::now() < end; ++next) {
+        int number = 0;
+        const Seconds took = timed([&] { number = add_entry(db, entries[next % entries.size()]); });
+        std::cout << "store\t" << took.count() << "\nnumber\t" << number << '\n';
+        for (; heard < desktop.messages().size(); ++heard) {
+            const Text& told = desktop.messages()[heard];
+            const Text named = told.section("Espera al puesto ", 1);
+            if (named == trial.ws.name + '.') std::cout << "told itself\n";
+            if (named == "BENCH0.") std::cout << "told holder\n";
+        }
+    }
+}
+
+// Warnings and errors in the server's log, from `from` on.
+int complaints_in_the_servers_log(qint64 from) {
+    QFile log{qEnvironmentVariable("QEV_SERVER_LOG")};
+    if (!log.open(QFile::ReadOnly) || !log.seek(from)) return 0;
+    int complaints = 0;
+    for (QByteArray line; !(line = log.readLine()).isEmpty();)
+        complaints += line.contains("WARNING:") || line.contains("ERROR:") || line.contains("FATAL:") ? 1 : 0;
+    return complaints;
+}
+
+Figures postings_beside_a_holder(const Trial& trial, bool held) {
+    Database& db = trial.ws.db;
+    int last = 0;
+    db.select("SELECT MAX(nro_asient) FROM cabast", {}, [&](const SqlRow& row) { last = row.integer(0); });
+    const qint64 logged = QFileInfo{qEnvironmentVariable("QEV_SERVER_LOG")}.size();
+    start_crowd_soon();
+    qputenv("QEV_BENCH_HELD", held ? "1" : "0");
+    const std::vector<QByteArray> printed = trial.crowd(beside_a_holder_case_name, held ? workstations + 1 : 1);
+    Tally tallied = tally(printed);
+    auto& times = tallied.times;
+    require(!times["store"].empty(), "Nothing was stored");
+    require(!held || !times["sessions"].empty(), "The holder did not count the sessions");
+    require_in_the_books(db, last, times["number"]);
+    int holder = 0, itself = 0;
+    for (const QByteArray& each : printed) {
+        holder += static_cast<int>(each.count("told holder\n"));
+        itself += static_cast<int>(each.count("told itself\n"));
+    }
+    require(itself == 0, Text{"%1 waits named the workstation that waited"}.arg(itself));
+    return {{"entries a second", static_cast<double>(times["store"].size()) / static_cast<double>(span.count())},
+            {"longest store (s)", times["store"].back()},
+            {"sessions on the server", held ? times["sessions"].front() : 0.0},
+            {"waits told the holder", static_cast<double>(holder)},
+            {"warnings in the server's log", static_cast<double>(complaints_in_the_servers_log(logged))}};
+}
+
 const Cases cases{{
     {
         .name = balance_beside_a_run_case_name,
@@ -476,6 +563,13 @@ const Cases cases{{
         .figures = [](Trial& trial) { return postings_beside_a_question(trial, true); },
         .alone = [](Trial& trial) { return postings_beside_a_question(trial, false); },
         .member = renumber_or_post_beside_the_question,
+    },
+    {
+        .name = beside_a_holder_case_name,
+        .writes = true,
+        .figures = [](Trial& trial) { return postings_beside_a_holder(trial, true); },
+        .alone = [](Trial& trial) { return postings_beside_a_holder(trial, false); },
+        .member = post_or_hold_the_turn,
     },
 }};
 

@@ -36,9 +36,12 @@ public:
     void show_wait(const Text& message) override {
         if (!message.isEmpty() && !told_) ++waits_;
         told_ = !message.isEmpty();
+        if (told_ && (messages_.empty() || messages_.back() != message)) messages_.push_back(message);
         Desktop::show_wait(message);
     }
     int waits() const { return waits_; }
+    // What those waits told, each time it changed.
+    const std::vector<Text>& messages() const { return messages_; }
 
 private:
     void idle() override;
@@ -53,6 +56,7 @@ private:
     std::optional<std::chrono::steady_clock::time_point> standing_since_;
     int waits_ = 0;
     bool told_ = false;
+    std::vector<Text> messages_;
 };
 
 class NoPrinter final : public Printer {

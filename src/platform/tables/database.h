@@ -261,6 +261,8 @@ public:
     // How long a write stands at most while its user is asked whether to cancel, as long as the server's bound for a
     // stopped workstation; so that a test can make it short.
     std::chrono::milliseconds longest_question_in_a_write{30'000};
+    // The clock on which that bound is kept; so that a test can own it. Blank, the steady clock.
+    std::function<std::chrono::steady_clock::time_point()> question_clock;
     // A report waits only for the readings of other workstations that began less than this ago; so that a test can
     // make one old.
     std::chrono::milliseconds longest_wait_for_a_reading{30'000};

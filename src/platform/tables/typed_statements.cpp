@@ -59,8 +59,11 @@ Text Database::open_apart(Database& apart, const Settings& settings, const Text&
     Settings addressed = settings;
     if (!is_blank(user)) addressed.set("server/user", user);
     addressed.set("server/schema", schema);
-    // Those who wait for its writes are told whose they are, as for any other of the workstation's.
+    // Those who wait for its writes are told whose they are, as for any other of the workstation's, and its questions
+    // are bound as the workstation's.
     apart.workstation_ = workstation_;
+    apart.longest_question_in_a_write = longest_question_in_a_write;
+    apart.question_clock = question_clock;
     apart.adopt(std::make_unique<Session>(apart, open_postgresql(ui_, addressed, "qev-sql"), false));
     return schema;
 }

@@ -4,10 +4,12 @@
 #include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QThread>
 
 #include "platform/tables/engine/sqlite_log.h"
@@ -184,6 +186,31 @@ TEST_F(TheLogsReadings, IsNotWaitedForByAReportForAReadingThatKeepsNothingOfItFr
     clerk.db.snapshot([&] {
         EXPECT_TRUE(clerk.db.rows(item).any());
         ASSERT_GT(length(), engine::long_log_bytes);
+        reporter.db.before_long_reading();
+    });
+    EXPECT_THAT(reporter.ui.waits, testing::IsEmpty());
+}
+
+// Another workstation's copy of the log under way keeps back nothing but for its moment: a report that begins beside
+// it, and beside a reading that began once all of the log was written, lets the copy end in silence, a moment at most,
+// and names no reading. The copy under way is its lock on the log's index, as SQLite takes it.
+TEST_F(TheLogsReadings, IsNotWaitedForByAReportForAReadingWhileAnotherWorkstationCopiesTheLog) {
+    db.snapshot([&] {
+        EXPECT_TRUE(db.rows(item).any());
+        grow_it();
+    });
+    clerk.db.snapshot([&] {
+        EXPECT_TRUE(clerk.db.rows(item).any());
+        const int index = ::open(QFile::encodeName(folder.path_of("qev.sqlite-shm")).constData(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(index, 0);
+        const auto closing = qScopeGuard([&] { ::close(index); });
+        // The lock of the one who copies, past the index's header.
+        struct flock copying {};
+        copying.l_type = F_WRLCK;
+        copying.l_whence = SEEK_SET;
+        copying.l_start = 121;
+        copying.l_len = 1;
+        ASSERT_EQ(fcntl(index, F_OFD_SETLK, &copying), 0);
         reporter.db.before_long_reading();
     });
     EXPECT_THAT(reporter.ui.waits, testing::IsEmpty());

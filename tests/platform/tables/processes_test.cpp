@@ -178,9 +178,8 @@ TEST_F(Processes, WritersQueuedBehindASlowOneLoseNoTimeOnceItIsDone) {
     EXPECT_EQ(std::ssize(codes(db.walk(item))), writers + 1);
 }
 
-// However the way comes free, each writer gets its turn in the order in which it asked for it.
+// However the way comes free, each writer gets its turn in the order in which it asked for it, on either engine.
 TEST_F(Processes, WritersTakeTurnsInTheOrderInWhichTheyAsked) {
-    if (testing_on_postgresql()) GTEST_SKIP() << "A server queues writers itself; one that has been told asks again";
     constexpr int writers = 4;
     Channel holding, go, in_line;
     OtherProcess holder{folder, [&](Database& theirs) {
@@ -237,7 +236,8 @@ TEST_F(Processes, TheDoorOfTheWritersLineIsWaitedForAsATurnIsWithItsMessageAndEs
 }
 
 // A workstation stopped in its turn is named to every writer that waits for it, one in line behind another that waits
-// included, on a server too, by its own name with its accents, which a server keeps only in ASCII.
+// included, on a server too, by its own name with its accents, which a server keeps only in ASCII; there each
+// workstation has the one session, however long it waits.
 TEST_F(Processes, TheWaitForAWriterStoppedInItsTurnNamesIt) {
     stock(1);
     OtherProcess holder{folder, [&](Database& theirs) {
@@ -259,7 +259,18 @@ TEST_F(Processes, TheWaitForAWriterStoppedInItsTurnNamesIt) {
                         }};
     in_line.receive();
 
-    here.ui.on_wait = [] { throw Cancelled{}; };
+    here.ui.on_wait = [&] {
+        if (testing_on_postgresql()) {
+            EXPECT_EQ(failure_of([&] {
+                          ServerConnection{Settings{folder.path()}.value("server/database")}.run(
+                              "DO $$ DECLARE sessions bigint := (SELECT count(*) FROM pg_stat_activity WHERE datname = "
+                              "current_database() AND pid <> pg_backend_pid()); BEGIN IF sessions <> 3 THEN RAISE "
+                              "EXCEPTION 'sessions: %', sessions; END IF; END $$");
+                      }),
+                      "(no failure)");
+        }
+        throw Cancelled{};
+    };
     EXPECT_THROW(db.insert(item, {1, 4}), Cancelled);
     EXPECT_THAT(here.ui.waits, ElementsAre(Text{busy} + " Espera al puesto PEÑAROL%41."));
 }

@@ -9,6 +9,7 @@
 #include "platform/tables/engine/postgresql_session.h"
 #include "small_tables.h"
 #include "support/other_connection.h"
+#include "support/turn_holder.h"
 
 namespace qev {
 namespace {
@@ -595,6 +596,54 @@ TEST_F(Sql, TheWordsOfALongWriteGoForGoodOnceTheQuestionsBoundStopsIt) {
     };
     EXPECT_EQ(failure_of([&] { db.transaction([&] { db.execute(endless_write().toUtf8().constData()); }); }), given_up);
     EXPECT_EQ(here.ui.told(), "");
+}
+
+// What the server's log says at a warning or worse of the session whose process is `session`, but of the statements
+// that the session was asked to stop.
+std::vector<Text> complaints_in_the_servers_log(std::int64_t session) {
+    QFile log{qEnvironmentVariable("QEV_SERVER_LOG")};
+    if (!log.open(QFile::ReadOnly)) return {"no log at " + log.fileName()};
+    const Text of_session = Text{" [%1] "}.arg(session);
+    std::vector<Text> found;
+    for (QByteArray line; !(line = log.readLine()).isEmpty();)
+        if (const Text text = Text::fromUtf8(line).trimmed();
+            text.contains(of_session) && !text.contains("canceling statement due to user request") &&
+            (text.contains("WARNING:") || text.contains("ERROR:") || text.contains("FATAL:")))
+            found.push_back(text);
+    return found;
+}
+
+// The program's own statements leave nothing in the server's log: a writer that finds the turn taken and waits for it
+// undoes its try once, and a write undone at the question's bound, inside a level of its own, is undone no more.
+TEST_F(Sql, TheProgramsOwnStatementsLeaveTheServersLogClean) {
+    if (!testing_on_postgresql()) GTEST_SKIP() << "One machine keeps no log of the program's statements";
+    fails_if_it_hangs_for(std::chrono::seconds{60});
+    db.longest_question_in_a_write = std::chrono::milliseconds{1000};
+    const Text database = Settings{folder.path()}.value("server/database");
+    stock(1);
+    std::int64_t session = 0;
+    db.select("SELECT pg_backend_pid()", {}, [&](const SqlRow& row) { session = row.integer(0); });
+    {
+        TurnHolder holder{folder};
+        here.ui.on_wait = [&] { holder.let_go(); };
+        db.insert(item, {1, 2});
+        here.ui.on_wait = nullptr;
+    }
+    {
+        ServerHold hold{database};
+        here.ui.on_escape_poll = [polls = 0]() mutable { return ++polls == 3; };
+        here.ui.expect_box("Cancela el programa (S/N)?", Answer::no);
+        here.ui.on_box = [&] { stand_until_stopped(folder, database); };
+        EXPECT_EQ(failure_of([&] {
+                      db.transaction([&] {
+                          db.insert(item, {1, 3});
+                          db.transaction([&] { db.execute(endless_write().toUtf8().constData()); });
+                      });
+                  }),
+                  given_up);
+    }
+    EXPECT_EQ(failure_of([&] { db.insert(item, {1, 4}); }), "(no failure)");
+    EXPECT_THAT(complaints_in_the_servers_log(session), testing::IsEmpty());
 }
 
 // Past the question's bound the run lets go at once of every record lock that it took, those that the transaction kept

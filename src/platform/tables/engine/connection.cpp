@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -299,26 +298,35 @@ void Connection::listen(bool hears_escape) {
         // The statement may end while the question stands, and leave its transaction idle, which a server ends as a
         // stopped workstation's. The timer runs from the question's own event loop, which a stopped one cannot run.
         // Inside a write the others wait meanwhile, for as long as they would for a stopped workstation at most.
-        QTimer holding;
-        QElapsedTimer asked;
-        asked.start();
+        const auto now = [this] { return question_clock_ ? question_clock_() : std::chrono::steady_clock::now(); };
+        const auto asked = now();
         // Past the bound, in one step: the statement that runs is stopped and waited for, the engine is itself again,
         // and the write is undone; whatever and whenever the answer, it is told so.
-        holding.callOnTimeout([&] {
-            if (gave_up_) return;
-            if (give_up_ && asked.elapsed() >= longest_question_.count()) {
-                if (!is_free()) {
-                    stop();
-                    settle(worker_);
-                    engine_->set_stopping(false);
-                }
-                gave_up_ = true;
-                return give_up_();
+        const auto give_up_past_the_bound = [&] {
+            if (gave_up_ || !give_up_ || now() - asked < longest_question_) return;
+            if (!is_free()) {
+                stop();
+                settle(worker_);
+                engine_->set_stopping(false);
             }
-            if (is_free()) engine_->hold_transaction();
+            gave_up_ = true;
+            give_up_();
+        };
+        QTimer holding;
+        holding.callOnTimeout([&] {
+            give_up_past_the_bound();
+            if (!gave_up_ && is_free()) engine_->hold_transaction();
         });
         holding.start(holding_period);
-        if (ui_.confirm_cancel(cancel_confirmed_)) stop();
+        // The others write again as the bound passes, not at the next hold after it.
+        QTimer bound;
+        bound.setSingleShot(true);
+        bound.setTimerType(Qt::PreciseTimer);
+        bound.callOnTimeout(give_up_past_the_bound);
+        if (give_up_) bound.start(longest_question_);
+        const bool cancels = ui_.confirm_cancel(cancel_confirmed_);
+        give_up_past_the_bound();
+        if (cancels && !gave_up_) stop();
     }
     // Once the wait under way has had its say, and while Esc may still stop the statement.
     if (running_ && hears_escape && !cancel_confirmed_ && !gave_up_) running_->tell_if_long();

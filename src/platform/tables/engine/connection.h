@@ -25,6 +25,9 @@ enum class Pace { quick, slow };
 
 // How long a statement runs, or a busy database is waited for, before the user is told.
 inline constexpr std::chrono::milliseconds silent_wait{1000};
+// What a question's bound is kept on; blank, the steady clock.
+using QuestionClock = std::function<std::chrono::steady_clock::time_point()>;
+
 // What the status line says of a statement that Esc may stop while it runs past its silent while, unless a wait for
 // another party speaks.
 inline constexpr char long_statement_message[] = "Procesando en la base de datos... (Esc cancela)";
@@ -46,10 +49,12 @@ public:
 
     // Inside a write: once the user has been asked whether to cancel for as long as `bound`, the statement that runs is
     // stopped and `give_up` undoes the write while the question still stands, so that the others write again; the
-    // statement then fails saying so, whatever the answer. None when `give_up` is empty.
-    void set_write_in_question(std::function<void()> give_up, std::chrono::milliseconds bound) {
+    // statement then fails saying so, whatever the answer, and whenever: one that comes past the bound, before the
+    // bound was seen, is told so too. None when `give_up` is empty.
+    void set_write_in_question(std::function<void()> give_up, std::chrono::milliseconds bound, QuestionClock clock) {
         give_up_ = std::move(give_up);
         longest_question_ = bound;
+        question_clock_ = std::move(clock);
     }
 
     // Answers the number of rows written.
@@ -98,6 +103,7 @@ private:
     Text deadline_message_;
     std::function<void()> give_up_;
     std::chrono::milliseconds longest_question_{};
+    QuestionClock question_clock_;
     // Set once the write was undone while the user was asked; the statement waited for then fails saying so.
     bool gave_up_ = false;
     // The statement waited for, the innermost, if any.

@@ -96,7 +96,8 @@ public:
     // Before a report's first reading, outside any transaction, again and again until it answers none: whatever keeps
     // its long reading out of the others' way, and the name of the workstation whose reading it is to wait for first,
     // blank when that one's is not known. The engine notes which it has waited for since the report's `first`
-    // question, and waits for none longer than `patience`, nor again. It waits a moment at most itself.
+    // question, and waits for none longer than `patience`, nor again. It waits a moment at most itself, or, for
+    // another's copy of the same under way, a couple of seconds.
     virtual std::optional<Text> reading_to_wait_for(std::chrono::milliseconds patience, bool first) = 0;
     // Now and then while the user is asked something in the middle of a statement, once it has ended: its
     // transaction, idle meanwhile, stays open.

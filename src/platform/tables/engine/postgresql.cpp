@@ -143,19 +143,18 @@ private:
     std::optional<Place> place_;
 };
 
-// The server keeps the writers' line itself: a writer joins it as its transaction begins, by the advisory lock that
-// stands for the turn, and leaves it as the transaction ends (PostgresqlEngine::begin). Who holds the turn is told by
-// the name of the session that holds that lock, looked up from a session of its own: the workstation's is blocked in
-// the wait that names it.
+// The server keeps the writers' line: a writer joins it as its transaction begins, and leaves it as the transaction
+// ends (PostgresqlEngine::begin). Who holds the turn is what the engine looked up last as it waited for it, through the
+// workstation's own session, which is thus the one that it has on the server.
 class ServerWritersTurn final : public WritersTurn {
 public:
-    ServerWritersTurn(Connection& connection, const Text& schema, std::function<PGconn*()> connect)
-        : connection_{connection}, scope_{scope_of(schema)}, connect_{std::move(connect)} {}
+    ServerWritersTurn(Connection& connection, const PostgresqlEngine& engine)
+        : connection_{connection}, engine_{engine} {}
 
-    // Let in at once: the server counts nobody ahead until the transaction asks for the lock.
+    // Let in at once: the server counts nobody ahead until the transaction asks for the turn.
     bool join() override { return true; }
     int ahead() override { return 0; }
-    // The lock goes with the transaction.
+    // The place and the turn go with the transaction.
     void leave() noexcept override {}
 
     // In the server's list of sessions, which every role may read.
@@ -163,38 +162,12 @@ public:
         connection_.fetch({"SELECT set_config('application_name', CAST(? AS text), false)", {session_name(name)}});
     }
 
-    // The one that holds the turn, never one that waits for it as this one does. Opened at the first wait, and again
-    // after a failure, which the wait outlives.
-    Text whose_turn() override {
-        if (!looker_) looker_.reset(connect_());
-        const auto whole = static_cast<quint64>(scope_);
-        const QByteArray prefix = name_prefix, high = QByteArray::number(whole >> 32),
-                         low = QByteArray::number(whole & 0xFFFF'FFFFU);
-        const char* const values[]{prefix.constData(), high.constData(), low.constData()};
-        const std::unique_ptr<PGresult, decltype(&PQclear)> found{
-            PQexecParams(looker_.get(),
-                         "SELECT substr(activity.application_name, length(CAST($1 AS text)) + 1) FROM pg_locks held"
-                         " JOIN pg_stat_activity activity ON activity.pid = held.pid"
-                         " WHERE held.locktype = 'advisory' AND held.granted AND held.database ="
-                         " (SELECT oid FROM pg_database WHERE datname = current_database()) AND held.objsubid = 1"
-                         " AND CAST(held.classid AS bigint) = CAST($2 AS bigint)"
-                         " AND CAST(held.objid AS bigint) = CAST($3 AS bigint)"
-                         " AND starts_with(activity.application_name, CAST($1 AS text))",
-                         3, nullptr, values, nullptr, nullptr, 0),
-            &PQclear};
-        if (PQresultStatus(found.get()) != PGRES_TUPLES_OK) {
-            looker_.reset();
-            refuse("No se pudo saber quién tiene el turno.");
-        }
-        if (PQntuples(found.get()) == 0) return {};
-        return Text::fromUtf8(QByteArray::fromPercentEncoding(PQgetvalue(found.get(), 0, 0)));
-    }
+    // The one that holds the turn, never one that waits for it as this one does, nor this one.
+    Text whose_turn() override { return engine_.turn_holder(); }
 
 private:
     Connection& connection_;
-    LockId scope_;
-    std::function<PGconn*()> connect_;
-    std::unique_ptr<PGconn, decltype(&PQfinish)> looker_{nullptr, &PQfinish};
+    const PostgresqlEngine& engine_;
 };
 
 }  // namespace
@@ -210,8 +183,7 @@ Backend open_postgresql(Ui& ui, const Settings& settings, const Text& applicatio
     const Text reader = settings.value("server/lector").trimmed();
     engine_of_connection->set_reader(reader);
     auto lock_board = std::make_unique<AdvisoryLockBoard>(*connection, schema, reader);
-    auto turn = std::make_unique<ServerWritersTurn>(
-        *connection, schema, [settings, application] { return connect_to_server(settings, application + "-turno"); });
+    auto turn = std::make_unique<ServerWritersTurn>(*connection, *engine_of_connection);
     return {std::move(connection), std::move(lock_board), std::move(turn), server_upkeep(ui)};
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/failure.h"
 #include "platform/tables/engine/postgresql.h"
+#include "platform/tables/engine/postgresql_session.h"
 #include "platform/tables/engine/row_spool.h"
 #include "platform/tables/engine/transactions.h"
 
@@ -14,6 +15,88 @@ namespace {
 
 // How long the server lets a write transaction stand idle between two of its statements.
 constexpr std::chrono::milliseconds longest_idle_writer{30'000};
+
+// How long a writer in line waits at a time, before it looks up again who holds the turn.
+constexpr std::chrono::milliseconds turn_wait_slice{1000};
+
+// The places of the writers' line are advisory locks on two integers, kept for the transaction: the line's 32 bits and
+// the place's number, one past the highest held. The server counts a place under both halves, apart from the locks on
+// a bigint, and lists a line's places unsigned.
+struct WritersLine {
+    explicit WritersLine(const Text& schema)
+        : line{static_cast<qint64>(static_cast<quint64>(lock_id({"writers' line", schema})) & 0xFFFF'FFFFU)},
+          turn{scope_of(schema)} {}
+
+    qint64 line;
+    LockId turn;
+
+    // A place held, in this line: a share of one, taken by a writer behind it to wait for it, is none.
+    Text places() const {
+        return Text{
+            "locktype = 'advisory' AND granted AND mode = 'ExclusiveLock' AND objsubid = 2"
+            " AND CAST(classid AS bigint) = %1"
+            " AND database = (SELECT oid FROM pg_database WHERE datname = current_database())"}
+            .arg(line);
+    }
+
+    // One slice of the wait: a place taken, once, and then the wait for the writer ahead of it to end, and for the
+    // next ahead, until none is, and then for the turn itself. What the server refuses at the slice's end is caught
+    // where it is raised, and so logged nowhere. Whether the turn was taken is left in qev.turn_taken.
+    Text slice(std::chrono::milliseconds length) const {
+        return Text{
+            "DO $$\n"
+            "DECLARE\n"
+            "    mine bigint := CAST(nullif(current_setting('qev.turn_place', true), '') AS bigint);\n"
+            "    ahead bigint;\n"
+            "    deadline timestamptz := clock_timestamp() + interval '%4 milliseconds';\n"
+            "    remaining bigint;\n"
+            "BEGIN\n"
+            "    IF mine IS NULL THEN\n"
+            "        SELECT coalesce(max(CAST(objid AS bigint)) + 1, 0) INTO mine FROM pg_locks WHERE %1;\n"
+            "        WHILE NOT pg_try_advisory_xact_lock(%2, CAST(mine AS integer)) LOOP\n"
+            "            mine := mine + 1;\n"
+            "        END LOOP;\n"
+            "        PERFORM set_config('qev.turn_place', CAST(mine AS text), true);\n"
+            "    END IF;\n"
+            "    LOOP\n"
+            "        SELECT max(CAST(objid AS bigint)) INTO ahead FROM pg_locks WHERE %1"
+            " AND CAST(objid AS bigint) < mine;\n"
+            "        remaining := CAST(ceil(extract(epoch FROM deadline - clock_timestamp()) * 1000) AS bigint);\n"
+            "        EXIT WHEN remaining <= 0;\n"
+            "        PERFORM set_config('lock_timeout', CAST(remaining AS text), true);\n"
+            "        BEGIN\n"
+            "            IF ahead IS NULL THEN\n"
+            "                PERFORM pg_advisory_xact_lock(%3);\n"
+            "                PERFORM set_config('qev.turn_taken', 'true', true);\n"
+            "                EXIT;\n"
+            "            END IF;\n"
+            "            PERFORM pg_advisory_xact_lock_shared(%2, CAST(ahead AS integer));\n"
+            "        EXCEPTION WHEN lock_not_available THEN\n"
+            "            EXIT;\n"
+            "        END;\n"
+            "    END LOOP;\n"
+            "END $$;\n"
+            "SELECT coalesce(current_setting('qev.turn_taken', true), '') = 'true'"}
+            .arg(places())
+            .arg(qint64{static_cast<qint32>(line)})
+            .arg(turn)
+            .arg(length.count());
+    }
+
+    // The name of the workstation in its turn, never this one's.
+    Statement holder() const {
+        const auto whole = static_cast<quint64>(turn);
+        return {
+            "SELECT substr(activity.application_name, length(CAST(? AS text)) + 1) FROM pg_locks held"
+            " JOIN pg_stat_activity activity ON activity.pid = held.pid"
+            " WHERE held.locktype = 'advisory' AND held.granted AND held.database ="
+            " (SELECT oid FROM pg_database WHERE datname = current_database()) AND held.objsubid = 1"
+            " AND CAST(held.classid AS bigint) = CAST(? AS bigint)"
+            " AND CAST(held.objid AS bigint) = CAST(? AS bigint)"
+            " AND starts_with(activity.application_name, CAST(? AS text)) AND held.pid <> pg_backend_pid()",
+            {Text{name_prefix}, qint64(whole >> 32), qint64(whole & 0xFFFF'FFFFU), Text{name_prefix}}};
+    }
+};
 
 // What the workstation would have to send or take, a row of bytes at a time; never its files.
 const char* const copy_refusal =
@@ -60,31 +143,52 @@ void PostgresqlEngine::begin(TransactionKind kind, bool waits) {
         return command("SELECT 1");
     }
     if (!damage_.isEmpty()) refuse(damage_);
-    const Text turn = Text{"SELECT set_config('idle_in_transaction_session_timeout', '%1', true), %2(%3)"}
-                          .arg(longest_idle_writer.count())
-                          .arg(waits ? "pg_advisory_xact_lock" : "pg_try_advisory_xact_lock")
-                          .arg(scope_of(dialect_.schema()));
+    const Text idle =
+        Text{"SELECT set_config('idle_in_transaction_session_timeout', '%1', true)"}.arg(longest_idle_writer.count());
+    const Text turn = Text{"%1, pg_try_advisory_xact_lock(%2)"}.arg(idle).arg(scope_of(dialect_.schema()));
     const auto take_the_turn = [&] {
         command("BEGIN ISOLATION LEVEL READ COMMITTED");
         if (!waits) return rows_of({turn}).at(0).at(1).toBool();
-        command("SET LOCAL lock_timeout = 0");
-        command_that_waits(turn);
+        command(idle);
+        wait_in_line_for_the_turn();
         command(Text{"SET LOCAL lock_timeout = %1"}.arg(patience_.count()));
         return true;
     };
     if (take_the_turn()) return;
     // A session that may only read could hold the turn. It is ended once it is found in the way, not waited for.
     command("ROLLBACK");
-    if (rows_of(readers_ending(reader_)).at(0).at(0).toLongLong() == 0 || !take_the_turn()) {
-        command("ROLLBACK");
-        throw Busy{};
+    if (rows_of(readers_ending(reader_)).at(0).at(0).toLongLong() == 0) throw Busy{};
+    if (take_the_turn()) return;
+    command("ROLLBACK");
+    throw Busy{};
+}
+
+void PostgresqlEngine::wait_in_line_for_the_turn() {
+    const WritersLine line{dialect_.schema()};
+    const Text slice = line.slice(turn_wait_slice);
+    const Statement holder = line.holder();
+    const auto forgetting = qScopeGuard([this] {
+        const std::lock_guard guard{holder_mutex_};
+        turn_holder_.clear();
+    });
+    for (bool taken = false; !taken;) {
+        const std::vector<std::vector<QVariant>> found = rows_of(holder);
+        {
+            const std::lock_guard guard{holder_mutex_};
+            turn_holder_ =
+                found.empty()
+                    ? Text{}
+                    : Text::fromUtf8(QByteArray::fromPercentEncoding(found.front().front().toString().toUtf8()));
+        }
+        refuses_when_stopping_ = true;
+        const auto done = qScopeGuard([this] { refuses_when_stopping_ = false; });
+        taken = rows_of({slice}).at(0).at(0).toBool();
     }
 }
 
-void PostgresqlEngine::command_that_waits(const Text& sql) {
-    refuses_when_stopping_ = true;
-    const auto done = qScopeGuard([this] { refuses_when_stopping_ = false; });
-    command(sql);
+Text PostgresqlEngine::turn_holder() const {
+    const std::lock_guard guard{holder_mutex_};
+    return turn_holder_;
 }
 
 void PostgresqlEngine::hold_transaction() noexcept {

@@ -38,9 +38,14 @@ public:
     // A reading transaction that a result opened ends first; its end computes the rest of the result, which may take
     // long. A write transaction's body never waits for a person, so one that stays idle holds the writers' turn for a
     // workstation that has stopped or lost its network: the server ends its session, and the others go on. A writer
-    // that waits for the turn waits in the server's own line, in the order the writers came, for as long as it takes,
-    // until it is stopped; the statements of its transaction then wait as patiently as any.
+    // that waits for the turn takes a place in the writers' line, kept on the server for the transaction, and waits
+    // there in the order the writers came, for as long as it takes, until it is stopped: for the writer ahead of it to
+    // end, or, first, for the turn. It waits a second at a time, and between two it looks up, through its own
+    // session, who holds the turn. The statements of its transaction then wait as patiently as any.
     void begin(TransactionKind kind, bool waits) override;
+    // The name of the workstation in its turn, as the wait for it last looked it up, from any thread; blank when none
+    // is known, or no wait is under way.
+    Text turn_holder() const;
     void set_patience(std::chrono::milliseconds patience) override;
 
     // The role that may only read, as qev.ini names it; blank for the default.
@@ -73,9 +78,8 @@ private:
     Text with_values_written(const Statement& statement);
     // One of the engine's own, which has no rows.
     void command(const Text& sql) { run({sql}, {}); }
-    // A statement that waits for another party for as long as it holds on: one that Esc stopped before it is sent,
-    // between the statements of the same work, is not sent at all.
-    void command_that_waits(const Text& sql);
+    // Waits for the turn in the writers' line, a slice at a time, telling meanwhile who holds it.
+    void wait_in_line_for_the_turn();
     // One statement, whose rows, if any, come whole. Answers what went wrong, if anything.
     ServerError exchange(const Statement& statement, const Rows& rows, std::int64_t& written);
     // The rows of one of the engine's own statements.
@@ -113,6 +117,8 @@ private:
     bool reading_transaction_ = false;
     std::chrono::milliseconds patience_{};  // set as the session opens
     int cursors_ = 0;
+    mutable std::mutex holder_mutex_;
+    Text turn_holder_;
     // The name of each statement prepared, by its text.
     std::unordered_map<Text, QByteArray> prepared_;
     int statements_ = 0;

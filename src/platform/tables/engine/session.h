@@ -14,7 +14,9 @@ struct Database::Session {
           locks{std::make_shared<engine::Locks>(std::move(backend.lock_board))},
           writers_turn{std::move(backend.writers_turn)},
           upkeep{std::move(backend.upkeep)},
-          transactions{db.ui_, *connection, *locks, *writers_turn, db.before_write, db.longest_question_in_a_write} {}
+          transactions{db.ui_,           *connection,     *locks,
+                       *writers_turn,    db.before_write, db.longest_question_in_a_write,
+                       db.question_clock} {}
 
     const engine::Dialect& dialect() const { return connection->dialect(); }
 

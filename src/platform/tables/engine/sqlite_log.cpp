@@ -20,6 +20,8 @@ namespace {
 constexpr int pages_between_copies = 1000;
 // Longer than a clerk's store takes, and far shorter than a report.
 constexpr std::chrono::milliseconds moment_between_writes{100};
+// Longer than another's copy of a long log takes, on a busy machine: until it ends, nobody can tell what is left.
+constexpr std::chrono::milliseconds longest_copy_under_way{2000};
 
 // The connection's own patience for others, which a statement can set.
 int busy_timeout(sqlite3* native) {
@@ -78,9 +80,9 @@ std::optional<Text> SqliteLog::reading_to_wait_for(ReadingsWaitedFor& waited, co
     if (surroundings_.writing() || surroundings_.damaged() || length() <= long_log_bytes) return std::nullopt;
     // Copying beside the writers takes no lock of theirs. Once nobody reads through the log, a reading that began with
     // the report would still keep it from starting again as the writers go on adding to it; so it starts again now,
-    // between two writes. A clerk's store or look-up, a copy under way or a reading that nobody told is let end for a
-    // moment, in silence; a long write is not waited for, and its commit, or the copier, has the log start again once
-    // the report's reading no longer needs it.
+    // between two writes. A clerk's store or look-up, or a reading that nobody told, is let end for a moment, and
+    // another's copy under way for its while, in silence; a long write is not waited for, and its commit, or the
+    // copier, has the log start again once the report's reading no longer needs it.
     const auto oldest = [&]() -> std::optional<FileReadings::Reading> {
         try {
             return readings_.oldest();
@@ -93,8 +95,9 @@ std::optional<Text> SqliteLog::reading_to_wait_for(ReadingsWaitedFor& waited, co
         return std::pair{reading.slot, std::int64_t{reading.since.time_since_epoch().count()}};
     };
     std::optional<FileReadings::Reading> ahead;
+    std::chrono::milliseconds bound = moment_between_writes;
     QElapsedTimer trying;
-    for (trying.start(); trying.elapsed() < moment_between_writes.count() && !stopping();
+    for (trying.start(); trying.elapsed() < bound.count() && !stopping();
          std::this_thread::sleep_for(std::chrono::milliseconds{1})) {
         int frames = 0, copied = 0;
         const int result = copy(native_, SQLITE_CHECKPOINT_PASSIVE, frames, copied);
@@ -104,8 +107,12 @@ std::optional<Text> SqliteLog::reading_to_wait_for(ReadingsWaitedFor& waited, co
             if (copy(native_, SQLITE_CHECKPOINT_RESTART, frames, copied) == SQLITE_OK) return std::nullopt;
             continue;
         }
-        // The reading already waited for is waited for again without a moment's silence.
-        ahead = oldest();
+        // Busy, another's copy is under way, a copier's, which keeps nothing back but for its while: it is let end, in
+        // silence, and no reading is waited for because of it. The reading already waited for is waited for again
+        // without a moment's silence.
+        const bool copy_under_way = result == SQLITE_BUSY;
+        bound = copy_under_way ? longest_copy_under_way : moment_between_writes;
+        ahead = copy_under_way ? std::nullopt : oldest();
         if (ahead && waited.since.contains(key(*ahead))) break;
     }
     // What is left is kept back by the oldest reading under way, however long ago it began: it is waited for, by

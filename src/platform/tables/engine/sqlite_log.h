@@ -13,7 +13,8 @@
 //
 // A report that begins while the log is long copies it first, and has it start again between two writes, so that its
 // own reading keeps the log from growing long again. It lets a writer's short write, or a clerk's look-up, end for a
-// moment in silence, and waits for no long write. Then it waits for the reading that keeps what is left of the log from
+// moment in silence, and another workstation's copy under way for a couple of seconds at most, and waits for no long
+// write. Then it waits for the reading that keeps what is left of the log from
 // being copied, the oldest of another workstation's under way however long ago it began, telling its clerk whose, and
 // for each such reading its patience at most, once; the readings that began after it keep back no more than it does,
 // and are never waited for while it lasts. A reading that lasts longer keeps the log growing until it ends, as any

@@ -313,7 +313,8 @@ void Transactions::begin(State state, Waiting* waiting) {
     state_ = state;
     stuck_ = nullptr;
     locks_.set_keeping(true);
-    if (state == State::writing) connection_.set_write_in_question([this] { give_up(); }, longest_question_);
+    if (state == State::writing)
+        connection_.set_write_in_question([this] { give_up(); }, longest_question_, question_clock_);
 }
 
 void Transactions::give_up() noexcept {
@@ -322,6 +323,7 @@ void Transactions::give_up() noexcept {
     } catch (...) {
         // The database has undone it already.
     }
+    given_up_ = true;
     if (turn_) turn_->leave();
     locks_.release_all_taken_while_keeping();
     stuck_ = std::make_exception_ptr(Failure{"La grabación se deshizo mientras se esperaba la respuesta."});
@@ -337,9 +339,10 @@ void Transactions::commit() {
 }
 
 void Transactions::end() noexcept {
-    if (state_ == State::writing) connection_.set_write_in_question({}, {});
+    if (state_ == State::writing) connection_.set_write_in_question({}, {}, {});
     state_ = State::idle;
     stuck_ = nullptr;
+    given_up_ = false;
     locks_.set_keeping(false);
 }
 
@@ -363,6 +366,8 @@ void Transactions::run_sticking_errors(const Work& work) {
 }
 
 bool Transactions::undo(const Text& sql) noexcept {
+    // Undone whole already: the database would refuse, or warn of, any more undoing.
+    if (given_up_) return false;
     const std::exception_ptr cause = std::exchange(stuck_, nullptr);
     try {
         connection_.run({sql});

@@ -22,13 +22,14 @@ public:
     // A write stands for `longest_question` at most while its user is asked whether to cancel, and is then undone for
     // the others' sake.
     Transactions(Ui& ui, Connection& connection, Locks& locks, WritersTurn& writers_turn, const Work& before_write,
-                 const std::chrono::milliseconds& longest_question)
+                 const std::chrono::milliseconds& longest_question, const QuestionClock& question_clock)
         : ui_{ui},
           connection_{connection},
           locks_{locks},
           writers_turn_{writers_turn},
           before_write_{before_write},
-          longest_question_{longest_question} {}
+          longest_question_{longest_question},
+          question_clock_{question_clock} {}
 
     const Dialect& dialect() const { return connection_.dialect(); }
     bool is_writing() const { return state_ == State::writing; }
@@ -81,9 +82,12 @@ private:
     WritersTurn& writers_turn_;
     const Work& before_write_;
     const std::chrono::milliseconds& longest_question_;
+    const QuestionClock& question_clock_;
     State state_ = State::idle;
     bool in_line_ = false;
     Turn* turn_ = nullptr;
+    // Set once the write was undone while its user was asked, until it ends.
+    bool given_up_ = false;
     // The record that a write waited for, held during its next attempt.
     RecordLock awaited_;
     std::exception_ptr stuck_;
