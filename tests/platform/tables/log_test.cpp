@@ -204,13 +204,14 @@ TEST_F(TheLogsReadings, IsNotWaitedForByAReportForAReadingWhileAnotherWorkstatio
         const int index = ::open(QFile::encodeName(folder.path_of("qev.sqlite-shm")).constData(), O_RDWR | O_CLOEXEC);
         ASSERT_GE(index, 0);
         const auto closing = qScopeGuard([&] { ::close(index); });
-        // The lock of the one who copies, past the index's header.
+        // The lock of the one who copies, past the index's header; taken once a copy that a workstation's own copier
+        // may have begun as the log grew has ended.
         struct flock copying {};
         copying.l_type = F_WRLCK;
         copying.l_whence = SEEK_SET;
         copying.l_start = 121;
         copying.l_len = 1;
-        ASSERT_EQ(fcntl(index, F_OFD_SETLK, &copying), 0);
+        ASSERT_EQ(fcntl(index, F_OFD_SETLKW, &copying), 0);
         reporter.db.before_long_reading();
     });
     EXPECT_THAT(reporter.ui.waits, testing::IsEmpty());
