@@ -212,14 +212,14 @@ TEST_F(Processes, WritersTakeTurnsInTheOrderInWhichTheyAsked) {
 }
 
 // Behind a table that another program holds, the writers' tries are one wait each: the first keeps its turn from one
-// try to the next, the one behind it waits for it and is told its name or none, and once the table is free they store
-// in the order in which they asked.
+// try to the next and is never told to wait for the one behind it, which waits for it and is told its name, and once
+// the table is free they store in the order in which they asked.
 TEST_F(Processes, WritersBehindAnotherProgramsLockKeepTheirOrderAndTheirTurn) {
     if (!testing_on_postgresql()) GTEST_SKIP() << "SQLite's writers hold their place in line across their tries";
     ServerConnection other_program{Settings{folder.path()}.value("server/database")};
     other_program.run("BEGIN");
     other_program.run("LOCK TABLE public.item IN EXCLUSIVE MODE");
-    Channel in_line, behind_in_line, tried_again, told_of;
+    Channel in_line, behind_in_line, tried_again, first_told_of, second_told_of;
     const auto write = [&](const char* name, const char* other, int code, bool first) {
         return [&, name, other, code, first](Desk& desk) {
             desk.db.set_workstation(name);
@@ -237,7 +237,7 @@ TEST_F(Processes, WritersBehindAnotherProgramsLockKeepTheirOrderAndTheirTurn) {
                 if (pauses == 5) tried_again.send();
             };
             desk.db.transaction([&] { desk.db.insert(item, {2, code, "", {}, 0, desk.db.rows(item, {2}).count()}); });
-            if (first) told_of.send(Channel::Clock::duration{named_other ? 1 : 0});
+            (first ? first_told_of : second_told_of).send(Channel::Clock::duration{named_other ? 1 : 0});
         };
     };
     OtherProcess first{folder, write("CAJA1", "CAJA2", 1, true)};
@@ -250,7 +250,8 @@ TEST_F(Processes, WritersBehindAnotherProgramsLockKeepTheirOrderAndTheirTurn) {
 
     EXPECT_TRUE(first.succeeds());
     EXPECT_TRUE(second.succeeds());
-    EXPECT_EQ(told_of.receive().count(), 0) << "the first was told to wait for the second";
+    EXPECT_EQ(first_told_of.receive().count(), 0) << "the first was told to wait for the second";
+    EXPECT_EQ(second_told_of.receive().count(), 1) << "the second was told to wait for the first";
     std::vector<std::int64_t> places;
     for (const Item& written : db.walk(item).matching(2)) places.push_back(written.code * 10 + written.global);
     EXPECT_THAT(places, testing::UnorderedElementsAre(10, 21)) << "each writer's code and its place in the order";
