@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 
 #include "platform/core/outside_program.h"
+#include "platform/tables/engine/locks.h"
 #include "small_tables.h"
 #include "support/other_connection.h"
 
@@ -208,6 +209,99 @@ TEST_F(Processes, WritersTakeTurnsInTheOrderInWhichTheyAsked) {
     std::vector<std::int64_t> places;
     for (const Item& written : db.walk(item).matching(2)) places.push_back(written.global);
     EXPECT_THAT(places, ElementsAre(0, 1, 2, 3)) << "the place of each writer in the order of turns";
+}
+
+// Behind a table that another program holds, the writers' tries are one wait each: the first keeps its turn from one
+// try to the next and is never told to wait for the one behind it, which waits for it and is told its name, and once
+// the table is free they store in the order in which they asked.
+TEST_F(Processes, WritersBehindAnotherProgramsLockKeepTheirOrderAndTheirTurn) {
+    if (!testing_on_postgresql()) GTEST_SKIP() << "SQLite's writers hold their place in line across their tries";
+    ServerConnection other_program{Settings{folder.path()}.value("server/database")};
+    other_program.run("BEGIN");
+    other_program.run("LOCK TABLE public.item IN EXCLUSIVE MODE");
+    Channel in_line, behind_in_line, tried_again, first_told_of, second_told_of;
+    const auto write = [&](const char* name, const char* other, int code, bool first) {
+        return [&, name, other, code, first](Desk& desk) {
+            desk.db.set_workstation(name);
+            desk.ui.pauses = true;
+            int pauses = 0;
+            bool named_other = false;
+            desk.ui.on_keep_alive = [&] { named_other = named_other || desk.ui.told().contains(other); };
+            desk.ui.on_wait = [&] {
+                desk.ui.on_keep_alive();
+                ++pauses;
+                if (pauses == 1) in_line.send();
+                if (!first) return;
+                // Between two tries, once the other waits behind, and then for a few tries more.
+                if (pauses == 2) behind_in_line.receive();
+                if (pauses == 5) tried_again.send();
+            };
+            desk.db.transaction([&] { desk.db.insert(item, {2, code, "", {}, 0, desk.db.rows(item, {2}).count()}); });
+            (first ? first_told_of : second_told_of).send(Channel::Clock::duration{named_other ? 1 : 0});
+        };
+    };
+    OtherProcess first{folder, write("CAJA1", "CAJA2", 1, true)};
+    in_line.receive();
+    OtherProcess second{folder, write("CAJA2", "CAJA1", 2, false)};
+    in_line.receive();
+    behind_in_line.send();
+    tried_again.receive();
+    other_program.run("COMMIT");
+
+    EXPECT_TRUE(first.succeeds());
+    EXPECT_TRUE(second.succeeds());
+    EXPECT_EQ(first_told_of.receive().count(), 0) << "the first was told to wait for the second";
+    EXPECT_EQ(second_told_of.receive().count(), 1) << "the second was told to wait for the first";
+    std::vector<std::int64_t> places;
+    for (const Item& written : db.walk(item).matching(2)) places.push_back(written.code * 10 + written.global);
+    EXPECT_THAT(places, testing::UnorderedElementsAre(10, 21)) << "each writer's code and its place in the order";
+}
+
+// Whether a session of the server holds the writers' turn.
+bool turn_is_held(const Text& database) {
+    return failure_of([&] {
+               ServerConnection{database}.run(
+                   Text{"DO $$ BEGIN IF EXISTS (SELECT FROM pg_locks WHERE locktype = 'advisory' AND granted AND "
+                        "database = (SELECT oid FROM pg_database WHERE datname = current_database()) AND "
+                        "objsubid = 1 AND (classid::bigint << 32 | objid::bigint) = %1) THEN RAISE EXCEPTION "
+                        "'held'; END IF; END $$"}
+                       .arg(engine::lock_id({"schema", "public"})));
+           }) != "(no failure)";
+}
+
+// The turn kept between two such tries goes as the wait ends by Esc, or as its workstation is killed.
+TEST_F(Processes, AWriteBehindAnotherProgramsLockLetsGoOfTheTurnItKeptBetweenTriesAsItEnds) {
+    if (!testing_on_postgresql()) GTEST_SKIP() << "SQLite keeps no turn between two tries";
+    fails_if_it_hangs_for(std::chrono::seconds{20});
+    const Text database = Settings{folder.path()}.value("server/database");
+    ServerConnection other_program{database};
+    other_program.run("BEGIN");
+    other_program.run("LOCK TABLE public.item IN EXCLUSIVE MODE");
+
+    int pauses = 0;
+    here.ui.on_wait = [&] {
+        if (++pauses < 3) return;
+        EXPECT_TRUE(turn_is_held(database)) << "kept between two tries";
+        throw Cancelled{};
+    };
+    EXPECT_THROW(db.insert(item, {1, 2}), Cancelled);
+    EXPECT_FALSE(turn_is_held(database)) << "after Esc";
+
+    OtherProcess killed{folder, [&](Desk& desk) {
+                            int tries = 0;
+                            desk.ui.on_wait = [&] {
+                                if (++tries == 3) OtherProcess::freeze();
+                            };
+                            desk.db.insert(item, {1, 3});
+                        }};
+    ASSERT_TRUE(killed.freezes());
+    EXPECT_TRUE(turn_is_held(database)) << "kept by a workstation stopped between two tries";
+    killed.kill();
+    while (turn_is_held(database)) std::this_thread::sleep_for(10ms);
+
+    other_program.run("COMMIT");
+    db.insert(item, {1, 4});
+    EXPECT_THAT(codes(db.walk(item)), ElementsAre(4));
 }
 
 // A workstation frozen by its machine while it stands at the door of the line makes a writer wait with the busy

@@ -179,6 +179,14 @@ void Connection::begin(TransactionKind kind, bool waits) {
     at_pace(waits ? Pace::slow : Pace::quick, true, [&] { engine_->begin(kind, waits); });
 }
 
+void Connection::end_tries() noexcept {
+    try {
+        at_pace(Pace::quick, false, [&] { engine_->end_tries(); });
+    } catch (...) {
+        // Only a lost connection fails here, and it has let go of everything already.
+    }
+}
+
 Checked Connection::check(bool whole) {
     Checked found;
     at_pace(Pace::slow, true, [&] { found = engine_->check(whole); });

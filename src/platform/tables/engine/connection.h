@@ -71,6 +71,7 @@ public:
     // Esc heard while the engine blocks in it.
     void set_patience(std::chrono::milliseconds patience);
     void begin(TransactionKind kind, bool waits = false);
+    void end_tries() noexcept;
     Checked check(bool whole);
     // Before a report's first reading: waits for the readings of other workstations that keep its reading in the way,
     // each for `patience` at most, once, telling whose. Esc throws Cancelled.

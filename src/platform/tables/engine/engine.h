@@ -93,6 +93,9 @@ public:
     // Returns once the state to be read is fixed, for a reading one. A writing one, once no other workstation is
     // writing: where `waits`, for as long as it takes, until it is stopped; else it throws Busy at once.
     virtual void begin(TransactionKind kind, bool waits) = 0;
+    // Once a write that was tried again and again has ended, however it ended: whatever the engine kept of it from one
+    // try to the next is let go. Only outside a transaction.
+    virtual void end_tries() noexcept {}
     // Before a report's first reading, outside any transaction, again and again until it answers none: whatever keeps
     // its long reading out of the others' way, and the name of the workstation whose reading it is to wait for first,
     // blank when that one's is not known. The engine notes which it has waited for since the report's `first`

@@ -16,6 +16,9 @@ namespace {
 // How long the server lets a write transaction stand idle between two of its statements.
 constexpr std::chrono::milliseconds longest_idle_writer{30'000};
 
+// The write's mark, set as it takes the turn.
+constexpr const char* turn_taken = "qev_turn";
+
 // How long a writer in line waits at a time, before it looks up again who holds the turn.
 constexpr std::chrono::milliseconds turn_wait_slice{1000};
 
@@ -111,6 +114,7 @@ PostgresqlEngine::PostgresqlEngine(PGconn* native) : native_{native}, cancel_{PQ
 
 std::int64_t PostgresqlEngine::run(const Statement& statement, const Rows& rows) {
     if (lost_ || PQstatus(native_) == CONNECTION_BAD) raise(ended_by_, {});
+    if (in_turn_ && (statement.sql == "COMMIT" || statement.sql == "ROLLBACK")) return end_the_turn(statement, rows);
     if (statement.alone) return run_alone(statement, rows);
     if (rows.between) {
         read_in_batches(statement, rows);
@@ -146,12 +150,18 @@ void PostgresqlEngine::begin(TransactionKind kind, bool waits) {
     const Text idle =
         Text{"SELECT set_config('idle_in_transaction_session_timeout', '%1', true)"}.arg(longest_idle_writer.count());
     const Text turn = Text{"%1, pg_try_advisory_xact_lock(%2)"}.arg(idle).arg(scope_of(dialect_.schema()));
+    // Where the write is undone to, should it meet another program's lock, marked in the same message.
+    const Text marking = Text{"; SAVEPOINT "} + turn_taken;
     const auto take_the_turn = [&] {
         command("BEGIN ISOLATION LEVEL READ COMMITTED");
-        if (!waits) return rows_of({turn}).at(0).at(1).toBool();
-        command(idle);
-        wait_in_line_for_the_turn();
-        command(Text{"SET LOCAL lock_timeout = %1"}.arg(patience_.count()));
+        if (waits) {
+            command(idle);
+            wait_in_line_for_the_turn();
+            command(Text{"SET LOCAL lock_timeout = %1"}.arg(patience_.count()) + marking);
+        } else if (!rows_of({turn + marking}).at(0).at(1).toBool()) {
+            return false;
+        }
+        hold_the_turn();
         return true;
     };
     if (take_the_turn()) return;
@@ -183,6 +193,46 @@ void PostgresqlEngine::wait_in_line_for_the_turn() {
         refuses_when_stopping_ = true;
         const auto done = qScopeGuard([this] { refuses_when_stopping_ = false; });
         taken = rows_of({slice}).at(0).at(0).toBool();
+    }
+}
+
+void PostgresqlEngine::hold_the_turn() {
+    in_turn_ = true;
+    if (std::exchange(keeps_turn_, false))
+        command(Text{"SELECT pg_advisory_unlock(%1)"}.arg(scope_of(dialect_.schema())));
+}
+
+std::int64_t PostgresqlEngine::end_the_turn(const Statement& statement, const Rows& rows) {
+    in_turn_ = false;
+    if (std::exchange(met_a_lock_, false) && statement.sql == "ROLLBACK") {
+        try {
+            command(Text{"ROLLBACK TO SAVEPOINT %1; SELECT pg_advisory_lock(%2)"}
+                        .arg(turn_taken)
+                        .arg(scope_of(dialect_.schema())));
+            keeps_turn_ = true;
+        } catch (...) {
+            // The write is undone all the same, and the next try waits in line.
+        }
+    }
+    const std::int64_t written = run(statement, rows);
+    if (keeps_turn_ && !std::exchange(idle_bounded_, true))
+        command(
+            Text{"SELECT set_config('idle_session_timeout', '%1', false)"
+                 " WHERE CAST(current_setting('server_version_num') AS integer) >= 140000"}
+                .arg(longest_idle_writer.count()));
+    return written;
+}
+
+void PostgresqlEngine::end_tries() noexcept {
+    try {
+        if (std::exchange(keeps_turn_, false))
+            command(Text{"SELECT pg_advisory_unlock(%1)"}.arg(scope_of(dialect_.schema())));
+        if (std::exchange(idle_bounded_, false))
+            command(
+                "SELECT set_config('idle_session_timeout', '0', false)"
+                " WHERE CAST(current_setting('server_version_num') AS integer) >= 140000");
+    } catch (...) {
+        // A lost session has let go of both.
     }
 }
 
@@ -379,6 +429,7 @@ void PostgresqlEngine::execute(const std::function<bool()>& exchange) {
 void PostgresqlEngine::fail(const ServerError& error, bool typed) {
     Trouble trouble = diagnose(error.state, error.source);
     if (trouble == Trouble::lost) trouble = ended_by_;
+    met_a_lock_ = met_a_lock_ || (in_turn_ && trouble == Trouble::busy);
     lost_ = lost_ || ends_connection(trouble);
     raise(trouble, error.message, typed);
 }

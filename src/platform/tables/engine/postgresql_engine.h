@@ -43,6 +43,11 @@ public:
     // end, or, first, for the turn. It waits a second at a time, and between two it looks up, through its own
     // session, who holds the turn. The statements of its transaction then wait as patiently as any.
     void begin(TransactionKind kind, bool waits) override;
+    // A write whose statement meets another program's lock is undone and tried again, and keeps the turn meanwhile as
+    // the session's own lock, so that the writers behind it keep waiting for it, in their order: it takes that lock
+    // back to the moment it took the turn, before the undoing, and lets it go once its next try holds the turn again,
+    // or here. A workstation that stops between two tries is ended by the server as one stopped in its turn is.
+    void end_tries() noexcept override;
     // The name of the workstation in its turn, as the wait for it last looked it up, from any thread; blank when none
     // is known, or no wait is under way.
     Text turn_holder() const;
@@ -80,6 +85,10 @@ private:
     void command(const Text& sql) { run({sql}, {}); }
     // Waits for the turn in the writers' line, a slice at a time, telling meanwhile who holds it.
     void wait_in_line_for_the_turn();
+    // Once the turn is taken, and marked: what was kept of it since the last try goes.
+    void hold_the_turn();
+    // The end of a write in its turn, by `statement`.
+    std::int64_t end_the_turn(const Statement& statement, const Rows& rows);
     // One statement, whose rows, if any, come whole. Answers what went wrong, if anything.
     ServerError exchange(const Statement& statement, const Rows& rows, std::int64_t& written);
     // The rows of one of the engine's own statements.
@@ -117,6 +126,13 @@ private:
     bool reading_transaction_ = false;
     std::chrono::milliseconds patience_{};  // set as the session opens
     int cursors_ = 0;
+    // From the moment a write has taken the turn to its end, and whether one of its statements found another program's
+    // lock in the way.
+    bool in_turn_ = false;
+    bool met_a_lock_ = false;
+    // Between two tries of a write: the turn kept as the session's lock, and the server's bound on an idle session.
+    bool keeps_turn_ = false;
+    bool idle_bounded_ = false;
     mutable std::mutex holder_mutex_;
     Text turn_holder_;
     // The name of each statement prepared, by its text.

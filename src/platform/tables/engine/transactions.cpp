@@ -135,10 +135,12 @@ void Transactions::transaction(const Work& work) {
     if (state_ == State::writing) return nested(work);
 
     // What was waited for is held during the next attempt, but never during another wait, which could last for ever.
-    // The place in a record's line outlives an attempt, but not the write, however that ends.
+    // The place in a record's line outlives an attempt, but not the write, however that ends; nor does whatever the
+    // engine keeps of it between two tries.
     const auto releasing = qScopeGuard([&] {
         awaited_.release();
         locks_.leave_line();
+        connection_.end_tries();
     });
     for (;;) {
         try {
