@@ -297,6 +297,23 @@ TEST_F(Typing, ABoxIsAnsweredOnlyByKeysTypedOnceItHasBeenRead) {
     EXPECT_EQ((Row{clerk.value("Código"), clerk.value("Nombre"), clerk.mode()}), (Row{"3", "CAMBIADO", "Modificar"}));
 }
 
+// Keys typed well before a box stands, still on their way to the program as it opens, as on a slow display, go by
+// their moment, though they come in only once it stands: the "s" typed with the Enter that asks does not answer it.
+TEST_F(Typing, KeysTypedLongBeforeABoxAndStillOnTheirWayDoNotAnswerIt) {
+    clerk.db.insert(sector, {3, "TRES"});
+    Typist typist{clerk};
+    std::atomic<bool> asked = false;
+    QTimer looking;
+    looking.callOnTimeout([&] { asked = asked || clerk.box() != nullptr; });
+    looking.start(5);
+    typist.type("3\tcambiado").key("Shift+Backtab").held_back().type("3\ns");
+    typist.after(std::chrono::milliseconds{300}).let_through();
+    typist.then(until(asked)).after(std::chrono::milliseconds{300}).type("n");
+    clerk.live_until([&] { return asked && typist.is_taken_in() && !clerk.box(); });
+    EXPECT_EQ(name_of(3), "TRES");
+    EXPECT_EQ((Row{clerk.value("Código"), clerk.value("Nombre"), clerk.mode()}), (Row{"3", "CAMBIADO", "Modificar"}));
+}
+
 // An Esc typed just before the other party lets go is the wait's, though the program reads it only once the way is
 // free: nothing is stored, and the Esc is not left for the screen, which stays open with the record as typed.
 TEST_F(Typing, AnEscTypedJustBeforeTheOtherLetsGoStopsTheStore) {
