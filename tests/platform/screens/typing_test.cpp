@@ -162,58 +162,37 @@ TEST_F(Typing, EscDuringAWaitForAnotherPartyStoresNothingEver) {
     EXPECT_EQ(clerk.value("Nombre"), "PRIMERO");
 }
 
-// An Esc typed just before the record waited for comes free, and still on its way as the program takes the record, is
-// the wait's, read as it ends: the record is not taken.
-TEST_F(Typing, AnEscTypedJustBeforeTheRecordComesFreeEndsTheWait) {
-    TestStation other{clerk.folder, "OTRO"};
-    RecordLock theirs = other.db.try_lock(sector, {3});
-    ASSERT_TRUE(theirs);
-    Typist typist{clerk};
-    std::atomic<bool> told = false;
-    QTimer looking;
-    looking.callOnTimeout([&] {
-        told = told || clerk.painted_status() == "SECTOR reservado por otro";
-        if (told && typist.is_done()) theirs.release();
-    });
-    looking.start(5);
-    typist.then(until(told)).held_back().key("Esc");
-    Text outcome;
-    clerk.live_until([&] { return !outcome.isEmpty(); },
-                     [&] {
-                         try {
-                             outcome = clerk.db.lock_current_record(sector, {3}) ? "taken" : "not taken";
-                         } catch (const Cancelled&) {
-                             outcome = "cancelled";
-                         }
-                     });
-    EXPECT_EQ(outcome, "cancelled");
-}
-
 // A wait outside any statement, here a program's for a record that another workstation holds, hears Esc as one in a
-// statement does: it ends there, and the record is not taken, though the other lets go of it once the Esc is in.
+// statement does: it ends there, and the record is not taken, though the other lets go of it once the Esc is in. So
+// too an Esc typed just before the record comes free, and still on its way as the program takes the record: it is the
+// wait's, read as it ends.
 TEST_F(Typing, EscEndsAWaitOutsideAnyStatement) {
-    TestStation other{clerk.folder, "OTRO"};
-    RecordLock theirs = other.db.try_lock(sector, {3});
-    ASSERT_TRUE(theirs);
-    Typist typist{clerk};
-    std::atomic<bool> told = false;
-    QTimer looking;
-    looking.callOnTimeout([&] {
-        told = told || clerk.painted_status() == "SECTOR reservado por otro";
-        if (told && typist.is_taken_in()) theirs.release();
-    });
-    looking.start(5);
-    typist.then(until(told)).key("Esc");
-    Text outcome;
-    clerk.live_until([&] { return !outcome.isEmpty(); },
-                     [&] {
-                         try {
-                             outcome = clerk.db.lock_current_record(sector, {3}) ? "taken" : "not taken";
-                         } catch (const Cancelled&) {
-                             outcome = "cancelled";
-                         }
-                     });
-    EXPECT_EQ(outcome, "cancelled");
+    for (const bool on_its_way : {false, true}) {
+        TestStation other{clerk.folder, "OTRO"};
+        RecordLock theirs = other.db.try_lock(sector, {3});
+        ASSERT_TRUE(theirs);
+        Typist typist{clerk};
+        std::atomic<bool> told = false;
+        QTimer looking;
+        looking.callOnTimeout([&] {
+            told = told || clerk.painted_status() == "SECTOR reservado por otro";
+            if (told && (on_its_way ? typist.is_done() : typist.is_taken_in())) theirs.release();
+        });
+        looking.start(5);
+        typist.then(until(told));
+        if (on_its_way) typist.held_back();
+        typist.key("Esc");
+        Text outcome;
+        clerk.live_until([&] { return !outcome.isEmpty(); },
+                         [&] {
+                             try {
+                                 outcome = clerk.db.lock_current_record(sector, {3}) ? "taken" : "not taken";
+                             } catch (const Cancelled&) {
+                                 outcome = "cancelled";
+                             }
+                         });
+        EXPECT_EQ(outcome, "cancelled") << (on_its_way ? "on its way as the record came free" : "taken in");
+    }
 }
 
 // An Esc typed while the program works outside any statement or wait is kept in its place among the keys, for what
