@@ -49,6 +49,24 @@ private:
     std::vector<Text> seen_;
 };
 
+// Whether a box has come up, and whether, once up, it has gone, looked at whenever the program lets events in.
+class BoxOnScreen {
+public:
+    explicit BoxOnScreen(Clerk& clerk) {
+        looking_.callOnTimeout([this, &clerk] {
+            asked = asked || clerk.box() != nullptr;
+            answered = asked && !clerk.box();
+        });
+        looking_.start(5);
+    }
+
+    // From any thread.
+    std::atomic<bool> asked = false, answered = false;
+
+private:
+    QTimer looking_;
+};
+
 // Until `seen` holds, on the typist's thread, as he waits to see something before he goes on.
 std::function<void()> until(const std::atomic<bool>& seen) {
     return [&seen] {
@@ -264,10 +282,8 @@ TEST_F(Typing, AQuestionAskedInTheMiddleOfAStatementTakesItsOwnKeys) {
 TEST_F(Typing, ABoxIsAnsweredOnlyByKeysTypedOnceItHasBeenRead) {
     clerk.db.insert(sector, {3, "TRES"});
     Typist typist{clerk};
-    std::atomic<bool> asked = false;
-    QTimer looking;
-    looking.callOnTimeout([&] { asked = asked || clerk.box() != nullptr; });
-    looking.start(5);
+    BoxOnScreen box{clerk};
+    const std::atomic<bool>& asked = box.asked;
     // Going back to the key of a changed record and entering it asks whether to discard the change.
     typist.type("3\tcambiado").key("Shift+Backtab").type("3\nsucursal este\n");
     typist.then(until(asked)).type("s").after(std::chrono::milliseconds{300}).type("n");
@@ -281,10 +297,8 @@ TEST_F(Typing, ABoxIsAnsweredOnlyByKeysTypedOnceItHasBeenRead) {
 TEST_F(Typing, KeysTypedLongBeforeABoxAndStillOnTheirWayDoNotAnswerIt) {
     clerk.db.insert(sector, {3, "TRES"});
     Typist typist{clerk};
-    std::atomic<bool> asked = false;
-    QTimer looking;
-    looking.callOnTimeout([&] { asked = asked || clerk.box() != nullptr; });
-    looking.start(5);
+    BoxOnScreen box{clerk};
+    const std::atomic<bool>& asked = box.asked;
     typist.type("3\tcambiado").key("Shift+Backtab").held_back().type("3\ns");
     typist.after(std::chrono::milliseconds{300}).let_through();
     typist.then(until(asked)).after(std::chrono::milliseconds{300}).type("n");
@@ -372,13 +386,8 @@ TEST_F(Typing, LettersComposedFromADeadKeyTakeTheirPlaceAmongTheKeys) {
 TEST_F(Typing, ADeadKeyTypedBeforeABoxComposesWithNothingAfterIt) {
     clerk.db.insert(sector, {3, "TRES"});
     Typist typist{clerk};
-    std::atomic<bool> asked = false, answered = false;
-    QTimer looking;
-    looking.callOnTimeout([&] {
-        asked = asked || clerk.box() != nullptr;
-        answered = asked && !clerk.box();
-    });
-    looking.start(5);
+    BoxOnScreen box{clerk};
+    const std::atomic<bool>&asked = box.asked, &answered = box.answered;
     typist.type("3\tcambiado").key("Shift+Backtab").type("3\n").key("´");
     typist.then(until(asked)).after(std::chrono::milliseconds{300}).type("n").then(until(answered)).type("e");
     clerk.live_until([&] { return answered && typist.is_taken_in(); });
@@ -395,13 +404,8 @@ TEST_F(Typing, ABoxIsDeafInItsFirstMomentAloneWhereverTheClockStands) {
         const int changed = code++, next = code++;
         clerk.db.insert(sector, {changed, "TRES"});
         Typist typist{clerk};
-        std::atomic<bool> asked = false, answered = false;
-        QTimer looking;
-        looking.callOnTimeout([&] {
-            asked = asked || clerk.box() != nullptr;
-            answered = asked && !clerk.box();
-        });
-        looking.start(5);
+        BoxOnScreen box{clerk};
+        const std::atomic<bool>&asked = box.asked, &answered = box.answered;
         typist.after(std::chrono::milliseconds{start - clerk.key_clock().now()})
             .type(Text::number(changed) + "\tcambiado")
             .key("Shift+Backtab");
