@@ -248,11 +248,17 @@ void Connection::await(const Job& job, bool hears_escape) {
             if (hears_escape && deadline_ && deadline_()) refuse(deadline_message_);
         }
     } catch (...) {
-        stop();
-        settle(job);
-        engine_->set_stopping(false);
+        stop_and_settle(job);
         throw;
     }
+}
+
+// The statement is stopped and waited for, and the engine is itself again for whatever runs next on the connection,
+// such as the undoing of the write that it belonged to.
+void Connection::stop_and_settle(const Job& job) noexcept {
+    stop();
+    settle(job);
+    engine_->set_stopping(false);
 }
 
 void Connection::settle(const Job& job) noexcept {
@@ -312,11 +318,7 @@ void Connection::listen(bool hears_escape) {
         // and the write is undone; whatever and whenever the answer, it is told so.
         const auto give_up_past_the_bound = [&] {
             if (gave_up_ || !give_up_ || now() - asked < longest_question_) return;
-            if (!is_free()) {
-                stop();
-                settle(worker_);
-                engine_->set_stopping(false);
-            }
+            if (!is_free()) stop_and_settle(worker_);
             gave_up_ = true;
             give_up_();
         };

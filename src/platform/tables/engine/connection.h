@@ -88,6 +88,7 @@ private:
     Job start(std::function<void()> work);
     void await(const Job& job, bool hears_escape);
     void settle(const Job& job) noexcept;
+    void stop_and_settle(const Job& job) noexcept;
     void await_worker() noexcept;
     void finish(const Job& job, bool hears_escape);
     void listen(bool hears_escape);
