@@ -41,6 +41,10 @@ constexpr int painting_interval_ms = 50;
 // The first moment of a box, in which nobody has read it yet: a key typed then was meant for what came before.
 constexpr std::uint32_t first_moment_ms = 250;
 
+// Of the statements waited for that a key on its way may have been typed during, no more are told apart: beyond, the
+// two oldest are taken as one, and a key typed between them, on its way since, as typed during a statement.
+constexpr std::size_t statements_told_apart = 64;
+
 // The X server stamps each key with its own clock. It tells the time at the end of a round trip, after every event that
 // came before; between two, the desktop tells it by its own clock, set by the last.
 class ServerClock final : public KeyClock {
@@ -261,6 +265,7 @@ Answer Desktop::show_message_box(const MessageBox& box) {
     deaf_until_ = key_clock_->catch_up() + first_moment_ms;
     QApplication::processEvents();
     type_ahead_.clear();
+    statements_waited_for_.clear();
     // A dead key typed before it, which the input method holds, composes with nothing typed after.
     QGuiApplication::inputMethod()->reset();
     wait_for(window);
@@ -342,14 +347,21 @@ void Desktop::begin_statement(bool hears_escape) {
 void Desktop::end_statement() {
     statements_.pop_back();
     if (!statements_.empty()) return;
-    if (std::exchange(statement_waited_, false)) last_statement_.emplace(statement_began_, key_clock_->now());
+    if (std::exchange(statement_waited_, false)) {
+        statements_waited_for_.emplace_back(statement_began_, key_clock_->now());
+        if (statements_waited_for_.size() > statements_told_apart) {
+            statements_waited_for_[1].first = statements_waited_for_[0].first;
+            statements_waited_for_.pop_front();
+        }
+    }
     if (!waiting()) escape_heard_ = false;
 }
 
 bool Desktop::read_typed() {
     if (!working_) return false;
-    key_clock_->catch_up();
+    const std::uint32_t caught_up = key_clock_->catch_up();
     QApplication::processEvents();
+    forget_statements_before(caught_up);
     return escape_heard_;
 }
 
@@ -515,48 +527,51 @@ bool Desktop::composed_on_replay(QKeyEvent& key) {
 }
 
 // A key kept is given as the window system gives one: first to the input method, then to the shortcuts, the menus'
-// letters among them, and only then, if none takes it, to the focus.
+// letters among them, and only then, if none takes it, to the focus. The toolkit itself offers a key that it did not
+// read from the window system to the shortcuts before the focus; the first to see it, shortcut or focus, knows it for
+// the one replayed.
 void Desktop::replay_key() {
     const std::unique_ptr<QKeyEvent> key = std::move(type_ahead_.front());
     type_ahead_.pop_front();
     if (composed_on_replay(*key)) return;
     replaying_ = true;
-    const bool shortcut = QWindowSystemInterface::handleShortcutEvent(
-        main_->windowHandle(), key->timestamp(), key->key(), key->modifiers(), key->nativeScanCode(),
-        key->nativeVirtualKey(), key->nativeModifiers(), key->text(), key->isAutoRepeat(), key->count());
-    replaying_ = !shortcut;
-    if (!shortcut) QApplication::sendEvent(main_->focusWidget() ? main_->focusWidget() : main_.get(), key.get());
+    QApplication::sendEvent(main_->focusWidget() ? main_->focusWidget() : main_.get(), key.get());
     replaying_ = false;
 }
 
 // The keys come in the order typed: once one typed after the box's first moment is in, none typed before can follow.
-bool Desktop::typed_while_deaf(const QKeyEvent& key) {
+bool Desktop::typed_while_deaf(std::uint32_t typed) {
     if (!deaf_until_) return false;
-    const std::optional<std::uint32_t> typed = key_clock_->typed_at(key);
-    if (!typed) return false;
-    if (is_before(*typed, *deaf_until_)) return true;
+    if (is_before(typed, *deaf_until_)) return true;
     deaf_until_.reset();
     return false;
 }
 
-// An Esc read while a statement runs or after it, typed before it began, is the program's, as if read then; typed while
-// the last one ran and read once it is over, it came too late to stop it.
-std::optional<Desktop::Fate> Desktop::fate_of_escape_by_its_moment(const QKeyEvent& key) const {
-    const std::optional<std::uint32_t> typed = key_clock_->typed_at(key);
-    if (!typed || key.key() != Qt::Key_Escape) return std::nullopt;
-    if (!statements_.empty()) {
-        if (is_before(*typed, statement_began_)) return Fate::kept;
-    } else if (!waiting() && last_statement_ && !is_before(*typed, last_statement_->first) &&
-               is_before(*typed, last_statement_->second)) {
-        return Fate::dropped;
-    }
+// Nothing typed during the statements that ended by `moment` can come in after it.
+void Desktop::forget_statements_before(std::uint32_t moment) {
+    while (!statements_waited_for_.empty() && !is_before(moment, statements_waited_for_.front().second))
+        statements_waited_for_.pop_front();
+}
+
+// An Esc typed while a statement waited for ran, and read once it is over, came too late to stop it, unless a wait
+// under way hears it; one read while a statement runs, typed before it began and during none, is the program's, as if
+// read then.
+std::optional<Desktop::Fate> Desktop::fate_of_escape_by_its_moment(std::uint32_t typed) const {
+    const auto during = [typed](const std::pair<std::uint32_t, std::uint32_t>& statement) {
+        return !is_before(typed, statement.first) && is_before(typed, statement.second);
+    };
+    if (!waiting() && std::ranges::any_of(statements_waited_for_, during)) return Fate::dropped;
+    if (!statements_.empty() && is_before(typed, statement_began_)) return Fate::kept;
     return std::nullopt;
 }
 
 Desktop::Fate Desktop::fate_of(const QKeyEvent& key, bool replayed) {
-    if (!replayed && typed_while_deaf(key)) return Fate::dropped;
-    if (!replayed) {
-        if (const std::optional<Fate> fate = fate_of_escape_by_its_moment(key)) return *fate;
+    if (const std::optional<std::uint32_t> typed = replayed ? std::nullopt : key_clock_->typed_at(key)) {
+        if (typed_while_deaf(*typed)) return Fate::dropped;
+        const std::optional<Fate> fate =
+            key.key() == Qt::Key_Escape ? fate_of_escape_by_its_moment(*typed) : std::nullopt;
+        forget_statements_before(*typed);
+        if (fate) return *fate;
     }
     if (!statements_.empty() || waiting()) {
         if (key.key() != Qt::Key_Escape) return Fate::kept;

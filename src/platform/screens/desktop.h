@@ -103,8 +103,9 @@ private:
 
     bool eventFilter(QObject* target, QEvent* event) override;
     Fate fate_of(const QKeyEvent& key, bool replayed);
-    bool typed_while_deaf(const QKeyEvent& key);
-    std::optional<Fate> fate_of_escape_by_its_moment(const QKeyEvent& key) const;
+    bool typed_while_deaf(std::uint32_t typed);
+    void forget_statements_before(std::uint32_t moment);
+    std::optional<Fate> fate_of_escape_by_its_moment(std::uint32_t typed) const;
     bool filter_composed(QInputMethodEvent& composed);
     bool filter_shortcut(QKeyEvent& key);
     bool filter_key(QWidget& target, QKeyEvent& key);
@@ -129,11 +130,11 @@ private:
     // Keys typed before this moment are dropped: the end of the first moment of the box shown last, until a key typed
     // after it comes in or the box closes past it.
     std::optional<std::uint32_t> deaf_until_;
-    // When the outermost statement under way began, whether it was waited for, and when the last one waited for began
-    // and ended.
+    // When the outermost statement under way began, and whether it was waited for; when each one waited for began and
+    // ended, of those that a key still on its way may have been typed during: none typed after it has come in since.
     std::uint32_t statement_began_ = 0;
     bool statement_waited_ = false;
-    std::optional<std::pair<std::uint32_t, std::uint32_t>> last_statement_;
+    std::deque<std::pair<std::uint32_t, std::uint32_t>> statements_waited_for_;
     QElapsedTimer since_painted_;
     bool working_ = true;
     bool replaying_ = false;

@@ -437,5 +437,66 @@ TEST_F(Typing, AnEscTypedJustBeforeAShortStatementIsTheScreens) {
     EXPECT_EQ(clerk.caption(), "");
 }
 
+// An Esc typed while a statement runs, still on its way as the statement ends, as on a slow display, came too late to
+// stop it: read once the statement is over, it is dropped, and the screen stays open. The statement runs until the
+// test lets go, once the Esc is typed.
+TEST_F(Typing, AnEscTypedDuringAStatementAndReadAfterItIsDropped) {
+    if (!testing_on_postgresql()) GTEST_SKIP() << "Only a server runs a statement until the test lets go";
+    clerk.db.insert(sector, {1, "UNO"});
+    std::optional<ServerHold> hold{std::in_place, Settings{clerk.folder.path()}.value("server/database")};
+    Typist typist{clerk};
+    // Only the statement lets events in once the program has started.
+    std::atomic<bool> started = false, in_the_statement = false, typed = false, done = false;
+    QTimer looking;
+    looking.callOnTimeout([&] {
+        in_the_statement = started.load();
+        if (typed) hold.reset();
+    });
+    looking.start(5);
+    typist.then(until(in_the_statement)).held_back().after(std::chrono::milliseconds{10}).key("Esc");
+    typist.after(std::chrono::milliseconds{10}).then([&] { typed = true; }).then(until(done)).let_through();
+    const QByteArray update =
+        (Text{"UPDATE sector SET des_sector = 'CAMBIADO' WHERE "} + ServerHold::waited_for).toUtf8();
+    clerk.live_until([&] { return done && typist.is_taken_in(); },
+                     [&] {
+                         started = true;
+                         clerk.db.execute(update.constData());
+                         done = true;
+                     });
+    EXPECT_EQ(name_of(1), "CAMBIADO");
+    EXPECT_EQ(clerk.caption(), "Sectores");
+}
+
+// An Esc typed as a wait ends by itself, here a reading's behind another program's lock on a table, and still on its
+// way as the table comes free, came too late to stop it: it goes with the wait, and the screen stays open.
+TEST_F(Typing, AnEscStillOnItsWayAsAWaitEndsGoesWithIt) {
+    if (!testing_on_postgresql()) GTEST_SKIP() << "On one machine another program's write keeps no reading waiting";
+    ServerConnection other_program{Settings{clerk.folder.path()}.value("server/database")};
+    other_program.run("BEGIN");
+    other_program.run("LOCK TABLE public.seccio IN ACCESS EXCLUSIVE MODE");
+    Typist typist{clerk};
+    std::atomic<bool> typed = false, read = false;
+    bool let_go = false;
+    PaintedWait wait{clerk, [&] {
+                         if (typed && !std::exchange(let_go, true)) other_program.run("COMMIT");
+                     }};
+    typist.then([&] {
+        while (!wait.is_told()) std::this_thread::sleep_for(std::chrono::milliseconds{1});
+    });
+    typist.held_back().key("Esc").then([&] { typed = true; }).then(until(read)).let_through();
+    Text outcome;
+    clerk.live_until([&] { return read && typist.is_taken_in(); },
+                     [&] {
+                         try {
+                             outcome = clerk.db.find(seccio, 1) ? "found" : "read";
+                         } catch (const Cancelled&) {
+                             outcome = "cancelled";
+                         }
+                         read = true;
+                     });
+    EXPECT_EQ(outcome, "read");
+    EXPECT_EQ(clerk.caption(), "Sectores");
+}
+
 }  // namespace
 }  // namespace qev
