@@ -111,6 +111,7 @@ private:
     bool filter_press(QWidget& target);
     void replay_key();
     bool composed_on_replay(QKeyEvent& key);
+    void take_in_from_input_method();
     void sweep_closed();
     void close_modeless_screens();
     void update_enabled();
@@ -129,6 +130,8 @@ private:
     // Keys typed before this moment are dropped: the end of the first moment of the box shown last, until a key typed
     // after it comes in or the box closes past it.
     std::optional<std::uint32_t> deaf_until_;
+    // When the last key that came in from the window system, pressed or let go, was typed.
+    std::optional<std::uint32_t> last_key_in_;
     // When the outermost statement under way began, whether it was waited for, and when the last one waited for began
     // and ended.
     std::uint32_t statement_began_ = 0;
@@ -140,6 +143,7 @@ private:
     // A kept dead key has been given to the input method, which composes with the key kept next; it is composing.
     bool composing_kept_ = false;
     bool replaying_composed_ = false;
+    bool mark_is_back_ = false;
     bool quitting_ = false;
     // Of the statements being waited for, the outermost first; whether each hears Esc.
     std::vector<bool> statements_;
