@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMimeDatabase>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QThread>
@@ -638,10 +639,13 @@ bool Desktop::filter_press(QWidget& target) {
 // key. One that reads them in a program of its own, over a bus, hands back each key that it leaves alone, and each
 // letter, at once as its answer comes: those typed before the letter are in and none is queued, those typed after
 // come as their answers do. The letter goes in now, stamped as the last key in, since the key that ended it never
-// comes back: never later than typed, or a letter typed before a box would end its deafness to the keys after it.
+// comes back: never later than typed, or a letter typed before a box would end its deafness to the keys after it. What
+// such a letter's field does may move the focus, and the input method then writes out the dead key that it shows,
+// again and again: that comes within the letter, and goes.
 bool Desktop::filter_composed(QInputMethodEvent& composed) {
     const Text letters = composed.commitString();
     if (replaying_composed_ || letters.isEmpty() || composed.replacementLength() != 0) return false;
+    if (handing_in_composed_) return composed.preeditString().isEmpty() && composed.attributes().isEmpty();
     const int code = letters.size() == 1 ? static_cast<int>(letters.front().toUpper().unicode()) : Qt::Key_unknown;
     using Interface = QWindowSystemInterface;
     const bool behind_keys = QWindowSystemInterfacePrivate::peekWindowSystemEvent(QWindowSystemInterfacePrivate::Key);
@@ -652,6 +656,7 @@ bool Desktop::filter_composed(QInputMethodEvent& composed) {
             Interface::handleKeyEvent<Interface::AsynchronousDelivery>(main_->windowHandle(), typed, type, code,
                                                                        Qt::NoModifier, letters);
         } else {
+            const QScopedValueRollback handing_in{handing_in_composed_, true};
             Interface::handleKeyEvent<Interface::SynchronousDelivery>(main_->windowHandle(), typed, type, code,
                                                                       Qt::NoModifier, letters);
         }

@@ -143,6 +143,8 @@ private:
     // A kept dead key has been given to the input method, which composes with the key kept next; it is composing.
     bool composing_kept_ = false;
     bool replaying_composed_ = false;
+    // A composed letter is being handed in, at once.
+    bool handing_in_composed_ = false;
     bool mark_is_back_ = false;
     bool quitting_ = false;
     // Of the statements being waited for, the outermost first; whether each hears Esc.
