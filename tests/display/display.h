@@ -10,8 +10,9 @@ namespace qev::display {
 // Why there is no display, blank when there is one. A test skips, saying so, only when there is none.
 const Text& trouble();
 
-// Types `keys`, names of the keyboard's symbols ("J", "dead_acute", "alt+c", "Return"), every key at once, and returns
-// once the display has them all. From any thread.
+// Types `keys`, names of the keyboard's symbols ("J", "dead_acute", "alt+c", "Return"), every key at once, or, under
+// the input method of its own program, 10 ms apart, as a quick typist; and returns once the display has them all. From
+// any thread.
 void press(const QStringList& keys);
 
 // The symbols that a person types for `text` on the Latin American keyboard: an accent is its dead key and then the

@@ -2,13 +2,13 @@
 // key by its own clock, and the desktop's input method composing the letters with an accent.
 #include <atomic>
 #include <thread>
+#include <xkbcommon/xkbcommon-keysyms.h>
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMainWindow>
-#include <QScreen>
 #include <QTimer>
 #include <QWindow>
-#include <qpa/qplatformnativeinterface.h>
 
 #include "display.h"
 #include "platform/screens/transaction_form.h"
@@ -49,8 +49,9 @@ protected:
     Text name_of(int code) { return clerk->db.find(sector, code).value_or(Sector{0, "(none)"}).des_sector; }
 
     // Types `keys` at the display, every key at once, on a thread of its own once `ready` holds; then, when `done`
-    // holds, lets go, once whatever was typed has come in and been read: the display tells its time after every event
-    // that came before. `first`, if given, is the program's work that the keys are typed beside.
+    // holds, lets go, once whatever was typed has come in: the keys end with a right Control pressed alone, which no
+    // screen heeds and which comes in after every key typed before it, however the input method hands them over.
+    // `first`, if given, is the program's work that the keys are typed beside.
     void type_until(
         const QStringList& keys, const std::function<bool()>& done,
         const std::function<bool()>& ready = [] { return true; }, std::function<void()> after = {},
@@ -62,23 +63,28 @@ protected:
             display::press(keys);
             if (after) after();
             sent = true;
+            display::press({"Control_R"});
         }};
+        LastKeyWatch last_key;
         QTimer looking;
         looking.callOnTimeout([&] { may_type = may_type || ready(); });
         looking.start(5);
-        int looks_since_asked = -1;
-        clerk->live_until(
-            [&] {
-                if (!sent) return false;
-                if (looks_since_asked < 0) {
-                    QGuiApplication::platformNativeInterface()->nativeResourceForScreen("gettimestamp",
-                                                                                        clerk->main_window().screen());
-                }
-                return ++looks_since_asked > 1 && done();
-            },
-            first);
+        clerk->live_until([&] { return last_key.is_in && done(); }, first);
         typing.join();
     }
+
+    // Sees the right Control as it comes in, before the desktop reads it.
+    class LastKeyWatch final : public QObject {
+    public:
+        LastKeyWatch() { qApp->installEventFilter(this); }
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::KeyPress && event->spontaneous() &&
+                static_cast<QKeyEvent*>(event)->nativeVirtualKey() == XKB_KEY_Control_R)
+                is_in = true;
+            return false;
+        }
+        bool is_in = false;
+    };
 
     std::optional<Clerk> clerk;
     // Whether the keys of the last type_until have reached the display.
@@ -99,7 +105,10 @@ TEST_F(Keyboard, EntriesWithComposedLettersTypedAcrossAHoldAreStoredExactly) {
     letting_go.start(5);
     type_until(keys_for("3\tJosé María Núñez") + QStringList{"alt+c"} + keys_for("4\tÍbáñez Ómnibus Río") +
                    QStringList{"alt+c"},
-               [&] { return !holder && clerk->value("Código") == "0" && clerk->value("Nombre").isEmpty(); });
+               [&] {
+                   return !holder && clerk->db.find(sector, 4) && clerk->value("Código") == "0" &&
+                          clerk->value("Nombre").isEmpty();
+               });
     EXPECT_EQ(name_of(3), "JOSÉ MARÍA NÚÑEZ");
     EXPECT_EQ(name_of(4), "ÍBÁÑEZ ÓMNIBUS RÍO");
 }
@@ -115,8 +124,7 @@ TEST_F(Keyboard, ComposedLettersTypedAheadOfTheirScreenLandInIt) {
     letting_go.start(5);
     type_until(
         keys_for("3\tÍñigo José Núñez") + QStringList{"alt+c"},
-        [&] { return !holder && clerk->caption() == "Sectores" && clerk->value("Código") == "0"; }, [] { return true; },
-        {},
+        [&] { return !holder && clerk->caption() == "Sectores" && clerk->db.find(sector, 3); }, [] { return true; }, {},
         [&] {
             clerk->db.insert(sector, {9, "NUEVE"});
             run_sectors();

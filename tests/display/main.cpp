@@ -1,10 +1,14 @@
 // The main() of the tests that need a real display: it starts one of its own, with the Latin American keyboard, for the
-// program to run on as on a clerk's desktop, with the input method that such a desktop has.
+// program to run on as on a clerk's desktop, with the input method that such a desktop has: the toolkit's own, or, with
+// QEV_TEST_INPUT_METHOD=ibus, the program of its own that many desktops have in its place, which every key goes to
+// and comes back from, over its bus, with the letters that it composes.
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <poll.h>
+#include <private/qguiapplication_p.h>
 #include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -12,6 +16,11 @@
 #include <vector>
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <qpa/qplatforminputcontext.h>
+#include <qpa/qplatformintegration.h>
 
 #include "display.h"
 #include "platform/core/process.h"
@@ -24,6 +33,8 @@ namespace {
 
 Text trouble_found;
 pid_t server = 0;
+// Between one key and the next.
+int pace_ms = 0;
 
 // Starts the display server on a number that it finds free, and answers that number. The server must outlive the
 // keyboard's set-up, which is a client that comes and goes: it is told not to start afresh as its last client leaves.
@@ -56,10 +67,10 @@ std::optional<Text> start_server() {
     return Text{":"} + Text::fromStdString(number);
 }
 
-void stop_server() {
-    if (server <= 0) return;
-    kill(server, SIGTERM);
-    waitpid(server, nullptr, 0);
+void stop(pid_t& child) {
+    if (child <= 0) return;
+    kill(child, SIGTERM);
+    waitpid(std::exchange(child, 0), nullptr, 0);
 }
 
 // Whether `program` runs to its end and says it succeeded. From any thread.
@@ -81,6 +92,38 @@ bool runs(const Text& program, const QStringList& arguments) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+pid_t input_method = 0;
+
+// Starts the input method's program on the display, at an address of its own in `folder`, where it also keeps what it
+// writes, with the engine of the Latin American keyboard; it is ready once that engine is set. Why not, blank once it
+// is.
+Text start_input_method(const QTemporaryDir& folder) {
+    if (!folder.isValid()) return "no folder for the input method";
+    const std::string address = "unix:path=" + folder.filePath("bus").toStdString(),
+                      written = folder.path().toStdString(), listening = "--address=" + address;
+    // Where it writes its address, for the toolkit to read, and for its own command.
+    qputenv("IBUS_ADDRESS_FILE", folder.filePath("address").toUtf8());
+    const char* const arguments[] = {"ibus-daemon",     "--single", "--panel=disable", "--emoji-extension=disable",
+                                     listening.c_str(), nullptr};
+    input_method = fork();
+    if (input_method == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        setenv("XDG_CACHE_HOME", written.c_str(), 1);
+        execvp("ibus-daemon", const_cast<char**>(arguments));
+        _exit(127);
+    }
+    if (input_method < 0) return "the input method's program (ibus-daemon, from the package ibus) cannot start";
+    // It answers once it listens and has read its engines.
+    for (const QDeadlineTimer patience{60'000}; !patience.hasExpired(); usleep(10'000)) {
+        if (waitpid(input_method, nullptr, WNOHANG) == input_method) {
+            input_method = 0;
+            return "the input method's program (ibus-daemon, from the package ibus) ended as it started";
+        }
+        if (QFile::exists(folder.filePath("address")) && runs("ibus", {"engine", "xkb:latam::spa"})) return {};
+    }
+    return "the input method's program does not take the Latin American keyboard";
+}
+
 }  // namespace
 
 const Text& trouble() {
@@ -88,7 +131,8 @@ const Text& trouble() {
 }
 
 void press(const QStringList& keys) {
-    if (!runs("xdotool", QStringList{"key", "--delay", "0"} + keys)) throw std::runtime_error{"xdotool could not type"};
+    const QStringList typing{"key", "--delay", Text::number(pace_ms)};
+    if (!runs("xdotool", typing + keys)) throw std::runtime_error{"xdotool could not type"};
 }
 
 QStringList keys_for(const Text& text) {
@@ -131,13 +175,35 @@ int main(int argc, char** argv) {
     }
     qputenv("QT_QPA_PLATFORM", trouble_found.isEmpty() ? "xcb" : "offscreen");
     // The input method of a stock desktop, which composes a letter from a dead key and the letter after it.
-    qputenv("QT_IM_MODULE", "compose");
+    const bool over_its_bus = qgetenv("QEV_TEST_INPUT_METHOD") == "ibus";
+    qputenv("QT_IM_MODULE", over_its_bus ? "ibus" : "compose");
+    // That one, in any program, now and then loses a dead key among keys that come all at once, as no person types.
+    if (over_its_bus) pace_ms = 10;
+    const QTemporaryDir input_method_folder;
+    if (over_its_bus && trouble_found.isEmpty()) {
+        if (const qev::Text why = start_input_method(input_method_folder); !why.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(why));
+            stop(input_method);
+            stop(server);
+            return EXIT_FAILURE;
+        }
+    }
     qev::RobotDesktop::on_the_display_clock = true;
     int failed = 0;
     {
         const QApplication application{argc, argv};
-        failed = RUN_ALL_TESTS();
+        // The toolkit takes its own, and says nothing, where it cannot reach the one asked for.
+        const QPlatformInputContext* const method = QGuiApplicationPrivate::platformIntegration()->inputContext();
+        if (over_its_bus && trouble_found.isEmpty() &&
+            (!method || qev::Text{method->metaObject()->className()} != "QIBusPlatformInputContext")) {
+            std::fprintf(stderr, "the program reaches no input method at %s\n",
+                         qgetenv("IBUS_ADDRESS_FILE").constData());
+            failed = EXIT_FAILURE;
+        } else {
+            failed = RUN_ALL_TESTS();
+        }
     }
-    stop_server();
+    stop(input_method);
+    stop(server);
     return failed;
 }

@@ -15,15 +15,18 @@
 #include <QMenuBar>
 #include <QMimeDatabase>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 #include <qpa/qplatforminputcontext.h>
 #include <qpa/qplatformintegration.h>
 #include <qpa/qplatformnativeinterface.h>
 #include <qpa/qwindowsysteminterface.h>
+#include <qpa/qwindowsysteminterface_p.h>
 
 #include "platform/core/company_files.h"
 #include "platform/core/outside_program.h"
@@ -101,6 +104,10 @@ std::unique_ptr<KeyClock> clock_of_window_system(QScreen* screen) {
     if (QGuiApplication::platformName() == "xcb") return std::make_unique<ServerClock>(screen);
     return std::make_unique<ArrivalClock>();
 }
+
+// The key by which the desktop knows that an input method has handed back what it was given before: F35, of no keyboard
+// in an office, at a key code that none has.
+constexpr std::uint32_t mark_symbol = 0xffe0, mark_code = 8;
 
 // On a clock that wraps, as the X server's does every 49 days.
 bool is_before(std::uint32_t moment, std::uint32_t other) {
@@ -361,8 +368,25 @@ bool Desktop::read_typed() {
     if (!working_) return false;
     const std::uint32_t caught_up = key_clock_->catch_up();
     QApplication::processEvents();
+    take_in_from_input_method();
     forget_statements_before(caught_up);
     return escape_heard_;
+}
+
+// An input method that reads the keys in a program of its own hands each back as its answer comes, after the window
+// system has handed it over: whatever was typed before now is in once a key let go that it leaves alone, given to it
+// now, has come back. The key is one that no keyboard sends, and goes no further; an input method that does not answer
+// is waited for a second at most.
+void Desktop::take_in_from_input_method() {
+    QPlatformInputContext* const method = QGuiApplicationPrivate::platformIntegration()->inputContext();
+    if (!method || !method->inputMethodAccepted() || !QGuiApplication::focusWindow()) return;
+    QKeyEvent mark{QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, mark_code, mark_symbol, 0};
+    mark_is_back_ = false;
+    if (!method->filterEvent(&mark)) return;
+    QTimer patience;
+    patience.setSingleShot(true);
+    patience.start(1000);
+    while (!mark_is_back_ && patience.isActive()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void Desktop::take_in_queued() {
@@ -522,6 +546,8 @@ bool Desktop::composed_on_replay(QKeyEvent& key) {
     composing_kept_ = dead;
     replaying_composed_ = true;
     const bool taken = method->filterEvent(&key);
+    // One that answers from a program of its own is waited for, so that the letter lands before the keys kept after it.
+    if (taken && !dead) take_in_from_input_method();
     replaying_composed_ = false;
     return taken;
 }
@@ -621,18 +647,35 @@ bool Desktop::filter_press(QWidget& target) {
     return false;
 }
 
-// The input method hands a letter that it composes straight to the focus, as it reads the key that ends it, before
-// the keys read ahead of it have reached anyone. It goes back into the window system's queue in its place, as the key
-// press of a keyboard that has the letter, and whatever else the input method shows goes on.
+// The input method hands a letter that it composes straight to the focus; it comes back as the key press of a keyboard
+// that has the letter, in its place among the keys, and whatever else the input method shows goes on. One that reads
+// the keys as the window system hands them over composes as it reads the key that ends the letter, before the keys
+// read ahead of it have reached anyone: the letter goes behind them, into the window system's queue, stamped as that
+// key. One that reads them in a program of its own, over a bus, hands back each key that it leaves alone, and each
+// letter, at once as its answer comes: those typed before the letter are in and none is queued, those typed after
+// come as their answers do. The letter goes in now, stamped as the last key in, since the key that ended it never
+// comes back: never later than typed, or a letter typed before a box would end its deafness to the keys after it. What
+// such a letter's field does may move the focus, and the input method then writes out the dead key that it shows,
+// again and again: that comes within the letter, and goes.
 bool Desktop::filter_composed(QInputMethodEvent& composed) {
     const Text letters = composed.commitString();
     if (replaying_composed_ || letters.isEmpty() || composed.replacementLength() != 0) return false;
+    if (handing_in_composed_) return composed.preeditString().isEmpty() && composed.attributes().isEmpty();
     const int code = letters.size() == 1 ? static_cast<int>(letters.front().toUpper().unicode()) : Qt::Key_unknown;
-    const std::uint32_t typed = key_clock_->now_reading();
     using Interface = QWindowSystemInterface;
-    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-        Interface::handleKeyEvent<Interface::AsynchronousDelivery>(main_->windowHandle(), typed, type, code,
-                                                                   Qt::NoModifier, letters);
+    const bool behind_keys = QWindowSystemInterfacePrivate::peekWindowSystemEvent(QWindowSystemInterfacePrivate::Key);
+    const std::uint32_t typed =
+        behind_keys ? key_clock_->now_reading() : last_key_in_.value_or(key_clock_->now_reading());
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        if (behind_keys) {
+            Interface::handleKeyEvent<Interface::AsynchronousDelivery>(main_->windowHandle(), typed, type, code,
+                                                                       Qt::NoModifier, letters);
+        } else {
+            const QScopedValueRollback handing_in{handing_in_composed_, true};
+            Interface::handleKeyEvent<Interface::SynchronousDelivery>(main_->windowHandle(), typed, type, code,
+                                                                      Qt::NoModifier, letters);
+        }
+    }
     if (composed.preeditString().isEmpty() && composed.attributes().isEmpty()) return true;
     composed.setCommitString({});
     return false;
@@ -640,6 +683,10 @@ bool Desktop::filter_composed(QInputMethodEvent& composed) {
 
 bool Desktop::eventFilter(QObject* target, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::KeyRelease) {
+        const auto& key = static_cast<QKeyEvent&>(*event);
+        if (key.nativeVirtualKey() == mark_symbol && key.nativeScanCode() == mark_code) return mark_is_back_ = true;
+    }
     if (type == QEvent::InputMethod && target->isWidgetType() && static_cast<QWidget*>(target)->window() == main_.get())
         return filter_composed(static_cast<QInputMethodEvent&>(*event));
     if (target == workspace_ && type == QEvent::Resize) {
@@ -656,9 +703,15 @@ bool Desktop::eventFilter(QObject* target, QEvent* event) {
     }
     const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
     const bool shortcut = type == QEvent::ShortcutOverride;
-    if ((!press && !shortcut && type != QEvent::KeyPress) || !target->isWidgetType()) return false;
+    if ((!press && !shortcut && type != QEvent::KeyPress && type != QEvent::KeyRelease) || !target->isWidgetType())
+        return false;
     auto& widget = static_cast<QWidget&>(*target);
     if (widget.window() != main_.get()) return false;
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+        if (const std::optional<std::uint32_t> typed = key_clock_->typed_at(static_cast<QKeyEvent&>(*event)))
+            last_key_in_ = typed;
+        if (type == QEvent::KeyRelease) return false;
+    }
     if (shortcut) return filter_shortcut(static_cast<QKeyEvent&>(*event));
     return press ? filter_press(widget) : filter_key(widget, static_cast<QKeyEvent&>(*event));
 }

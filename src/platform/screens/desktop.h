@@ -112,6 +112,7 @@ private:
     bool filter_press(QWidget& target);
     void replay_key();
     bool composed_on_replay(QKeyEvent& key);
+    void take_in_from_input_method();
     void sweep_closed();
     void close_modeless_screens();
     void update_enabled();
@@ -130,6 +131,8 @@ private:
     // Keys typed before this moment are dropped: the end of the first moment of the box shown last, until a key typed
     // after it comes in or the box closes past it.
     std::optional<std::uint32_t> deaf_until_;
+    // When the last key that came in from the window system, pressed or let go, was typed.
+    std::optional<std::uint32_t> last_key_in_;
     // When the outermost statement under way began, and whether it was waited for; when each one waited for began and
     // ended, of those that a key still on its way may have been typed during: none typed after it has come in since.
     std::uint32_t statement_began_ = 0;
@@ -141,6 +144,9 @@ private:
     // A kept dead key has been given to the input method, which composes with the key kept next; it is composing.
     bool composing_kept_ = false;
     bool replaying_composed_ = false;
+    // A composed letter is being handed in, at once.
+    bool handing_in_composed_ = false;
+    bool mark_is_back_ = false;
     bool quitting_ = false;
     // Of the statements being waited for, the outermost first; whether each hears Esc.
     std::vector<bool> statements_;
