@@ -1,6 +1,7 @@
 // The log beside a SQLite file, beside a reading that lasts: nobody else waits for it, and it is kept small.
 #include <cerrno>
 #include <fcntl.h>
+#include <functional>
 #include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -161,6 +162,19 @@ protected:
         return told_only("El informe espera que el puesto " + workstation + " termine su lectura.");
     }
 
+    // Runs `work` inside a reading of the clerk that began once all of the log was written, in a reading here that
+    // has ended since.
+    void beside_a_reading_begun_after_the_log(const std::function<void()>& work) {
+        db.snapshot([&] {
+            EXPECT_TRUE(db.rows(item).any());
+            grow_it();
+        });
+        clerk.db.snapshot([&] {
+            EXPECT_TRUE(clerk.db.rows(item).any());
+            work();
+        });
+    }
+
     Desk reporter{folder}, clerk{folder};
 };
 
@@ -179,12 +193,7 @@ TEST_F(TheLogsReadings, IsWaitedForByAReportForAReadingUnderWayAndNotForOneEnded
 // A reading that began once all of the log was written keeps none of it from being copied: a report that begins beside
 // it copies the log whole and waits for nobody, though that reading still keeps the log from starting again.
 TEST_F(TheLogsReadings, IsNotWaitedForByAReportForAReadingThatKeepsNothingOfItFromBeingCopied) {
-    db.snapshot([&] {
-        EXPECT_TRUE(db.rows(item).any());
-        grow_it();
-    });
-    clerk.db.snapshot([&] {
-        EXPECT_TRUE(clerk.db.rows(item).any());
+    beside_a_reading_begun_after_the_log([&] {
         ASSERT_GT(length(), engine::long_log_bytes);
         reporter.db.before_long_reading();
     });
@@ -195,12 +204,7 @@ TEST_F(TheLogsReadings, IsNotWaitedForByAReportForAReadingThatKeepsNothingOfItFr
 // it, and beside a reading that began once all of the log was written, lets the copy end in silence, a moment at most,
 // and names no reading. The copy under way is its lock on the log's index, as SQLite takes it.
 TEST_F(TheLogsReadings, IsNotWaitedForByAReportForAReadingWhileAnotherWorkstationCopiesTheLog) {
-    db.snapshot([&] {
-        EXPECT_TRUE(db.rows(item).any());
-        grow_it();
-    });
-    clerk.db.snapshot([&] {
-        EXPECT_TRUE(clerk.db.rows(item).any());
+    beside_a_reading_begun_after_the_log([&] {
         const int index = ::open(QFile::encodeName(folder.path_of("qev.sqlite-shm")).constData(), O_RDWR | O_CLOEXEC);
         ASSERT_GE(index, 0);
         const auto closing = qScopeGuard([&] { ::close(index); });
