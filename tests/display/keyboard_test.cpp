@@ -132,8 +132,43 @@ TEST_F(Keyboard, ComposedLettersTypedAheadOfTheirScreenLandInIt) {
     EXPECT_EQ(name_of(3), "ÍÑIGO JOSÉ NÚÑEZ");
 }
 
-// An Esc typed just before the other party lets go is the wait's, read by the display's clock as the wait ends:
-// nothing is stored, and the record stays as typed.
+// A dead key typed as the other party lets go, its letter typed once the store has gone on, composes with it; the
+// record stored before it keeps its letters too.
+TEST_F(Keyboard, ADeadKeyTypedAsTheOtherLetsGoComposesWithTheLetterTypedAfter) {
+    open_sectors();
+    TurnHolder holder{clerk->folder};
+    std::atomic<bool> told = false;
+    QTimer looking;
+    looking.callOnTimeout([&] { told = told || clerk->painted_status().startsWith(engine::busy_message); });
+    looking.start(5);
+    type_until(
+        keys_for("3\tSeñoría Núñez Güemes") + QStringList{"alt+c"} + keys_for("4\tJos") + QStringList{"dead_acute"},
+        [&] { return clerk->db.find(sector, 4) && clerk->value("Código") == "0"; }, [] { return true; },
+        [&] {
+            while (!told) std::this_thread::sleep_for(std::chrono::milliseconds{1});
+            holder.let_go();
+            display::press(keys_for("e Ñandú") + QStringList{"alt+c"});
+        });
+    EXPECT_EQ(name_of(3), "SEÑORÍA NÚÑEZ GÜEMES");
+    EXPECT_EQ(name_of(4), "JOSÉ ÑANDÚ");
+}
+
+// A dead key followed by a key that it does not compose with, Tab or Enter, leaves that key to act: the name goes into
+// the name.
+TEST_F(Keyboard, ADeadKeyFollowedByTabOrEnterLeavesThatKeyToAct) {
+    open_sectors();
+    int code = 3;
+    for (const char* const key : {"Tab", "Return"}) {
+        SCOPED_TRACE(key);
+        const int typed = code++;
+        type_until(QStringList{Text::number(typed), "dead_acute", key} + keys_for("nombre") + QStringList{"alt+c"},
+                   [&] { return clerk->db.find(sector, typed) && clerk->value("Código") == "0"; });
+        EXPECT_EQ(name_of(typed), "NOMBRE");
+    }
+}
+
+// An Esc typed just before the other party lets go is the wait's, read by the display's clock as the wait ends, even
+// after a stray dead key: nothing is stored, and the record stays as typed.
 TEST_F(Keyboard, AnEscTypedJustBeforeTheOtherLetsGoStopsTheStore) {
     open_sectors();
     TurnHolder holder{clerk->folder};
@@ -146,7 +181,7 @@ TEST_F(Keyboard, AnEscTypedJustBeforeTheOtherLetsGoStopsTheStore) {
         [&] { return !clerk->status().startsWith(engine::busy_message); }, [] { return true; },
         [&] {
             while (!told) std::this_thread::sleep_for(std::chrono::milliseconds{1});
-            display::press({"Escape"});
+            display::press({"dead_acute", "Escape"});
             holder.let_go();
         });
     EXPECT_EQ(name_of(3), "(none)");

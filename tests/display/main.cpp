@@ -33,8 +33,6 @@ namespace {
 
 Text trouble_found;
 pid_t server = 0;
-// Between one key and the next.
-int pace_ms = 0;
 
 // Starts the display server on a number that it finds free, and answers that number. The server must outlive the
 // keyboard's set-up, which is a client that comes and goes: it is told not to start afresh as its last client leaves.
@@ -130,9 +128,9 @@ const Text& trouble() {
     return trouble_found;
 }
 
+// Every key at once, as no person types.
 void press(const QStringList& keys) {
-    const QStringList typing{"key", "--delay", Text::number(pace_ms)};
-    if (!runs("xdotool", typing + keys)) throw std::runtime_error{"xdotool could not type"};
+    if (!runs("xdotool", QStringList{"key", "--delay", "0"} + keys)) throw std::runtime_error{"xdotool could not type"};
 }
 
 QStringList keys_for(const Text& text) {
@@ -141,6 +139,8 @@ QStringList keys_for(const Text& text) {
     for (const QChar character : text) {
         if (const auto at = acute.indexOf(character); at >= 0) {
             keys << "dead_acute" << Text{plain[at]};
+        } else if (character == u'ü' || character == u'Ü') {
+            keys << "dead_diaeresis" << (character == u'ü' ? "u" : "U");
         } else if (character == u'ñ' || character == u'Ñ') {
             keys << (character == u'ñ' ? "ntilde" : "Ntilde");
         } else if (character == u' ') {
@@ -177,8 +177,6 @@ int main(int argc, char** argv) {
     // The input method of a stock desktop, which composes a letter from a dead key and the letter after it.
     const bool over_its_bus = qgetenv("QEV_TEST_INPUT_METHOD") == "ibus";
     qputenv("QT_IM_MODULE", over_its_bus ? "ibus" : "compose");
-    // That one, in any program, now and then loses a dead key among keys that come all at once, as no person types.
-    if (over_its_bus) pace_ms = 10;
     const QTemporaryDir input_method_folder;
     if (over_its_bus && trouble_found.isEmpty()) {
         if (const qev::Text why = start_input_method(input_method_folder); !why.isEmpty()) {

@@ -129,10 +129,6 @@ bool RobotDesktop::read_typed() {
     return live_ && Desktop::read_typed();
 }
 
-void RobotDesktop::take_in_queued() {
-    if (live_) Desktop::take_in_queued();
-}
-
 bool RobotDesktop::escape_pressed() {
     return live_ ? Desktop::escape_pressed() : script_->escape_pressed();
 }
@@ -154,9 +150,10 @@ void RobotDesktop::begin_statement(bool hears_escape) {
     if (script_) script_->begin_statement(hears_escape);
 }
 
-void RobotDesktop::end_statement() {
-    if (script_) script_->end_statement();
-    Desktop::end_statement();
+// Only while the desktop is left to itself do keys come from the window system during a statement.
+void RobotDesktop::end_statement(bool waited_for) {
+    if (script_) script_->end_statement(waited_for);
+    Desktop::end_statement(live_ && waited_for);
 }
 
 MessageWindow* RobotDesktop::box() const {

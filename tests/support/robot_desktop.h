@@ -18,18 +18,14 @@ public:
     std::uint32_t now() override { return now_; }
     std::uint32_t catch_up() override;
     std::optional<std::uint32_t> typed_at(const QKeyEvent& key) const override;
-    std::uint32_t now_reading() override { return reading_; }
     // From any thread.
     void advance(std::chrono::milliseconds span) { now_ += static_cast<std::uint32_t>(span.count()); }
-    // As the window system's plugin reads a key typed at `moment`.
-    void read_at(std::uint32_t moment) { reading_ = moment; }
     // What brings in the keys on their way as the window system is asked its time.
     void on_catch_up(std::function<void()> bringing_in) { bringing_in_ = std::move(bringing_in); }
 
 private:
     // Not 0, which stands for a key of no moment.
     std::atomic<std::uint32_t> now_ = 1;
-    std::uint32_t reading_ = 1;
     std::function<void()> bringing_in_;
 };
 
@@ -68,10 +64,9 @@ public:
     void live_until(
         std::function<bool()> done, std::function<void()> first = [] {});
     void begin_statement(bool hears_escape) override;
-    void end_statement() override;
+    void end_statement(bool waited_for) override;
     // Only while the desktop is left to itself: the robot's own keys come in at once.
     bool read_typed() override;
-    void take_in_queued() override;
     StandingClock& key_clock();
 
 private:

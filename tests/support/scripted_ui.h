@@ -71,7 +71,7 @@ public:
     // A pause of a wait whose message has been told: noted in `waits`, and scripted by `on_wait`.
     void pause_told(const Text& message, std::chrono::microseconds pause);
     void begin_statement(bool) override { ++statements_; }
-    void end_statement() override { --statements_; }
+    void end_statement(bool) override { --statements_; }
     Desktop& desktop() override { refuse("Este programa necesita una pantalla"); }
 
     // Whether the program waits for a statement of the database.

@@ -146,7 +146,6 @@ void Typist::take_in() {
             stroke = std::move(wire_.front());
             wire_.pop_front();
         }
-        clock_.read_at(stroke.time);
         const Qt::Key code = stroke.combination.key();
         const Qt::KeyboardModifiers modifiers = stroke.combination.keyboardModifiers();
         for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {

@@ -57,16 +57,19 @@ public:
     // Around each statement of the database that the program waits for, however short. Keys typed meanwhile wait for
     // the screen that reads them next, as at any other moment; Esc is the statement's where `hears_escape`, and the
     // wait's during a wait, and is dropped where neither hears it. Where nobody types there is nothing to hear.
+    // One that the program waited for the end of, however it ended, counts by its moments: an Esc typed while it ran
+    // is its own, whenever it is read. Where Esc can stop it, what the window system has handed over already is read
+    // as it ends, as the statement's, without asking the window system anything and without letting anything else run.
     virtual void begin_statement(bool /*hears_escape*/) {}
-    virtual void end_statement() {}
+    virtual void end_statement(bool /*waited_for*/) {}
+    // Around a store, from its first try to its end: an Esc typed meanwhile that nothing in it heard came too late to
+    // stop it, and is dropped whenever it is read.
+    virtual void begin_write() {}
+    virtual void end_write() {}
     // Reads whatever was typed until now, each key as what was under way when it was typed: at the end of a statement
     // or a wait, before the program goes on, so that no key of it is taken for the program's next step's. Answers
     // whether an Esc among them was for the wait or the statement under way.
     virtual bool read_typed() { return false; }
-    // At the end of a statement that the program waited for, Esc typed while it ran is its own, whenever it is read.
-    // Where Esc can stop it, what the window system has handed over already is read now, as the statement's, without
-    // asking the window system anything and without letting anything else run.
-    virtual void take_in_queued() {}
 
     // Where screens open. A Failure when there is no display.
     virtual Desktop& desktop() = 0;

@@ -160,7 +160,7 @@ void Connection::stream(std::span<const Statement> statements, const RowsHandler
         // The wait for the next row is the statement's, however long the program then takes with the row.
         const auto next_row = [&] {
             ui_.begin_statement(may_be_stopped);
-            const auto ended = qScopeGuard([this] { ui_.end_statement(); });
+            const auto ended = qScopeGuard([this] { ui_.end_statement(false); });
             const Running running{*this};
             return spool.next(cells, idle);
         };
@@ -213,12 +213,11 @@ void Connection::at_pace(Pace pace, bool hears_escape, const std::function<void(
     ui_.begin_statement(hears_escape);
     try {
         perform(pace, hears_escape, work, writes);
-        if (pace == Pace::slow) ui_.take_in_queued();
     } catch (...) {
-        ui_.end_statement();
+        ui_.end_statement(false);
         throw;
     }
-    ui_.end_statement();
+    ui_.end_statement(pace == Pace::slow);
 }
 
 void Connection::perform(Pace pace, bool hears_escape, const std::function<void()>& work, const Text& writes) {

@@ -1,0 +1,304 @@
+#include "platform/screens/key_rule.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <xkbcommon/xkbcommon-compose.h>
+#include <xkbcommon/xkbcommon.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QWidget>
+#include <qpa/qplatformnativeinterface.h>
+#include <qpa/qwindowsysteminterface.h>
+
+namespace qev {
+namespace {
+
+// The first moment of a box, in which nobody has read it yet: a key typed then was meant for what came before.
+constexpr std::uint32_t first_moment_ms = 250;
+
+// Of the spans that a key on its way may have been typed during, no more are told apart: beyond, the two oldest are
+// taken as one, and a key typed between them, on its way since, as typed during one.
+constexpr std::size_t spans_told_apart = 64;
+
+// On a clock that wraps, as the X server's does every 49 days.
+bool is_before(std::uint32_t moment, std::uint32_t other) {
+    return static_cast<std::int32_t>(moment - other) < 0;
+}
+
+bool is_within(std::uint32_t moment, const std::pair<std::uint32_t, std::uint32_t>& span) {
+    return !is_before(moment, span.first) && is_before(moment, span.second);
+}
+
+// The X server stamps each key with its own clock. It tells the time at the end of a round trip, after every event that
+// came before; between two, the desktop tells it by its own clock, set by the last.
+class ServerClock final : public KeyClock {
+public:
+    explicit ServerClock(QScreen* screen) : screen_{screen} {
+        since_.start();
+        catch_up();
+    }
+
+    std::uint32_t now() override { return local() + offset_; }
+    std::uint32_t catch_up() override {
+        const std::uint32_t now = server_time();
+        offset_ = now - local();
+        return now;
+    }
+    std::optional<std::uint32_t> typed_at(const QKeyEvent& key) const override {
+        if (!key.spontaneous() || key.timestamp() == 0) return std::nullopt;
+        return static_cast<std::uint32_t>(key.timestamp());
+    }
+
+private:
+    std::uint32_t local() const { return static_cast<std::uint32_t>(since_.elapsed()); }
+    std::uint32_t server_time() const {
+        void* const value =
+            QGuiApplication::platformNativeInterface()->nativeResourceForScreen("gettimestamp", screen_);
+        return static_cast<std::uint32_t>(reinterpret_cast<quintptr>(value));
+    }
+
+    QScreen* screen_;
+    QElapsedTimer since_;
+    std::uint32_t offset_ = 0;
+};
+
+// Where the window system tells no time, a key is taken as typed when it comes in, and whatever has come before now is
+// in the queue already.
+class ArrivalClock final : public KeyClock {
+public:
+    ArrivalClock() { since_.start(); }
+
+    std::uint32_t now() override { return static_cast<std::uint32_t>(since_.elapsed()); }
+    std::uint32_t catch_up() override { return now(); }
+    std::optional<std::uint32_t> typed_at(const QKeyEvent& key) const override {
+        if (!key.spontaneous()) return std::nullopt;
+        return static_cast<std::uint32_t>(since_.elapsed());
+    }
+
+private:
+    QElapsedTimer since_;
+};
+
+// The user's language, as the desktop's own input method reads it.
+const char* language() {
+    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        if (const char* value = std::getenv(name); value && *value) return value;
+    }
+    return "C";
+}
+
+bool is_command(const QKeyEvent& key) {
+    return key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
+}  // namespace
+
+std::unique_ptr<KeyClock> clock_of_window_system(QScreen* screen) {
+    if (QGuiApplication::platformName() == "xcb") return std::make_unique<ServerClock>(screen);
+    return std::make_unique<ArrivalClock>();
+}
+
+// Without a table, as where the language has none, every key passes as itself.
+Composer::Composer() : context_{xkb_context_new(XKB_CONTEXT_NO_FLAGS)} {
+    if (context_) table_ = xkb_compose_table_new_from_locale(context_, language(), XKB_COMPOSE_COMPILE_NO_FLAGS);
+    if (table_) state_ = xkb_compose_state_new(table_, XKB_COMPOSE_STATE_NO_FLAGS);
+}
+
+Composer::~Composer() {
+    xkb_compose_state_unref(state_);
+    xkb_compose_table_unref(table_);
+    xkb_context_unref(context_);
+}
+
+Composer::Outcome Composer::feed(const QKeyEvent& key) {
+    if (!state_ || key.nativeVirtualKey() == 0) return Outcome::passes;
+    if (is_command(key)) {
+        reset();
+        return Outcome::passes;
+    }
+    if (xkb_compose_state_feed(state_, key.nativeVirtualKey()) == XKB_COMPOSE_FEED_IGNORED) return Outcome::passes;
+    switch (xkb_compose_state_get_status(state_)) {
+    case XKB_COMPOSE_COMPOSING: return Outcome::held;
+    case XKB_COMPOSE_COMPOSED: {
+        char letters[64];
+        xkb_compose_state_get_utf8(state_, letters, sizeof letters);
+        letters_ = Text::fromUtf8(letters);
+        reset();
+        return Outcome::composed;
+    }
+    // A dead key followed by one that it does not compose with, such as Tab or Enter, goes, and that key acts.
+    case XKB_COMPOSE_CANCELLED: reset(); return Outcome::passes;
+    case XKB_COMPOSE_NOTHING: break;
+    }
+    return Outcome::passes;
+}
+
+bool Composer::is_composing() const {
+    return state_ && xkb_compose_state_get_status(state_) == XKB_COMPOSE_COMPOSING;
+}
+
+void Composer::reset() {
+    if (state_) xkb_compose_state_reset(state_);
+}
+
+// The keys come in the order typed: once one typed after the box's first moment is in, none typed before can follow.
+bool KeyRule::is_deaf_to(std::uint32_t typed) const {
+    return deaf_until_ && is_before(typed, *deaf_until_);
+}
+
+// An Esc typed during a span, and read once it is over, came too late to stop what ran then, unless a wait under way
+// hears it; one read while a statement runs, typed before it began and during none, is the program's, as if read then.
+std::optional<KeyRule::Fate> KeyRule::fate_of_escape_by_its_moment(std::uint32_t typed, bool waiting) const {
+    const auto during = [typed](const auto& span) { return is_within(typed, span); };
+    if (!waiting && std::ranges::any_of(spans_, during)) return Fate::dropped;
+    if (!statements_.empty() && is_before(typed, statement_began_)) return Fate::kept;
+    return std::nullopt;
+}
+
+KeyRule::Fate KeyRule::fate_of(const QKeyEvent& key, bool listening, bool waiting) const {
+    if (const std::optional<std::uint32_t> typed = clock_->typed_at(key)) {
+        if (is_deaf_to(*typed)) return Fate::dropped;
+        if (key.key() == Qt::Key_Escape) {
+            if (const std::optional<Fate> fate = fate_of_escape_by_its_moment(*typed, waiting)) return *fate;
+        }
+    }
+    if (!statements_.empty() || waiting) {
+        if (key.key() != Qt::Key_Escape) return Fate::kept;
+        return waiting || statements_.back() ? Fate::stops : Fate::dropped;
+    }
+    // A key kept and handed on is no longer spontaneous; one from the window system waits behind those kept.
+    if (!listening || (!type_ahead_.empty() && key.spontaneous())) return Fate::kept;
+    return Fate::screen;
+}
+
+void KeyRule::came_in(const QKeyEvent& key) {
+    const std::optional<std::uint32_t> typed = clock_->typed_at(key);
+    if (!typed) return;
+    if (deaf_until_ && !is_before(*typed, *deaf_until_)) deaf_until_.reset();
+    forget_statements_before(*typed);
+}
+
+// Nothing typed during the spans that ended by `moment` can come in after it.
+void KeyRule::forget_statements_before(std::uint32_t moment) {
+    while (!spans_.empty() && !is_before(moment, spans_.front().second)) spans_.pop_front();
+}
+
+void KeyRule::note_span(std::uint32_t began, std::uint32_t ended) {
+    spans_.emplace_back(began, ended);
+    if (spans_.size() > spans_told_apart) {
+        spans_[1].first = spans_[0].first;
+        spans_.pop_front();
+    }
+}
+
+void KeyRule::keep(const QKeyEvent& key) {
+    type_ahead_.emplace_back(key.clone());
+}
+
+void KeyRule::hear_escape() {
+    type_ahead_.clear();
+    escape_heard_ = true;
+}
+
+// Esc takes with it the keys typed before it, which were meant for what it stops; those typed after it are kept.
+bool KeyRule::take_escape() {
+    const auto escape = std::ranges::find(type_ahead_, Qt::Key_Escape, &QKeyEvent::key);
+    if (escape == type_ahead_.end()) return std::exchange(escape_heard_, false);
+    type_ahead_.erase(type_ahead_.begin(), escape + 1);
+    return true;
+}
+
+void KeyRule::replay_next(QWidget& focus) {
+    const std::unique_ptr<QKeyEvent> key = std::move(type_ahead_.front());
+    type_ahead_.pop_front();
+    // The toolkit offers a key that it did not read from the window system to the shortcuts before the focus.
+    QApplication::sendEvent(&focus, key.get());
+}
+
+bool KeyRule::compose(QWidget& target, const QKeyEvent& key) {
+    if (handing_in_) return false;
+    switch (composer_.feed(key)) {
+    case Composer::Outcome::passes: return false;
+    case Composer::Outcome::held: return true;
+    case Composer::Outcome::composed: break;
+    }
+    const Text& letters = composer_.letters();
+    const int code = letters.size() == 1 ? static_cast<int>(letters.front().toUpper().unicode()) : Qt::Key_unknown;
+    QKeyEvent letter{QEvent::KeyPress, code, Qt::NoModifier, letters};
+    const QScopedValueRollback handing_in{handing_in_, true};
+    QApplication::sendEvent(&target, &letter);
+    return true;
+}
+
+bool KeyRule::holds_from_shortcuts(const QKeyEvent& key) {
+    if (!composer_.is_composing() || handing_in_) return false;
+    if (!is_command(key)) return true;
+    composer_.reset();
+    return false;
+}
+
+void KeyRule::begin_statement(bool hears_escape) {
+    if (statements_.empty()) statement_began_ = clock_->now();
+    statements_.push_back(hears_escape);
+}
+
+void KeyRule::end_statement(bool waited_for, bool working, bool waiting) {
+    if (waited_for) {
+        statement_waited_ = true;
+        if (working && statements_.back()) QWindowSystemInterface::flushWindowSystemEvents();
+    }
+    statements_.pop_back();
+    if (!statements_.empty()) return;
+    if (std::exchange(statement_waited_, false)) note_span(statement_began_, clock_->now());
+    if (!waiting) escape_heard_ = false;
+}
+
+void KeyRule::begin_write() {
+    write_began_ = clock_->now();
+}
+
+void KeyRule::end_write() {
+    if (!write_began_) return;
+    const std::pair span{*std::exchange(write_began_, std::nullopt), clock_->now()};
+    std::erase_if(type_ahead_, [&](const std::unique_ptr<QKeyEvent>& key) {
+        const std::optional<std::uint32_t> typed = clock_->typed_at(*key);
+        return key->key() == Qt::Key_Escape && typed && is_within(*typed, span);
+    });
+    note_span(span.first, span.second);
+}
+
+bool KeyRule::read_typed() {
+    const std::uint32_t caught_up = clock_->catch_up();
+    QApplication::processEvents();
+    forget_statements_before(caught_up);
+    return escape_heard_;
+}
+
+void KeyRule::wait_ended() {
+    if (statements_.empty()) escape_heard_ = false;
+}
+
+std::vector<bool> KeyRule::box_opens() {
+    type_ahead_.clear();
+    return std::exchange(statements_, {});
+}
+
+void KeyRule::box_stands() {
+    deaf_until_ = clock_->catch_up() + first_moment_ms;
+    QApplication::processEvents();
+    type_ahead_.clear();
+    spans_.clear();
+    composer_.reset();
+}
+
+void KeyRule::box_closed(std::vector<bool> statements) {
+    // Whatever was typed before its answer has come in by then.
+    if (deaf_until_ && !is_before(clock_->now(), *deaf_until_)) deaf_until_.reset();
+    statements_ = std::move(statements);
+}
+
+}  // namespace qev

@@ -1,0 +1,155 @@
+// What becomes of each key typed at the desktop. A key belongs to the moment it was typed, not to the one in which the
+// program reads it. Every key typed while a program is working, in a statement of the database or in a wait for another
+// party too, waits in order for the next window that listens, as a fast clerk types ahead; the menus' letters and
+// shortcuts with them, which act only then. Esc alone belongs to what is under way: a wait, or a statement that may be
+// stopped, which it stops, taking with it the keys typed before it; where nothing under way hears it, it is dropped,
+// and so is one typed during a store and read once the store is done. A box is answered only by keys typed once it
+// stands on the screen, after its first moment: whatever was typed before, read or not, is dropped, as a terminal
+// flushes its input before a question.
+//
+// The letters of the keyboard's dead keys are composed here, from the keys in the order typed, as each reaches a
+// screen: no input method is handed a key of the desktop's screens. One that reads the keys in a program of its own
+// hands each back when that program answers, and the letters that it composes at another moment still, which no order
+// of keys typed ahead could be kept by on a busy machine.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/core/text.h"
+
+class QKeyEvent;
+class QScreen;
+class QWidget;
+struct xkb_compose_state;
+struct xkb_compose_table;
+struct xkb_context;
+
+namespace qev {
+
+// The clock by which keys are told apart by when they were typed, in milliseconds, which may wrap.
+class KeyClock {
+public:
+    virtual ~KeyClock() = default;
+    // Now, as near as the desktop can tell without asking the window system.
+    virtual std::uint32_t now() = 0;
+    // Now, asked of the window system, which first brings in whatever was typed before this moment, to be read at the
+    // next look at events.
+    virtual std::uint32_t catch_up() = 0;
+    // When `key` was typed; none for a key of no moment, as a program's own or one kept and handed on.
+    virtual std::optional<std::uint32_t> typed_at(const QKeyEvent& key) const = 0;
+};
+
+// The window system's own where it tells the time, as X does; else each key's arrival.
+std::unique_ptr<KeyClock> clock_of_window_system(QScreen* screen);
+
+// The letter that a dead key and the key after it make, by the table of the user's language that the desktop's own
+// input method reads. A key with Control or Alt is no letter: it ends a composing, and acts as itself.
+class Composer {
+public:
+    Composer();
+    Composer(const Composer&) = delete;
+    Composer& operator=(const Composer&) = delete;
+    ~Composer();
+
+    enum class Outcome { passes, held, composed };
+    // A key pressed on its way to a screen: it passes as itself, is held as part of a letter, or ends one, whose
+    // letters() stand in its place.
+    Outcome feed(const QKeyEvent& key);
+    const Text& letters() const { return letters_; }
+    bool is_composing() const;
+    void reset();
+
+private:
+    xkb_context* context_ = nullptr;
+    xkb_compose_table* table_ = nullptr;
+    xkb_compose_state* state_ = nullptr;
+    Text letters_;
+};
+
+class KeyRule {
+public:
+    enum class Fate { screen, kept, stops, dropped };
+
+    // Before any key.
+    void set_clock(std::unique_ptr<KeyClock> clock) { clock_ = std::move(clock); }
+    std::uint32_t now() { return clock_->now(); }
+
+    // What becomes of `key` as it is read, while the desktop listens or not, and a wait is under way or not.
+    Fate fate_of(const QKeyEvent& key, bool listening, bool waiting) const;
+    // A key has come in from the window system: none typed before it can follow.
+    void came_in(const QKeyEvent& key);
+    void keep(const QKeyEvent& key);
+    // An Esc stops what is under way, with the keys typed before it.
+    void hear_escape();
+    // Whether an Esc has been heard, or kept, since the last look; it is taken.
+    bool take_escape();
+
+    bool has_kept() const { return !type_ahead_.empty(); }
+    // Hands the oldest key kept to `focus`, as the window system hands one: to the shortcuts, the menus' letters among
+    // them, and only then, if none takes it, to the focus.
+    void replay_next(QWidget& focus);
+    // Holds a key pressed on its way to `target` while it is part of a letter, and hands the letter that it ends to
+    // `target` in its place. Whether the key is done with.
+    bool compose(QWidget& target, const QKeyEvent& key);
+    // A key on its way to a screen, seen first as a shortcut: while a letter is being composed, one without Control or
+    // Alt is held from the shortcuts, to end the letter; one with them ends the composing, and acts as itself. Whether
+    // it is held.
+    bool holds_from_shortcuts(const QKeyEvent& key);
+
+    // Around each statement waited for, the outermost first; one of which the program waited for the end, and while
+    // which the window system may have handed keys over, counts by its moments.
+    void begin_statement(bool hears_escape);
+    // Where Esc can stop it, what the window system has handed over already is read as the statement's, while the
+    // program works, without asking the window system anything and without letting anything else run.
+    void end_statement(bool waited_for, bool working, bool waiting);
+    bool in_statement() const { return !statements_.empty(); }
+    // Around a store, from its first try to its commit: an Esc typed meanwhile that nothing heard came too late.
+    void begin_write();
+    void end_write();
+    // Reads what was typed until now, as what is under way. Whether an Esc among it was for that.
+    bool read_typed();
+    // A wait's message goes: an Esc heard outside any statement was the wait's.
+    void wait_ended();
+
+    // A box opens, typed even in the middle of a statement: what was typed ahead was not meant as its answer, and the
+    // statements under way are set aside until it closes. Answers them.
+    std::vector<bool> box_opens();
+    // Once it stands painted, whatever was typed before, still on its way or not, goes, and so does what is typed in
+    // its first moment; a dead key typed before it composes with nothing after.
+    void box_stands();
+    void box_closed(std::vector<bool> statements);
+
+private:
+    bool is_deaf_to(std::uint32_t typed) const;
+    std::optional<Fate> fate_of_escape_by_its_moment(std::uint32_t typed, bool waiting) const;
+    void forget_statements_before(std::uint32_t moment);
+    void note_span(std::uint32_t began, std::uint32_t ended);
+
+    std::unique_ptr<KeyClock> clock_;
+    Composer composer_;
+    std::deque<std::unique_ptr<QKeyEvent>> type_ahead_;
+    // Keys typed before this moment are dropped: the end of the first moment of the box shown last, until a key typed
+    // after it comes in or the box closes past it.
+    std::optional<std::uint32_t> deaf_until_;
+    // When the outermost statement under way began, and whether it, or one inside it, was waited for.
+    std::uint32_t statement_began_ = 0;
+    bool statement_waited_ = false;
+    // Of the statements under way, the outermost first; whether each hears Esc.
+    std::vector<bool> statements_;
+    // When the store under way began.
+    std::optional<std::uint32_t> write_began_;
+    // When each statement waited for and each store began and ended, of those that a key still on its way may have
+    // been typed during: none typed after it has come in since.
+    std::deque<std::pair<std::uint32_t, std::uint32_t>> spans_;
+    // Typed during a statement or a wait that hears it, until it is heard.
+    bool escape_heard_ = false;
+    // A composed letter is on its way to its screen.
+    bool handing_in_ = false;
+};
+
+}  // namespace qev
