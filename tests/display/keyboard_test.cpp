@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "display.h"
+#include "platform/screens/key_rule.h"
 #include "platform/screens/transaction_form.h"
 #include "platform/tables/engine/trouble.h"
 #include "schema/premises.h"
@@ -76,14 +77,22 @@ protected:
     // Sees the right Control as it comes in, before the desktop reads it.
     class LastKeyWatch final : public QObject {
     public:
-        LastKeyWatch() { qApp->installEventFilter(this); }
+        explicit LastKeyWatch(std::function<void(const QKeyEvent&)> seen = {}) : seen_{std::move(seen)} {
+            qApp->installEventFilter(this);
+        }
         bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::KeyPress && event->spontaneous() &&
-                static_cast<QKeyEvent*>(event)->nativeVirtualKey() == XKB_KEY_Control_R)
-                is_in = true;
+            const auto* const key = static_cast<QKeyEvent*>(event);
+            if (event->type() != QEvent::KeyPress || !event->spontaneous() ||
+                key->nativeVirtualKey() != XKB_KEY_Control_R)
+                return false;
+            is_in = true;
+            if (seen_) seen_(*key);
             return false;
         }
         bool is_in = false;
+
+    private:
+        std::function<void(const QKeyEvent&)> seen_;
     };
 
     std::optional<Clerk> clerk;
@@ -186,6 +195,20 @@ TEST_F(Keyboard, AnEscTypedJustBeforeTheOtherLetsGoStopsTheStore) {
         });
     EXPECT_EQ(name_of(3), "(none)");
     EXPECT_EQ((Clerk::Row{clerk->value("Código"), clerk->value("Nombre")}), (Clerk::Row{"3", "PRIMERO"}));
+}
+
+// Between two questions to the display, the desktop tells its time by a clock of its own: a key typed between two looks
+// at it is stamped between them, as near as a question takes.
+TEST_F(Keyboard, TheDesktopsClockTellsTheDisplaysTime) {
+    const std::unique_ptr<KeyClock> clock = clock_of_window_system(clerk->main_window().screen());
+    std::optional<std::uint32_t> stamp;
+    LastKeyWatch last_key{[&](const QKeyEvent& key) { stamp = static_cast<std::uint32_t>(key.timestamp()); }};
+    const std::uint32_t before = clock->now();
+    display::press({"Control_R"});
+    clerk->live_until([&] { return stamp.has_value(); });
+    const std::uint32_t after = clock->now();
+    EXPECT_GE(static_cast<std::int32_t>(*stamp - before), 0);
+    EXPECT_LE(static_cast<std::int32_t>(*stamp - after), 1000);
 }
 
 // A name typed at full speed into the employees' filter keeps its letters in their order.

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <QWidget>
 #include <qpa/qplatformnativeinterface.h>
@@ -219,8 +218,8 @@ void KeyRule::replay_next(QWidget& focus) {
     QApplication::sendEvent(&focus, key.get());
 }
 
+// The letter has no key of the keyboard's own, and so passes by the composer as itself.
 bool KeyRule::compose(QWidget& target, const QKeyEvent& key) {
-    if (handing_in_) return false;
     switch (composer_.feed(key)) {
     case Composer::Outcome::passes: return false;
     case Composer::Outcome::held: return true;
@@ -229,13 +228,12 @@ bool KeyRule::compose(QWidget& target, const QKeyEvent& key) {
     const Text& letters = composer_.letters();
     const int code = letters.size() == 1 ? static_cast<int>(letters.front().toUpper().unicode()) : Qt::Key_unknown;
     QKeyEvent letter{QEvent::KeyPress, code, Qt::NoModifier, letters};
-    const QScopedValueRollback handing_in{handing_in_, true};
     QApplication::sendEvent(&target, &letter);
     return true;
 }
 
 bool KeyRule::holds_from_shortcuts(const QKeyEvent& key) {
-    if (!composer_.is_composing() || handing_in_) return false;
+    if (!composer_.is_composing()) return false;
     if (!is_command(key)) return true;
     composer_.reset();
     return false;

@@ -148,8 +148,6 @@ private:
     std::deque<std::pair<std::uint32_t, std::uint32_t>> spans_;
     // Typed during a statement or a wait that hears it, until it is heard.
     bool escape_heard_ = false;
-    // A composed letter is on its way to its screen.
-    bool handing_in_ = false;
 };
 
 }  // namespace qev
