@@ -467,6 +467,31 @@ TEST_F(Typing, AnEscTypedDuringAStatementAndReadAfterItIsDropped) {
     EXPECT_EQ(clerk.caption(), "Sectores");
 }
 
+// An Esc typed during a store, between its statements, that nothing in the store heard came too late to stop it: it is
+// dropped as the store ends, whole, and the screen stays open. This store keeps the window painted as it goes, as a
+// long one does.
+TEST_F(Typing, AnEscTypedDuringAStoreThatNothingInItHeardIsDropped) {
+    Typist typist{clerk};
+    std::atomic<bool> storing = false;
+    typist.then(until(storing)).after(std::chrono::milliseconds{10}).key("Esc").after(std::chrono::milliseconds{10});
+    bool done = false;
+    clerk.live_until([&] { return done && typist.is_taken_in(); },
+                     [&] {
+                         clerk.db.transaction([&] {
+                             clerk.db.insert(sector, {7, "SIETE"});
+                             storing = true;
+                             while (!typist.is_taken_in()) {
+                                 clerk.ws.ui.keep_alive();
+                                 std::this_thread::sleep_for(std::chrono::milliseconds{1});
+                             }
+                             clerk.db.insert(sector, {8, "OCHO"});
+                         });
+                         done = true;
+                     });
+    EXPECT_EQ(name_of(8), "OCHO");
+    EXPECT_EQ(clerk.caption(), "Sectores");
+}
+
 // An Esc typed as a wait ends by itself, here a reading's behind another program's lock on a table, and still on its
 // way as the table comes free, came too late to stop it: it goes with the wait, and the screen stays open.
 TEST_F(Typing, AnEscStillOnItsWayAsAWaitEndsGoesWithIt) {
