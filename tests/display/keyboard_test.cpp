@@ -1,5 +1,5 @@
 // A clerk at a real X display with the Latin American keyboard, typing at full speed, the window system stamping each
-// key by its own clock, and the desktop's input method composing the letters with an accent.
+// key by its own clock, with the desktop's input method running beside the program.
 #include <atomic>
 #include <thread>
 #include <xkbcommon/xkbcommon-keysyms.h>

@@ -1,8 +1,8 @@
 // A person at the keyboard, on a thread of his own. His keys reach the main window as a keyboard's do: the window
 // system queues them, and the program takes them in wherever it lets events in, whatever it is doing meanwhile. As
-// on an X display, the toolkit's input method reads each key as it takes it in, before the key is queued for the
-// window: a letter with an accent is typed as on a Latin American keyboard, the dead key and then the letter, and the
-// input method hands the letter that it composes straight to the focus.
+// on an X display, the toolkit's input method is offered each key as it is taken in, before the key is queued for the
+// window, and takes those of any field that asks for it. A letter with an accent is typed as on a Latin American
+// keyboard, the dead key and then the letter.
 //
 //   Typist typist{clerk};
 //   typist.type("1234\n").key("Alt+C");
