@@ -95,9 +95,22 @@ protected:
         std::function<void(const QKeyEvent&)> seen_;
     };
 
+    // Looks, whenever the program lets events in, for the message of a wait painted on the status line.
+    void watch_for_the_wait() {
+        looking_for_the_wait.callOnTimeout(
+            [this] { told = told || clerk->painted_status().startsWith(engine::busy_message); });
+        looking_for_the_wait.start(5);
+    }
+    // On the typing thread, as the clerk waits to see it.
+    void until_told() const {
+        while (!told) std::this_thread::sleep_for(std::chrono::milliseconds{1});
+    }
+
     std::optional<Clerk> clerk;
     // Whether the keys of the last type_until have reached the display.
     std::atomic<bool> sent = false;
+    std::atomic<bool> told = false;
+    QTimer looking_for_the_wait;
 };
 
 // Typed with every key at once while another party holds the writers' turn, two entries one right after the other,
@@ -146,15 +159,12 @@ TEST_F(Keyboard, ComposedLettersTypedAheadOfTheirScreenLandInIt) {
 TEST_F(Keyboard, ADeadKeyTypedAsTheOtherLetsGoComposesWithTheLetterTypedAfter) {
     open_sectors();
     TurnHolder holder{clerk->folder};
-    std::atomic<bool> told = false;
-    QTimer looking;
-    looking.callOnTimeout([&] { told = told || clerk->painted_status().startsWith(engine::busy_message); });
-    looking.start(5);
+    watch_for_the_wait();
     type_until(
         keys_for("3\tSeñoría Núñez Güemes") + QStringList{"alt+c"} + keys_for("4\tJos") + QStringList{"dead_acute"},
         [&] { return clerk->db.find(sector, 4) && clerk->value("Código") == "0"; }, [] { return true; },
         [&] {
-            while (!told) std::this_thread::sleep_for(std::chrono::milliseconds{1});
+            until_told();
             holder.let_go();
             display::press(keys_for("e Ñandú") + QStringList{"alt+c"});
         });
@@ -181,15 +191,12 @@ TEST_F(Keyboard, ADeadKeyFollowedByTabOrEnterLeavesThatKeyToAct) {
 TEST_F(Keyboard, AnEscTypedJustBeforeTheOtherLetsGoStopsTheStore) {
     open_sectors();
     TurnHolder holder{clerk->folder};
-    std::atomic<bool> told = false;
-    QTimer looking;
-    looking.callOnTimeout([&] { told = told || clerk->painted_status().startsWith(engine::busy_message); });
-    looking.start(5);
+    watch_for_the_wait();
     type_until(
         keys_for("3\tprimero") + QStringList{"alt+c"},
         [&] { return !clerk->status().startsWith(engine::busy_message); }, [] { return true; },
         [&] {
-            while (!told) std::this_thread::sleep_for(std::chrono::milliseconds{1});
+            until_told();
             display::press({"dead_acute", "Escape"});
             holder.let_go();
         });
