@@ -79,16 +79,30 @@ Text fault_of_server_name(const Text& name) {
            "dígito";
 }
 
+// The amount that was meant, where its separators leave no doubt, as QEV writes it; blank where they do. Points
+// between thousands, and a comma before one or two decimals, as amounts are written in Uruguay: 23.600 is 23600, and
+// 23.600,50 is 23600.50. A comma before three digits (23,600) may be either side's thousands, or decimals.
+Text amount_meant(const Text& amount) {
+    static const QRegularExpression uruguayan{R"(^(\d{1,3}(?:\.\d{3})+|\d+)(?:,(\d{1,2}))?$)"};
+    const QRegularExpressionMatch found = uruguayan.match(amount);
+    if (!found.hasMatch()) return {};
+    Text whole = found.captured(1);
+    whole.remove(u'.');
+    return found.hasCaptured(2) ? whole + u'.' + found.captured(2) : whole;
+}
+
 // What is wrong with an amount, blank when nothing is. The point is only the decimal sign, with two decimals at
-// most: 23.600 is no twenty-three thousand six hundred, nor 23.60.
+// most: 23.600 is no twenty-three thousand six hundred, nor 23.60. The advice keeps the amount that was meant.
 Text fault_of_amount(const Text& amount) {
     static const QRegularExpression written{R"(^\d+(\.\d{1,2})?$)"};
     if (written.match(amount).hasMatch()) return {};
-    Text whole = amount;
-    whole.remove(u'.').remove(u',');
-    const bool digits = !whole.isEmpty() && std::ranges::all_of(whole, [](QChar letter) { return letter.isDigit(); });
-    return "no es un importe escrito como lo lee QEV, con el punto sólo para los decimales y dos a lo sumo" +
-           (digits ? Text{" (escriba %1, o %1.00, sin separar los miles)"}.arg(whole) : Text{});
+    const Text meant = amount_meant(amount);
+    const Text advice = meant.isEmpty()         ? Text{}
+                        : meant.contains(u'.') ? Text{" (escriba %1, con el punto como signo decimal y sin separar "
+                                                      "los miles)"}
+                                                     .arg(meant)
+                                               : Text{" (escriba %1, o %1.00, sin separar los miles)"}.arg(meant);
+    return "no es un importe escrito como lo lee QEV, con el punto sólo para los decimales y dos a lo sumo" + advice;
 }
 
 // What is wrong with the value of `key` in `section`, blank when nothing is.

@@ -87,6 +87,7 @@ TEST(Settings, RefuseByItsLineAValueThatWouldBeReadOtherwiseThanWritten) {
         "empezar con un dígito.";
     const Text not_amount =
         " no es un importe escrito como lo lee QEV, con el punto sólo para los decimales y dos a lo sumo";
+    const Text decimal_point = ", con el punto como signo decimal y sin separar los miles).";
     const struct {
         QByteArray written;
         Text said;
@@ -109,8 +110,17 @@ TEST(Settings, RefuseByItsLineAValueThatWouldBeReadOtherwiseThanWritten) {
                                                             not_amount +
                                                             " (escriba 23600, o 23600.00, sin separar los miles)."},
         {"[remuneraciones]\nsalario_minimo = 22.268,00\n",
-         "línea 2 de qev.ini: el dato salario_minimo 22.268,00" + not_amount +
-             " (escriba 2226800, o 2226800.00, sin separar los miles)."},
+         "línea 2 de qev.ini: el dato salario_minimo 22.268,00" + not_amount + " (escriba 22268.00" + decimal_point},
+        {"[remuneraciones]\nsalario_minimo = 23600,5\n",
+         "línea 2 de qev.ini: el dato salario_minimo 23600,5" + not_amount + " (escriba 23600.5" + decimal_point},
+        {"[remuneraciones]\nsalario_minimo = 1.023.600\n",
+         "línea 2 de qev.ini: el dato salario_minimo 1.023.600" + not_amount +
+             " (escriba 1023600, o 1023600.00, sin separar los miles)."},
+        // Either side's thousands, or three decimals: no advice is safe.
+        {"[remuneraciones]\nsalario_minimo = 23,600\n",
+         "línea 2 de qev.ini: el dato salario_minimo 23,600" + not_amount + "."},
+        {"[remuneraciones]\nsalario_minimo = 23600.505\n",
+         "línea 2 de qev.ini: el dato salario_minimo 23600.505" + not_amount + "."},
         {"[remuneraciones]\nsalario_minimo = veinte mil\n",
          "línea 2 de qev.ini: el dato salario_minimo veinte mil" + not_amount + "."},
         {"[backup]\ncarpeta = /srv/copias\ncarpeta = /media/disco\n",
