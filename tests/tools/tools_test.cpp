@@ -447,8 +447,8 @@ TEST(Tools, SayWhyTheyCannotReadAQevIniThatIsAPipe) {
     }
 }
 
-// A workstation whose qev.ini misspells [server] would post into a company of its own while the office posts to the
-// server; one that misspells host would be sent to a socket that is not there.
+// A workstation whose qev.ini misspells [server], or leaves out where its server is, would post into a company of its
+// own while the office posts to the server; one that misspells host would be sent to a socket that is not there.
 TEST(Tools, RefuseAQevIniThatHoldsWhatTheyDoNotReadAndMakeNothing) {
     const TestFolder folder{TestFolder::Tables::none};
     const std::pair<QByteArray, Text> settings[]{
@@ -457,6 +457,12 @@ TEST(Tools, RefuseAQevIniThatHoldsWhatTheyDoNotReadAndMakeNothing) {
          "lee son:\n[server] host, port"},
         {"[server]\nhots = 192.168.1.10\ndatabase = qev\n",
          "No se puede leer la línea 2 de qev.ini: QEV no lee un dato hots en [server]. Las secciones"},
+        {"[server]\nuser = qev\nschema = plata\n",
+         "No se puede leer la línea 1 de qev.ini: la sección [server] no dice dónde está la empresa: le falta el dato "
+         "host"},
+        {"[server]\nhost = 192.168.1.10\n",
+         "No se puede leer la línea 1 de qev.ini: la sección [server] no dice dónde está la empresa: le falta el dato "
+         "database"},
     };
     const auto everything = [&] {
         return QDir{folder.path()}.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);

@@ -125,6 +125,25 @@ Text fault_of_value(const Text& section, const Text& key, const Text& value) {
     return {};
 }
 
+// A [server] that names no server, or no database on it, is a mistake, never a company of the folder's own: taken as
+// no server, the set-up would make one, which the workstation would open from then on.
+void refuse_half_a_server(int line, const std::map<Text, int>& given) {
+    const std::pair<const char*, const char*> needed[]{
+        {"host",
+         "el nombre o la dirección del servidor (en la máquina del servidor, la carpeta de su socket, como "
+         "/var/run/postgresql)"},
+        {"database", "la base de datos de la empresa en el servidor"},
+    };
+    QStringList missing;
+    for (const auto& [key, what] : needed)
+        if (!given.contains(Text{"server/"} + key)) missing << Text{"el dato %1, %2"}.arg(key, what);
+    if (missing.isEmpty()) return;
+    refuse_line(line, company_settings_file,
+                "la sección [server] no dice dónde está la empresa: le falta " + missing.join(", y le falta ") +
+                    ". Agregue " + (missing.size() > 1 ? "ambos" : "ese dato") +
+                    ", o quite la sección si la empresa no está en un servidor");
+}
+
 }  // namespace
 
 std::span<const SettingsSection> settings_sections() {
@@ -194,6 +213,7 @@ Settings::Settings(const Text& folder) : folder_{QDir{folder}.absolutePath()} {
              Text{section->name} + u'/' + key);
         set(Text{section->name} + u'/' + key, value);
     }
+    if (const auto server = given.find("server"); server != given.end()) refuse_half_a_server(server->second, given);
 }
 
 Text Settings::path_of(const Text& name) const {

@@ -14,7 +14,7 @@ namespace {
 TEST(Settings, ReadsAFileWrittenOnAnySystem) {
     const TestFolder folder{TestFolder::Tables::none};
     folder.write("qev.ini",
-                 "\xEF\xBB\xBF; sucursal\r\n[Server]\r\n Host = añil \r\n\r\n  # después\r\n"
+                 "\xEF\xBB\xBF; sucursal\r\n[Server]\r\n Host = añil \r\nDatabase=qev\r\n\r\n  # después\r\n"
                  "[ backup ]\r\nDespues=a=b;c\r\n[drives]\r\nC = /srv\r\n");
     const Settings settings{folder.path()};
     EXPECT_EQ(settings.value("server/HOST"), "añil");
@@ -137,10 +137,46 @@ TEST(Settings, RefuseByItsLineAValueThatWouldBeReadOtherwiseThanWritten) {
         folder.write("qev.ini", written);
         EXPECT_EQ(failure_of([&] { Settings{folder.path()}; }), "No se puede leer la " + said) << written.toStdString();
     }
-    folder.write("qev.ini", "[server]\nschema = plata_2\nlector = _qev\n[remuneraciones]\nsalario_minimo = 23600.5\n");
+    folder.write(
+        "qev.ini",
+        "[server]\nhost = a\ndatabase = b\nschema = plata_2\nlector = _qev\n[remuneraciones]\nsalario_minimo = "
+        "23600.5\n");
     const Settings settings{folder.path()};
     EXPECT_EQ(settings.value("server/schema"), "plata_2");
     EXPECT_EQ(settings.value("remuneraciones/salario_minimo"), "23600.5");
+}
+
+// Taken for no server, a [server] that says not where the company is would have the set-up make a company of the
+// folder's own, which the workstation would then open.
+TEST(Settings, RefuseByItsLineAServerThatSaysNotWhereTheCompanyIs) {
+    const TestFolder folder{TestFolder::Tables::none};
+    const Text host =
+        "el dato host, el nombre o la dirección del servidor (en la máquina del servidor, la carpeta de su socket, "
+        "como /var/run/postgresql)";
+    const Text database = "el dato database, la base de datos de la empresa en el servidor";
+    const Text either = ". Agregue ese dato, o quite la sección si la empresa no está en un servidor.";
+    const struct {
+        QByteArray written;
+        Text said;
+    } cases[]{
+        {"[server]\nuser = qev\nschema = plata\n",
+         "línea 1 de qev.ini: la sección [server] no dice dónde está la empresa: le falta " + host + ", y le falta " +
+             database + ". Agregue ambos, o quite la sección si la empresa no está en un servidor."},
+        {"; oficina\n\n[Server]\nport = 5432\n[drives]\nc = /srv\n",
+         "línea 3 de qev.ini: la sección [server] no dice dónde está la empresa: le falta " + host + ", y le falta " +
+             database + ". Agregue ambos, o quite la sección si la empresa no está en un servidor."},
+        {"[drives]\nc = /srv\n[server]\nhost = 192.168.1.10\nuser = qev\n",
+         "línea 3 de qev.ini: la sección [server] no dice dónde está la empresa: le falta " + database + either},
+        {"[server]\ndatabase = qev\n",
+         "línea 1 de qev.ini: la sección [server] no dice dónde está la empresa: le falta " + host + either},
+    };
+    for (const auto& [written, said] : cases) {
+        folder.write("qev.ini", written);
+        EXPECT_EQ(failure_of([&] { Settings{folder.path()}; }), "No se puede leer la " + said) << written.toStdString();
+    }
+    // The user and the port may be left to the server's client library, as for its own tools.
+    folder.write("qev.ini", "[server]\nhost = 192.168.1.10\ndatabase = qev\n");
+    EXPECT_TRUE(Settings{folder.path()}.names_a_server());
 }
 
 // Every program reads it first: a pipe in its place kept them all waiting, with no window and no word.
@@ -164,7 +200,7 @@ TEST(Settings, RefuseAtOnceAFileThatIsNoPlainFileOrOneFarTooLong) {
 TEST(Settings, RefuseByNameALinkThatLeadsNowhereAndFollowOneThatLeadsToAFile) {
     const TestFolder folder{TestFolder::Tables::none};
     const Text path = folder.path_of("qev.ini");
-    folder.write("servidor.ini", "[server]\nhost=servidor\n");
+    folder.write("servidor.ini", "[server]\nhost=servidor\ndatabase=qev\n");
     const struct {
         const char* link;
         const char* to;
