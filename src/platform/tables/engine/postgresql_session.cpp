@@ -71,15 +71,15 @@ void settle_session(Connection& connection, const Settings& settings, Postgresql
         set_option(connection, "client_connection_check_interval", "100");
     } catch (const Failure&) {
     }
-    Text schema = settings.value("server/schema");
-    if (!is_blank(schema)) set_option(connection, "search_path", identifier(schema));
+    // Without a schema line, public, never the server's search path for its user: that tries first a schema named
+    // as the user, which may be another company's.
+    const Text named = settings.value("server/schema");
+    const Text schema = is_blank(named) ? Text{"public"} : named;
+    set_option(connection, "search_path", identifier(schema));
 
     const QVariantList found = connection.fetch({"SELECT current_schema(), current_setting('server_encoding')"});
     require(found[1].toString() == "UTF8", "La base de datos del servidor debe tener la codificación UTF8.");
-    const bool exists = !found[0].isNull();
-    if (exists) schema = found[0].toString();
-    require(!is_blank(schema), "La base de datos del servidor no tiene un esquema para las tablas.");
-    dialect.set_schema(schema, exists);
+    dialect.set_schema(schema, !found[0].isNull());
 }
 
 Text session_name(const Text& name) {
