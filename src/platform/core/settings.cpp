@@ -247,9 +247,30 @@ Text Settings::environment(const Text& name) const {
     return value("environment/" + name, qEnvironmentVariable(name.toLatin1().constData()));
 }
 
+WorkstationName workstation_named(const std::optional<Text>& variable, const Text& host) {
+    constexpr int longest = 10;  // as the workstation's row holds it
+    const Text whole = (variable ? *variable : host.section(u'.', 0, 0)).trimmed();
+    WorkstationName named{without_trailing_blanks(cut(in_capitals(whole), longest)), {}};
+    if (whole.size() <= longest) return named;
+    const char* const advice =
+        variable ? "Ese nombre es el de la variable QEV_PUESTO, %1, cortado a %2 letras: si QEV no está abierto con "
+                   "ella en esta máquina, lo está en otro puesto cuya QEV_PUESTO empieza igual. Dé a cada puesto una "
+                   "QEV_PUESTO propia, de %2 letras a lo sumo."
+                 : "Ese nombre es el de esta máquina, %1, cortado a %2 letras: si QEV no está abierto en ella, lo está "
+                   "en otra cuyo nombre empieza igual. Dé a cada máquina un nombre propio, de %2 letras a lo sumo, con "
+                   "la variable QEV_PUESTO.";
+    named.cut_advice = Text{advice}.arg(whole, Text::number(longest));
+    return named;
+}
+
+WorkstationName this_workstation() {
+    return workstation_named(
+        qEnvironmentVariableIsSet("QEV_PUESTO") ? std::optional{qEnvironmentVariable("QEV_PUESTO")} : std::nullopt,
+        QSysInfo::machineHostName());
+}
+
 Text workstation_name() {
-    const Text host = QSysInfo::machineHostName().section(u'.', 0, 0);
-    return without_trailing_blanks(cut(in_capitals(qEnvironmentVariable("QEV_PUESTO", host).trimmed()), 10));
+    return this_workstation().name;
 }
 
 Text resource_file(const Text& name) {

@@ -219,6 +219,31 @@ TEST(Settings, RefuseByNameALinkThatLeadsNowhereAndFollowOneThatLeadsToAFile) {
     EXPECT_EQ(Settings{folder.path()}.value("server/host"), "servidor");
 }
 
+// Two machines whose long names begin alike are one workstation, once the names are cut: that is said where the name
+// is refused as in use.
+TEST(Settings, AWorkstationIsNamedByItsVariableOrItsHostCutToTenLetters) {
+    const Text by_host = "Ese nombre es el de esta máquina, contable-02, cortado a 10 letras";
+    const Text by_variable = "Ese nombre es el de la variable QEV_PUESTO, Contable-02, cortado a 10 letras";
+    const struct {
+        std::optional<Text> variable;
+        Text host;
+        Text name;
+        Text advice;
+    } cases[]{
+        {std::nullopt, "contable-02.oficina.example", "CONTABLE-0", by_host},
+        {"Contable-02", "caja", "CONTABLE-0", by_variable},
+        {std::nullopt, "caja-1.oficina.example", "CAJA-1", {}},
+        {" caja 2 ", "contable-02", "CAJA 2", {}},
+        {"", "caja", "", {}},
+    };
+    for (const auto& [variable, host, name, advice] : cases) {
+        const WorkstationName named = workstation_named(variable, host);
+        EXPECT_EQ(named.name, name) << host.toStdString();
+        EXPECT_EQ(named.cut_advice.left(advice.size()), advice) << host.toStdString();
+        EXPECT_EQ(named.cut_advice.isEmpty(), advice.isEmpty()) << host.toStdString();
+    }
+}
+
 TEST(Settings, ReadTheEnvironmentUnlessAValueStandsInForIt) {
     const TestFolder folder{TestFolder::Tables::none};
     Settings settings{folder.path()};
