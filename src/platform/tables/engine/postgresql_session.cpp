@@ -103,6 +103,15 @@ PGconn* connect_to_server(const Settings& settings, const Text& application) {
         refuse(Text{"No se pudo conectar con el servidor de la base de datos: no respondió en %1 segundos."}.arg(
             connecting_bound.count()));
     if (PQstatus(native) != CONNECTION_OK) refuse_opening(Text::fromUtf8(PQerrorMessage(native)));
+    // An older server ends no idle session, and a workstation stopped between two tries of a write would keep the
+    // writers' turn for ever.
+    constexpr int oldest_server = 140000;
+    if (PQserverVersion(native) < oldest_server)
+        refuse(
+            Text{"El servidor de la base de datos es PostgreSQL %1, y QEV necesita la versión %2 o una posterior: "
+                 "con uno anterior, un puesto detenido en medio de una grabación haría esperar a los demás sin "
+                 "límite. Actualice el servidor."}
+                .arg(Text::fromUtf8(PQparameterStatus(native, "server_version")), Text::number(oldest_server / 10000)));
     PQsetErrorVerbosity(native, PQERRORS_DEFAULT);
     closing.dismiss();
     return native;
