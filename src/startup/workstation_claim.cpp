@@ -37,8 +37,12 @@ RecordLock claim_workstation_name(Workstation& ws) {
     RecordLock claim = ws.db.try_lock_from_the_living(login, {claim_key(ws.name)});
     if (!claim) {
         require(!ws.db.is_locked_elsewhere(login, {gate_key()}), company_kept_elsewhere);
-        refuse("QEV ya está abierto en el puesto " + ws.name +
-               ".\nCierre la otra copia, o dé otro nombre a este puesto con la variable QEV_PUESTO.");
+        // A name cut from a longer one may be another machine's, whose name begins alike.
+        const WorkstationName own = this_workstation();
+        refuse("QEV ya está abierto en el puesto " + ws.name + ".\n" +
+               (own.name == ws.name && !own.cut_advice.isEmpty()
+                    ? own.cut_advice
+                    : Text{"Cierre la otra copia, o dé otro nombre a este puesto con la variable QEV_PUESTO."}));
     }
     ws.db.set_workstation(ws.name);
     // Those who want the company to themselves take the gate, then look for the others by their rows: a workstation

@@ -67,7 +67,7 @@ TEST(MutatedFiles, SettingsOpenTheTablesOrSayWhyNot) {
     const TestFolder folder;
     const QByteArray sound = testing_on_postgresql()
                                  ? "; En el servidor, con su esquema\n" + folder.read("qev.ini") + "schema=public\n"
-                                 : "; Sin servidor\n[server]\nport=5432\nschema=public\n[drives]\nC=/tmp\n";
+                                 : "; Sin servidor\n[support]\nweb=https://www.qev.example\n[drives]\nC=/tmp\n";
     ScriptedUi ui;
     std::mt19937 random{5};
     int opened = 0;

@@ -147,6 +147,26 @@ TEST(Entry, RefusesANamelessWorkstationAndANameInUse) {
     EXPECT_EQ(start(clerk).expect_error("Puesto de Trabajo no Identificado").caption(), "");
 }
 
+// Two workstations whose long names were cut alike: the second is told so, and what to set, not only that QEV is open
+// under its name.
+TEST(Entry, ANameInUseThatWasCutFromALongerOneSaysSoAndWhatToSet) {
+    const QByteArray before = qgetenv("QEV_PUESTO");
+    const bool was_set = qEnvironmentVariableIsSet("QEV_PUESTO");
+    const auto restoring = qScopeGuard([&] { was_set ? qputenv("QEV_PUESTO", before) : qunsetenv("QEV_PUESTO"); });
+    Clerk clerk;
+    qputenv("QEV_PUESTO", "Contable-01");
+    TestStation first{clerk.folder, workstation_name()};
+    const RecordLock claim = claim_workstation_name(first.ws);
+    qputenv("QEV_PUESTO", "Contable-02");
+    clerk.ws.name = workstation_name();
+    ASSERT_TRUE(start(clerk).box());
+    EXPECT_EQ(clerk.box()->text,
+              "QEV ya está abierto en el puesto CONTABLE-0.\nEse nombre es el de la variable QEV_PUESTO, Contable-02, "
+              "cortado a 10 letras: si QEV no está abierto con ella en esta máquina, lo está en otro puesto cuya "
+              "QEV_PUESTO empieza igual. Dé a cada puesto una QEV_PUESTO propia, de 10 letras a lo sumo.");
+    EXPECT_EQ(clerk.answer("Aceptar").caption(), "");
+}
+
 TEST(Entry, WithoutTablesThePanelSaysSo) {
     Clerk clerk;
     const QTemporaryDir empty;

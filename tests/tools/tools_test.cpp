@@ -14,7 +14,9 @@
 
 #include "console.h"
 #include "platform/core/settings.h"
+#include "programs/database_maintenance.h"
 #include "programs/startup.h"
+#include "schema/currencies.h"
 #include "schema/menus.h"
 #include "schema/users.h"
 #include "support/other_connection.h"
@@ -447,8 +449,8 @@ TEST(Tools, SayWhyTheyCannotReadAQevIniThatIsAPipe) {
     }
 }
 
-// A workstation whose qev.ini misspells [server] would post into a company of its own while the office posts to the
-// server; one that misspells host would be sent to a socket that is not there.
+// A workstation whose qev.ini misspells [server], or leaves out where its server is, would post into a company of its
+// own while the office posts to the server; one that misspells host would be sent to a socket that is not there.
 TEST(Tools, RefuseAQevIniThatHoldsWhatTheyDoNotReadAndMakeNothing) {
     const TestFolder folder{TestFolder::Tables::none};
     const std::pair<QByteArray, Text> settings[]{
@@ -457,6 +459,12 @@ TEST(Tools, RefuseAQevIniThatHoldsWhatTheyDoNotReadAndMakeNothing) {
          "lee son:\n[server] host, port"},
         {"[server]\nhots = 192.168.1.10\ndatabase = qev\n",
          "No se puede leer la línea 2 de qev.ini: QEV no lee un dato hots en [server]. Las secciones"},
+        {"[server]\nuser = qev\nschema = plata\n",
+         "No se puede leer la línea 1 de qev.ini: la sección [server] no dice dónde está la empresa: le falta el dato "
+         "host"},
+        {"[server]\nhost = 192.168.1.10\n",
+         "No se puede leer la línea 1 de qev.ini: la sección [server] no dice dónde está la empresa: le falta el dato "
+         "database"},
     };
     const auto everything = [&] {
         return QDir{folder.path()}.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -486,6 +494,47 @@ TEST(Setup, SaysWhatItMadeOrFoundAndWhere) {
     EXPECT_TRUE(again.output.contains("Se puso al día la empresa que está en " + place)) << again.output.toStdString();
     for (const Outcome& run : {first, again})
         EXPECT_FALSE(run.errors.contains("QStandardPaths")) << run.errors.toStdString();
+}
+
+// The server's default search path tries a schema named as its user before public. Once another folder has made its
+// company in that schema, a company without a schema line would be found there, and read and post into its tables.
+TEST(Setup, ACompanyWithoutASchemaLineIsInPublicWhateverSchemaIsNamedAsTheUser) {
+    if (!testing_on_postgresql()) GTEST_SKIP() << "Schemas are the server's";
+    TestFolder one{TestFolder::Tables::none}, two{TestFolder::Tables::none};
+    const Text own = qEnvironmentVariable("PGUSER");
+    two.write("qev.ini", one.read("qev.ini") + "schema=" + own.toUtf8() + '\n');
+    const auto set_up = [](const TestFolder& folder, const QStringList& arguments = {}) {
+        const Outcome run = run_in(folder, "qev-setup", arguments);
+        EXPECT_EQ(run.status, 0) << run.errors.toStdString();
+        // What it says it did, after any warning.
+        return QRegularExpression{"^Se .*$", QRegularExpression::MultilineOption}.match(run.output).captured(0);
+    };
+    EXPECT_THAT(set_up(one, {"--sample"}).toStdString(),
+                testing::AllOf(testing::StartsWith("Se creó una empresa nueva"), testing::EndsWith("esquema public.")));
+    EXPECT_THAT(set_up(two).toStdString(), testing::AllOf(testing::StartsWith("Se creó una empresa nueva"),
+                                                          testing::EndsWith("esquema " + own.toStdString() + '.')));
+    EXPECT_THAT(set_up(one).toStdString(),
+                testing::AllOf(testing::StartsWith("Se puso al día la empresa"), testing::EndsWith("esquema public.")));
+
+    TestStation station{one};
+    EXPECT_GT(station.db.rows(moneda).count(), TestStation{two}.db.rows(moneda).count()) << "the sample's";
+    // The console's sessions, the reader's among them, and the backup.
+    for (const bool as_reader : {false, true}) {
+        Text schema;
+        station.db.select_typed(
+            station.settings, station.clock, "SELECT current_schema()", as_reader, [](const TypedColumns&) {},
+            [&](const Values& row) {
+                schema = row.at(0).text();
+                return true;
+            });
+        EXPECT_EQ(schema, "public") << as_reader;
+    }
+    pqevback(station.ws);
+    const QStringList copies = QDir{one.path_of("copias")}.entryList(QDir::Files);
+    ASSERT_EQ(copies.size(), 1);
+    const Text listed = output_of_tool("pg_restore", {"--list", one.path_of("copias/" + copies.front())});
+    EXPECT_TRUE(listed.contains(" TABLE public usuari ")) << listed.toStdString();
+    EXPECT_FALSE(listed.contains(" TABLE " + own + ' ')) << listed.toStdString();
 }
 
 // Which of the two is the company would be a guess: the programs would use the file, silently, beside the server that

@@ -79,16 +79,30 @@ Text fault_of_server_name(const Text& name) {
            "dígito";
 }
 
+// The amount that was meant, where its separators leave no doubt, as QEV writes it; blank where they do. Points
+// between thousands, and a comma before one or two decimals, as amounts are written in Uruguay: 23.600 is 23600, and
+// 23.600,50 is 23600.50. A comma before three digits (23,600) may be either side's thousands, or decimals.
+Text amount_meant(const Text& amount) {
+    static const QRegularExpression uruguayan{R"(^(\d{1,3}(?:\.\d{3})+|\d+)(?:,(\d{1,2}))?$)"};
+    const QRegularExpressionMatch found = uruguayan.match(amount);
+    if (!found.hasMatch()) return {};
+    Text whole = found.captured(1);
+    whole.remove(u'.');
+    return found.hasCaptured(2) ? whole + u'.' + found.captured(2) : whole;
+}
+
 // What is wrong with an amount, blank when nothing is. The point is only the decimal sign, with two decimals at
-// most: 23.600 is no twenty-three thousand six hundred, nor 23.60.
+// most: 23.600 is no twenty-three thousand six hundred, nor 23.60. The advice keeps the amount that was meant.
 Text fault_of_amount(const Text& amount) {
     static const QRegularExpression written{R"(^\d+(\.\d{1,2})?$)"};
     if (written.match(amount).hasMatch()) return {};
-    Text whole = amount;
-    whole.remove(u'.').remove(u',');
-    const bool digits = !whole.isEmpty() && std::ranges::all_of(whole, [](QChar letter) { return letter.isDigit(); });
-    return "no es un importe escrito como lo lee QEV, con el punto sólo para los decimales y dos a lo sumo" +
-           (digits ? Text{" (escriba %1, o %1.00, sin separar los miles)"}.arg(whole) : Text{});
+    const Text meant = amount_meant(amount);
+    const Text advice = meant.isEmpty()         ? Text{}
+                        : meant.contains(u'.') ? Text{" (escriba %1, con el punto como signo decimal y sin separar "
+                                                      "los miles)"}
+                                                     .arg(meant)
+                                               : Text{" (escriba %1, o %1.00, sin separar los miles)"}.arg(meant);
+    return "no es un importe escrito como lo lee QEV, con el punto sólo para los decimales y dos a lo sumo" + advice;
 }
 
 // What is wrong with the value of `key` in `section`, blank when nothing is.
@@ -109,6 +123,25 @@ Text fault_of_value(const Text& section, const Text& key, const Text& value) {
         if (const Text fault = fault_of_amount(value); !fault.isEmpty())
             return "el dato " + key + ' ' + cut(value, longest_name) + ' ' + fault;
     return {};
+}
+
+// A [server] that names no server, or no database on it, is a mistake, never a company of the folder's own: taken as
+// no server, the set-up would make one, which the workstation would open from then on.
+void refuse_half_a_server(int line, const std::map<Text, int>& given) {
+    const std::pair<const char*, const char*> needed[]{
+        {"host",
+         "el nombre o la dirección del servidor (en la máquina del servidor, la carpeta de su socket, como "
+         "/var/run/postgresql)"},
+        {"database", "la base de datos de la empresa en el servidor"},
+    };
+    QStringList missing;
+    for (const auto& [key, what] : needed)
+        if (!given.contains(Text{"server/"} + key)) missing << Text{"el dato %1, %2"}.arg(key, what);
+    if (missing.isEmpty()) return;
+    refuse_line(line, company_settings_file,
+                "la sección [server] no dice dónde está la empresa: le falta " + missing.join(", y le falta ") +
+                    ". Agregue " + (missing.size() > 1 ? "ambos" : "ese dato") +
+                    ", o quite la sección si la empresa no está en un servidor");
 }
 
 }  // namespace
@@ -180,6 +213,7 @@ Settings::Settings(const Text& folder) : folder_{QDir{folder}.absolutePath()} {
              Text{section->name} + u'/' + key);
         set(Text{section->name} + u'/' + key, value);
     }
+    if (const auto server = given.find("server"); server != given.end()) refuse_half_a_server(server->second, given);
 }
 
 Text Settings::path_of(const Text& name) const {
@@ -213,9 +247,30 @@ Text Settings::environment(const Text& name) const {
     return value("environment/" + name, qEnvironmentVariable(name.toLatin1().constData()));
 }
 
+WorkstationName workstation_named(const std::optional<Text>& variable, const Text& host) {
+    constexpr int longest = 10;  // as the workstation's row holds it
+    const Text whole = (variable ? *variable : host.section(u'.', 0, 0)).trimmed();
+    WorkstationName named{without_trailing_blanks(cut(in_capitals(whole), longest)), {}};
+    if (whole.size() <= longest) return named;
+    const char* const advice =
+        variable ? "Ese nombre es el de la variable QEV_PUESTO, %1, cortado a %2 letras: si QEV no está abierto con "
+                   "ella en esta máquina, lo está en otro puesto cuya QEV_PUESTO empieza igual. Dé a cada puesto una "
+                   "QEV_PUESTO propia, de %2 letras a lo sumo."
+                 : "Ese nombre es el de esta máquina, %1, cortado a %2 letras: si QEV no está abierto en ella, lo está "
+                   "en otra cuyo nombre empieza igual. Dé a cada máquina un nombre propio, de %2 letras a lo sumo, con "
+                   "la variable QEV_PUESTO.";
+    named.cut_advice = Text{advice}.arg(whole, Text::number(longest));
+    return named;
+}
+
+WorkstationName this_workstation() {
+    return workstation_named(
+        qEnvironmentVariableIsSet("QEV_PUESTO") ? std::optional{qEnvironmentVariable("QEV_PUESTO")} : std::nullopt,
+        QSysInfo::machineHostName());
+}
+
 Text workstation_name() {
-    const Text host = QSysInfo::machineHostName().section(u'.', 0, 0);
-    return without_trailing_blanks(cut(in_capitals(qEnvironmentVariable("QEV_PUESTO", host).trimmed()), 10));
+    return this_workstation().name;
 }
 
 Text resource_file(const Text& name) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -48,7 +49,17 @@ private:
     std::map<Text, Text> values_;
 };
 
-// QEV_PUESTO when it is set, else the host's name; in capitals and at most 10 characters.
+// What a workstation is known by: `variable` (QEV_PUESTO) when it is set, else the host's name without its domain; in
+// capitals and at most 10 characters.
+struct WorkstationName {
+    Text name;
+    // Where it was cut from a longer name, which another may share: what to do when the name is already in use. Blank
+    // otherwise.
+    Text cut_advice;
+};
+WorkstationName workstation_named(const std::optional<Text>& variable, const Text& host);
+// This process's, from its environment and its host.
+WorkstationName this_workstation();
 Text workstation_name();
 
 // The path of a file that ships with the program, such as "menu.qev".

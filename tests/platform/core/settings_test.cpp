@@ -14,7 +14,7 @@ namespace {
 TEST(Settings, ReadsAFileWrittenOnAnySystem) {
     const TestFolder folder{TestFolder::Tables::none};
     folder.write("qev.ini",
-                 "\xEF\xBB\xBF; sucursal\r\n[Server]\r\n Host = añil \r\n\r\n  # después\r\n"
+                 "\xEF\xBB\xBF; sucursal\r\n[Server]\r\n Host = añil \r\nDatabase=qev\r\n\r\n  # después\r\n"
                  "[ backup ]\r\nDespues=a=b;c\r\n[drives]\r\nC = /srv\r\n");
     const Settings settings{folder.path()};
     EXPECT_EQ(settings.value("server/HOST"), "añil");
@@ -87,6 +87,7 @@ TEST(Settings, RefuseByItsLineAValueThatWouldBeReadOtherwiseThanWritten) {
         "empezar con un dígito.";
     const Text not_amount =
         " no es un importe escrito como lo lee QEV, con el punto sólo para los decimales y dos a lo sumo";
+    const Text decimal_point = ", con el punto como signo decimal y sin separar los miles).";
     const struct {
         QByteArray written;
         Text said;
@@ -109,8 +110,17 @@ TEST(Settings, RefuseByItsLineAValueThatWouldBeReadOtherwiseThanWritten) {
                                                             not_amount +
                                                             " (escriba 23600, o 23600.00, sin separar los miles)."},
         {"[remuneraciones]\nsalario_minimo = 22.268,00\n",
-         "línea 2 de qev.ini: el dato salario_minimo 22.268,00" + not_amount +
-             " (escriba 2226800, o 2226800.00, sin separar los miles)."},
+         "línea 2 de qev.ini: el dato salario_minimo 22.268,00" + not_amount + " (escriba 22268.00" + decimal_point},
+        {"[remuneraciones]\nsalario_minimo = 23600,5\n",
+         "línea 2 de qev.ini: el dato salario_minimo 23600,5" + not_amount + " (escriba 23600.5" + decimal_point},
+        {"[remuneraciones]\nsalario_minimo = 1.023.600\n",
+         "línea 2 de qev.ini: el dato salario_minimo 1.023.600" + not_amount +
+             " (escriba 1023600, o 1023600.00, sin separar los miles)."},
+        // Either side's thousands, or three decimals: no advice is safe.
+        {"[remuneraciones]\nsalario_minimo = 23,600\n",
+         "línea 2 de qev.ini: el dato salario_minimo 23,600" + not_amount + "."},
+        {"[remuneraciones]\nsalario_minimo = 23600.505\n",
+         "línea 2 de qev.ini: el dato salario_minimo 23600.505" + not_amount + "."},
         {"[remuneraciones]\nsalario_minimo = veinte mil\n",
          "línea 2 de qev.ini: el dato salario_minimo veinte mil" + not_amount + "."},
         {"[backup]\ncarpeta = /srv/copias\ncarpeta = /media/disco\n",
@@ -127,10 +137,46 @@ TEST(Settings, RefuseByItsLineAValueThatWouldBeReadOtherwiseThanWritten) {
         folder.write("qev.ini", written);
         EXPECT_EQ(failure_of([&] { Settings{folder.path()}; }), "No se puede leer la " + said) << written.toStdString();
     }
-    folder.write("qev.ini", "[server]\nschema = plata_2\nlector = _qev\n[remuneraciones]\nsalario_minimo = 23600.5\n");
+    folder.write(
+        "qev.ini",
+        "[server]\nhost = a\ndatabase = b\nschema = plata_2\nlector = _qev\n[remuneraciones]\nsalario_minimo = "
+        "23600.5\n");
     const Settings settings{folder.path()};
     EXPECT_EQ(settings.value("server/schema"), "plata_2");
     EXPECT_EQ(settings.value("remuneraciones/salario_minimo"), "23600.5");
+}
+
+// Taken for no server, a [server] that says not where the company is would have the set-up make a company of the
+// folder's own, which the workstation would then open.
+TEST(Settings, RefuseByItsLineAServerThatSaysNotWhereTheCompanyIs) {
+    const TestFolder folder{TestFolder::Tables::none};
+    const Text host =
+        "el dato host, el nombre o la dirección del servidor (en la máquina del servidor, la carpeta de su socket, "
+        "como /var/run/postgresql)";
+    const Text database = "el dato database, la base de datos de la empresa en el servidor";
+    const Text either = ". Agregue ese dato, o quite la sección si la empresa no está en un servidor.";
+    const struct {
+        QByteArray written;
+        Text said;
+    } cases[]{
+        {"[server]\nuser = qev\nschema = plata\n",
+         "línea 1 de qev.ini: la sección [server] no dice dónde está la empresa: le falta " + host + ", y le falta " +
+             database + ". Agregue ambos, o quite la sección si la empresa no está en un servidor."},
+        {"; oficina\n\n[Server]\nport = 5432\n[drives]\nc = /srv\n",
+         "línea 3 de qev.ini: la sección [server] no dice dónde está la empresa: le falta " + host + ", y le falta " +
+             database + ". Agregue ambos, o quite la sección si la empresa no está en un servidor."},
+        {"[drives]\nc = /srv\n[server]\nhost = 192.168.1.10\nuser = qev\n",
+         "línea 3 de qev.ini: la sección [server] no dice dónde está la empresa: le falta " + database + either},
+        {"[server]\ndatabase = qev\n",
+         "línea 1 de qev.ini: la sección [server] no dice dónde está la empresa: le falta " + host + either},
+    };
+    for (const auto& [written, said] : cases) {
+        folder.write("qev.ini", written);
+        EXPECT_EQ(failure_of([&] { Settings{folder.path()}; }), "No se puede leer la " + said) << written.toStdString();
+    }
+    // The user and the port may be left to the server's client library, as for its own tools.
+    folder.write("qev.ini", "[server]\nhost = 192.168.1.10\ndatabase = qev\n");
+    EXPECT_TRUE(Settings{folder.path()}.names_a_server());
 }
 
 // Every program reads it first: a pipe in its place kept them all waiting, with no window and no word.
@@ -154,7 +200,7 @@ TEST(Settings, RefuseAtOnceAFileThatIsNoPlainFileOrOneFarTooLong) {
 TEST(Settings, RefuseByNameALinkThatLeadsNowhereAndFollowOneThatLeadsToAFile) {
     const TestFolder folder{TestFolder::Tables::none};
     const Text path = folder.path_of("qev.ini");
-    folder.write("servidor.ini", "[server]\nhost=servidor\n");
+    folder.write("servidor.ini", "[server]\nhost=servidor\ndatabase=qev\n");
     const struct {
         const char* link;
         const char* to;
@@ -171,6 +217,31 @@ TEST(Settings, RefuseByNameALinkThatLeadsNowhereAndFollowOneThatLeadsToAFile) {
         EXPECT_EQ(failure_of([&] { Settings{folder.path()}; }), said) << to;
     }
     EXPECT_EQ(Settings{folder.path()}.value("server/host"), "servidor");
+}
+
+// Two machines whose long names begin alike are one workstation, once the names are cut: that is said where the name
+// is refused as in use.
+TEST(Settings, AWorkstationIsNamedByItsVariableOrItsHostCutToTenLetters) {
+    const Text by_host = "Ese nombre es el de esta máquina, contable-02, cortado a 10 letras";
+    const Text by_variable = "Ese nombre es el de la variable QEV_PUESTO, Contable-02, cortado a 10 letras";
+    const struct {
+        std::optional<Text> variable;
+        Text host;
+        Text name;
+        Text advice;
+    } cases[]{
+        {std::nullopt, "contable-02.oficina.example", "CONTABLE-0", by_host},
+        {"Contable-02", "caja", "CONTABLE-0", by_variable},
+        {std::nullopt, "caja-1.oficina.example", "CAJA-1", {}},
+        {" caja 2 ", "contable-02", "CAJA 2", {}},
+        {"", "caja", "", {}},
+    };
+    for (const auto& [variable, host, name, advice] : cases) {
+        const WorkstationName named = workstation_named(variable, host);
+        EXPECT_EQ(named.name, name) << host.toStdString();
+        EXPECT_EQ(named.cut_advice.left(advice.size()), advice) << host.toStdString();
+        EXPECT_EQ(named.cut_advice.isEmpty(), advice.isEmpty()) << host.toStdString();
+    }
 }
 
 TEST(Settings, ReadTheEnvironmentUnlessAValueStandsInForIt) {

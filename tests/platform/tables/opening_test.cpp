@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QScopeGuard>
+#include <QUuid>
 
 #include "platform/tables/engine/sqlite_folder.h"
 #include "small_tables.h"
@@ -529,6 +530,25 @@ TEST_F(Opening, EachSchemaOfAServerHasItsOwnRowsAndLocks) {
         EXPECT_TRUE(db.try_lock(item, {1, 1}));
     });
     EXPECT_FALSE(there.db.rows(item).any());
+}
+
+// Told by the server's code for it, whatever language the server speaks: a role whose connections have reached their
+// limit is refused so, as a server that has none left is.
+TEST_F(Opening, AServerWithNoConnectionLeftIsSaidToBeSo) {
+    if (!testing_on_postgresql()) GTEST_SKIP() << "Connections are the server's";
+    const Text role = "lleno_" + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    run_on_server("CREATE ROLE " + role + " LOGIN CONNECTION LIMIT 0");
+    const auto dropping = qScopeGuard([&] { run_on_server("DROP ROLE " + role); });
+    settings.set("server/user", role);
+    const Text refusal = failure_of([&] { db.connect(settings); });
+    EXPECT_TRUE(refusal.startsWith("El servidor no admite más conexiones: están en uso todas las que permite"))
+        << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains("(Connections)")) << refusal.toStdString();
+    EXPECT_TRUE(refusal.endsWith("\nconnection to server on socket \"" + qEnvironmentVariable("PGHOST") + "/.s.PGSQL." +
+                                 qEnvironmentVariable("PGPORT", "5432") +
+                                 "\" failed: FATAL:  too many connections for role \"" + role + '"'))
+        << refusal.toStdString();
+    EXPECT_FALSE(db.is_open());
 }
 
 TEST_F(Opening, ASettingCannotAddConnectionOptions) {

@@ -269,11 +269,20 @@ bool turn_is_held(const Text& database) {
            }) != "(no failure)";
 }
 
-// The turn kept between two such tries goes as the wait ends by Esc, or as its workstation is killed.
+// The turn kept between two such tries goes as the wait ends by Esc, or as its workstation is killed; and the session's
+// bound on standing idle, which the server kept meanwhile so as to end a workstation stopped there, is the one that it
+// had before, its role's or its database's own.
 TEST_F(Processes, AWriteBehindAnotherProgramsLockLetsGoOfTheTurnItKeptBetweenTriesAsItEnds) {
     if (!testing_on_postgresql()) GTEST_SKIP() << "SQLite keeps no turn between two tries";
     fails_if_it_hangs_for(std::chrono::seconds{20});
     const Text database = Settings{folder.path()}.value("server/database");
+    db.execute("SET idle_session_timeout = '1h'");
+    const auto idle_bound = [&] {
+        Text found;
+        db.select("SELECT current_setting('idle_session_timeout')", {},
+                  [&](const SqlRow& row) { found = row.text(0); });
+        return found;
+    };
     ServerConnection other_program{database};
     other_program.run("BEGIN");
     other_program.run("LOCK TABLE public.item IN EXCLUSIVE MODE");
@@ -286,6 +295,7 @@ TEST_F(Processes, AWriteBehindAnotherProgramsLockLetsGoOfTheTurnItKeptBetweenTri
     };
     EXPECT_THROW(db.insert(item, {1, 2}), Cancelled);
     EXPECT_FALSE(turn_is_held(database)) << "after Esc";
+    EXPECT_EQ(idle_bound(), "1h");
 
     OtherProcess killed{folder, [&](Desk& desk) {
                             int tries = 0;

@@ -215,11 +215,12 @@ std::int64_t PostgresqlEngine::end_the_turn(const Statement& statement, const Ro
         }
     }
     const std::int64_t written = run(statement, rows);
-    if (keeps_turn_ && !std::exchange(idle_bounded_, true))
-        command(
-            Text{"SELECT set_config('idle_session_timeout', '%1', false)"
-                 " WHERE CAST(current_setting('server_version_num') AS integer) >= 140000"}
-                .arg(longest_idle_writer.count()));
+    if (keeps_turn_ && !idle_bounded_) {
+        // The bound that the session had, the role's or the database's own, is put back once the tries end.
+        idle_found_ = rows_of({"SELECT current_setting('idle_session_timeout')"}).at(0).at(0).toString();
+        command(Text{"SELECT set_config('idle_session_timeout', '%1', false)"}.arg(longest_idle_writer.count()));
+        idle_bounded_ = true;
+    }
     return written;
 }
 
@@ -228,9 +229,7 @@ void PostgresqlEngine::end_tries() noexcept {
         if (std::exchange(keeps_turn_, false))
             command(Text{"SELECT pg_advisory_unlock(%1)"}.arg(scope_of(dialect_.schema())));
         if (std::exchange(idle_bounded_, false))
-            command(
-                "SELECT set_config('idle_session_timeout', '0', false)"
-                " WHERE CAST(current_setting('server_version_num') AS integer) >= 140000");
+            run({"SELECT set_config('idle_session_timeout', CAST(? AS text), false)", {idle_found_}}, {});
     } catch (...) {
         // A lost session has let go of both.
     }

@@ -130,9 +130,11 @@ private:
     // lock in the way.
     bool in_turn_ = false;
     bool met_a_lock_ = false;
-    // Between two tries of a write: the turn kept as the session's lock, and the server's bound on an idle session.
+    // Between two tries of a write: the turn kept as the session's lock, and the server's bound on an idle session,
+    // with the bound that the session had before.
     bool keeps_turn_ = false;
     bool idle_bounded_ = false;
+    Text idle_found_;
     mutable std::mutex holder_mutex_;
     Text turn_holder_;
     // The name of each statement prepared, by its text.

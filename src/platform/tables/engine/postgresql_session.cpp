@@ -1,6 +1,11 @@
 #include "platform/tables/engine/postgresql_session.h"
 
+#include <new>
+#include <poll.h>
 #include <vector>
+
+#include <QRegularExpression>
+#include <QScopeGuard>
 
 #include "platform/core/failure.h"
 #include "platform/tables/engine/transactions.h"
@@ -10,9 +15,12 @@ namespace {
 
 // A server that has vanished is given up in half a minute, and gives up this workstation's locks in about one.
 constexpr std::pair<const char*, const char*> connect_options[] = {
-    {"connect_timeout", "10"}, {"keepalives_idle", "15"},     {"keepalives_interval", "5"},
-    {"keepalives_count", "3"}, {"tcp_user_timeout", "30000"}, {"client_encoding", "UTF8"},
+    {"keepalives_idle", "15"},     {"keepalives_interval", "5"}, {"keepalives_count", "3"},
+    {"tcp_user_timeout", "30000"}, {"client_encoding", "UTF8"},
 };
+// How long a connection's opening is waited for. The server's client library leaves that to whoever waits for it
+// without blocking, as this does, so as to hear the server's code for a refusal.
+constexpr std::chrono::seconds connecting_bound{10};
 // A result comes through a cursor so as to come a batch at a time, not because only its first rows are wanted: planned
 // for all of its rows, as the same query sent at once would be, a large one is sorted once rather than looked up row
 // by row through an index. A statement that wants its first rows soon says so with a LIMIT.
@@ -25,6 +33,41 @@ constexpr std::pair<const char*, const char*> session_settings[] = {
 
 // The server quotes the settings back, however long they are.
 constexpr int longest_detail = 400;
+
+// Whether the opening ended, well or not, within its bound.
+bool await_opening(PGconn* native) {
+    const auto until = std::chrono::steady_clock::now() + connecting_bound;
+    // As the library asks, the first wait is for the socket to take the request.
+    for (PostgresPollingStatusType polled = PGRES_POLLING_WRITING;
+         PQstatus(native) != CONNECTION_BAD && polled != PGRES_POLLING_OK && polled != PGRES_POLLING_FAILED;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return false;
+        pollfd socket{PQsocket(native), static_cast<short>(polled == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
+        // Woken early, by a signal, the library finds that there is nothing to read yet, and says so again.
+        if (poll(&socket, 1, static_cast<int>(left.count())) != 0) polled = PQconnectPoll(native);
+    }
+    return true;
+}
+
+// With the server's code, which the library writes after the severity ("FATAL:  53300: ..."), a server that has no
+// connection left is told as such, in whatever language it speaks. Its words are then told as the library would tell
+// them without the code, and without the last line, of the place in the server's own source.
+[[noreturn]] void refuse_opening(Text reason) {
+    static const QRegularExpression code{":  ([0-9A-Z]{5}): "};
+    static const QRegularExpression place{"\\n[^\\n]*:  [^\\n]*, [^\\n]*\\.c:\\d+(?=\\n|$)"};
+    Text last_code;
+    for (const QRegularExpressionMatch& found : code.globalMatch(reason)) last_code = found.captured(1);
+    reason.replace(code, ":  ").remove(place);
+    reason = cut(reason.trimmed(), longest_detail);
+    if (last_code == "53300")
+        refuse(
+            "El servidor no admite más conexiones: están en uso todas las que permite, en total, a este usuario o a "
+            "esta base de datos. Vuelva a intentarlo cuando se cierre otro puesto, o termine una consulta o una copia; "
+            "si pasa a menudo, el administrador del servidor debe permitir más, como dice la guía de administración "
+            "(Connections). El motivo, en sus propias palabras:\n" +
+            reason);
+    refuse("No se pudo conectar con el servidor de la base de datos. El motivo, en sus propias palabras:\n" + reason);
+}
 
 void set_option(Connection& connection, const Text& name, const Text& value) {
     connection.run({"SELECT set_config(?, ?, false)", {name, value}});
@@ -52,13 +95,25 @@ PGconn* connect_to_server(const Settings& settings, const Text& application) {
     }
     keywords.push_back(nullptr);
     values.push_back(nullptr);
-    PGconn* const native = PQconnectdbParams(keywords.data(), values.data(), 0);
-    if (PQstatus(native) != CONNECTION_OK) {
-        const Text reason = Text::fromUtf8(PQerrorMessage(native)).trimmed();
-        PQfinish(native);
-        refuse("No se pudo conectar con el servidor de la base de datos. El motivo, en sus propias palabras:\n" +
-               cut(reason, longest_detail));
-    }
+    PGconn* const native = PQconnectStartParams(keywords.data(), values.data(), 0);
+    if (!native) throw std::bad_alloc{};
+    auto closing = qScopeGuard([native] { PQfinish(native); });
+    PQsetErrorVerbosity(native, PQERRORS_VERBOSE);
+    if (!await_opening(native))
+        refuse(Text{"No se pudo conectar con el servidor de la base de datos: no respondió en %1 segundos."}.arg(
+            connecting_bound.count()));
+    if (PQstatus(native) != CONNECTION_OK) refuse_opening(Text::fromUtf8(PQerrorMessage(native)));
+    // An older server ends no idle session, and a workstation stopped between two tries of a write would keep the
+    // writers' turn for ever.
+    constexpr int oldest_server = 140000;
+    if (PQserverVersion(native) < oldest_server)
+        refuse(
+            Text{"El servidor de la base de datos es PostgreSQL %1, y QEV necesita la versión %2 o una posterior: "
+                 "con uno anterior, un puesto detenido en medio de una grabación haría esperar a los demás sin "
+                 "límite. Actualice el servidor."}
+                .arg(Text::fromUtf8(PQparameterStatus(native, "server_version")), Text::number(oldest_server / 10000)));
+    PQsetErrorVerbosity(native, PQERRORS_DEFAULT);
+    closing.dismiss();
     return native;
 }
 
@@ -71,15 +126,15 @@ void settle_session(Connection& connection, const Settings& settings, Postgresql
         set_option(connection, "client_connection_check_interval", "100");
     } catch (const Failure&) {
     }
-    Text schema = settings.value("server/schema");
-    if (!is_blank(schema)) set_option(connection, "search_path", identifier(schema));
+    // Without a schema line, public, never the server's search path for its user: that tries first a schema named
+    // as the user, which may be another company's.
+    const Text named = settings.value("server/schema");
+    const Text schema = is_blank(named) ? Text{"public"} : named;
+    set_option(connection, "search_path", identifier(schema));
 
     const QVariantList found = connection.fetch({"SELECT current_schema(), current_setting('server_encoding')"});
     require(found[1].toString() == "UTF8", "La base de datos del servidor debe tener la codificación UTF8.");
-    const bool exists = !found[0].isNull();
-    if (exists) schema = found[0].toString();
-    require(!is_blank(schema), "La base de datos del servidor no tiene un esquema para las tablas.");
-    dialect.set_schema(schema, exists);
+    dialect.set_schema(schema, !found[0].isNull());
 }
 
 Text session_name(const Text& name) {

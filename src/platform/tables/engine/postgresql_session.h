@@ -17,8 +17,7 @@ inline constexpr char name_prefix[] = "qev ";
 // words, when it cannot be opened.
 PGconn* connect_to_server(const Settings& settings, const Text& application);
 
-// The session's settings, and the company's schema, which `dialect` keeps, in the schema that qev.ini names or else
-// the server's default for its user.
+// The session's settings, and the company's schema, which `dialect` keeps: the one that qev.ini names, or else public.
 void settle_session(Connection& connection, const Settings& settings, PostgresqlDialect& dialect);
 
 // The server keeps only printable ASCII of a session's name, and at most 63 bytes of it. So the bytes of the name's
