@@ -211,6 +211,48 @@ TEST_F(Processes, WritersTakeTurnsInTheOrderInWhichTheyAsked) {
     EXPECT_THAT(places, ElementsAre(0, 1, 2, 3)) << "the place of each writer in the order of turns";
 }
 
+// Statements that wait on the server until `condition` holds of its sessions, and then run `then` at once, without a
+// round trip between.
+Text once_the_server_shows(const Text& condition, const Text& then = {}) {
+    return Text{
+        "DO $$ BEGIN WHILE NOT coalesce(%1, false) LOOP PERFORM pg_stat_clear_snapshot(); "
+        "PERFORM pg_sleep(0.001); END LOOP; END $$; %2"}
+        .arg(condition, then);
+}
+
+// When the wait of the workstation `name` for a lock of the server began, if it waits for one.
+Text lock_wait_of(const char* name) {
+    return Text{
+        "(SELECT query_start FROM pg_stat_activity WHERE application_name = 'qev %1' AND "
+        "wait_event_type = 'Lock')"}
+        .arg(name);
+}
+
+// A server's writer waits a second at a time and then asks again, behind whoever asked since. Here the turn comes free
+// just as the first writer has asked again, after the second did: the server alone would give it to the second.
+TEST_F(Processes, WritersWhoWaitLongerThanASecondTakeTurnsInTheOrderInWhichTheyAsked) {
+    if (!testing_on_postgresql()) GTEST_SKIP() << "One machine's writers wait in one line for as long as it takes";
+    fails_if_it_hangs_for(std::chrono::seconds{30});
+    const Text database = Settings{folder.path()}.value("server/database");
+    ServerConnection holder{database};
+    holder.run("BEGIN");
+    holder.run(Text{"SELECT pg_advisory_xact_lock(%1)"}.arg(engine::lock_id({"schema", "public"})));
+    std::list<OtherProcess> writers;
+    for (const auto& [name, code] : {std::pair{"CAJA1", 1}, std::pair{"CAJA2", 2}}) {
+        writers.emplace_back(folder, [name, code](Desk& desk) {
+            desk.db.set_workstation(name);
+            desk.db.transaction([&] { desk.db.insert(item, {2, code, "", {}, 0, desk.db.rows(item, {2}).count()}); });
+        });
+        ServerConnection{database}.run(once_the_server_shows(lock_wait_of(name) + " IS NOT NULL"));
+    }
+    holder.run(once_the_server_shows(lock_wait_of("CAJA1") + " > " + lock_wait_of("CAJA2"), "COMMIT"));
+
+    for (OtherProcess& writer : writers) EXPECT_TRUE(writer.succeeds());
+    std::vector<std::int64_t> places;
+    for (const Item& written : db.walk(item).matching(2)) places.push_back(written.code * 10 + written.global);
+    EXPECT_THAT(places, testing::UnorderedElementsAre(10, 21)) << "each writer's code and its place in the order";
+}
+
 // Behind a table that another program holds, the writers' tries are one wait each: the first keeps its turn from one
 // try to the next and is never told to wait for the one behind it, which waits for it and is told its name, and once
 // the table is free they store in the order in which they asked.
