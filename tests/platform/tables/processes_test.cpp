@@ -861,6 +861,25 @@ TEST_F(Processes, AWorkstationWhoseCompanysFileWasDeletedOrReplacedStoresAndLock
     }
 }
 
+// A restore's copy written over qev.sqlite, and the log and its index deleted, between a workstation's last store and
+// its close: nothing more told it that the file changed, and yet it copies nothing of its log into the copy.
+TEST_F(Processes, ACopyRestoredOverTheFileAfterAWorkstationsLastStoreGetsNothingOfItsLogAsItCloses) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "The server's files are not this process's";
+    const TestFolder company{TestFolder::Tables::none};
+    std::optional<Desk> clerk{std::in_place, company};
+    clerk->db.insert(item, {1, 1});
+    EXPECT_TRUE(
+        SqliteConnection{company.path_of("qev.sqlite")}.run("VACUUM INTO '" + company.path_of("copia.sqlite") + "'"));
+    clerk->db.insert(item, {1, 2});
+    company.write("qev.sqlite", company.read("copia.sqlite"));
+    ASSERT_TRUE(QFile::remove(company.path_of("qev.sqlite-wal")));
+    ASSERT_TRUE(QFile::remove(company.path_of("qev.sqlite-shm")));
+    clerk.reset();
+
+    EXPECT_EQ(sqlite3_tool(here.ui, company, "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(sqlite3_tool(here.ui, company, "SELECT group_concat(code) FROM item"), "1");
+}
+
 // qev.locks deleted to clear a record, while a workstation has it open: another workstation, started since, takes the
 // record through the new file and stores it, and the first one's store is refused rather than written over it.
 TEST_F(Processes, NoStoreIsWrittenOverThroughADeletedLocksFile) {
