@@ -411,6 +411,25 @@ TEST_F(Processes, TheWaitForAWriterStoppedInItsTurnNamesIt) {
     EXPECT_THAT(here.ui.waits, ElementsAre(Text{busy} + " Espera al puesto PEÑAROL%41."));
 }
 
+// The server keeps 63 bytes of a session's name, in which a letter beyond ASCII takes six or nine: a name that needs
+// them all is told whole, and one that needs more by as many of its letters as fit whole, never with one cut in two.
+TEST_F(Processes, TheWaitNamesAWriterWhoseNameTheServerCannotKeepWholeByTheLettersThatFit) {
+    if (!testing_on_postgresql()) GTEST_SKIP() << "One machine keeps the whole name";
+    Desk there{folder};
+    here.ui.on_wait = [] { throw Cancelled{}; };
+    for (const auto& [name, told] : {std::pair{"€€€€€ÑÑ12", "€€€€€ÑÑ12"}, std::pair{"ÑÁÉÍÓÚÜÑÁÉ", "ÑÁÉÍÓÚÜÑÁ"}}) {
+        SCOPED_TRACE(name);
+        there.db.set_workstation(name);
+        here.ui.waits.clear();
+        there.db.transaction([&] {
+            there.db.insert(item, {1, 2});
+            EXPECT_THROW(db.insert(item, {1, 3}), Cancelled);
+        });
+        EXPECT_THAT(here.ui.waits, ElementsAre(Text{busy} + " Espera al puesto " + told + "."));
+        there.db.remove(item, 1, 2);
+    }
+}
+
 // The wait names the workstation in its turn, never another that waits for it too, and the name follows the turn as
 // it passes from one to the next.
 TEST_F(Processes, TheWaitNamesWhoeverHoldsTheTurnAsItPasses) {
