@@ -211,6 +211,48 @@ TEST_F(Processes, WritersTakeTurnsInTheOrderInWhichTheyAsked) {
     EXPECT_THAT(places, ElementsAre(0, 1, 2, 3)) << "the place of each writer in the order of turns";
 }
 
+// Statements that wait on the server until `condition` holds of its sessions, and then run `then` at once, without a
+// round trip between.
+Text once_the_server_shows(const Text& condition, const Text& then = {}) {
+    return Text{
+        "DO $$ BEGIN WHILE NOT coalesce(%1, false) LOOP PERFORM pg_stat_clear_snapshot(); "
+        "PERFORM pg_sleep(0.001); END LOOP; END $$; %2"}
+        .arg(condition, then);
+}
+
+// When the wait of the workstation `name` for a lock of the server began, if it waits for one.
+Text lock_wait_of(const char* name) {
+    return Text{
+        "(SELECT query_start FROM pg_stat_activity WHERE application_name = 'qev %1' AND "
+        "wait_event_type = 'Lock')"}
+        .arg(name);
+}
+
+// A server's writer waits a second at a time and then asks again, behind whoever asked since. Here the turn comes free
+// just as the first writer has asked again, after the second did: the server alone would give it to the second.
+TEST_F(Processes, WritersWhoWaitLongerThanASecondTakeTurnsInTheOrderInWhichTheyAsked) {
+    if (!testing_on_postgresql()) GTEST_SKIP() << "One machine's writers wait in one line for as long as it takes";
+    fails_if_it_hangs_for(std::chrono::seconds{30});
+    const Text database = Settings{folder.path()}.value("server/database");
+    ServerConnection holder{database};
+    holder.run("BEGIN");
+    holder.run(Text{"SELECT pg_advisory_xact_lock(%1)"}.arg(engine::lock_id({"schema", "public"})));
+    std::list<OtherProcess> writers;
+    for (const auto& [name, code] : {std::pair{"CAJA1", 1}, std::pair{"CAJA2", 2}}) {
+        writers.emplace_back(folder, [name, code](Desk& desk) {
+            desk.db.set_workstation(name);
+            desk.db.transaction([&] { desk.db.insert(item, {2, code, "", {}, 0, desk.db.rows(item, {2}).count()}); });
+        });
+        ServerConnection{database}.run(once_the_server_shows(lock_wait_of(name) + " IS NOT NULL"));
+    }
+    holder.run(once_the_server_shows(lock_wait_of("CAJA1") + " > " + lock_wait_of("CAJA2"), "COMMIT"));
+
+    for (OtherProcess& writer : writers) EXPECT_TRUE(writer.succeeds());
+    std::vector<std::int64_t> places;
+    for (const Item& written : db.walk(item).matching(2)) places.push_back(written.code * 10 + written.global);
+    EXPECT_THAT(places, testing::UnorderedElementsAre(10, 21)) << "each writer's code and its place in the order";
+}
+
 // Behind a table that another program holds, the writers' tries are one wait each: the first keeps its turn from one
 // try to the next and is never told to wait for the one behind it, which waits for it and is told its name, and once
 // the table is free they store in the order in which they asked.
@@ -377,6 +419,25 @@ TEST_F(Processes, TheWaitForAWriterStoppedInItsTurnNamesIt) {
     };
     EXPECT_THROW(db.insert(item, {1, 4}), Cancelled);
     EXPECT_THAT(here.ui.waits, ElementsAre(Text{busy} + " Espera al puesto PEÑAROL%41."));
+}
+
+// The server keeps 63 bytes of a session's name, in which a letter beyond ASCII takes six or nine: a name that needs
+// them all is told whole, and one that needs more by as many of its letters as fit whole, never with one cut in two.
+TEST_F(Processes, TheWaitNamesAWriterWhoseNameTheServerCannotKeepWholeByTheLettersThatFit) {
+    if (!testing_on_postgresql()) GTEST_SKIP() << "One machine keeps the whole name";
+    Desk there{folder};
+    here.ui.on_wait = [] { throw Cancelled{}; };
+    for (const auto& [name, told] : {std::pair{"€€€€€ÑÑ12", "€€€€€ÑÑ12"}, std::pair{"ÑÁÉÍÓÚÜÑÁÉ", "ÑÁÉÍÓÚÜÑÁ"}}) {
+        SCOPED_TRACE(name);
+        there.db.set_workstation(name);
+        here.ui.waits.clear();
+        there.db.transaction([&] {
+            there.db.insert(item, {1, 2});
+            EXPECT_THROW(db.insert(item, {1, 3}), Cancelled);
+        });
+        EXPECT_THAT(here.ui.waits, ElementsAre(Text{busy} + " Espera al puesto " + told + "."));
+        there.db.remove(item, 1, 2);
+    }
 }
 
 // The wait names the workstation in its turn, never another that waits for it too, and the name follows the turn as
@@ -827,6 +888,25 @@ TEST_F(Processes, AWorkstationWhoseCompanysFileWasDeletedOrReplacedStoresAndLock
             }
         }
     }
+}
+
+// A restore's copy written over qev.sqlite, and the log and its index deleted, between a workstation's last store and
+// its close: nothing more told it that the file changed, and yet it copies nothing of its log into the copy.
+TEST_F(Processes, ACopyRestoredOverTheFileAfterAWorkstationsLastStoreGetsNothingOfItsLogAsItCloses) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "The server's files are not this process's";
+    const TestFolder company{TestFolder::Tables::none};
+    std::optional<Desk> clerk{std::in_place, company};
+    clerk->db.insert(item, {1, 1});
+    EXPECT_TRUE(
+        SqliteConnection{company.path_of("qev.sqlite")}.run("VACUUM INTO '" + company.path_of("copia.sqlite") + "'"));
+    clerk->db.insert(item, {1, 2});
+    company.write("qev.sqlite", company.read("copia.sqlite"));
+    ASSERT_TRUE(QFile::remove(company.path_of("qev.sqlite-wal")));
+    ASSERT_TRUE(QFile::remove(company.path_of("qev.sqlite-shm")));
+    clerk.reset();
+
+    EXPECT_EQ(sqlite3_tool(here.ui, company, "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(sqlite3_tool(here.ui, company, "SELECT group_concat(code) FROM item"), "1");
 }
 
 // qev.locks deleted to clear a record, while a workstation has it open: another workstation, started since, takes the

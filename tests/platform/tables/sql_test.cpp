@@ -527,6 +527,13 @@ Text endless_write() {
                                      " UPDATE item SET global = (SELECT max(n) FROM up)";
 }
 
+// The window's timers run meanwhile.
+void stand_a_moment() {
+    QEventLoop standing;
+    QTimer::singleShot(10, &standing, &QEventLoop::quit);
+    standing.exec();
+}
+
 // Until the run's statement has stopped: on a server it runs no more; on SQLite, which drops a write's whole
 // transaction with the stopped statement, the file's lock is free.
 void stand_until_stopped(const TestFolder& folder, const Text& database) {
@@ -543,11 +550,7 @@ void stand_until_stopped(const TestFolder& folder, const Text& database) {
                        "'%until_let_go%' AND pid <> pg_backend_pid()) THEN RAISE EXCEPTION 'running'; END IF; END $$");
                }) == "(no failure)";
     };
-    while (!has_stopped()) {
-        QEventLoop standing;
-        QTimer::singleShot(10, &standing, &QEventLoop::quit);
-        standing.exec();
-    }
+    while (!has_stopped()) stand_a_moment();
 }
 
 // What a write is told once the question's bound of a second has undone it.
@@ -577,6 +580,38 @@ TEST_F(Sql, AnAnswerJustPastTheQuestionsBoundIsToldTheWriteWasUndoneAndTheWorkst
               given_up);
     EXPECT_EQ(failure_of([&] { db.insert(item, {1, 3}); }), "(no failure)");
     EXPECT_TRUE(Desk{folder}.db.exists(item, 1, 3));
+}
+
+// The bound is kept on the question's clock, here the test's, which the timer set for the bound looks at as it comes:
+// while that clock stands still, the bound's length in the machine's time undoes nothing, and the others still wait;
+// once the clock has passed the bound, the write is undone as the timer comes again, while the question still stands.
+TEST_F(Sql, TheQuestionsBoundIsKeptOnTheQuestionsOwnClock) {
+    fails_if_it_hangs_for(std::chrono::seconds{30});
+    db.longest_question_in_a_write = std::chrono::milliseconds{1000};
+    std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
+    int looks = 0;
+    db.question_clock = [&] {
+        ++looks;
+        return now;
+    };
+    std::optional<ServerHold> hold;
+    if (testing_on_postgresql()) hold.emplace(Settings{folder.path()}.value("server/database"));
+    stock(1);
+    Desk there{folder};
+    there.ui.on_wait = [] { throw Cancelled{}; };
+    const auto until_the_clock_is_looked_at = [&] {
+        for (const int before = looks; looks == before;) stand_a_moment();
+    };
+    here.ui.on_escape_poll = [polls = 0]() mutable { return ++polls == 3; };
+    here.ui.expect_box("Cancela el programa (S/N)?", Answer::no);
+    here.ui.on_box = [&] {
+        until_the_clock_is_looked_at();
+        EXPECT_THROW(there.db.insert(item, {2, 1}), Cancelled) << "undone before the bound";
+        now += db.longest_question_in_a_write;
+        until_the_clock_is_looked_at();
+        EXPECT_EQ(failure_of([&] { there.db.insert(item, {2, 1}); }), "(no failure)") << "not undone at the bound";
+    };
+    EXPECT_EQ(failure_of([&] { db.transaction([&] { db.execute(endless_write().toUtf8().constData()); }); }), given_up);
 }
 
 // Esc comes only once the status line says that the write runs long. The words make way for the question, and do not

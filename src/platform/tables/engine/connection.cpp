@@ -313,28 +313,35 @@ void Connection::listen(bool hears_escape) {
         // Inside a write the others wait meanwhile, for as long as they would for a stopped workstation at most.
         const auto now = [this] { return question_clock_ ? question_clock_() : std::chrono::steady_clock::now(); };
         const auto asked = now();
+        const auto left = [&] {
+            return std::chrono::ceil<std::chrono::milliseconds>(longest_question_ - (now() - asked));
+        };
         // Past the bound, in one step: the statement that runs is stopped and waited for, the engine is itself again,
         // and the write is undone; whatever and whenever the answer, it is told so.
-        const auto give_up_past_the_bound = [&] {
-            if (gave_up_ || !give_up_ || now() - asked < longest_question_) return;
+        const auto give_up = [&] {
+            if (gave_up_ || !give_up_) return;
             if (!is_free()) stop_and_settle(worker_);
             gave_up_ = true;
             give_up_();
         };
-        QTimer holding;
-        holding.callOnTimeout([&] {
-            give_up_past_the_bound();
-            if (!gave_up_ && is_free()) engine_->hold_transaction();
-        });
-        holding.start(holding_period);
-        // The others write again as the bound passes, not at the next hold after it.
+        // The others write again as the bound passes, not at a hold after it: a timer of its own is set for the bound,
+        // and set again for what is left should the question's clock find it early.
         QTimer bound;
         bound.setSingleShot(true);
         bound.setTimerType(Qt::PreciseTimer);
-        bound.callOnTimeout(give_up_past_the_bound);
-        if (give_up_) bound.start(longest_question_);
+        const auto at_the_bound = [&] {
+            if (const std::chrono::milliseconds still = left(); still > still.zero()) return bound.start(still);
+            give_up();
+        };
+        bound.callOnTimeout(at_the_bound);
+        if (give_up_) at_the_bound();
+        QTimer holding;
+        holding.callOnTimeout([&] {
+            if (!gave_up_ && is_free()) engine_->hold_transaction();
+        });
+        holding.start(holding_period);
         const bool cancels = ui_.confirm_cancel(cancel_confirmed_);
-        give_up_past_the_bound();
+        if (left() <= std::chrono::milliseconds::zero()) give_up();
         if (cancels && !gave_up_) stop();
     }
     // Once the wait under way has had its say, and while Esc may still stop the statement.

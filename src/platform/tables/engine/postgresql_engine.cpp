@@ -86,7 +86,8 @@ struct WritersLine {
             .arg(length.count());
     }
 
-    // The name of the workstation in its turn, never this one's.
+    // The name of the workstation in its turn. Never this one's: it is looked up only while this session waits in line,
+    // and one that kept the turn since its last try takes it again without waiting.
     Statement holder() const {
         const auto whole = static_cast<quint64>(turn);
         return {
@@ -96,7 +97,7 @@ struct WritersLine {
             " (SELECT oid FROM pg_database WHERE datname = current_database()) AND held.objsubid = 1"
             " AND CAST(held.classid AS bigint) = CAST(? AS bigint)"
             " AND CAST(held.objid AS bigint) = CAST(? AS bigint)"
-            " AND starts_with(activity.application_name, CAST(? AS text)) AND held.pid <> pg_backend_pid()",
+            " AND starts_with(activity.application_name, CAST(? AS text))",
             {Text{name_prefix}, qint64(whole >> 32), qint64(whole & 0xFFFF'FFFFU), Text{name_prefix}}};
     }
 };

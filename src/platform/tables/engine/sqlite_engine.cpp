@@ -48,8 +48,8 @@ SqliteEngine::SqliteEngine(Ui& ui, sqlite3* native, const Text& path, const File
 
 SqliteEngine::~SqliteEngine() {
     for (const auto& [sql, kept] : kept_) sqlite3_finalize(kept.statement);
-    // The last to close copies its log into the file: not into one put in its place.
-    held_->changed();
+    // The last to close copies its log into the file, not into one put in its place: the log asks `damaged`, which
+    // looks at the files again.
     log_.before_closing();
     sqlite3_close_v2(native_);
 }
