@@ -220,11 +220,12 @@ Text once_the_server_shows(const Text& condition, const Text& then = {}) {
         .arg(condition, then);
 }
 
-// When the wait of the workstation `name` for a lock of the server began, if it waits for one.
+// When the wait of the workstation `name` for a lock of the server began, if it waits for one: of this test's database,
+// since the tests of other programs run beside it on the same server, under the same names.
 Text lock_wait_of(const char* name) {
     return Text{
         "(SELECT query_start FROM pg_stat_activity WHERE application_name = 'qev %1' AND "
-        "wait_event_type = 'Lock')"}
+        "wait_event_type = 'Lock' AND datname = current_database())"}
         .arg(name);
 }
 
