@@ -947,22 +947,28 @@ TEST_F(Processes, ACopyPutBackBesideTheLogOfTheFileThatItReplacedIsRefusedUntilT
     }
 }
 
-// Opened as the company, a copy put back is the company's file from then on, and its log its own from its first write.
-// A workstation killed after that write, or a power cut, the files as they stood, leaves a log that is read into the
-// file whole, as it is into the company's file that was never copied.
+// Opened as the company, a copy put back beside no log, or beside the empty one that the last workstation to close
+// left, is the company's file from then on, and its log its own from its first write. A workstation killed after that
+// write, or a power cut, the files as they stood, leaves a log that is read into the file whole, as it is into the
+// company's file that was never copied.
 TEST_F(Processes, TheLogOfAWorkstationKilledOrOfAPowerCutIsReadWholeAsBeforeThoughTheFileWasACopyPutBack) {
     if (testing_on_postgresql()) GTEST_SKIP() << "The server's files are not this process's";
-    for (const bool restored : {false, true}) {
-        SCOPED_TRACE(restored ? "a copy put back" : "the company's own file");
+    enum class File { own, copy_beside_no_log, copy_beside_an_empty_log };
+    for (const auto& [file, named] : {std::pair{File::own, "the company's own file"},
+                                      {File::copy_beside_no_log, "a copy put back beside no log"},
+                                      {File::copy_beside_an_empty_log, "a copy put back beside an empty log"}}) {
+        SCOPED_TRACE(named);
         const TestFolder company{TestFolder::Tables::none}, cut{TestFolder::Tables::none};
         {
             Desk clerk{company};
             clerk.db.insert(item, {1, 1});
-            if (restored) clerk.db.back_up(Settings{company.path()}, company.path_of("copia.sqlite"), {&item});
+            if (file != File::own) clerk.db.back_up(Settings{company.path()}, company.path_of("copia.sqlite"), {&item});
         }
-        if (restored) {
+        if (file != File::own) {
             put_back(company, "copia.sqlite", false);
-            for (const char* side : {"qev.sqlite-wal", "qev.sqlite-shm"}) QFile::remove(company.path_of(side));
+            ASSERT_EQ(company.read("qev.sqlite-wal").size(), 0);
+            if (file == File::copy_beside_no_log)
+                for (const char* side : {"qev.sqlite-wal", "qev.sqlite-shm"}) QFile::remove(company.path_of(side));
             ASSERT_EQ(company.read("qev.sqlite").mid(68, 4), "QEVC");
         }
         OtherProcess killed{company, [](Database& theirs) {
