@@ -292,8 +292,34 @@ Text rows_added(int count) {
         .arg(count);
 }
 
+// Each road that opens a company: the tools, and qev's entry, which opens it before anybody logs in. Each answers what
+// it said, or how it ended when it said nothing.
+std::vector<std::pair<Text, std::function<Text(TestFolder&)>>> roads_that_open_a_company() {
+    const auto tool = [](const Text& name, const QStringList& arguments) {
+        return std::pair{name + u' ' + arguments.join(u' '), std::function{[=](TestFolder& folder) {
+                             const Outcome run = run_in(folder, name, arguments);
+                             return run.status == 1 ? run.errors : Text{"ended with %1"}.arg(run.status);
+                         }}};
+    };
+    return {
+        tool("qev-call", {"chkindx", "S"}),
+        tool("qev-call", {"pqevback"}),
+        tool("qev-call", {"rmonedas", "SCR"}),
+        tool("qev-setup", {}),
+        {"qev",
+         [](TestFolder& folder) {
+             TestStation elsewhere;
+             Database db{elsewhere.ui};
+             Settings settings{folder.path()};
+             Workstation entering{"PUESTO1",       db,       elsewhere.ui,      elsewhere.printer,
+                                  elsewhere.clock, settings, elsewhere.programs};
+             return failure_of([&] { uentrada(entering); });
+         }},
+    };
+}
+
 // Each tool that finds the company damaged says that nothing was changed, and closes without copying the log into the
-// damaged file or deleting it; a copy put back beside a newer log is left as it is too, byte for byte.
+// damaged file or deleting it; a copy without the mark put back beside a newer log is left as it is too, byte for byte.
 TEST(Tools, LeaveADamagedCompanyAndItsLogAsTheyFoundThem) {
     if (testing_on_postgresql()) GTEST_SKIP() << "The server's files are not this process's to damage";
     const auto damaged_page = [](TestFolder& folder) {
@@ -317,30 +343,7 @@ TEST(Tools, LeaveADamagedCompanyAndItsLogAsTheyFoundThem) {
     };
     const std::pair<const char*, std::function<void(TestFolder&)>> cases[]{
         {"a page damaged, with a commit in the log", damaged_page},
-        {"an old copy put back beside a newer log", old_copy_beside_a_newer_log},
-    };
-    // Each road that opens a company: the tools, and qev's entry, which opens it before anybody logs in. Each answers
-    // what it said, or how it ended when it said nothing.
-    const auto tool = [](const Text& name, const QStringList& arguments) {
-        return std::pair{name + u' ' + arguments.join(u' '), [=](TestFolder& folder) {
-                             const Outcome run = run_in(folder, name, arguments);
-                             return run.status == 1 ? run.errors : Text{"ended with %1"}.arg(run.status);
-                         }};
-    };
-    const std::pair<Text, std::function<Text(TestFolder&)>> roads[]{
-        tool("qev-call", {"chkindx", "S"}),
-        tool("qev-call", {"pqevback"}),
-        tool("qev-call", {"rmonedas", "SCR"}),
-        tool("qev-setup", {}),
-        {"qev",
-         [](TestFolder& folder) {
-             TestStation elsewhere;
-             Database db{elsewhere.ui};
-             Settings settings{folder.path()};
-             Workstation entering{"PUESTO1",       db,       elsewhere.ui,      elsewhere.printer,
-                                  elsewhere.clock, settings, elsewhere.programs};
-             return failure_of([&] { uentrada(entering); });
-         }},
+        {"an unmarked copy put back beside a newer log", old_copy_beside_a_newer_log},
     };
     for (const auto& [damage, make] : cases) {
         TestFolder folder{TestFolder::Tables::none};
@@ -348,7 +351,7 @@ TEST(Tools, LeaveADamagedCompanyAndItsLogAsTheyFoundThem) {
         make(folder);
         const QByteArray file = folder.read("qev.sqlite"), log = folder.read("qev.sqlite-wal");
         ASSERT_GT(log.size(), 0) << damage;
-        for (const auto& [road, open] : roads) {
+        for (const auto& [road, open] : roads_that_open_a_company()) {
             const std::string call = damage + (", " + road).toStdString();
             const Text said = open(folder);
             EXPECT_TRUE(said.contains("La base de datos está dañada")) << call << ": " << said.toStdString();
@@ -361,6 +364,88 @@ TEST(Tools, LeaveADamagedCompanyAndItsLogAsTheyFoundThem) {
             EXPECT_TRUE(QFile::exists(folder.path_of("qev.sqlite-wal")) && folder.read("qev.sqlite-wal") == log)
                 << call;
             EXPECT_TRUE(QFile::exists(folder.path_of("qev.sqlite-shm"))) << call;
+        }
+    }
+}
+
+// The commands of the guide's Backup and restore that mark a SQLite copy: its backup, and the marking of a copy made
+// otherwise.
+QStringList guides_marking_commands() {
+    QFile file{QEV_SOURCE_FOLDER "/docs/administration.md"};
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const Text section = Text::fromUtf8(file.readAll()).section("\n## Backup and restore\n", 1).section("\n## ", 0, 0);
+    QStringList commands;
+    static const QRegularExpression command{"`(sqlite3 [^`]*application_id[^`]*)`"};
+    for (const QRegularExpressionMatch& found : command.globalMatch(section)) commands << found.captured(1);
+    return commands;
+}
+
+// Every file of the folder, by name, with what it holds.
+std::map<Text, QByteArray> files_in(const TestFolder& folder) {
+    std::map<Text, QByteArray> found;
+    for (const Text& name : QDir{folder.path()}.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        found[name] = folder.read(name);
+    return found;
+}
+
+// The restore that forgets the log, as an administrator does it: every workstation closed after one was killed, its
+// log left, and a copy put back by cp or by mv beside it: the program's own, the guide's, or one made as an older
+// guide said and marked as this one says. Each road refuses it before it opens anything, naming the files to delete,
+// and changes nothing; once they are deleted, the copy is the company, as it was copied.
+TEST(Tools, RefuseACopyPutBackBesideTheLogOfTheFileThatItReplaced) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "A server keeps no log beside a file";
+    TestFolder folder{TestFolder::Tables::none};
+    ASSERT_EQ(run_in(folder, "qev-setup", {"--sample"}).status, 0);
+    const QStringList guides = guides_marking_commands();
+    ASSERT_EQ(guides.size(), 2) << guides.join(u'\n').toStdString();
+    const auto made_by = [&](const QStringList& commands) {
+        for (const Text& command : commands) {
+            const Outcome run = run_in(folder, "/bin/sh", {"-c", command});
+            EXPECT_EQ(run.status, 0) << command.toStdString() << ": " << run.errors.toStdString();
+        }
+        const QByteArray copy = folder.read("copia.sqlite");
+        QFile::remove(folder.path_of("copia.sqlite"));
+        return copy;
+    };
+    std::vector<std::pair<const char*, QByteArray>> copies;
+    ASSERT_EQ(run_in(folder, "qev-call", {"pqevback"}).status, 0);
+    const QDir made{folder.path_of("copias")};
+    ASSERT_EQ(made.entryList(QDir::Files).size(), 1);
+    copies.emplace_back("the program's own", folder.read("copias/" + made.entryList(QDir::Files).at(0)));
+    copies.emplace_back("the guide's", made_by({guides.at(0)}));
+    copies.emplace_back("an older guide's, marked",
+                        made_by({"sqlite3 qev.sqlite '.backup copia.sqlite'", guides.at(1)}));
+    folder.commit_and_die({"CREATE TABLE relleno (n INTEGER, texto TEXT)", rows_added(10)});
+    const std::map<Text, QByteArray> killed = files_in(folder);
+    ASSERT_GT(killed.at("qev.sqlite-wal").size(), 0);
+
+    for (const auto& [copy, contents] : copies) {
+        for (const bool copied_over : {true, false}) {
+            const std::string put = copy + std::string{copied_over ? ", copied over the file" : ", moved in its place"};
+            for (const auto& [name, held] : killed) folder.write(name, held);
+            folder.write(copied_over ? "qev.sqlite" : "puesta.sqlite", contents);
+            ASSERT_TRUE(copied_over || ::rename(QFile::encodeName(folder.path_of("puesta.sqlite")).constData(),
+                                                QFile::encodeName(folder.path_of("qev.sqlite")).constData()) == 0);
+            const std::map<Text, QByteArray> before = files_in(folder);
+            for (const auto& [road, open] : roads_that_open_a_company()) {
+                const Text said = open(folder);
+                EXPECT_TRUE(said.contains("El archivo " + folder.path_of("qev.sqlite") +
+                                          " es una copia de seguridad que se puso en lugar de la base de datos sin "
+                                          "borrar el registro qev.sqlite-wal") &&
+                            said.contains("Con todos los puestos cerrados, borre " + folder.path_of("qev.sqlite-wal") +
+                                          " y, si está, " + folder.path_of("qev.sqlite-shm")))
+                    << put << ", " << road.toStdString() << ": " << said.toStdString();
+                EXPECT_TRUE(files_in(folder) == before) << put << ", " << road.toStdString();
+            }
+
+            for (const char* side : {"qev.sqlite-wal", "qev.sqlite-shm"}) QFile::remove(folder.path_of(side));
+            const Outcome checked = run_in(folder, "qev-call", {"chkindx", "S"});
+            EXPECT_EQ(checked.status, 0) << put << ": " << checked.errors.toStdString();
+            EXPECT_EQ(folder.read("qev.sqlite").mid(68, 4), QByteArray(4, '\0')) << put;
+            EXPECT_EQ(SqliteConnection{folder.path_of("qev.sqlite")}.run(
+                          "SELECT count(*) FROM sqlite_master WHERE name = 'relleno'"),
+                      "0")
+                << put;
         }
     }
 }

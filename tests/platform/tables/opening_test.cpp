@@ -167,28 +167,52 @@ TEST_F(Opening, AReadOnlyFolderCanOnlyBeRead) {
     }
 }
 
-// As an older program left it, without the log, which a file that this user cannot write keeps.
-TEST_F(Opening, AFileThatCannotBeWrittenIsStillRead) {
+// As an older program left it, without the log, which a file that this user cannot write keeps; and a copy put back,
+// never yet opened as the company, whose mark he leaves for the first who can write it.
+TEST_F(Opening, AFileThatCannotBeWrittenIsStillReadAsItIs) {
     if (testing_on_postgresql()) GTEST_SKIP() << "The server's files are not this process's";
     using std::filesystem::perms;
     create_local_tables();
-    {
-        SqliteConnection older{folder.path_of("qev.sqlite")};
-        ASSERT_TRUE(older.run("PRAGMA journal_mode = DELETE"));
-        ASSERT_TRUE(older.run("INSERT INTO item (shelf, code) VALUES (1, 1)"));
-    }
+    const std::pair<const char*, std::function<void()>> files[]{
+        {"as an older program left it",
+         [&] {
+             SqliteConnection older{folder.path_of("qev.sqlite")};
+             ASSERT_TRUE(older.run("PRAGMA journal_mode = DELETE"));
+             ASSERT_TRUE(older.run("INSERT INTO item (shelf, code) VALUES (1, 1)"));
+         }},
+        {"a copy put back",
+         [&] {
+             {
+                 Database writer{ui};
+                 ASSERT_TRUE(writer.open_local(settings, item));
+                 writer.back_up(settings, folder.path_of("copia.sqlite"), {&item});
+             }
+             for (const char* side : {"qev.sqlite-wal", "qev.sqlite-shm", "qev.sqlite"})
+                 QFile::remove(folder.path_of(side));
+             ASSERT_TRUE(QFile::rename(folder.path_of("copia.sqlite"), folder.path_of("qev.sqlite")));
+             ASSERT_EQ(folder.read("qev.sqlite").mid(68, 4), "QEVC");
+         }},
+    };
     const std::string path = folder.path().toStdString();
-    std::filesystem::permissions(path, perms::all);
-    std::filesystem::permissions(path + "/qev.sqlite", perms{0444});
-    const bool was_root = seteuid(65534) == 0;  // root may write anywhere
-    const auto restoring = qScopeGuard([&] {
-        EXPECT_TRUE(!was_root || seteuid(getuid()) == 0);
-        std::filesystem::permissions(path, perms::owner_all);
-    });
+    for (const auto& [named, make] : files) {
+        SCOPED_TRACE(named);
+        make();
+        const QByteArray file = folder.read("qev.sqlite");
+        std::filesystem::permissions(path, perms::all);
+        std::filesystem::permissions(path + "/qev.sqlite", perms{0444});
+        const bool was_root = seteuid(65534) == 0;  // root may write anywhere
+        const auto restoring = qScopeGuard([&] {
+            EXPECT_TRUE(!was_root || seteuid(getuid()) == 0);
+            std::filesystem::permissions(path, perms::owner_all);
+            std::filesystem::permissions(path + "/qev.sqlite", perms::owner_read | perms::owner_write);
+        });
 
-    ASSERT_TRUE(db.open_local(settings, item));
-    EXPECT_THAT(message_of([&] { db.insert(item, {1, 2}); }), HasSubstr("No hay permiso"));
-    EXPECT_EQ(db.rows(item).count(), 1);
+        Database reader{ui};
+        ASSERT_TRUE(reader.open_local(settings, item));
+        EXPECT_THAT(message_of([&] { reader.insert(item, {1, 2}); }), HasSubstr("No hay permiso"));
+        EXPECT_EQ(reader.rows(item).count(), 1);
+        EXPECT_TRUE(folder.read("qev.sqlite") == file);
+    }
 }
 
 // Another user, who may write the folder, commits while this one, who may only read it, has the company open: each read

@@ -2,12 +2,14 @@
 #include <csignal>
 #include <fcntl.h>
 #include <list>
+#include <map>
 #include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
+#include <QDir>
 #include <QScopeGuard>
 
 #include "platform/core/outside_program.h"
@@ -971,6 +973,111 @@ TEST_F(Processes, ACopyRestoredUnderAnOpenWorkstationComesOutWholeOnceItCloses) 
         EXPECT_EQ(sqlite3_tool(here.ui, company, "PRAGMA integrity_check"), "ok");
         EXPECT_EQ(sqlite3_tool(here.ui, company, "SELECT group_concat(code) FROM (SELECT code FROM item ORDER BY 1)"),
                   "1,2,5");
+    }
+}
+
+// Every file of the folder, by name, with what it holds.
+std::map<Text, QByteArray> files_in(const TestFolder& folder) {
+    std::map<Text, QByteArray> found;
+    for (const Text& name : QDir{folder.path()}.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        found[name] = folder.read(name);
+    return found;
+}
+
+// A copy of the company made by its backup, with a row stored after it by a workstation that was then killed, its log
+// left beside the file; every workstation is closed. The copy is at copia.sqlite.
+void back_up_and_kill_a_workstation(const TestFolder& company) {
+    {
+        Desk clerk{company};
+        clerk.db.insert(item, {1, 1});
+        clerk.db.back_up(Settings{company.path()}, company.path_of("copia.sqlite"), {&item});
+    }
+    OtherProcess killed{company, [](Database& theirs) {
+                            theirs.insert(item, {1, 2});
+                            OtherProcess::freeze();
+                        }};
+    ASSERT_TRUE(killed.freezes());
+}
+
+// Put in place of qev.sqlite as cp puts it, into the same file, or as mv does, a file of its own.
+void put_back(const TestFolder& company, const Text& copy, bool copied_over) {
+    if (copied_over) return company.write("qev.sqlite", company.read(copy));
+    ASSERT_EQ(::rename(QFile::encodeName(company.path_of(copy)).constData(),
+                       QFile::encodeName(company.path_of("qev.sqlite")).constData()),
+              0);
+}
+
+// The restore that forgets the log: the copy put back beside the log of the file that it replaced, which SQLite would
+// read into it, as its own. It is refused before anything is opened, naming the files to delete, and nothing in the
+// folder changes; once they are deleted, the copy is the company, as it was copied.
+TEST_F(Processes, ACopyPutBackBesideTheLogOfTheFileThatItReplacedIsRefusedUntilThatLogIsDeleted) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "The server's files are not this process's";
+    for (const bool copied_over : {true, false}) {
+        SCOPED_TRACE(copied_over ? "copied over the file" : "moved in its place");
+        const TestFolder company{TestFolder::Tables::none};
+        back_up_and_kill_a_workstation(company);
+        ASSERT_GT(company.read("qev.sqlite-wal").size(), 0);
+        put_back(company, "copia.sqlite", copied_over);
+        const std::map<Text, QByteArray> before = files_in(company);
+
+        Database opened{here.ui};
+        EXPECT_EQ(failure_of([&] { opened.open_local(Settings{company.path()}, item); }),
+                  "El archivo " + company.path_of("qev.sqlite") +
+                      " es una copia de seguridad que se puso en lugar de la base de datos sin borrar el registro "
+                      "qev.sqlite-wal que tiene al lado: es del archivo que la copia reemplazó, y leída con él la "
+                      "copia quedaría dañada o con datos que no son suyos. No se abrió ni se cambió nada. Con todos "
+                      "los puestos cerrados, borre " +
+                      company.path_of("qev.sqlite-wal") + " y, si está, " + company.path_of("qev.sqlite-shm") +
+                      ", el índice de ese registro, y vuelva a abrir la empresa.");
+        EXPECT_FALSE(opened.is_open());
+        EXPECT_TRUE(files_in(company) == before);
+
+        for (const char* side : {"qev.sqlite-wal", "qev.sqlite-shm"}) ASSERT_TRUE(QFile::remove(company.path_of(side)));
+        ASSERT_TRUE(opened.open_local(Settings{company.path()}, item));
+        EXPECT_THAT(codes(opened.walk(item)), ElementsAre(1));
+    }
+}
+
+// Opened as the company, a copy put back beside no log, or beside the empty one that the last workstation to close
+// left, is the company's file from then on, and its log its own from its first write. A workstation killed after that
+// write, or a power cut, the files as they stood, leaves a log that is read into the file whole, as it is into the
+// company's file that was never copied.
+TEST_F(Processes, TheLogOfAWorkstationKilledOrOfAPowerCutIsReadWholeAsBeforeThoughTheFileWasACopyPutBack) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "The server's files are not this process's";
+    enum class File { own, copy_beside_no_log, copy_beside_an_empty_log };
+    for (const auto& [file, named] : {std::pair{File::own, "the company's own file"},
+                                      {File::copy_beside_no_log, "a copy put back beside no log"},
+                                      {File::copy_beside_an_empty_log, "a copy put back beside an empty log"}}) {
+        SCOPED_TRACE(named);
+        const TestFolder company{TestFolder::Tables::none}, cut{TestFolder::Tables::none};
+        {
+            Desk clerk{company};
+            clerk.db.insert(item, {1, 1});
+            if (file != File::own) clerk.db.back_up(Settings{company.path()}, company.path_of("copia.sqlite"), {&item});
+        }
+        if (file != File::own) {
+            put_back(company, "copia.sqlite", false);
+            ASSERT_EQ(company.read("qev.sqlite-wal").size(), 0);
+            if (file == File::copy_beside_no_log)
+                for (const char* side : {"qev.sqlite-wal", "qev.sqlite-shm"}) QFile::remove(company.path_of(side));
+            ASSERT_EQ(company.read("qev.sqlite").mid(68, 4), "QEVC");
+        }
+        OtherProcess killed{company, [](Database& theirs) {
+                                theirs.insert(item, {1, 2});
+                                OtherProcess::freeze();
+                            }};
+        ASSERT_TRUE(killed.freezes());
+        for (const auto& [name, contents] : files_in(company)) cut.write(name, contents);
+        killed.kill();
+
+        for (const TestFolder* left : {&company, &cut}) {
+            SCOPED_TRACE(left == &cut ? "the power cut" : "the kill");
+            ASSERT_GT(left->read("qev.sqlite-wal").size(), 0);
+            EXPECT_EQ(left->read("qev.sqlite").mid(68, 4), QByteArray(4, '\0'));
+            Database opened{here.ui};
+            ASSERT_TRUE(opened.open_local(Settings{left->path()}, item));
+            EXPECT_THAT(codes(opened.walk(item)), ElementsAre(1, 2));
+        }
     }
 }
 

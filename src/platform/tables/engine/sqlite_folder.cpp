@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
@@ -10,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 
 #include "platform/core/company_files.h"
 #include "platform/core/failure.h"
@@ -68,6 +71,47 @@ Text fuse_subtype_of(const Text& folder) {
 // the writers' turn come besides.
 constexpr int handles_needed = 10;
 
+// Where a SQLite database's header keeps the application's number, big-endian, and how the header begins.
+constexpr off_t application_number_at = 68;
+constexpr std::uint32_t never_opened_copy = 0x51455643;  // "QEVC"
+constexpr char header_start[] = "SQLite format 3";       // with its zero
+
+// A descriptor of a file, closed as it goes. The engine's locks on the company's files are held through its own
+// descriptions of them (sqlite_descriptions.h), which closing another leaves alone.
+struct Descriptor {
+    // The first of `modes` in which the file opens.
+    Descriptor(const Text& path, std::initializer_list<int> modes) {
+        for (const int mode : modes)
+            if ((number = ::open(QFile::encodeName(path).constData(), mode | O_CLOEXEC | O_NOFOLLOW)) >= 0) return;
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (number >= 0) ::close(number);
+    }
+    int number = -1;
+};
+
+bool bears_the_mark(const Descriptor& database) {
+    std::array<char, application_number_at + 4> header{};
+    if (::pread(database.number, header.data(), header.size(), 0) != static_cast<ssize_t>(header.size())) return false;
+    return std::memcmp(header.data(), header_start, sizeof header_start) == 0 &&
+           qFromBigEndian<std::uint32_t>(header.data() + application_number_at) == never_opened_copy;
+}
+
+// On the disk before anything that follows.
+bool write_application_number(const Descriptor& database, std::uint32_t number) {
+    std::array<uchar, 4> bytes{};
+    qToBigEndian(number, bytes.data());
+    return ::pwrite(database.number, bytes.data(), bytes.size(), application_number_at) ==
+               static_cast<ssize_t>(bytes.size()) &&
+           ::fdatasync(database.number) == 0;
+}
+
+Text error_text(int error) {
+    return Text::fromLocal8Bit(std::strerror(error));
+}
+
 }  // namespace
 
 Text network_file_system(long type, const Text& subtype) {
@@ -119,6 +163,40 @@ void require_usable_side_files(const Text& folder) {
             "No se puede abrir la base de datos " + files.filePath(company_database_file) +
                 ": este programa ya tiene abiertos tantos archivos como se le permite. Aumente el límite de "
                 "archivos abiertos (ulimit -n) o cierre otros programas.");
+}
+
+void mark_as_copy(const Text& path) {
+    const Descriptor copy{path, {O_RDWR}};
+    if (copy.number < 0 || !write_application_number(copy, never_opened_copy))
+        refuse("No se pudo escribir en la copia " + path + '.', error_text(errno));
+}
+
+void require_log_of_its_own(const Text& folder) {
+    const QDir files{folder};
+    const Text path = files.filePath(company_database_file);
+    const Descriptor database{path, {O_RDWR, O_RDONLY}};
+    if (database.number < 0) return;
+    // The log first, then the mark: a workstation that opens the copy meanwhile clears the mark before it writes
+    // anything into the log, so a mark still there once the log was seen holding something was there all along.
+    struct stat log {};
+    const bool log_holds =
+        ::stat(QFile::encodeName(files.filePath(company_log_file)).constData(), &log) == 0 && log.st_size > 0;
+    if (!bears_the_mark(database)) return;
+    if (log_holds)
+        refuse(
+            Text{"El archivo %1 es una copia de seguridad que se puso en lugar de la base de datos sin borrar el "
+                 "registro %2 que tiene al lado: es del archivo que la copia reemplazó, y leída con él la copia "
+                 "quedaría dañada o con datos que no son suyos. No se abrió ni se cambió nada. Con todos los "
+                 "puestos cerrados, borre %3 y, si está, %4, el índice de ese registro, y vuelva a abrir la "
+                 "empresa."}
+                .arg(path, company_log_file, files.filePath(company_log_file), files.filePath(company_log_index_file)));
+    // Whoever may not write the file reads it as it is, and writes no log beside it.
+    if ((::fcntl(database.number, F_GETFL) & O_ACCMODE) != O_RDWR) return;
+    if (!write_application_number(database, 0))
+        refuse("No se pudo abrir la base de datos " + path +
+                   ", una copia de seguridad puesta en su lugar: no se pudo escribir en ella. Verifique la carpeta y "
+                   "sus permisos.",
+               error_text(errno));
 }
 
 }  // namespace qev::engine

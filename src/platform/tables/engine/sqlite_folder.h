@@ -23,4 +23,17 @@ Text network_file_system(long type, const Text& subtype);
 // a folder, a pipe or a device, and too few free file handles for the database's files.
 void require_usable_side_files(const Text& folder);
 
+// SQLite reads any log that it finds beside the database, whosever it is, and cannot tell. So each copy of the company
+// carries a mark in its file's header, as the application's number ("QEVC", 1363498563), that says that it has never
+// been opened as the company: a file with that mark beside a log that holds anything was put back in place of the
+// company's file, and the log is the file's that it replaced.
+//
+// Marks the SQLite copy at `path`, which nobody has open, in the file itself.
+void mark_as_copy(const Text& path);
+// Refuses the database of the company in `folder` that bears the mark beside a log that holds anything, naming the
+// files to delete. One beside no log, or an empty one, is the company from now on: its mark is cleared in the file
+// itself, before SQLite opens it and writes anything into its log, so that no log of its own is ever left beside a
+// file that bears the mark. Looked at after require_usable_side_files.
+void require_log_of_its_own(const Text& folder);
+
 }  // namespace qev::engine

@@ -4,6 +4,7 @@
 #include "platform/core/failure.h"
 #include "platform/tables/engine/backend.h"
 #include "platform/tables/engine/company_upkeep.h"
+#include "platform/tables/engine/sqlite_folder.h"
 
 namespace qev::engine {
 namespace {
@@ -16,7 +17,8 @@ public:
     // A copy cut short, by a full disk say, would pass for a backup. Damage in the file can make the copy fail for
     // another reason, such as a full disk that is not: a copy that fails, or fails its check, is told as the damage
     // when the file has some. A sound copy, checked, is one of all that the file holds, so the file is not checked
-    // besides.
+    // besides. The copy is marked as one never yet opened as the company, so that it is never read with a log that is
+    // not its own once put back (sqlite_folder.h).
     Text back_up(Transactions& transactions, const Settings&, const Text& path,
                  const std::vector<const TableSchema*>& tables) override {
         try {
@@ -29,6 +31,7 @@ public:
             QFile::remove(path);
             throw;
         }
+        mark_as_copy(path);
         const Text fault = fault_of_sqlite_copy(path, tables);
         if (!fault.isEmpty()) {
             QFile::remove(path);
