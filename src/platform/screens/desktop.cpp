@@ -198,8 +198,9 @@ void Desktop::pause(std::chrono::microseconds pause) {
 // The message stands from the moment the wait is told to its end, through every try, painted at the next keep_alive.
 void Desktop::show_wait(const Text& message) {
     if (message.isEmpty()) {
-        if (before_wait_) status_bar_->show_message(*std::exchange(before_wait_, std::nullopt));
-        keys_.wait_ended();
+        const bool told = before_wait_.has_value();
+        if (told) status_bar_->show_message(*std::exchange(before_wait_, std::nullopt));
+        keys_.wait_ended(told);
         return;
     }
     if (!before_wait_) before_wait_ = status_bar_->message();

@@ -276,8 +276,13 @@ bool KeyRule::read_typed() {
     return escape_heard_;
 }
 
-void KeyRule::wait_ended() {
+// The clerk who saw the message and pressed Esc as it went cannot have seen it go: an Esc typed in the first moment
+// after it was meant for the wait, or for the store that it let go on, and comes too late for either.
+void KeyRule::wait_ended(bool told) {
     if (statements_.empty()) escape_heard_ = false;
+    if (!told) return;
+    const std::uint32_t now = clock_->now();
+    note_span(now, now + first_moment_ms);
 }
 
 std::vector<bool> KeyRule::box_opens() {

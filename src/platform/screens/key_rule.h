@@ -3,9 +3,9 @@
 // party too, waits in order for the next window that listens, as a fast clerk types ahead; the menus' letters and
 // shortcuts with them, which act only then. Esc alone belongs to what is under way: a wait, or a statement that may be
 // stopped, which it stops, taking with it the keys typed before it; where nothing under way hears it, it is dropped,
-// and so is one typed during a store and read once the store is done. A box is answered only by keys typed once it
-// stands on the screen, after its first moment: whatever was typed before, read or not, is dropped, as a terminal
-// flushes its input before a question.
+// and so is one typed during a store, or as a wait's message goes, and read once it is over. A box is answered only by
+// keys typed once it stands on the screen, after its first moment: whatever was typed before, read or not, is dropped,
+// as a terminal flushes its input before a question.
 //
 // The letters of the keyboard's dead keys are composed here, from the keys in the order typed, as each reaches a
 // screen: no input method is handed a key of the desktop's screens. One that reads the keys in a program of its own
@@ -113,8 +113,9 @@ public:
     void end_write();
     // Reads what was typed until now, as what is under way. Whether an Esc among it was for that.
     bool read_typed();
-    // A wait's message goes: an Esc heard outside any statement was the wait's.
-    void wait_ended();
+    // A wait ends, its message told or not: an Esc heard outside any statement was the wait's, and so is one typed in
+    // the first moment after a told message went, whenever it is read.
+    void wait_ended(bool told);
 
     // A box opens, typed even in the middle of a statement: what was typed ahead was not meant as its answer, and the
     // statements under way are set aside until it closes. Answers them.

@@ -48,8 +48,8 @@ protected:
 using Fate = KeyRule::Fate;
 
 // An Esc typed while a statement runs and read during it stops it; one typed before it began is the screen's; one typed
-// during a statement that the program waited for, or during a store, and read once it is over, came too late and is
-// dropped; one typed after is the screen's.
+// during a statement that the program waited for, or during a store, or in the first moment after a wait's message
+// went, and read once it is over, came too late and is dropped; one typed after is the screen's.
 TEST_F(Keys, AnEscIsJudgedByTheMomentItWasTyped) {
     rule.begin_statement(true);
     EXPECT_EQ(fate_of_escape_typed_at(999), Fate::kept) << "typed before the statement began";
@@ -71,6 +71,14 @@ TEST_F(Keys, AnEscIsJudgedByTheMomentItWasTyped) {
     rule.end_write();
     EXPECT_EQ(fate_of_escape_typed_at(3010), Fate::dropped) << "typed during a store, outside its statements";
     EXPECT_EQ(fate_of_escape_typed_at(3020), Fate::screen) << "typed once the store was done";
+
+    now = 4000;
+    rule.wait_ended(true);
+    EXPECT_EQ(fate_of_escape_typed_at(4100), Fate::dropped) << "typed as a told wait's message went";
+    EXPECT_EQ(fate_of_escape_typed_at(4300), Fate::screen) << "typed once the clerk could see it gone";
+    now = 5000;
+    rule.wait_ended(false);
+    EXPECT_EQ(fate_of_escape_typed_at(5100), Fate::screen) << "typed as a silent wait ended";
 
     // A key typed after them has come in: nothing typed during them can still be on its way.
     rule.came_in(*typed_at(3030, Qt::Key_A));
