@@ -198,9 +198,12 @@ void Desktop::pause(std::chrono::microseconds pause) {
 // The message stands from the moment the wait is told to its end, through every try, painted at the next keep_alive.
 void Desktop::show_wait(const Text& message) {
     if (message.isEmpty()) {
-        const bool told = before_wait_.has_value();
-        if (told) status_bar_->show_message(*std::exchange(before_wait_, std::nullopt));
-        keys_.wait_ended(told);
+        if (!before_wait_) return keys_.wait_ended(std::nullopt);
+        const std::uint32_t went = keys_.now();
+        status_bar_->show_message(*std::exchange(before_wait_, std::nullopt));
+        // The clerk sees it go once it is painted, not at the next look at events.
+        status_bar_->repaint();
+        keys_.wait_ended(went);
         return;
     }
     if (!before_wait_) before_wait_ = status_bar_->message();

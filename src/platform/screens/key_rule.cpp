@@ -277,12 +277,11 @@ bool KeyRule::read_typed() {
 }
 
 // The clerk who saw the message and pressed Esc as it went cannot have seen it go: an Esc typed in the first moment
-// after it was meant for the wait, or for the store that it let go on, and comes too late for either.
-void KeyRule::wait_ended(bool told) {
+// after it stood painted gone was meant for the wait, or for the store that it let go on, and comes too late for
+// either.
+void KeyRule::wait_ended(std::optional<std::uint32_t> message_went) {
     if (statements_.empty()) escape_heard_ = false;
-    if (!told) return;
-    const std::uint32_t now = clock_->now();
-    note_span(now, now + first_moment_ms);
+    if (message_went) note_span(*message_went, clock_->now() + first_moment_ms);
 }
 
 std::vector<bool> KeyRule::box_opens() {

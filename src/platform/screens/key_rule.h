@@ -113,9 +113,10 @@ public:
     void end_write();
     // Reads what was typed until now, as what is under way. Whether an Esc among it was for that.
     bool read_typed();
-    // A wait ends, its message told or not: an Esc heard outside any statement was the wait's, and so is one typed in
-    // the first moment after a told message went, whenever it is read.
-    void wait_ended(bool told);
+    // A wait ends, its message told or not: an Esc heard outside any statement was the wait's, and so is one typed from
+    // the moment its message began to go, if it was told, to the first moment after it stands painted gone (now),
+    // whenever it is read.
+    void wait_ended(std::optional<std::uint32_t> message_went);
 
     // A box opens, typed even in the middle of a statement: what was typed ahead was not meant as its answer, and the
     // statements under way are set aside until it closes. Answers them.

@@ -72,12 +72,13 @@ TEST_F(Keys, AnEscIsJudgedByTheMomentItWasTyped) {
     EXPECT_EQ(fate_of_escape_typed_at(3010), Fate::dropped) << "typed during a store, outside its statements";
     EXPECT_EQ(fate_of_escape_typed_at(3020), Fate::screen) << "typed once the store was done";
 
-    now = 4000;
-    rule.wait_ended(true);
-    EXPECT_EQ(fate_of_escape_typed_at(4100), Fate::dropped) << "typed as a told wait's message went";
-    EXPECT_EQ(fate_of_escape_typed_at(4300), Fate::screen) << "typed once the clerk could see it gone";
+    now = 4020;
+    rule.wait_ended(4000);
+    EXPECT_EQ(fate_of_escape_typed_at(4010), Fate::dropped) << "typed as a told wait's message was being painted gone";
+    EXPECT_EQ(fate_of_escape_typed_at(4260), Fate::dropped) << "typed as the clerk saw it go";
+    EXPECT_EQ(fate_of_escape_typed_at(4280), Fate::screen) << "typed once the clerk could see it gone";
     now = 5000;
-    rule.wait_ended(false);
+    rule.wait_ended(std::nullopt);
     EXPECT_EQ(fate_of_escape_typed_at(5100), Fate::screen) << "typed as a silent wait ended";
 
     // A key typed after them has come in: nothing typed during them can still be on its way.
