@@ -14,6 +14,7 @@
 #include "schema/users.h"
 #include "startup/workstation_claim.h"
 #include "support/clerk.h"
+#include "support/other_connection.h"
 
 namespace qev {
 namespace {
@@ -212,7 +213,7 @@ TEST(Entry, ACompanyThatTheUserMayOnlyReadIsSaidToBeSoOnceAndTheProgramFails) {
     const std::string folder = clerk.folder.path().toStdString();
     if (testing_on_postgresql()) {
         const Text reader = "lector_" + QUuid::createUuid().toString(QUuid::Id128);
-        clerk.db.execute(QByteArray{"CREATE ROLE " + reader.toUtf8() + " LOGIN"});
+        run_on_server("CREATE ROLE " + reader + " LOGIN");
         clerk.db.execute(QByteArray{"GRANT USAGE ON SCHEMA public TO " + reader.toUtf8()});
         clerk.db.execute(QByteArray{"GRANT SELECT ON ALL TABLES IN SCHEMA public TO " + reader.toUtf8()});
         clerk.settings.set("server/user", reader);

@@ -76,7 +76,7 @@ TEST(Setup, WarnsWhenTheServersUserIsASuperuser) {
         const TestFolder folder{TestFolder::Tables::none};
         const Text database = Settings{folder.path()}.value("server/database");
         run_on_server("ALTER DATABASE " + database + " OWNER TO " + owner);
-        const Text superuser = qEnvironmentVariable("PGUSER");
+        const Text superuser = qEnvironmentVariable("QEV_SERVER_ADMIN");
         for (const Text& user : {owner, superuser}) {
             QByteArray ini = folder.read("qev.ini");
             ini.replace(QRegularExpression{"\nuser=[^\n]*\n"}.match(ini).captured(0).toUtf8(),
@@ -91,6 +91,25 @@ TEST(Setup, WarnsWhenTheServersUserIsASuperuser) {
         }
     }
     run_on_server("DROP ROLE " + owner);
+}
+
+// amcheck as the administration guide has the server's administrator install it, for a server's user who is no
+// superuser: every tool still works, and the check uses it and says so.
+TEST(Tools, WorkWithAmcheckInstalledAsTheGuideSays) {
+    if (!testing_on_postgresql()) GTEST_SKIP() << "amcheck is the server's";
+    const TestFolder folder{TestFolder::Tables::none};
+    ASSERT_EQ(run_in(folder, "qev-setup").status, 0);
+    ServerConnection administrator{Settings{folder.path()}.value("server/database")};
+    administrator.run("CREATE EXTENSION amcheck");
+    administrator.run("GRANT EXECUTE ON FUNCTION bt_index_check(regclass, boolean) TO " +
+                      qEnvironmentVariable("PGUSER"));
+    for (const QStringList& call : {QStringList{"qev-setup"}, {"qev-call", "pgetusua"}, {"qev-call", "chkindx", "S"}}) {
+        const Outcome run = run_in(folder, call.front(), call.mid(1));
+        EXPECT_EQ(run.status, 0) << call.join(' ').toStdString() << ": " << run.errors.toStdString();
+        if (call.contains("chkindx")) {
+            EXPECT_TRUE(run.errors.contains("con su extensión amcheck.")) << run.errors.toStdString();
+        }
+    }
 }
 
 TEST(Setup, OnceInstalledReadsTheInstalledMenu) {
@@ -602,6 +621,7 @@ TEST(Setup, ACompanyWithoutASchemaLineIsInPublicWhateverSchemaIsNamedAsTheUser) 
                 testing::AllOf(testing::StartsWith("Se puso al día la empresa"), testing::EndsWith("esquema public.")));
 
     TestStation station{one};
+    make_reader_role(station.db, station.settings);
     EXPECT_GT(station.db.rows(moneda).count(), TestStation{two}.db.rows(moneda).count()) << "the sample's";
     // The console's sessions, the reader's among them, and the backup.
     for (const bool as_reader : {false, true}) {
