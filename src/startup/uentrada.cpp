@@ -4,6 +4,7 @@
 #include "programs/startup.h"
 #include "schema/currencies.h"
 #include "schema/menus.h"
+#include "schema/users.h"
 #include "startup/workstation_claim.h"
 
 namespace qev::own {
@@ -111,7 +112,7 @@ void uentrada(Workstation& ws) {
     require(!is_blank(ws.name), "Puesto de Trabajo no Identificado");
     RecordLock claim;
     try {
-        if (ws.db.is_open()) claim = claim_workstation_name(ws);
+        if (ws.db.is_open() && ws.db.has_table(login)) claim = claim_workstation_name(ws);
     } catch (const ReadOnly&) {
         refuse_read_only(ws);
     }

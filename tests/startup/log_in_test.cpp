@@ -180,6 +180,24 @@ TEST(Entry, WithoutTablesThePanelSaysSo) {
     EXPECT_EQ(clerk.esc().caption(), "");
 }
 
+// A server's company whose qev.ini names another schema than its own, as where its schema line was mistyped: the log-in
+// says where the tables were looked for, and names the company that the database holds, rather than fail at the
+// workstation's claim.
+TEST(Entry, WhereQevIniNamesASchemaWithoutTheTablesTheLogInSaysWhereItLookedAndWhatIsThere) {
+    if (!testing_on_postgresql()) GTEST_SKIP() << "Schemas are the server's";
+    Clerk clerk;
+    clerk.settings.set("server/schema", "palta");
+    clerk.run([&] { uentrada(clerk.ws); });
+    EXPECT_TRUE(clerk.sees("No se encontraron las tablas de la empresa."));
+    EXPECT_TRUE(clerk.sees("Se buscaron en el servidor " + clerk.settings.value("server/host") + ", base de datos " +
+                           clerk.settings.value("server/database") +
+                           ", esquema palta. Esa base de datos tiene una empresa en el esquema public: si es la de "
+                           "esta carpeta, indique en la sección [server] de qev.ini su esquema (schema = public). Para "
+                           "crear en cambio una empresa nueva, vacía, en el esquema palta, ejecute qev-setup "
+                           "--new-company en esta carpeta."));
+    EXPECT_EQ(clerk.esc().caption(), "");
+}
+
 // The port is on this machine, and closed.
 TEST(Entry, AServerThatRefusesIsQuotedAndSetUpIsNotAdvised) {
     Clerk clerk;

@@ -49,6 +49,8 @@ PGconn* connected(const Text& database) {
     PGconn* const connection = PQconnectdbParams(keys, values, 0);
     require(PQstatus(connection) == CONNECTION_OK,
             "No PostgreSQL server; use scripts/with-postgres. " + Text::fromUtf8(PQerrorMessage(connection)));
+    PQsetNoticeProcessor(
+        connection, [](void*, const char*) {}, nullptr);  // what the administrator's drop cascades to
     return connection;
 }
 

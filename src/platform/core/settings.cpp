@@ -233,6 +233,11 @@ bool Settings::names_a_server() const {
     return !is_blank(value("server/host")) || !is_blank(value("server/database"));
 }
 
+Text Settings::server_schema() const {
+    const Text named = value("server/schema");
+    return is_blank(named) ? Text{"public"} : named;
+}
+
 Text Settings::look_alike() const {
     const QDir in{folder_};
     if (QFileInfo{in.filePath(company_settings_file)}.exists()) return {};

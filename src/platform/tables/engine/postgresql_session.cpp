@@ -126,10 +126,7 @@ void settle_session(Connection& connection, const Settings& settings, Postgresql
         set_option(connection, "client_connection_check_interval", "100");
     } catch (const Failure&) {
     }
-    // Without a schema line, public, never the server's search path for its user: that tries first a schema named
-    // as the user, which may be another company's.
-    const Text named = settings.value("server/schema");
-    const Text schema = is_blank(named) ? Text{"public"} : named;
+    const Text schema = settings.server_schema();
     set_option(connection, "search_path", identifier(schema));
 
     const QVariantList found = connection.fetch({"SELECT current_schema(), current_setting('server_encoding')"});
