@@ -30,12 +30,8 @@ private:
         int status = 0;
         Text reason;
         xconnect(ws_, status, reason);
-        if (status < 0) {
-            ws_.ui.show_error_box(
-                "No se estableció la conexión con el servidor. No se podrán imprimir comprobantes de ventas desde este "
-                "puesto ni ejecutar consultas directas a la base de datos.\n\n" +
-                reason);
-        }
+        // The workstation's own connection: without it nothing works, and the clerk reads why first, and alone.
+        if (status < 0) ws_.ui.show_error_box(reason);
         close();
     }
 };

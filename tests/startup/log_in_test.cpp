@@ -15,6 +15,7 @@
 #include "startup/workstation_claim.h"
 #include "support/clerk.h"
 #include "support/other_connection.h"
+#include "support/standin_server.h"
 
 namespace qev {
 namespace {
@@ -175,7 +176,7 @@ TEST(Entry, WithoutTablesThePanelSaysSo) {
     Database db{clerk.ws.ui};
     Workstation ws{"PUESTO1", db, clerk.ws.ui, clerk.printer, clerk.clock, settings, clerk.programs};
     ASSERT_TRUE(clerk.run([&] { wentrada(ws); }).box());
-    EXPECT_TRUE(clerk.box()->text.startsWith("No se estableció la conexión con el servidor."));
+    EXPECT_EQ(clerk.box()->text, "No hay una base de datos en esta carpeta, y qev.ini no indica un servidor.");
     EXPECT_TRUE(clerk.answer("Aceptar").sees("No se encontraron las tablas de la empresa."));
     EXPECT_EQ(clerk.esc().caption(), "");
 }
@@ -209,15 +210,34 @@ TEST(Entry, AServerThatRefusesIsQuotedAndSetUpIsNotAdvised) {
     Database db{clerk.ws.ui};
     Workstation ws{"PUESTO1", db, clerk.ws.ui, clerk.printer, clerk.clock, settings, clerk.programs};
     ASSERT_TRUE(clerk.run([&] { wentrada(ws); }).box());
-    EXPECT_TRUE(clerk.box()->text.startsWith("No se estableció la conexión con el servidor."))
+    EXPECT_TRUE(clerk.box()->text.startsWith(
+        "No se pudo conectar con el servidor de la base de datos. El motivo, en sus propias palabras:\n"))
         << clerk.box()->text.toStdString();
-    EXPECT_TRUE(clerk.box()->text.contains("El motivo, en sus propias palabras:\n")) << clerk.box()->text.toStdString();
     EXPECT_TRUE(clerk.box()->text.contains("Connection refused")) << clerk.box()->text.toStdString();
     clerk.answer("Aceptar");
     EXPECT_TRUE(clerk.sees("No hay conexión con el servidor de la base de datos."));
     EXPECT_TRUE(
         clerk.sees("Revise la sección [server] de qev.ini (servidor, puerto, usuario) y la contraseña del "
                    "usuario, y que el servidor esté en marcha."));
+    EXPECT_EQ(clerk.esc().caption(), "");
+}
+
+// A server that takes the connection and never answers, as one whose machine hangs: what the clerk reads first, and
+// alone, is that its own connection failed, naming the server, and the bound that the administrator set.
+TEST(Entry, AServerThatNeverAnswersIsNamedFirstAndAlone) {
+    fails_if_it_hangs_for(std::chrono::seconds{30});
+    Clerk clerk;
+    const QTemporaryDir empty;
+    Settings settings{empty.path()};
+    const StandInServer silent;
+    silent.name_in(settings);
+    settings.set("environment/PGCONNECT_TIMEOUT", "2");
+    Database db{clerk.ws.ui};
+    Workstation ws{"PUESTO1", db, clerk.ws.ui, clerk.printer, clerk.clock, settings, clerk.programs};
+    ASSERT_TRUE(clerk.run([&] { wentrada(ws); }).box());
+    EXPECT_EQ(clerk.box()->text, "No se pudo conectar con el servidor de la base de datos en " + silent.host() +
+                                     ", puerto 5499: no respondió en 2 segundos.");
+    EXPECT_TRUE(clerk.answer("Aceptar").sees("No hay conexión con el servidor de la base de datos."));
     EXPECT_EQ(clerk.esc().caption(), "");
 }
 
