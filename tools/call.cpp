@@ -45,6 +45,8 @@ int call_tool(std::vector<Text> arguments) {
     if (!output_file.isEmpty()) station.ui.output_file = station.settings.path_of(output_file);
     station.db.set_workstation(station.ws.name);
     if (!station.db.open_local(station.settings, moneda)) station.db.connect(station.settings);
+    if (const Text absent = station.db.absent_company(station.settings, moneda); !absent.isEmpty())
+        refuse("No se encontraron las tablas de la empresa. " + absent);
     // Before the workstation's row and claim are written: the check, the upgrade and the backup say of a damaged
     // company that nothing was changed in it.
     station.db.require_sound(Database::Check::whole);

@@ -27,11 +27,18 @@ void open_or_create(Database& db, const Settings& settings) {
 }
 
 int setup_tool(std::vector<Text> arguments) {
-    const bool sample = arguments == std::vector<Text>{"--sample"};
-    if (!sample && !arguments.empty()) return print_usage("qev-setup [--sample]");
+    const auto given = [&](const char* option) { return std::erase(arguments, Text{option}) > 0; };
+    const bool sample = given("--sample"), new_company = given("--new-company");
+    if (!arguments.empty()) return print_usage("qev-setup [--new-company] [--sample]");
 
     ConsoleStation station{workstation_name()};
     open_or_create(station.db, station.settings);
+    // A database that holds companies in other schemas holds, most likely, this folder's, whose schema line qev.ini
+    // lost or mistyped: a new company would take the clerks' postings from then on. So one is made there only on
+    // purpose.
+    if (!new_company && !station.db.other_companies(station.settings, moneda).empty())
+        if (const Text absent = station.db.absent_company(station.settings, moneda); !absent.isEmpty())
+            refuse("No se encontraron las tablas de la empresa, y no se creó ninguna. " + absent);
     if (const Text user = station.db.superuser_connected(); !user.isEmpty())
         print_line(
             "Atención: el usuario del servidor (user en qev.ini) " + user +

@@ -4,6 +4,7 @@
 #include "programs/startup.h"
 #include "schema/currencies.h"
 #include "schema/menus.h"
+#include "schema/users.h"
 #include "startup/workstation_claim.h"
 
 namespace qev::own {
@@ -29,12 +30,8 @@ private:
         int status = 0;
         Text reason;
         xconnect(ws_, status, reason);
-        if (status < 0) {
-            ws_.ui.show_error_box(
-                "No se estableció la conexión con el servidor. No se podrán imprimir comprobantes de ventas desde este "
-                "puesto ni ejecutar consultas directas a la base de datos.\n\n" +
-                reason);
-        }
+        // The workstation's own connection: without it nothing works, and the clerk reads why first, and alone.
+        if (status < 0) ws_.ui.show_error_box(reason);
         close();
     }
 };
@@ -111,7 +108,7 @@ void uentrada(Workstation& ws) {
     require(!is_blank(ws.name), "Puesto de Trabajo no Identificado");
     RecordLock claim;
     try {
-        if (ws.db.is_open()) claim = claim_workstation_name(ws);
+        if (ws.db.is_open() && ws.db.has_table(login)) claim = claim_workstation_name(ws);
     } catch (const ReadOnly&) {
         refuse_read_only(ws);
     }

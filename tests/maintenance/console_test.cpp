@@ -19,7 +19,7 @@ protected:
     Console() {
         db.insert_all(sueuni, {{"MEN", day("30/11/2026"), 1, 1, 10, 11}, {"MEN", day("30/11/2026"), 2, 1, 20, 21}});
         // As qev-setup does.
-        if (!db.is_file()) db.prepare_reader_role(clerk.settings);
+        if (!db.is_file()) make_reader_role(db, clerk.settings);
     }
 
     // Runs it, and answers what the error box said.

@@ -17,6 +17,7 @@
 #include "schema/liquidation.h"
 #include "schema/users.h"
 #include "startup/workstation_claim.h"
+#include "support/other_connection.h"
 #include "support/test_station.h"
 
 namespace qev {
@@ -149,7 +150,14 @@ TEST_F(Upkeep, OnAServerTheCheckLooksAtEveryTableAndIndexAndSaysHow) {
     here.ui.expect_box(looked_at());
     chkindx(here.ws, false);
 
-    db.execute("CREATE EXTENSION amcheck");
+    // As the docs have the server's administrator install it, for a server's user who is no superuser: until its
+    // function is granted, the check reads as without it.
+    ServerConnection administrator{here.settings.value("server/database")};
+    administrator.run("CREATE EXTENSION amcheck");
+    here.ui.expect_box(looked_at());
+    chkindx(here.ws, false);
+    administrator.run("GRANT EXECUTE ON FUNCTION bt_index_check(regclass, boolean) TO " +
+                      qEnvironmentVariable("PGUSER"));
     here.ui.expect_box(
         Text{"En el servidor se verificó cada índice de la empresa (%1), página por página y contra cada "
              "fila de su tabla, con su extensión amcheck."}

@@ -14,6 +14,8 @@
 #include "schema/users.h"
 #include "startup/workstation_claim.h"
 #include "support/clerk.h"
+#include "support/other_connection.h"
+#include "support/standin_server.h"
 
 namespace qev {
 namespace {
@@ -174,8 +176,26 @@ TEST(Entry, WithoutTablesThePanelSaysSo) {
     Database db{clerk.ws.ui};
     Workstation ws{"PUESTO1", db, clerk.ws.ui, clerk.printer, clerk.clock, settings, clerk.programs};
     ASSERT_TRUE(clerk.run([&] { wentrada(ws); }).box());
-    EXPECT_TRUE(clerk.box()->text.startsWith("No se estableció la conexión con el servidor."));
+    EXPECT_EQ(clerk.box()->text, "No hay una base de datos en esta carpeta, y qev.ini no indica un servidor.");
     EXPECT_TRUE(clerk.answer("Aceptar").sees("No se encontraron las tablas de la empresa."));
+    EXPECT_EQ(clerk.esc().caption(), "");
+}
+
+// A server's company whose qev.ini names another schema than its own, as where its schema line was mistyped: the log-in
+// says where the tables were looked for, and names the company that the database holds, rather than fail at the
+// workstation's claim.
+TEST(Entry, WhereQevIniNamesASchemaWithoutTheTablesTheLogInSaysWhereItLookedAndWhatIsThere) {
+    if (!testing_on_postgresql()) GTEST_SKIP() << "Schemas are the server's";
+    Clerk clerk;
+    clerk.settings.set("server/schema", "palta");
+    clerk.run([&] { uentrada(clerk.ws); });
+    EXPECT_TRUE(clerk.sees("No se encontraron las tablas de la empresa."));
+    EXPECT_TRUE(clerk.sees("Se buscaron en el servidor " + clerk.settings.value("server/host") + ", base de datos " +
+                           clerk.settings.value("server/database") +
+                           ", esquema palta. Esa base de datos tiene una empresa en el esquema public: si es la de "
+                           "esta carpeta, indique en la sección [server] de qev.ini su esquema (schema = public). Para "
+                           "crear en cambio una empresa nueva, vacía, en el esquema palta, ejecute qev-setup "
+                           "--new-company en esta carpeta."));
     EXPECT_EQ(clerk.esc().caption(), "");
 }
 
@@ -190,15 +210,34 @@ TEST(Entry, AServerThatRefusesIsQuotedAndSetUpIsNotAdvised) {
     Database db{clerk.ws.ui};
     Workstation ws{"PUESTO1", db, clerk.ws.ui, clerk.printer, clerk.clock, settings, clerk.programs};
     ASSERT_TRUE(clerk.run([&] { wentrada(ws); }).box());
-    EXPECT_TRUE(clerk.box()->text.startsWith("No se estableció la conexión con el servidor."))
+    EXPECT_TRUE(clerk.box()->text.startsWith(
+        "No se pudo conectar con el servidor de la base de datos. El motivo, en sus propias palabras:\n"))
         << clerk.box()->text.toStdString();
-    EXPECT_TRUE(clerk.box()->text.contains("El motivo, en sus propias palabras:\n")) << clerk.box()->text.toStdString();
     EXPECT_TRUE(clerk.box()->text.contains("Connection refused")) << clerk.box()->text.toStdString();
     clerk.answer("Aceptar");
     EXPECT_TRUE(clerk.sees("No hay conexión con el servidor de la base de datos."));
     EXPECT_TRUE(
         clerk.sees("Revise la sección [server] de qev.ini (servidor, puerto, usuario) y la contraseña del "
                    "usuario, y que el servidor esté en marcha."));
+    EXPECT_EQ(clerk.esc().caption(), "");
+}
+
+// A server that takes the connection and never answers, as one whose machine hangs: what the clerk reads first, and
+// alone, is that its own connection failed, naming the server, and the bound that the administrator set.
+TEST(Entry, AServerThatNeverAnswersIsNamedFirstAndAlone) {
+    fails_if_it_hangs_for(std::chrono::seconds{30});
+    Clerk clerk;
+    const QTemporaryDir empty;
+    Settings settings{empty.path()};
+    const StandInServer silent;
+    silent.name_in(settings);
+    settings.set("environment/PGCONNECT_TIMEOUT", "2");
+    Database db{clerk.ws.ui};
+    Workstation ws{"PUESTO1", db, clerk.ws.ui, clerk.printer, clerk.clock, settings, clerk.programs};
+    ASSERT_TRUE(clerk.run([&] { wentrada(ws); }).box());
+    EXPECT_EQ(clerk.box()->text, "No se pudo conectar con el servidor de la base de datos en " + silent.host() +
+                                     ", puerto 5499: no respondió en 2 segundos.");
+    EXPECT_TRUE(clerk.answer("Aceptar").sees("No hay conexión con el servidor de la base de datos."));
     EXPECT_EQ(clerk.esc().caption(), "");
 }
 
@@ -212,7 +251,7 @@ TEST(Entry, ACompanyThatTheUserMayOnlyReadIsSaidToBeSoOnceAndTheProgramFails) {
     const std::string folder = clerk.folder.path().toStdString();
     if (testing_on_postgresql()) {
         const Text reader = "lector_" + QUuid::createUuid().toString(QUuid::Id128);
-        clerk.db.execute(QByteArray{"CREATE ROLE " + reader.toUtf8() + " LOGIN"});
+        run_on_server("CREATE ROLE " + reader + " LOGIN");
         clerk.db.execute(QByteArray{"GRANT USAGE ON SCHEMA public TO " + reader.toUtf8()});
         clerk.db.execute(QByteArray{"GRANT SELECT ON ALL TABLES IN SCHEMA public TO " + reader.toUtf8()});
         clerk.settings.set("server/user", reader);

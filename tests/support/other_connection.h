@@ -11,6 +11,9 @@ struct sqlite3;
 
 namespace qev {
 
+class Database;
+class Settings;
+
 // To a SQLite file, which must open.
 class SqliteConnection {
 public:
@@ -64,5 +67,10 @@ private:
 
 // On the server's own database, as its administrator; a failure is refused in the server's words.
 void run_on_server(const Text& sql);
+
+// The role of the SQL console's selections, made as qev-setup has the server's administrator make it where the
+// server's user is no superuser: the administrator makes the role that the set-up may not, and runs the statements
+// that it tells, in the company's database.
+void make_reader_role(Database& db, const Settings& settings);
 
 }  // namespace qev

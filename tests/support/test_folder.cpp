@@ -23,11 +23,13 @@ Text folder_pattern() {
 
 }  // namespace
 
-// A whole database rather than a schema, so that tests that run side by side share no advisory locks.
+// A whole database rather than a schema, so that tests that run side by side share no advisory locks. The server's
+// administrator makes it, for the office's user to own, as an office's is made.
 class TestFolder::ServerDatabase {
 public:
     explicit ServerDatabase(const Text& original) {
-        run_on_server(Text{"CREATE DATABASE %1 TEMPLATE %2"}.arg(name, original));
+        run_on_server(
+            Text{"CREATE DATABASE %1 OWNER %2 TEMPLATE %3"}.arg(name, qEnvironmentVariable("PGUSER"), original));
     }
     ~ServerDatabase() { EXPECT_NO_THROW(run_on_server(Text{"DROP DATABASE IF EXISTS %1 WITH (FORCE)"}.arg(name))); }
 

@@ -76,7 +76,7 @@ TEST(Setup, WarnsWhenTheServersUserIsASuperuser) {
         const TestFolder folder{TestFolder::Tables::none};
         const Text database = Settings{folder.path()}.value("server/database");
         run_on_server("ALTER DATABASE " + database + " OWNER TO " + owner);
-        const Text superuser = qEnvironmentVariable("PGUSER");
+        const Text superuser = qEnvironmentVariable("QEV_SERVER_ADMIN");
         for (const Text& user : {owner, superuser}) {
             QByteArray ini = folder.read("qev.ini");
             ini.replace(QRegularExpression{"\nuser=[^\n]*\n"}.match(ini).captured(0).toUtf8(),
@@ -91,6 +91,25 @@ TEST(Setup, WarnsWhenTheServersUserIsASuperuser) {
         }
     }
     run_on_server("DROP ROLE " + owner);
+}
+
+// amcheck as the administration guide has the server's administrator install it, for a server's user who is no
+// superuser: every tool still works, and the check uses it and says so.
+TEST(Tools, WorkWithAmcheckInstalledAsTheGuideSays) {
+    if (!testing_on_postgresql()) GTEST_SKIP() << "amcheck is the server's";
+    const TestFolder folder{TestFolder::Tables::none};
+    ASSERT_EQ(run_in(folder, "qev-setup").status, 0);
+    ServerConnection administrator{Settings{folder.path()}.value("server/database")};
+    administrator.run("CREATE EXTENSION amcheck");
+    administrator.run("GRANT EXECUTE ON FUNCTION bt_index_check(regclass, boolean) TO " +
+                      qEnvironmentVariable("PGUSER"));
+    for (const QStringList& call : {QStringList{"qev-setup"}, {"qev-call", "pgetusua"}, {"qev-call", "chkindx", "S"}}) {
+        const Outcome run = run_in(folder, call.front(), call.mid(1));
+        EXPECT_EQ(run.status, 0) << call.join(' ').toStdString() << ": " << run.errors.toStdString();
+        if (call.contains("chkindx")) {
+            EXPECT_TRUE(run.errors.contains("con su extensión amcheck.")) << run.errors.toStdString();
+        }
+    }
 }
 
 TEST(Setup, OnceInstalledReadsTheInstalledMenu) {
@@ -596,12 +615,14 @@ TEST(Setup, ACompanyWithoutASchemaLineIsInPublicWhateverSchemaIsNamedAsTheUser) 
     };
     EXPECT_THAT(set_up(one, {"--sample"}).toStdString(),
                 testing::AllOf(testing::StartsWith("Se creó una empresa nueva"), testing::EndsWith("esquema public.")));
-    EXPECT_THAT(set_up(two).toStdString(), testing::AllOf(testing::StartsWith("Se creó una empresa nueva"),
-                                                          testing::EndsWith("esquema " + own.toStdString() + '.')));
+    EXPECT_THAT(set_up(two, {"--new-company"}).toStdString(),
+                testing::AllOf(testing::StartsWith("Se creó una empresa nueva"),
+                               testing::EndsWith("esquema " + own.toStdString() + '.')));
     EXPECT_THAT(set_up(one).toStdString(),
                 testing::AllOf(testing::StartsWith("Se puso al día la empresa"), testing::EndsWith("esquema public.")));
 
     TestStation station{one};
+    make_reader_role(station.db, station.settings);
     EXPECT_GT(station.db.rows(moneda).count(), TestStation{two}.db.rows(moneda).count()) << "the sample's";
     // The console's sessions, the reader's among them, and the backup.
     for (const bool as_reader : {false, true}) {
@@ -620,6 +641,59 @@ TEST(Setup, ACompanyWithoutASchemaLineIsInPublicWhateverSchemaIsNamedAsTheUser) 
     const Text listed = output_of_tool("pg_restore", {"--list", one.path_of("copias/" + copies.front())});
     EXPECT_TRUE(listed.contains(" TABLE public usuari ")) << listed.toStdString();
     EXPECT_FALSE(listed.contains(" TABLE " + own + ' ')) << listed.toStdString();
+}
+
+// A company made in a schema of its own, as an earlier version made it in the one named as the server's user, and then
+// its qev.ini's schema line removed or mistyped, or its schema dropped beside another company's: the tools find no
+// tables where qev.ini says, and say where they looked and which companies the database holds; the set-up makes
+// nothing until it is asked for a new company on purpose.
+TEST(Tools, MakeNoCompanyWhereQevIniLostItsSchemaLineUntilANewOneIsAskedFor) {
+    if (!testing_on_postgresql()) GTEST_SKIP() << "Schemas are the server's";
+    TestFolder folder{TestFolder::Tables::none};
+    const QByteArray server = folder.read("qev.ini");
+    const Text database = Settings{folder.path()}.value("server/database");
+    const auto with_schema = [&](const QByteArray& line) { folder.write("qev.ini", server + line); };
+    with_schema("schema = viejo2\n");
+    ASSERT_EQ(run_in(folder, "qev-setup", {"--sample"}).status, 0);
+    const auto schemas_with_tables = [&] {
+        TestStation station{folder};
+        Text found;
+        station.db.select(
+            "SELECT string_agg(schemaname, ',' ORDER BY schemaname) FROM pg_tables WHERE tablename = 'moneda'", {},
+            [&](const SqlRow& row) { found = row.text(0); });
+        return found;
+    };
+    const auto looked_in = [&](const Text& schema, const Text& other) {
+        return "Se buscaron en el servidor " + qEnvironmentVariable("PGHOST") + ", base de datos " + database +
+               ", esquema " + schema + ". Esa base de datos tiene una empresa en el esquema " + other +
+               ": si es la de esta carpeta, indique en la sección [server] de qev.ini su esquema (schema = " + other +
+               "). Para crear en cambio una empresa nueva, vacía, en el esquema " + schema +
+               ", ejecute qev-setup --new-company en esta carpeta.";
+    };
+    for (const auto& [line, schema] : {std::pair{QByteArray{}, Text{"public"}}, {"schema = palta\n", "palta"}}) {
+        with_schema(line);
+        const Outcome set_up = run_in(folder, "qev-setup");
+        EXPECT_EQ(set_up.status, 1) << schema.toStdString();
+        EXPECT_TRUE(set_up.errors.contains("No se encontraron las tablas de la empresa, y no se creó ninguna. " +
+                                           looked_in(schema, "viejo2")))
+            << set_up.errors.toStdString();
+        const Outcome call = run_in(folder, "qev-call", {"pgetusua"});
+        EXPECT_EQ(call.status, 1) << schema.toStdString();
+        EXPECT_TRUE(call.errors.contains("No se encontraron las tablas de la empresa. " + looked_in(schema, "viejo2")))
+            << call.errors.toStdString();
+        EXPECT_EQ(schemas_with_tables(), "viejo2") << schema.toStdString();
+    }
+    const Outcome made = run_in(folder, "qev-setup", {"--new-company"});
+    EXPECT_EQ(made.status, 0) << made.errors.toStdString();
+    EXPECT_TRUE(made.output.contains("Se creó una empresa nueva en el servidor")) << made.output.toStdString();
+    EXPECT_EQ(schemas_with_tables(), "palta,viejo2");
+
+    ServerConnection{database}.run("DROP SCHEMA viejo2 CASCADE");
+    with_schema("schema = viejo2\n");
+    const Outcome dropped = run_in(folder, "qev-setup");
+    EXPECT_EQ(dropped.status, 1);
+    EXPECT_TRUE(dropped.errors.contains(looked_in("viejo2", "palta"))) << dropped.errors.toStdString();
+    EXPECT_EQ(schemas_with_tables(), "palta");
 }
 
 // Which of the two is the company would be a guess: the programs would use the file, silently, beside the server that

@@ -10,8 +10,10 @@
 namespace qev::bench {
 namespace {
 
+// As the server's administrator, whom scripts/with-postgres names: the office's user may make no database.
 bool run_on_server(const Text& statement) {
-    return QProcess::execute("psql", {"-Xq", "-c", statement, "postgres"}) == 0;
+    return QProcess::execute("psql",
+                             {"-Xq", "-U", qEnvironmentVariable("QEV_SERVER_ADMIN"), "-c", statement, "postgres"}) == 0;
 }
 
 void copy_to_disk(const Text& original, const Text& copy) {
@@ -32,7 +34,8 @@ Workplace::Workplace(Engine engine, const Workplace* original)
     }
     const Text name = "qev_bench_" + QUuid::createUuid().toString(QUuid::Id128);
     const Text model = original ? original->server_database_ : "template0";
-    require(run_on_server(Text{"CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY"}.arg(name, model)),
+    require(run_on_server(Text{"CREATE DATABASE %1 OWNER %2 TEMPLATE %3 STRATEGY FILE_COPY"}.arg(
+                name, qEnvironmentVariable("PGUSER"), model)),
             "No PostgreSQL server; use scripts/bench");
     server_database_ = name;
     const Text settings = Text{"[server]\nhost=%1\nport=%2\nuser=%3\ndatabase=%4\n"}.arg(

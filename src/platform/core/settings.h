@@ -36,6 +36,9 @@ public:
     void set(const Text& key, const Text& value);
     // Whether [server] gives a host or a database: the company is then on the server.
     bool names_a_server() const;
+    // The schema of a server's company: [server] schema, or else public, never the one that the server's search path
+    // finds first for its user, which may be another company's.
+    Text server_schema() const;
     // A file of the folder that looks like qev.ini and is not (QEV.INI, qev.ini.txt), blank when there is none, or
     // when qev.ini is there.
     Text look_alike() const;

@@ -81,10 +81,52 @@ Text Database::superuser_connected() {
 
 Text Database::place(const Settings& settings) {
     if (is_file()) return settings.path_of(company_database_file);
-    const QVariantList found = session().fetch({"SELECT current_database(), current_schema()"}, Pace::quick);
+    // The schema as qev.ini names it, which the server may not have.
+    const QVariantList found = session().fetch({"SELECT current_database()"}, Pace::quick);
     const Text host = settings.value("server/host");
     return Text{"el servidor %1, base de datos %2, esquema %3"}.arg(is_blank(host) ? Text{"de esta máquina"} : host,
-                                                                    found.at(0).toString(), found.at(1).toString());
+                                                                    found.at(0).toString(), settings.server_schema());
+}
+
+std::vector<Text> Database::other_companies(const Settings& settings, const TableSchema& witness) {
+    if (is_file()) return {};
+    // The catalogue lists every schema's tables to every user, whether or not it may use the schema.
+    const Text found =
+        session()
+            .fetch({"SELECT string_agg(space.nspname, E'\\n' ORDER BY space.nspname) FROM pg_class item"
+                    " JOIN pg_namespace space ON space.oid = item.relnamespace WHERE item.relname = ?"
+                    " AND item.relkind IN ('r', 'p') AND space.nspname <> ? AND left(space.nspname, 3) <> 'pg_'"
+                    " AND space.nspname <> 'information_schema'",
+                    {Text{witness.name()}, settings.server_schema()}},
+                   Pace::quick)
+            .at(0)
+            .toString();
+    std::vector<Text> schemas;
+    for (const Text& schema : found.split(u'\n', Qt::SkipEmptyParts)) schemas.push_back(schema);
+    return schemas;
+}
+
+Text Database::absent_company(const Settings& settings, const TableSchema& witness) {
+    if (is_file() || has_table(witness)) return {};
+    const Text looked = "Se buscaron en " + place(settings) + '.';
+    const std::vector<Text> others = other_companies(settings, witness);
+    if (others.empty())
+        return looked +
+               " Para crearlas, ejecute qev-setup en esta carpeta (qev-setup --sample agrega una empresa de ejemplo); "
+               "si la empresa está en otro lugar, revise la sección [server] de qev.ini.";
+    QStringList listed{others.begin(), others.end()};
+    const Text last = listed.takeLast();
+    const Text which =
+        listed.isEmpty()
+            ? Text{"una empresa en el esquema %1: si es la de esta carpeta, indique en la sección [server] de qev.ini "
+                   "su esquema (schema = %1)"}
+                  .arg(last)
+            : Text{"empresas en los esquemas %1 y %2: si la de esta carpeta es una de ellas, indique en la sección "
+                   "[server] de qev.ini su esquema (schema = %3, por ejemplo)"}
+                  .arg(listed.join(", "), last, others.front());
+    return looked + " Esa base de datos tiene " + which +
+           ". Para crear en cambio una empresa nueva, vacía, en el esquema " + settings.server_schema() +
+           ", ejecute qev-setup --new-company en esta carpeta.";
 }
 
 void Database::set_workstation(const Text& name) {

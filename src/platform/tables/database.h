@@ -129,6 +129,12 @@ public:
     Text superuser_connected();
     // Where the company is, as the set-up tells it: the file, or the server with its database and schema.
     Text place(const Settings& settings);
+    // On a server, the other schemas of the company's database that hold `witness`: other companies, one of which
+    // may be this folder's, where qev.ini lost or mistyped its schema line.
+    std::vector<Text> other_companies(const Settings& settings, const TableSchema& witness);
+    // Of a server's company whose schema lacks `witness`: where its tables were looked for, and how to get them,
+    // naming the other companies of the database. Blank where the table is there, and on a file.
+    Text absent_company(const Settings& settings, const TableSchema& witness);
     // The role of the selections of whoever may only read: [server] lector in qev.ini, by default the server's user
     // followed by "_lector"; never the server's user.
     Text reader_role(const Settings& settings);

@@ -26,11 +26,13 @@ void explain_missing_tables(Workstation& ws, const Text& folder) {
         .heading()
         .picture("exclamation");
     panel.note("Carpeta: " + folder);
-    panel.note(server_silent
-                   ? "Revise la sección [server] de qev.ini (servidor, puerto, usuario) y la contraseña del usuario, y "
-                     "que el servidor esté en marcha."
-                   : "Para crearlas, ejecute qev-setup en esa carpeta (qev-setup --sample agrega una empresa de "
-                     "ejemplo). Si están en un servidor, revise la sección [server] de qev.ini.");
+    const Text absent = server_silent ? Text{} : ws.db.is_open() ? ws.db.absent_company(ws.settings, usuari) : Text{};
+    panel.note(server_silent ? "Revise la sección [server] de qev.ini (servidor, puerto, usuario) y la contraseña del "
+                               "usuario, y que el servidor esté en marcha."
+               : !absent.isEmpty() ? absent
+                                   : "Para crearlas, ejecute qev-setup en esa carpeta (qev-setup --sample agrega una "
+                                     "empresa de ejemplo). Si están en un servidor, revise la sección [server] de "
+                                     "qev.ini.");
     panel.without_menu();
     panel.on_start([&] { panel.put_focus(panel.action(command::exit)); });
     panel.run();

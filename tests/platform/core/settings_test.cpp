@@ -104,6 +104,9 @@ TEST(Settings, RefuseByItsLineAValueThatWouldBeReadOtherwiseThanWritten) {
          "tomaría Plata por otro nombre que plata."},
         {"[server]\ndatabase = qev-oficina\n", "línea 2 de qev.ini: el dato database qev-oficina" + not_plain},
         {"[server]\nuser = 2qev\n", "línea 2 de qev.ini: el dato user 2qev" + not_plain},
+        {"[server]\nhost = 192.168.1.10\ndatabase = qev\nschema = pg_temp\n",
+         "línea 4 de qev.ini: el dato schema pg_temp empieza con pg_, como los esquemas que el servidor guarda para sí "
+         "(el de pg_temp se borra al desconectarse cada puesto): elija otro nombre."},
         {"[server]\nhost = 192.168.1.10\ndatabase =\n",
          "línea 3 de qev.ini: el dato database está en blanco: indique su valor, o quite la línea."},
         {"[remuneraciones]\nsalario_minimo = 23.600\n", "línea 2 de qev.ini: el dato salario_minimo 23.600" +

@@ -7,12 +7,14 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QUuid>
 
 #include "platform/tables/engine/sqlite_folder.h"
 #include "small_tables.h"
 #include "support/other_connection.h"
+#include "support/standin_server.h"
 
 namespace qev {
 namespace {
@@ -572,6 +574,40 @@ TEST_F(Opening, AServerWithNoConnectionLeftIsSaidToBeSo) {
                                  qEnvironmentVariable("PGPORT", "5432") +
                                  "\" failed: FATAL:  too many connections for role \"" + role + '"'))
         << refusal.toStdString();
+    EXPECT_FALSE(db.is_open());
+}
+
+// A server that takes the connection and never answers is waited for 10 seconds at most, or for what
+// PGCONNECT_TIMEOUT says, read as the server's own tools read it; never for ever, as the server's library would for 0.
+TEST_F(Opening, AServerThatNeverAnswersIsGivenUpAtTheBoundThatTheSettingGives) {
+    fails_if_it_hangs_for(std::chrono::seconds{60});
+    const StandInServer silent;
+    silent.name_in(settings);
+    for (const auto& [given, bound] : {std::pair{"1", 2}, {"0", 10}}) {
+        settings.set("environment/PGCONNECT_TIMEOUT", given);
+        QElapsedTimer waited;
+        waited.start();
+        EXPECT_EQ(failure_of([&] { db.connect(settings); }),
+                  Text{"No se pudo conectar con el servidor de la base de datos en %1, puerto %2: no respondió en %3 "
+                       "segundos."}
+                      .arg(silent.host())
+                      .arg(StandInServer::port)
+                      .arg(bound))
+            << given;
+        EXPECT_GE(waited.elapsed(), bound * 1000) << given;
+    }
+    EXPECT_FALSE(db.is_open());
+}
+
+// An older server ends no idle session: a workstation stopped in the middle of a write would hold the others for ever.
+TEST_F(Opening, AServerOlderThanFourteenIsRefusedByItsVersion) {
+    fails_if_it_hangs_for(std::chrono::seconds{30});
+    const StandInServer old{"13.9"};
+    old.name_in(settings);
+    EXPECT_EQ(failure_of([&] { db.connect(settings); }),
+              "El servidor de la base de datos es PostgreSQL 13.9, y QEV necesita la versión 14 o una posterior: con "
+              "uno anterior, un puesto detenido en medio de una grabación haría esperar a los demás sin límite. "
+              "Actualice el servidor.");
     EXPECT_FALSE(db.is_open());
 }
 

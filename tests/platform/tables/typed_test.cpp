@@ -130,7 +130,7 @@ TEST_F(Typed, ASelectionsRowsComeInBatchesAndItsLongTextsCut) {
 }
 
 TEST_F(Typed, ASelectionOfTheReaderRoleReadsTheCompanysTablesAndNothingElse) {
-    EXPECT_THAT(db.prepare_reader_role(settings), testing::AnyOf(testing::IsEmpty(), testing::SizeIs(1)));
+    make_reader_role(db, settings);
     db.execute("CREATE SEQUENCE counter");
     const auto as_reader = [&](const Text& sql) { return select(sql, true); };
     EXPECT_EQ(as_reader("SELECT current_user, count(*) FROM item").rows.at(0),
@@ -148,9 +148,10 @@ TEST_F(Typed, ASelectionOfTheReaderRoleReadsTheCompanysTablesAndNothingElse) {
 // Any role may take an advisory lock, and a selection of the reader role holds the writers' turn or a record's lock
 // for as long as it runs; directly, or through a function that runs any text. The writer ends it rather than wait.
 TEST_F(Typed, AReadersLockMakesNoWriterWaitNorARecordLookHeld) {
-    db.prepare_reader_role(settings);
-    // As on a server where the set-up may not keep the advisory locks from the reader.
-    db.execute("GRANT EXECUTE ON FUNCTION pg_advisory_xact_lock(bigint), pg_try_advisory_lock(bigint) TO PUBLIC");
+    make_reader_role(db, settings);
+    // As on a server where nobody kept the advisory locks from the reader.
+    ServerConnection{settings.value("server/database")}.run(
+        "GRANT EXECUTE ON FUNCTION pg_advisory_xact_lock(bigint), pg_try_advisory_lock(bigint) TO PUBLIC");
     const Text schema = select("SELECT current_schema()").rows.at(0).at(0).text();
     const engine::LockId turn = engine::lock_id({"schema", schema});
     const engine::LockId record = engine::lock_id({"item", "1", "1"}) ^ turn;
@@ -295,14 +296,16 @@ TEST_F(Typed, AReaderThatCanWriteHasAnAttributeOrBelongsToARoleIsRefusedAndNoWri
     const Text superuser = "super_" + unique, member = "member_" + unique, inserter = "inserter_" + unique,
                group = "group_" + unique, grouped = "grouped_" + unique, signaller = "signaller_" + unique,
                creator = "creator_" + unique, replicator = "replicator_" + unique, later = "later_" + unique;
-    db.execute(("CREATE ROLE " + superuser + " SUPERUSER").toUtf8().constData());
-    db.execute(("CREATE ROLE " + creator + " LOGIN NOINHERIT CREATEROLE CREATEDB").toUtf8().constData());
-    db.execute(("CREATE ROLE " + replicator + " LOGIN NOINHERIT REPLICATION BYPASSRLS").toUtf8().constData());
-    db.execute(("CREATE ROLE " + member + " IN ROLE " + user).toUtf8().constData());
-    db.execute(("CREATE ROLE " + inserter + "; GRANT INSERT ON item TO " + inserter).toUtf8().constData());
-    db.execute(("CREATE ROLE " + group + "; GRANT INSERT, UPDATE, DELETE ON item TO " + group).toUtf8().constData());
-    db.execute(("CREATE ROLE " + grouped + " LOGIN NOINHERIT IN ROLE " + group).toUtf8().constData());
-    db.execute(("CREATE ROLE " + signaller + " LOGIN NOINHERIT IN ROLE pg_signal_backend").toUtf8().constData());
+    ServerConnection administrator{settings.value("server/database")};
+    for (const Text& making :
+         {"CREATE ROLE " + superuser + " SUPERUSER", "CREATE ROLE " + creator + " LOGIN NOINHERIT CREATEROLE CREATEDB",
+          "CREATE ROLE " + replicator + " LOGIN NOINHERIT REPLICATION BYPASSRLS",
+          "CREATE ROLE " + member + " IN ROLE " + user,
+          "CREATE ROLE " + inserter + "; GRANT INSERT ON item TO " + inserter,
+          "CREATE ROLE " + group + "; GRANT INSERT, UPDATE, DELETE ON item TO " + group,
+          "CREATE ROLE " + grouped + " LOGIN NOINHERIT IN ROLE " + group,
+          "CREATE ROLE " + signaller + " LOGIN NOINHERIT IN ROLE pg_signal_backend"})
+        administrator.run(making);
     const auto may_write = [](const Text& role) {
         return "El usuario de consultas (lector en qev.ini) " + role +
                " puede modificar datos: indique otro, que sólo pueda leer, y vuelva a ejecutar qev-setup.";
@@ -336,19 +339,17 @@ TEST_F(Typed, AReaderThatCanWriteHasAnAttributeOrBelongsToARoleIsRefusedAndNoWri
     // What the set-up found sound is looked at again at every selection.
     Settings named = settings;
     named.set("server/lector", later);
-    db.prepare_reader_role(named);
+    make_reader_role(db, named);
     EXPECT_EQ(failure_of([&] { select_typed(db, named, clock, "SELECT 1", true); }), "(no failure)");
     for (const auto& [given, refusal] :
          {std::pair{"ALTER ROLE " + later + " SUPERUSER", empowered(later, "es superusuario")},
           std::pair{"ALTER ROLE " + later + " NOSUPERUSER; GRANT " + group + " TO " + later, belongs(later, group)}}) {
-        db.execute(given.toUtf8().constData());
+        administrator.run(given);
         EXPECT_EQ(failure_of([&] { select_typed(db, named, clock, "SELECT 1", true); }), refusal);
     }
-    db.execute(("DROP OWNED BY " + inserter + ", " + group + ", " + creator + ", " + replicator + ", " + later +
-                "; DROP ROLE " + superuser + ", " + member + ", " + inserter + ", " + grouped + ", " + signaller +
-                ", " + creator + ", " + replicator + ", " + later + ", " + group)
-                   .toUtf8()
-                   .constData());
+    administrator.run("DROP OWNED BY " + inserter + ", " + group + ", " + creator + ", " + replicator + ", " + later +
+                      "; DROP ROLE " + superuser + ", " + member + ", " + inserter + ", " + grouped + ", " + signaller +
+                      ", " + creator + ", " + replicator + ", " + later + ", " + group);
 
     folder.write("qev.ini", folder.read("qev.ini") + "lector=" + user.toUtf8() + '\n');
     Desk one{folder}, other{folder};
@@ -361,11 +362,12 @@ TEST_F(Typed, AReaderThatCanWriteHasAnAttributeOrBelongsToARoleIsRefusedAndNoWri
 
 // The reader's password is on every workstation. What it may hold is bounded by the set-up where the server's user
 // may, and otherwise by what the set-up tells the server's administrator to run; here, for a user that is no
-// superuser.
+// superuser and owns neither the database nor its tables until the administrator gives them to it.
 TEST_F(Typed, WhatTheReaderMayHoldIsBounded) {
     const Text company = "ofi_" + QUuid::createUuid().toString(QUuid::Id128).left(12), reader = company + "_lector";
     const Text database = select("SELECT current_database()").rows.at(0).at(0).text();
-    const auto as_server = [&](const Text& sql) { db.execute(sql.toUtf8().constData()); };
+    ServerConnection administrator{database};
+    const auto as_server = [&](const Text& sql) { administrator.run(sql); };
     as_server("CREATE ROLE " + company + " LOGIN; CREATE ROLE " + reader + " LOGIN NOINHERIT");
     as_server("ALTER DATABASE " + database + " OWNER TO " + company + "; ALTER TABLE item OWNER TO " + company +
               "; ALTER TABLE remark OWNER TO " + company);

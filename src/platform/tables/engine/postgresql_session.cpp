@@ -18,9 +18,15 @@ constexpr std::pair<const char*, const char*> connect_options[] = {
     {"keepalives_idle", "15"},     {"keepalives_interval", "5"}, {"keepalives_count", "3"},
     {"tcp_user_timeout", "30000"}, {"client_encoding", "UTF8"},
 };
-// How long a connection's opening is waited for. The server's client library leaves that to whoever waits for it
-// without blocking, as this does, so as to hear the server's code for a refusal.
-constexpr std::chrono::seconds connecting_bound{10};
+// How long a connection's opening is waited for: PGCONNECT_TIMEOUT, where it is a whole number of seconds, read as the
+// server's own tools read it (2 at least), or else 10. The server's client library leaves the bound to whoever waits
+// without blocking, as this does, so as to hear the server's code for a refusal; and a workstation never waits for
+// ever, as the library would for 0.
+std::chrono::seconds connecting_bound(const Settings& settings) {
+    bool is_number = false;
+    const int given = settings.environment("PGCONNECT_TIMEOUT").trimmed().toInt(&is_number);
+    return std::chrono::seconds{is_number && given > 0 ? std::max(given, 2) : 10};
+}
 // A result comes through a cursor so as to come a batch at a time, not because only its first rows are wanted: planned
 // for all of its rows, as the same query sent at once would be, a large one is sorted once rather than looked up row
 // by row through an index. A statement that wants its first rows soon says so with a LIMIT.
@@ -35,8 +41,8 @@ constexpr std::pair<const char*, const char*> session_settings[] = {
 constexpr int longest_detail = 400;
 
 // Whether the opening ended, well or not, within its bound.
-bool await_opening(PGconn* native) {
-    const auto until = std::chrono::steady_clock::now() + connecting_bound;
+bool await_opening(PGconn* native, std::chrono::seconds bound) {
+    const auto until = std::chrono::steady_clock::now() + bound;
     // As the library asks, the first wait is for the socket to take the request.
     for (PostgresPollingStatusType polled = PGRES_POLLING_WRITING;
          PQstatus(native) != CONNECTION_BAD && polled != PGRES_POLLING_OK && polled != PGRES_POLLING_FAILED;) {
@@ -99,9 +105,12 @@ PGconn* connect_to_server(const Settings& settings, const Text& application) {
     if (!native) throw std::bad_alloc{};
     auto closing = qScopeGuard([native] { PQfinish(native); });
     PQsetErrorVerbosity(native, PQERRORS_VERBOSE);
-    if (!await_opening(native))
-        refuse(Text{"No se pudo conectar con el servidor de la base de datos: no respondió en %1 segundos."}.arg(
-            connecting_bound.count()));
+    if (const std::chrono::seconds bound = connecting_bound(settings); !await_opening(native, bound))
+        refuse(
+            Text{"No se pudo conectar con el servidor de la base de datos en %1, puerto %2: no respondió en %3 "
+                 "segundos."}
+                .arg(Text::fromUtf8(PQhost(native)), Text::fromUtf8(PQport(native)))
+                .arg(bound.count()));
     if (PQstatus(native) != CONNECTION_OK) refuse_opening(Text::fromUtf8(PQerrorMessage(native)));
     // An older server ends no idle session, and a workstation stopped between two tries of a write would keep the
     // writers' turn for ever.
@@ -126,10 +135,7 @@ void settle_session(Connection& connection, const Settings& settings, Postgresql
         set_option(connection, "client_connection_check_interval", "100");
     } catch (const Failure&) {
     }
-    // Without a schema line, public, never the server's search path for its user: that tries first a schema named
-    // as the user, which may be another company's.
-    const Text named = settings.value("server/schema");
-    const Text schema = is_blank(named) ? Text{"public"} : named;
+    const Text schema = settings.server_schema();
     set_option(connection, "search_path", identifier(schema));
 
     const QVariantList found = connection.fetch({"SELECT current_schema(), current_setting('server_encoding')"});

@@ -14,12 +14,15 @@
 namespace qev::engine {
 namespace {
 
-// The schema of the server's amcheck, quoted, if it is installed and this user may use it.
+// The schema of the server's amcheck, quoted, if it is installed and this user may use it. Its schema is found first,
+// and its function looked up there alone: looking up a name in a schema that this user may not use, such as
+// pg_toast, is refused by the server, so no such look-up may run on any other schema, nor on that one.
 constexpr char amcheck_query[] =
-    "SELECT quote_ident(space.nspname) FROM pg_extension extension"
-    " JOIN pg_namespace space ON space.oid = extension.extnamespace WHERE extension.extname = 'amcheck' AND"
-    " coalesce(has_function_privilege(to_regprocedure(quote_ident(space.nspname) ||"
-    " '.bt_index_check(regclass, boolean)'), 'EXECUTE'), false)";
+    "WITH found AS MATERIALIZED (SELECT space.oid, quote_ident(space.nspname) AS name FROM pg_extension extension"
+    " JOIN pg_namespace space ON space.oid = extension.extnamespace WHERE extension.extname = 'amcheck')"
+    " SELECT name FROM found WHERE CASE WHEN has_schema_privilege(oid, 'USAGE') THEN"
+    " coalesce(has_function_privilege(to_regprocedure(name || '.bt_index_check(regclass, boolean)'), 'EXECUTE'),"
+    " false) ELSE false END";
 // Each index of the company's tables, with its table, its number and, for one of whole columns that covers every
 // row, the columns in its order.
 constexpr char indexes_query[] =
