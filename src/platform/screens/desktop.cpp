@@ -125,6 +125,8 @@ Answer Desktop::show_message_box(const MessageBox& box) {
     add(window);
     window.repaint();
     keys_.box_stands();
+    // A dead key typed before it composes with nothing after.
+    composer_.reset();
     wait_for(window);
     return window.answer();
 }
@@ -329,7 +331,7 @@ void Desktop::idle() {
 // The shortcuts hear a key before any widget does, unless the focus claims it: whatever is not the screen's now is
 // claimed, so that it comes as a key to be kept or dropped, and so is one that ends a letter being composed.
 bool Desktop::filter_shortcut(QKeyEvent& key) {
-    if (keys_.fate_of(key, is_listening(), waiting()) == KeyRule::Fate::screen && !keys_.holds_from_shortcuts(key))
+    if (keys_.fate_of(key, is_listening(), waiting()) == KeyRule::Fate::screen && !composer_.holds_from_shortcuts(key))
         return false;
     key.accept();
     return true;
@@ -344,7 +346,7 @@ bool Desktop::filter_key(QWidget& target, QKeyEvent& key) {
     case KeyRule::Fate::stops: keys_.hear_escape(); return true;
     case KeyRule::Fate::screen: break;
     }
-    if (keys_.compose(target, key)) return true;
+    if (composer_.compose(target, key)) return true;
     if (qobject_cast<QMenuBar*>(&target) || !active_) return false;
     if (key.key() == Qt::Key_F6 && key.modifiers() == Qt::ControlModifier) {
         cycle_windows();
@@ -365,7 +367,7 @@ bool Desktop::filter_press(QWidget& target) {
     return false;
 }
 
-// No input method is handed a key of the desktop's screens: the key rule composes their letters itself. Asked of a
+// No input method is handed a key of the desktop's screens: the composer composes their letters itself. Asked of a
 // widget, whether it takes the input method's text is answered no, so that the toolkit hands it none.
 bool Desktop::eventFilter(QObject* target, QEvent* event) {
     const QEvent::Type type = event->type();

@@ -1,0 +1,49 @@
+// The letters of the keyboard's dead keys, composed by the desktop itself from the keys in the order typed, as each
+// reaches a screen: no input method is handed a key of the desktop's screens. One that reads the keys in a program of
+// its own hands each back when that program answers, and the letters that it composes at another moment still, which no
+// order of keys typed ahead could be kept by on a busy machine.
+#pragma once
+
+#include "platform/core/text.h"
+
+class QKeyEvent;
+class QWidget;
+struct xkb_compose_state;
+struct xkb_compose_table;
+struct xkb_context;
+
+namespace qev {
+
+// The letter that a dead key and the key after it make, by the table of the user's language that the desktop's own
+// input method reads. A key with Control or Alt is no letter: it ends a composing, and acts as itself.
+class Composer {
+public:
+    Composer();
+    Composer(const Composer&) = delete;
+    Composer& operator=(const Composer&) = delete;
+    ~Composer();
+
+    enum class Outcome { passes, held, composed };
+    // A key pressed on its way to a screen: it passes as itself, is held as part of a letter, or ends one, whose
+    // letters() stand in its place.
+    Outcome feed(const QKeyEvent& key);
+    const Text& letters() const { return letters_; }
+    bool is_composing() const;
+    void reset();
+
+    // Holds a key pressed on its way to `target` while it is part of a letter, and hands the letter that it ends to
+    // `target` in its place. Whether the key is done with.
+    bool compose(QWidget& target, const QKeyEvent& key);
+    // A key on its way to a screen, seen first as a shortcut: while a letter is being composed, one without Control or
+    // Alt is held from the shortcuts, to end the letter; one with them ends the composing, and acts as itself. Whether
+    // it is held.
+    bool holds_from_shortcuts(const QKeyEvent& key);
+
+private:
+    xkb_context* context_ = nullptr;
+    xkb_compose_table* table_ = nullptr;
+    xkb_compose_state* state_ = nullptr;
+    Text letters_;
+};
+
+}  // namespace qev
