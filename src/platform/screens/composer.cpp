@@ -19,6 +19,7 @@ const char* language() {
     return "C";
 }
 
+// The key of a modifier reports itself among the modifiers as it is pressed.
 bool is_command(const QKeyEvent& key) {
     return key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
 }
@@ -39,11 +40,12 @@ Composer::~Composer() {
 
 Composer::Outcome Composer::feed(const QKeyEvent& key) {
     if (!state_ || key.nativeVirtualKey() == 0) return Outcome::passes;
+    // A modifier pressed alone, Control or Alt too, leaves the letter as it stands, as X's own compose does.
+    if (xkb_compose_state_feed(state_, key.nativeVirtualKey()) == XKB_COMPOSE_FEED_IGNORED) return Outcome::passes;
     if (is_command(key)) {
         reset();
         return Outcome::passes;
     }
-    if (xkb_compose_state_feed(state_, key.nativeVirtualKey()) == XKB_COMPOSE_FEED_IGNORED) return Outcome::passes;
     switch (xkb_compose_state_get_status(state_)) {
     case XKB_COMPOSE_COMPOSING: return Outcome::held;
     case XKB_COMPOSE_COMPOSED: {
@@ -79,13 +81,6 @@ bool Composer::compose(QWidget& target, const QKeyEvent& key) {
     QKeyEvent letter{QEvent::KeyPress, code, Qt::NoModifier, letters_};
     QApplication::sendEvent(&target, &letter);
     return true;
-}
-
-bool Composer::holds_from_shortcuts(const QKeyEvent& key) {
-    if (!is_composing()) return false;
-    if (!is_command(key)) return true;
-    reset();
-    return false;
 }
 
 }  // namespace qev

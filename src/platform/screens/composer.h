@@ -29,15 +29,12 @@ public:
     Outcome feed(const QKeyEvent& key);
     const Text& letters() const { return letters_; }
     bool is_composing() const;
+    // The letter begun goes, as when a shortcut takes a key, which no widget sees then.
     void reset();
 
     // Holds a key pressed on its way to `target` while it is part of a letter, and hands the letter that it ends to
     // `target` in its place. Whether the key is done with.
     bool compose(QWidget& target, const QKeyEvent& key);
-    // A key on its way to a screen, seen first as a shortcut: while a letter is being composed, one without Control or
-    // Alt is held from the shortcuts, to end the letter; one with them ends the composing, and acts as itself. Whether
-    // it is held.
-    bool holds_from_shortcuts(const QKeyEvent& key);
 
 private:
     xkb_context* context_ = nullptr;

@@ -329,10 +329,9 @@ void Desktop::idle() {
 }
 
 // The shortcuts hear a key before any widget does, unless the focus claims it: whatever is not the screen's now is
-// claimed, so that it comes as a key to be kept or dropped, and so is one that ends a letter being composed.
+// claimed, so that it comes as a key to be kept or dropped.
 bool Desktop::filter_shortcut(QKeyEvent& key) {
-    if (keys_.fate_of(key, is_listening(), waiting()) == KeyRule::Fate::screen && !composer_.holds_from_shortcuts(key))
-        return false;
+    if (keys_.fate_of(key, is_listening(), waiting()) == KeyRule::Fate::screen) return false;
     key.accept();
     return true;
 }
@@ -371,6 +370,9 @@ bool Desktop::filter_press(QWidget& target) {
 // widget, whether it takes the input method's text is answered no, so that the toolkit hands it none.
 bool Desktop::eventFilter(QObject* target, QEvent* event) {
     const QEvent::Type type = event->type();
+    // A key that a shortcut takes reaches no widget: it ends a letter being composed, as a key with Control or Alt
+    // does.
+    if (type == QEvent::Shortcut) composer_.reset();
     const bool ours = target->isWidgetType() && static_cast<QWidget*>(target)->window() == main_.get();
     if (type == QEvent::InputMethodQuery && ours) {
         auto& query = static_cast<QInputMethodQueryEvent&>(*event);
