@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
     const QApplication application{argc, argv};
     QApplication::setDesktopFileName("qev");
     qev::Desktop desktop;
+    if (const qev::Text note = desktop.composer().note(); !note.isEmpty()) std::cerr << note.toStdString() << '\n';
     desktop.show("QEV 2002");
     return qev::attempt(desktop, [&] { qev::work_at(desktop); }) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -11,12 +11,9 @@
 namespace qev {
 namespace {
 
-// The user's language, as the desktop's own input method reads it.
-const char* language() {
-    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-        if (const char* value = std::getenv(name); value && *value) return value;
-    }
-    return "C";
+// The same language and country in UTF-8: "es_UY.ISO-8859-1" and "es_UY@euro" are "es_UY.UTF-8".
+Text in_utf8(const Text& language) {
+    return language.section(u'@', 0, 0).section(u'.', 0, 0) + ".UTF-8";
 }
 
 // The key of a modifier reports itself among the modifiers as it is pressed.
@@ -26,10 +23,37 @@ bool is_command(const QKeyEvent& key) {
 
 }  // namespace
 
-// Without a table, as where the language has none, every key passes as itself.
-Composer::Composer() : context_{xkb_context_new(XKB_CONTEXT_NO_FLAGS)} {
-    if (context_) table_ = xkb_compose_table_new_from_locale(context_, language(), XKB_COMPOSE_COMPILE_NO_FLAGS);
-    if (table_) state_ = xkb_compose_state_new(table_, XKB_COMPOSE_STATE_NO_FLAGS);
+Language users_language() {
+    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        if (const char* value = std::getenv(variable); value && *value) return {value, variable};
+    }
+    return {"C", {}};
+}
+
+// Without a table every key passes as itself.
+Composer::Composer(const Language& language) : language_{language}, context_{xkb_context_new(XKB_CONTEXT_NO_FLAGS)} {
+    if (!context_) return;
+    // The library's words on each table that it refuses say nothing to the user; the note says what is taken.
+    xkb_context_set_log_level(context_, XKB_LOG_LEVEL_CRITICAL);
+    for (const Text& candidate : {language.name, in_utf8(language.name), Text{"C"}}) {
+        table_ =
+            xkb_compose_table_new_from_locale(context_, candidate.toUtf8().constData(), XKB_COMPOSE_COMPILE_NO_FLAGS);
+        if (!table_) continue;
+        table_language_ = candidate;
+        state_ = xkb_compose_state_new(table_, XKB_COMPOSE_STATE_NO_FLAGS);
+        return;
+    }
+}
+
+Text Composer::note() const {
+    if (table_language_ == language_.name) return {};
+    const Text named = language_.named_by.isEmpty() ? language_.name : language_.name + " (" + language_.named_by + ")";
+    if (table_language_.isEmpty())
+        return "No se encuentra la tabla de letras compuestas del idioma " + named +
+               " ni la de C (paquete libx11-data): las teclas de tilde y diéresis no componen letras.";
+    return "El idioma " + named +
+           " no tiene una tabla de letras compuestas que QEV pueda leer: las letras con tilde y " +
+           "diéresis se componen por la de " + table_language_ + ".";
 }
 
 Composer::~Composer() {

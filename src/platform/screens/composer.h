@@ -14,11 +14,22 @@ struct xkb_context;
 
 namespace qev {
 
-// The letter that a dead key and the key after it make, by the table of the user's language that the desktop's own
-// input method reads. A key with Control or Alt is no letter: it ends a composing, and acts as itself.
+// The user's language, as the desktop's own input method reads it (LC_ALL, LC_CTYPE or LANG), and the variable that
+// names it.
+struct Language {
+    Text name;
+    Text named_by;
+};
+Language users_language();
+
+// The letter that a dead key and the key after it make, by the table of compositions of the user's language. The
+// keyboard's library reads none for many names of a language, such as those that the X locale files give to Latin-1
+// ("es_UY", "en_US"), whose tables it refuses: the composer then takes that of the same language in UTF-8, or else that
+// of C, which composes the Latin letters. A key with Control or Alt is no letter: it ends a composing, and acts as
+// itself.
 class Composer {
 public:
-    Composer();
+    explicit Composer(const Language& language = users_language());
     Composer(const Composer&) = delete;
     Composer& operator=(const Composer&) = delete;
     ~Composer();
@@ -36,7 +47,16 @@ public:
     // `target` in its place. Whether the key is done with.
     bool compose(QWidget& target, const QKeyEvent& key);
 
+    // The language whose table composes: the user's, or the one taken in its place; blank where none is read, and every
+    // key passes as itself.
+    const Text& table() const { return table_language_; }
+    // What the user is told, at start-up, of a table taken in place of his language's, or of none: blank where it is
+    // his own.
+    Text note() const;
+
 private:
+    Language language_;
+    Text table_language_;
     xkb_context* context_ = nullptr;
     xkb_compose_table* table_ = nullptr;
     xkb_compose_state* state_ = nullptr;

@@ -32,6 +32,7 @@ public:
     ~Desktop() override;
 
     QMainWindow& main_window() const { return *main_; }
+    const Composer& composer() const { return composer_; }
     void show(const Text& title);
 
     Answer show_message_box(const MessageBox& box) override;

@@ -51,5 +51,31 @@ TEST(Composer, ComposesADeadKeyWithTheLetterAfterItAndLetsOtherKeysAct) {
     }
 }
 
+// Every accent composes whatever the user's language is named, with a table of its own that the keyboard's library
+// reads or, in its place, the same language's in UTF-8, or C's, which the user is told of.
+TEST(Composer, ComposesTheLatinLettersWhateverTheLanguageIsNamed) {
+    for (const char* const name : {"es_UY", "es", "en_US", "es_UY.ISO-8859-1", "es_UY.UTF-8@euro", "pt_BR", "C",
+                                   "POSIX", "C.UTF-8", "es_UY.UTF-8", "xx_XX"}) {
+        SCOPED_TRACE(name);
+        Composer composer{{name, "LANG"}};
+        ASSERT_EQ(composer.feed(*pressed(Qt::Key_Dead_Acute, XKB_KEY_dead_acute)), Composer::Outcome::held);
+        EXPECT_EQ(composer.feed(*pressed(Qt::Key_E, XKB_KEY_e, "e")), Composer::Outcome::composed);
+        EXPECT_EQ(composer.letters(), "é");
+        // The note names the table taken, where it is not the user's.
+        if (composer.table() == name) {
+            EXPECT_EQ(composer.note(), "");
+        } else {
+            EXPECT_THAT(composer.note().toStdString(),
+                        testing::AllOf(testing::HasSubstr(Text{"El idioma %1 (LANG)"}.arg(name).toStdString()),
+                                       testing::EndsWith(Text{"por la de %1."}.arg(composer.table()).toStdString())));
+        }
+    }
+    // Brazilian Portuguese, named as Latin-1, keeps its own letters: its UTF-8 table composes ç where C's gives ć.
+    Composer portuguese{{"pt_BR.ISO-8859-1", "LANG"}};
+    portuguese.feed(*pressed(Qt::Key_Dead_Acute, XKB_KEY_dead_acute));
+    portuguese.feed(*pressed(Qt::Key_C, XKB_KEY_c, "c"));
+    EXPECT_EQ(portuguese.letters(), "ç");
+}
+
 }  // namespace
 }  // namespace qev
