@@ -106,5 +106,14 @@ TEST_F(Keys, AnEscKeptDuringAStoreThatNothingHeardGoesWithIt) {
     EXPECT_TRUE(rule.has_kept());
 }
 
+// An Esc heard during a wait outside any statement that ended before anything asked for it was the wait's: nothing
+// after the wait takes it.
+TEST_F(Keys, AnEscHeardDuringAWaitGoesWithIt) {
+    ASSERT_EQ(rule.fate_of(*typed_at(1001), listening, true), Fate::stops);
+    rule.hear_escape();
+    rule.wait_ended(std::nullopt);
+    EXPECT_FALSE(rule.take_escape());
+}
+
 }  // namespace
 }  // namespace qev
