@@ -1,5 +1,7 @@
 // QEV, the application. It works in the current folder and takes no arguments.
+#include <cstdlib>
 #include <iostream>
+#include <utility>
 
 #include <QApplication>
 
@@ -18,6 +20,38 @@ namespace {
 bool has_display() {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+// QEV runs on X wherever X is offered, a Wayland session's too, unless the user names another platform: X stamps each
+// key with the moment it was typed, by which the desktop tells what the key was meant for.
+// Answers the platform that the user named, blank if none.
+Text choose_platform() {
+    const Text named = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (named.isEmpty() && !qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "xcb");
+    return named;
+}
+
+// What the toolkit says as its platform starts is held, and said after QEV's own words should the platform fail, which
+// the toolkit would end the program with in its own words alone.
+QtMessageHandler toolkits_words = nullptr;
+QStringList held_words;
+Text platform_named;
+
+void hold_words_as_the_platform_starts(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) {
+        held_words << qFormatLogMessage(type, context, message);
+        return;
+    }
+    std::cerr << (platform_named.isEmpty()
+                      ? Text{"QEV no puede abrir sus ventanas en este escritorio."}
+                      : "QEV no puede abrir sus ventanas en la plataforma " + platform_named +
+                            ", que nombra QT_QPA_PLATFORM; sobre un escritorio X, deje esa variable sin "
+                            "definir.")
+                     .toStdString()
+              << " Esto dice la biblioteca de ventanas:\n";
+    for (const Text& words : held_words) std::cerr << words.toStdString() << '\n';
+    std::cerr << message.toStdString() << '\n';
+    std::_Exit(EXIT_FAILURE);
 }
 
 void work_at(Desktop& desktop) {
@@ -40,9 +74,14 @@ int main(int argc, char** argv) {
         std::cerr << "QEV necesita un escritorio gráfico: la variable DISPLAY no está definida.\n";
         return EXIT_FAILURE;
     }
+    qev::platform_named = qev::choose_platform();
+    qev::toolkits_words = qInstallMessageHandler(qev::hold_words_as_the_platform_starts);
     const QApplication application{argc, argv};
+    qInstallMessageHandler(qev::toolkits_words);
+    for (const qev::Text& words : std::exchange(qev::held_words, {})) std::cerr << words.toStdString() << '\n';
     QApplication::setDesktopFileName("qev");
     qev::Desktop desktop;
+    if (const qev::Text note = desktop.composer().note(); !note.isEmpty()) std::cerr << note.toStdString() << '\n';
     desktop.show("QEV 2002");
     return qev::attempt(desktop, [&] { qev::work_at(desktop); }) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

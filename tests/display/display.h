@@ -15,6 +15,9 @@ const Text& trouble();
 // any thread.
 void press(const QStringList& keys);
 
+// Whether a window of that title, of the program that runs as `process`, stands on the display.
+bool has_window_titled(const Text& title, qint64 process);
+
 // The symbols that a person types for `text` on the Latin American keyboard: an accent is its dead key and then the
 // letter, ñ a key of its own, \t Tab and \n Enter.
 QStringList keys_for(const Text& text);

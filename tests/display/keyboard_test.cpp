@@ -4,13 +4,20 @@
 #include <thread>
 #include <xkbcommon/xkbcommon-keysyms.h>
 
-#include <QGuiApplication>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 
 #include "display.h"
+#include "platform/screens/desktop.h"
 #include "platform/screens/key_rule.h"
 #include "platform/screens/transaction_form.h"
 #include "platform/tables/engine/trouble.h"
@@ -216,6 +223,61 @@ TEST_F(Keyboard, TheDesktopsClockTellsTheDisplaysTime) {
     const std::uint32_t after = clock->now();
     EXPECT_GE(static_cast<std::int32_t>(*stamp - before), 0);
     EXPECT_LE(static_cast<std::int32_t>(*stamp - after), 1000);
+}
+
+// Whether the dialog that asks for a file stands with the focus in its name, and lists `name`, when given, among the
+// files of its folder, which it reads on a thread of its own.
+bool file_dialog_stands_listing(const Text& name) {
+    auto* const dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    const auto* const field = dialog ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+    if (!field || !field->hasFocus() || QGuiApplication::focusWindow() != dialog->windowHandle()) return false;
+    if (name.isEmpty()) return true;
+    for (const QAbstractItemView* view : dialog->findChildren<QAbstractItemView*>()) {
+        const QAbstractItemModel& shown = *view->model();
+        for (int row = 0; row < shown.rowCount(view->rootIndex()); ++row)
+            if (shown.index(row, 0, view->rootIndex()).data().toString() == name) return true;
+    }
+    return false;
+}
+
+// A file's name typed at full speed into the dialog that saves it keeps its letters as typed, month after month in one
+// folder: from the second on, the folder holds a name like it, and the list of the names that it may complete opens
+// as it is typed. A dead key typed in the screen before the dialog opens composes with nothing in it.
+TEST_F(Keyboard, AFilesNameTypedIntoItsDialogKeepsItsComposedLettersAsTheFolderFills) {
+    open_sectors();
+    const QTemporaryDir folder;
+    const Text working = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    const auto returning = qScopeGuard([&] { QDir::setCurrent(working); });
+    Text last;
+    for (const auto& [name, after_a_dead_key] : {std::pair{"Diario Ibáñez Á tk1", false},
+                                                 {"Diario Ibáñez Á tk2", false},
+                                                 {"Diario Ibáñez Á tk3", false},
+                                                 {"acta Núñez", true}}) {
+        SCOPED_TRACE(name);
+        if (after_a_dead_key) type_until({"dead_acute"}, [] { return true; });
+        // The dialog ends with the name's last key, its Enter, after which no key can be told to have come in: the
+        // typist waits for the dialog only.
+        std::atomic<bool> stands = false;
+        std::thread typing{[&] {
+            while (!stands) std::this_thread::sleep_for(std::chrono::milliseconds{1});
+            display::press(keys_for(name) + QStringList{"Return"});
+        }};
+        QTimer looking;
+        looking.callOnTimeout([&] { stands = stands || file_dialog_stands_listing(last); });
+        looking.start(5);
+        std::optional<Text> chosen;
+        clerk->live_until([&] { return chosen.has_value(); },
+                          [&] {
+                              chosen = clerk->ws.ui.desktop().Desktop::choose_file(
+                                  {FileRequest::Purpose::save, "Guardar como PDF", "", "PDF (*.pdf)"});
+                          });
+        typing.join();
+        ASSERT_EQ(QFileInfo{chosen.value_or("")}.fileName(), Text{name} + ".pdf");
+        QFile saved{*chosen};
+        ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
+        last = QFileInfo{saved}.fileName();
+    }
 }
 
 // A name typed at full speed into the employees' filter keeps its letters in their order.

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <qpa/qplatforminputcontext.h>
 #include <qpa/qplatformintegration.h>
@@ -131,6 +132,11 @@ const Text& trouble() {
 // Every key at once, as no person types.
 void press(const QStringList& keys) {
     if (!runs("xdotool", QStringList{"key", "--delay", "0"} + keys)) throw std::runtime_error{"xdotool could not type"};
+}
+
+bool has_window_titled(const Text& title, qint64 process) {
+    return runs("xdotool", {"search", "--all", "--pid", Text::number(process), "--name",
+                            '^' + QRegularExpression::escape(title) + '$'});
 }
 
 QStringList keys_for(const Text& text) {

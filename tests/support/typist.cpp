@@ -184,6 +184,7 @@ Typist& Typist::key(const Text& name) {
     if (name == "´") {
         return then([this] { press(QKeyCombination{Qt::Key_Dead_Acute}, XKB_KEY_dead_acute, {}); });
     }
+    if (name == "Control") return then([this] { press(QKeyCombination{Qt::Key_Control}, XKB_KEY_Control_L, {}); });
     const QKeySequence sequence = QKeySequence::fromString(name == "Esc" ? "Escape" : name);
     return then([this, combination = sequence[0]] {
         Text text;

@@ -40,7 +40,7 @@ public:
 
     // In `text`, \t is Tab and \n is Enter; á, é, í, ó, ú, their capitals and ü are a dead key and the letter.
     Typist& type(const Text& text);
-    // "Alt+C", "Esc", "F6", "´" (the dead key of the acute accent).
+    // "Alt+C", "Esc", "F6", "´" (the dead key of the acute accent), "Control" (pressed and let go alone).
     Typist& key(const Text& name);
     // Runs on the typist's thread, in order with the keys, such as waiting for what he sees before he goes on.
     Typist& then(std::function<void()> step);

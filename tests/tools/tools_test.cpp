@@ -731,6 +731,22 @@ TEST(Tools, MakeNoCompanyBesideAFileThatLooksLikeQevIni) {
     }
 }
 
+// A platform that cannot start, as Wayland where the toolkit has no plugin for it or no compositor answers, is told in
+// the program's words, the toolkit's after them, and the program ends as refused rather than aborted.
+TEST(Workstation, SaysInItsOwnWordsThatThePlatformNamedCannotStart) {
+    const TestFolder folder{TestFolder::Tables::none};
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.insert("QT_QPA_PLATFORM", "wayland");
+    environment.insert("WAYLAND_DISPLAY", "qev-sin-compositor");
+    const Outcome refused = run_in(folder, "qev", {}, environment);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(
+        refused.errors.startsWith("QEV no puede abrir sus ventanas en la plataforma wayland, que nombra "
+                                  "QT_QPA_PLATFORM"))
+        << refused.errors.toStdString();
+}
+
 TEST(Tools, LeaveNoLocalDatabaseWhenTheServerIsDown) {
     const TestFolder folder{TestFolder::Tables::none};
     folder.write("qev.ini", "[server]\ndatabase=qev\nhost=" + folder.path().toUtf8());

@@ -125,6 +125,8 @@ Answer Desktop::show_message_box(const MessageBox& box) {
     add(window);
     window.repaint();
     keys_.box_stands();
+    // A dead key typed before it composes with nothing after.
+    composer_.reset();
     wait_for(window);
     return window.answer();
 }
@@ -143,7 +145,9 @@ void Desktop::clear_menu_bar() {
     qDeleteAll(main_->menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
 }
 
+// Its name is composed of the keys typed into it alone.
 Text Desktop::choose_file(const FileRequest& request) {
+    composer_.reset();
     const Text chosen = ask_for_file(*main_, request);
     main_->activateWindow();
     return chosen;
@@ -327,10 +331,9 @@ void Desktop::idle() {
 }
 
 // The shortcuts hear a key before any widget does, unless the focus claims it: whatever is not the screen's now is
-// claimed, so that it comes as a key to be kept or dropped, and so is one that ends a letter being composed.
+// claimed, so that it comes as a key to be kept or dropped.
 bool Desktop::filter_shortcut(QKeyEvent& key) {
-    if (keys_.fate_of(key, is_listening(), waiting()) == KeyRule::Fate::screen && !keys_.holds_from_shortcuts(key))
-        return false;
+    if (keys_.fate_of(key, is_listening(), waiting()) == KeyRule::Fate::screen) return false;
     key.accept();
     return true;
 }
@@ -344,7 +347,7 @@ bool Desktop::filter_key(QWidget& target, QKeyEvent& key) {
     case KeyRule::Fate::stops: keys_.hear_escape(); return true;
     case KeyRule::Fate::screen: break;
     }
-    if (keys_.compose(target, key)) return true;
+    if (composer_.compose(target, key)) return true;
     if (qobject_cast<QMenuBar*>(&target) || !active_) return false;
     if (key.key() == Qt::Key_F6 && key.modifiers() == Qt::ControlModifier) {
         cycle_windows();
@@ -365,18 +368,25 @@ bool Desktop::filter_press(QWidget& target) {
     return false;
 }
 
-// No input method is handed a key of the desktop's screens: the key rule composes their letters itself. Asked of a
-// widget, whether it takes the input method's text is answered no, so that the toolkit hands it none.
+// No input method is handed a key of the program's windows, its screens or the dialogs and lists that open over them:
+// the composer composes their letters itself. Asked of a widget, whether it takes the input method's text is answered
+// no, so that the toolkit hands it none. The key rule judges the keys of the screens alone.
 bool Desktop::eventFilter(QObject* target, QEvent* event) {
     const QEvent::Type type = event->type();
-    const bool ours = target->isWidgetType() && static_cast<QWidget*>(target)->window() == main_.get();
-    if (type == QEvent::InputMethodQuery && ours) {
+    // A key that a shortcut takes reaches no widget: it ends a letter being composed, as a key with Control or Alt
+    // does.
+    if (type == QEvent::Shortcut) composer_.reset();
+    if (!target->isWidgetType()) return false;
+    if (type == QEvent::InputMethodQuery) {
         auto& query = static_cast<QInputMethodQueryEvent&>(*event);
         if (!(query.queries() & Qt::ImEnabled)) return false;
         query.setValue(Qt::ImEnabled, false);
         query.accept();
         return true;
     }
+    auto& widget = static_cast<QWidget&>(*target);
+    const bool ours = widget.window() == main_.get();
+    if (type == QEvent::KeyPress && !ours) return composer_.compose(widget, static_cast<QKeyEvent&>(*event));
     if (target == workspace_ && type == QEvent::Resize) {
         for (Window* window : windows_) window->place();
     } else if (target == main_.get() && type == QEvent::Close) {
@@ -391,7 +401,6 @@ bool Desktop::eventFilter(QObject* target, QEvent* event) {
     const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
     const bool shortcut = type == QEvent::ShortcutOverride;
     if ((!press && !shortcut && type != QEvent::KeyPress) || !ours) return false;
-    auto& widget = static_cast<QWidget&>(*target);
     if (shortcut) return filter_shortcut(static_cast<QKeyEvent&>(*event));
     return press ? filter_press(widget) : filter_key(widget, static_cast<QKeyEvent&>(*event));
 }

@@ -2,7 +2,7 @@
 //
 // A modal window disables those under it and waits in a nested loop, so that program code reads straight down.
 // Modeless screens stay usable meanwhile. What becomes of each key typed, the program working or not, is the key rule's
-// (key_rule.h).
+// (key_rule.h); the letters of dead keys are the composer's (composer.h).
 #pragma once
 
 #include <memory>
@@ -13,6 +13,7 @@
 #include <QObject>
 
 #include "platform/core/ui.h"
+#include "platform/screens/composer.h"
 #include "platform/screens/key_rule.h"
 
 class QKeyEvent;
@@ -31,6 +32,7 @@ public:
     ~Desktop() override;
 
     QMainWindow& main_window() const { return *main_; }
+    const Composer& composer() const { return composer_; }
     void show(const Text& title);
 
     Answer show_message_box(const MessageBox& box) override;
@@ -91,6 +93,7 @@ private:
     std::vector<std::unique_ptr<Screen>> modeless_;
     Window* active_ = nullptr;
     KeyRule keys_;
+    Composer composer_;
     QElapsedTimer since_painted_;
     bool working_ = true;
     bool quitting_ = false;

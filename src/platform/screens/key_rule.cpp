@@ -1,9 +1,6 @@
 #include "platform/screens/key_rule.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <xkbcommon/xkbcommon-compose.h>
-#include <xkbcommon/xkbcommon.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -82,66 +79,11 @@ private:
     QElapsedTimer since_;
 };
 
-// The user's language, as the desktop's own input method reads it.
-const char* language() {
-    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-        if (const char* value = std::getenv(name); value && *value) return value;
-    }
-    return "C";
-}
-
-bool is_command(const QKeyEvent& key) {
-    return key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-}
-
 }  // namespace
 
 std::unique_ptr<KeyClock> clock_of_window_system(QScreen* screen) {
     if (QGuiApplication::platformName() == "xcb") return std::make_unique<ServerClock>(screen);
     return std::make_unique<ArrivalClock>();
-}
-
-// Without a table, as where the language has none, every key passes as itself.
-Composer::Composer() : context_{xkb_context_new(XKB_CONTEXT_NO_FLAGS)} {
-    if (context_) table_ = xkb_compose_table_new_from_locale(context_, language(), XKB_COMPOSE_COMPILE_NO_FLAGS);
-    if (table_) state_ = xkb_compose_state_new(table_, XKB_COMPOSE_STATE_NO_FLAGS);
-}
-
-Composer::~Composer() {
-    xkb_compose_state_unref(state_);
-    xkb_compose_table_unref(table_);
-    xkb_context_unref(context_);
-}
-
-Composer::Outcome Composer::feed(const QKeyEvent& key) {
-    if (!state_ || key.nativeVirtualKey() == 0) return Outcome::passes;
-    if (is_command(key)) {
-        reset();
-        return Outcome::passes;
-    }
-    if (xkb_compose_state_feed(state_, key.nativeVirtualKey()) == XKB_COMPOSE_FEED_IGNORED) return Outcome::passes;
-    switch (xkb_compose_state_get_status(state_)) {
-    case XKB_COMPOSE_COMPOSING: return Outcome::held;
-    case XKB_COMPOSE_COMPOSED: {
-        char letters[64];
-        xkb_compose_state_get_utf8(state_, letters, sizeof letters);
-        letters_ = Text::fromUtf8(letters);
-        reset();
-        return Outcome::composed;
-    }
-    // A dead key followed by one that it does not compose with, such as Tab or Enter, goes, and that key acts.
-    case XKB_COMPOSE_CANCELLED: reset(); return Outcome::passes;
-    case XKB_COMPOSE_NOTHING: break;
-    }
-    return Outcome::passes;
-}
-
-bool Composer::is_composing() const {
-    return state_ && xkb_compose_state_get_status(state_) == XKB_COMPOSE_COMPOSING;
-}
-
-void Composer::reset() {
-    if (state_) xkb_compose_state_reset(state_);
 }
 
 // The keys come in the order typed: once one typed after the box's first moment is in, none typed before can follow.
@@ -218,27 +160,6 @@ void KeyRule::replay_next(QWidget& focus) {
     QApplication::sendEvent(&focus, key.get());
 }
 
-// The letter has no key of the keyboard's own, and so passes by the composer as itself.
-bool KeyRule::compose(QWidget& target, const QKeyEvent& key) {
-    switch (composer_.feed(key)) {
-    case Composer::Outcome::passes: return false;
-    case Composer::Outcome::held: return true;
-    case Composer::Outcome::composed: break;
-    }
-    const Text& letters = composer_.letters();
-    const int code = letters.size() == 1 ? static_cast<int>(letters.front().toUpper().unicode()) : Qt::Key_unknown;
-    QKeyEvent letter{QEvent::KeyPress, code, Qt::NoModifier, letters};
-    QApplication::sendEvent(&target, &letter);
-    return true;
-}
-
-bool KeyRule::holds_from_shortcuts(const QKeyEvent& key) {
-    if (!composer_.is_composing()) return false;
-    if (!is_command(key)) return true;
-    composer_.reset();
-    return false;
-}
-
 void KeyRule::begin_statement(bool hears_escape) {
     if (statements_.empty()) statement_began_ = clock_->now();
     statements_.push_back(hears_escape);
@@ -294,7 +215,6 @@ void KeyRule::box_stands() {
     QApplication::processEvents();
     type_ahead_.clear();
     spans_.clear();
-    composer_.reset();
 }
 
 void KeyRule::box_closed(std::vector<bool> statements) {

@@ -5,12 +5,8 @@
 // stopped, which it stops, taking with it the keys typed before it; where nothing under way hears it, it is dropped,
 // and so is one typed during a store, or as a wait's message goes, and read once it is over. A box is answered only by
 // keys typed once it stands on the screen, after its first moment: whatever was typed before, read or not, is dropped,
-// as a terminal flushes its input before a question.
-//
-// The letters of the keyboard's dead keys are composed here, from the keys in the order typed, as each reaches a
-// screen: no input method is handed a key of the desktop's screens. One that reads the keys in a program of its own
-// hands each back when that program answers, and the letters that it composes at another moment still, which no order
-// of keys typed ahead could be kept by on a busy machine.
+// as a terminal flushes its input before a question. The letters of the keyboard's dead keys are composed as each key
+// reaches a screen (composer.h).
 #pragma once
 
 #include <cstdint>
@@ -25,9 +21,6 @@
 class QKeyEvent;
 class QScreen;
 class QWidget;
-struct xkb_compose_state;
-struct xkb_compose_table;
-struct xkb_context;
 
 namespace qev {
 
@@ -46,30 +39,6 @@ public:
 
 // The window system's own where it tells the time, as X does; else each key's arrival.
 std::unique_ptr<KeyClock> clock_of_window_system(QScreen* screen);
-
-// The letter that a dead key and the key after it make, by the table of the user's language that the desktop's own
-// input method reads. A key with Control or Alt is no letter: it ends a composing, and acts as itself.
-class Composer {
-public:
-    Composer();
-    Composer(const Composer&) = delete;
-    Composer& operator=(const Composer&) = delete;
-    ~Composer();
-
-    enum class Outcome { passes, held, composed };
-    // A key pressed on its way to a screen: it passes as itself, is held as part of a letter, or ends one, whose
-    // letters() stand in its place.
-    Outcome feed(const QKeyEvent& key);
-    const Text& letters() const { return letters_; }
-    bool is_composing() const;
-    void reset();
-
-private:
-    xkb_context* context_ = nullptr;
-    xkb_compose_table* table_ = nullptr;
-    xkb_compose_state* state_ = nullptr;
-    Text letters_;
-};
 
 class KeyRule {
 public:
@@ -93,14 +62,6 @@ public:
     // Hands the oldest key kept to `focus`, as the window system hands one: to the shortcuts, the menus' letters among
     // them, and only then, if none takes it, to the focus.
     void replay_next(QWidget& focus);
-    // Holds a key pressed on its way to `target` while it is part of a letter, and hands the letter that it ends to
-    // `target` in its place. Whether the key is done with.
-    bool compose(QWidget& target, const QKeyEvent& key);
-    // A key on its way to a screen, seen first as a shortcut: while a letter is being composed, one without Control or
-    // Alt is held from the shortcuts, to end the letter; one with them ends the composing, and acts as itself. Whether
-    // it is held.
-    bool holds_from_shortcuts(const QKeyEvent& key);
-
     // Around each statement waited for, the outermost first; one of which the program waited for the end, and while
     // which the window system may have handed keys over, counts by its moments.
     void begin_statement(bool hears_escape);
@@ -122,7 +83,7 @@ public:
     // statements under way are set aside until it closes. Answers them.
     std::vector<bool> box_opens();
     // Once it stands painted, whatever was typed before, still on its way or not, goes, and so does what is typed in
-    // its first moment; a dead key typed before it composes with nothing after.
+    // its first moment.
     void box_stands();
     void box_closed(std::vector<bool> statements);
 
@@ -133,7 +94,6 @@ private:
     void note_span(std::uint32_t began, std::uint32_t ended);
 
     std::unique_ptr<KeyClock> clock_;
-    Composer composer_;
     std::deque<std::unique_ptr<QKeyEvent>> type_ahead_;
     // Keys typed before this moment are dropped: the end of the first moment of the box shown last, until a key typed
     // after it comes in or the box closes past it.

@@ -1,9 +1,8 @@
-// What becomes of a key by the moment it was typed, and the letters that dead keys compose, on a clock that the test
-// moves: the moments of statements, stores and boxes as the desktop tells them.
+// What becomes of a key by the moment it was typed, on a clock that the test moves: the moments of statements, stores
+// and boxes as the desktop tells them.
 #include "platform/screens/key_rule.h"
 
 #include <gmock/gmock.h>
-#include <xkbcommon/xkbcommon-keysyms.h>
 
 #include <QKeyEvent>
 
@@ -107,36 +106,13 @@ TEST_F(Keys, AnEscKeptDuringAStoreThatNothingHeardGoesWithIt) {
     EXPECT_TRUE(rule.has_kept());
 }
 
-std::unique_ptr<QKeyEvent> pressed(int code, std::uint32_t symbol, const Text& text = {},
-                                   Qt::KeyboardModifiers modifiers = {}) {
-    return std::make_unique<QKeyEvent>(QEvent::KeyPress, code, modifiers, 0, symbol, 0, text);
-}
-
-// A dead key and the letter after it make the letter, a Shift between them included; one that does not compose with it,
-// such as Tab, Enter or Esc, acts as itself, and so does a key with Control, which ends the composing.
-TEST(Composer, ComposesADeadKeyWithTheLetterAfterItAndLetsOtherKeysAct) {
-    using Outcome = Composer::Outcome;
-    Composer composer;
-    const std::unique_ptr<QKeyEvent> acute = pressed(Qt::Key_Dead_Acute, XKB_KEY_dead_acute);
-    ASSERT_EQ(composer.feed(*acute), Outcome::held) << "no table of compositions for this language";
-    EXPECT_EQ(composer.feed(*pressed(Qt::Key_E, XKB_KEY_e, "e")), Outcome::composed);
-    EXPECT_EQ(composer.letters(), "é");
-
-    composer.feed(*acute);
-    EXPECT_EQ(composer.feed(*pressed(Qt::Key_Shift, XKB_KEY_Shift_L)), Outcome::passes);
-    EXPECT_EQ(composer.feed(*pressed(Qt::Key_U, XKB_KEY_U, "U", Qt::ShiftModifier)), Outcome::composed);
-    EXPECT_EQ(composer.letters(), "Ú");
-
-    const std::unique_ptr<QKeyEvent> others[]{
-        pressed(Qt::Key_Tab, XKB_KEY_Tab, "\t"), pressed(Qt::Key_Return, XKB_KEY_Return, "\r"),
-        pressed(Qt::Key_Escape, XKB_KEY_Escape, "\x1b"), pressed(Qt::Key_C, XKB_KEY_c, "c", Qt::ControlModifier)};
-    for (const std::unique_ptr<QKeyEvent>& other : others) {
-        SCOPED_TRACE(other->key());
-        EXPECT_EQ(composer.feed(*acute), Outcome::held);
-        EXPECT_EQ(composer.feed(*other), Outcome::passes);
-        EXPECT_FALSE(composer.is_composing());
-        EXPECT_EQ(composer.feed(*pressed(Qt::Key_E, XKB_KEY_e, "e")), Outcome::passes);
-    }
+// An Esc heard during a wait outside any statement that ended before anything asked for it was the wait's: nothing
+// after the wait takes it.
+TEST_F(Keys, AnEscHeardDuringAWaitGoesWithIt) {
+    ASSERT_EQ(rule.fate_of(*typed_at(1001), listening, true), Fate::stops);
+    rule.hear_escape();
+    rule.wait_ended(std::nullopt);
+    EXPECT_FALSE(rule.take_escape());
 }
 
 }  // namespace

@@ -394,6 +394,39 @@ TEST_F(Typing, ADeadKeyTypedBeforeABoxComposesWithNothingAfterIt) {
     EXPECT_EQ((Row{clerk.value("Código"), clerk.value("Nombre"), clerk.mode()}), (Row{"3", "E", "Modificar"}));
 }
 
+// A dead key left in the screen as a box comes over it, by the program's doing with no key typed, composes with nothing
+// in the box: the clerk's "s" answers it, where it would make "ś", which answers nothing.
+TEST_F(Typing, ADeadKeyLeftInTheScreenComposesWithNothingInABoxOverIt) {
+    Typist typist{clerk};
+    typist.type("3\t").key("´");
+    clerk.live_until([&] { return typist.is_taken_in(); });
+    BoxOnScreen box{clerk};
+    typist.then(until(box.asked)).after(std::chrono::milliseconds{300}).type("s");
+    Answer answer = Answer::cancel;
+    clerk.live_until([&] { return box.answered && typist.is_taken_in(); },
+                     [&] {
+                         answer = clerk.ws.ui.show_message_box({.text = "¿Lo graba igual?",
+                                                                .icon = MessageBox::Icon::question,
+                                                                .buttons = {Answer::yes, Answer::no},
+                                                                .default_answer = Answer::no});
+                     });
+    EXPECT_EQ(answer, Answer::yes);
+}
+
+// A modifier pressed and let go alone between a dead key and its letter leaves the letter to be composed; a key that a
+// shortcut takes, the menu's Alt+A, reaches no field, and ends it: the letter typed once the menu is closed is plain.
+TEST_F(Typing, ALoneModifierLeavesALetterToBeComposedAndAShortcutEndsIt) {
+    Typist typist{clerk};
+    std::atomic<bool> menu_open = false;
+    QTimer looking;
+    looking.callOnTimeout([&] { menu_open = menu_open || QApplication::activePopupWidget(); });
+    looking.start(5);
+    typist.type("3\t").key("´").key("Control").type("e").key("´").key("Alt+A").then(until(menu_open));
+    typist.key("Esc").type("e").key("Alt+C");
+    clerk.live_until([&] { return typist.is_taken_in() && clerk.value("Código") == "0"; });
+    EXPECT_EQ(name_of(3), "ÉE");
+}
+
 // A box's deafness is its own, wherever the window system's clock stands, also just before it goes round: a key typed
 // in the box's first moment goes, the answer read after it is taken, and a month after the box, when the clock has gone
 // on past half its round, what the clerk types is stored.
