@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <utility>
+#include <vector>
 
 #include <QApplication>
 
@@ -24,10 +25,13 @@ bool has_display() {
 
 // QEV runs on X wherever X is offered, a Wayland session's too, unless the user names another platform: X stamps each
 // key with the moment it was typed, by which the desktop tells what the key was meant for.
-// Answers the platform that the user named, blank if none.
-Text choose_platform() {
+// X is named to the toolkit alone, among `arguments`, so that what QEV starts (the browser, a site's backup program)
+// finds the desktop's environment as it is. Answers the platform that the user named, blank if none.
+Text choose_platform(std::vector<char*>& arguments) {
+    static char option[] = "-platform";
+    static char x[] = "xcb";
     const Text named = qEnvironmentVariable("QT_QPA_PLATFORM");
-    if (named.isEmpty() && !qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "xcb");
+    if (named.isEmpty() && !qEnvironmentVariableIsEmpty("DISPLAY")) arguments.insert(arguments.end(), {option, x});
     return named;
 }
 
@@ -74,9 +78,12 @@ int main(int argc, char** argv) {
         std::cerr << "QEV necesita un escritorio gráfico: la variable DISPLAY no está definida.\n";
         return EXIT_FAILURE;
     }
-    qev::platform_named = qev::choose_platform();
+    std::vector<char*> arguments{argv, argv + argc};
+    qev::platform_named = qev::choose_platform(arguments);
+    int count = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
     qev::toolkits_words = qInstallMessageHandler(qev::hold_words_as_the_platform_starts);
-    const QApplication application{argc, argv};
+    const QApplication application{count, arguments.data()};
     qInstallMessageHandler(qev::toolkits_words);
     for (const qev::Text& words : std::exchange(qev::held_words, {})) std::cerr << words.toStdString() << '\n';
     QApplication::setDesktopFileName("qev");
