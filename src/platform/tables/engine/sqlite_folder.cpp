@@ -67,9 +67,9 @@ Text fuse_subtype_of(const Text& folder) {
 }
 
 // SQLite opens the file, its log and the log's index, and may need a file for a large sort; the engine's own
-// descriptions of the file and of the index, which hold SQLite's locks (sqlite_descriptions.h), the record locks and
-// the writers' turn come besides.
-constexpr int handles_needed = 10;
+// descriptions of the file and of the index, which hold SQLite's locks (sqlite_descriptions.h), the record locks,
+// the writers' turn and the file's header, read apart, come besides.
+constexpr int handles_needed = 11;
 
 // Where a SQLite database's header keeps the application's number, big-endian, and how the header begins.
 constexpr off_t application_number_at = 68;
@@ -91,13 +91,6 @@ struct Descriptor {
     }
     int number = -1;
 };
-
-bool bears_the_mark(const Descriptor& database) {
-    std::array<char, application_number_at + 4> header{};
-    if (::pread(database.number, header.data(), header.size(), 0) != static_cast<ssize_t>(header.size())) return false;
-    return std::memcmp(header.data(), header_start, sizeof header_start) == 0 &&
-           qFromBigEndian<std::uint32_t>(header.data() + application_number_at) == never_opened_copy;
-}
 
 // On the disk before anything that follows.
 bool write_application_number(const Descriptor& database, std::uint32_t number) {
@@ -165,6 +158,13 @@ void require_usable_side_files(const Text& folder) {
                 "archivos abiertos (ulimit -n) o cierre otros programas.");
 }
 
+bool bears_the_copy_mark(int descriptor) {
+    std::array<char, application_number_at + 4> header{};
+    if (::pread(descriptor, header.data(), header.size(), 0) != static_cast<ssize_t>(header.size())) return false;
+    return std::memcmp(header.data(), header_start, sizeof header_start) == 0 &&
+           qFromBigEndian<std::uint32_t>(header.data() + application_number_at) == never_opened_copy;
+}
+
 void mark_as_copy(const Text& path) {
     const Descriptor copy{path, {O_RDWR}};
     if (copy.number < 0 || !write_application_number(copy, never_opened_copy))
@@ -181,7 +181,7 @@ void require_log_of_its_own(const Text& folder) {
     struct stat log {};
     const bool log_holds =
         ::stat(QFile::encodeName(files.filePath(company_log_file)).constData(), &log) == 0 && log.st_size > 0;
-    if (!bears_the_mark(database)) return;
+    if (!bears_the_copy_mark(database.number)) return;
     if (log_holds)
         refuse(
             Text{"El archivo %1 es una copia de seguridad que se puso en lugar de la base de datos sin borrar el "

@@ -30,6 +30,9 @@ void require_usable_side_files(const Text& folder);
 //
 // Marks the SQLite copy at `path`, which nobody has open, in the file itself.
 void mark_as_copy(const Text& path);
+// Whether the database open as `descriptor` bears the mark, as its header stands in the file itself, whatever SQLite's
+// view of its first page, which the log may hold.
+bool bears_the_copy_mark(int descriptor);
 // Refuses the database of the company in `folder` that bears the mark beside a log that holds anything, naming the
 // files to delete. One beside no log, or an empty one, is the company from now on: its mark is cleared in the file
 // itself, before SQLite opens it and writes anything into its log, so that no log of its own is ever left beside a
