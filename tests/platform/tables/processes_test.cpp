@@ -16,6 +16,7 @@
 
 #include "platform/core/outside_program.h"
 #include "platform/tables/engine/locks.h"
+#include "platform/tables/engine/sqlite_folder.h"
 #include "small_tables.h"
 #include "support/other_connection.h"
 
@@ -1185,6 +1186,31 @@ TEST_F(Processes, ACopyPutBackBesideTheLogOfTheFileThatItReplacedIsRefusedUntilT
         ASSERT_TRUE(opened.open_local(Settings{company.path()}, item));
         EXPECT_THAT(codes(opened.walk(item)), ElementsAre(1));
     }
+}
+
+// Two workstations open a copy put back, beside no log, at once: the one that looked at the log before the other took
+// the mark off, and at the mark after the other wrote into the log, opens it as the company, since the log that it saw
+// was empty then.
+TEST_F(Processes, ACopyPutBackIsOpenedByAWorkstationThatLookedAtItWhileAnotherOpenedItAndWrote) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "The server's files are not this process's";
+    const TestFolder company{TestFolder::Tables::none};
+    {
+        Desk clerk{company};
+        clerk.db.insert(item, {1, 1});
+        clerk.db.back_up(Settings{company.path()}, company.path_of("copia.sqlite"), {&item});
+    }
+    for (const char* side : {"qev.sqlite-wal", "qev.sqlite-shm"}) ASSERT_TRUE(QFile::remove(company.path_of(side)));
+    put_back(company, "copia.sqlite", false);
+    std::optional<Desk> other;
+    EXPECT_NO_THROW(engine::accept_copy_put_back(company.path(), [&] {
+        other.emplace(company);
+        other->db.insert(item, {1, 2});
+        ASSERT_GT(company.read("qev.sqlite-wal").size(), 0);
+    }));
+    ASSERT_TRUE(other);
+    Database opened{here.ui};
+    ASSERT_TRUE(opened.open_local(Settings{company.path()}, item));
+    EXPECT_THAT(codes(opened.walk(item)), ElementsAre(1, 2));
 }
 
 // Opened as the company, a copy put back beside no log, or beside the empty one that the last workstation to close

@@ -171,7 +171,7 @@ void mark_as_copy(const Text& path) {
         refuse("No se pudo escribir en la copia " + path + '.', error_text(errno));
 }
 
-void require_log_of_its_own(const Text& folder) {
+void accept_copy_put_back(const Text& folder, const std::function<void()>& between_the_looks) {
     const QDir files{folder};
     const Text path = files.filePath(company_database_file);
     const Descriptor database{path, {O_RDWR, O_RDONLY}};
@@ -181,6 +181,7 @@ void require_log_of_its_own(const Text& folder) {
     struct stat log {};
     const bool log_holds =
         ::stat(QFile::encodeName(files.filePath(company_log_file)).constData(), &log) == 0 && log.st_size > 0;
+    if (between_the_looks) between_the_looks();
     if (!bears_the_copy_mark(database.number)) return;
     if (log_holds)
         refuse(
