@@ -1188,6 +1188,35 @@ TEST_F(Processes, ACopyPutBackBesideTheLogOfTheFileThatItReplacedIsRefusedUntilT
     }
 }
 
+// Put back by mv while a workstation still has the company open, and only the log deleted: the log's index beside the
+// copy is the replaced file's, which that workstation still uses. A new workstation is told so, naming the files, and
+// nothing is opened; once every workstation is closed and the index deleted, the copy is the company.
+TEST_F(Processes, ACopyPutBackBesideTheLogsIndexThatAnOpenWorkstationStillUsesIsRefusedNamingIt) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "The server's files are not this process's";
+    const TestFolder company{TestFolder::Tables::none};
+    std::optional<Desk> clerk{std::in_place, company};
+    clerk->db.insert(item, {1, 1});
+    clerk->db.back_up(Settings{company.path()}, company.path_of("copia.sqlite"), {&item});
+    clerk->db.insert(item, {1, 2});
+    put_back(company, "copia.sqlite", false);
+    ASSERT_TRUE(QFile::remove(company.path_of("qev.sqlite-wal")));
+
+    Database newcomer{here.ui};
+    EXPECT_EQ(failure_of([&] { newcomer.open_local(Settings{company.path()}, item); }),
+              "El archivo " + company.path_of("qev.sqlite") +
+                  " es una copia de seguridad que se puso en lugar de la base de datos mientras un puesto seguía "
+                  "abierto: el índice del registro " +
+                  company.path_of("qev.sqlite-shm") +
+                  " que tiene al lado es del archivo que la copia reemplazó, y ese puesto lo sigue usando. No se abrió "
+                  "ni se cambió nada. Cierre QEV en todos los puestos, borre ese índice y, si está, " +
+                  company.path_of("qev.sqlite-wal") + ", y vuelva a abrir la empresa.");
+    EXPECT_EQ(company.read("qev.sqlite").mid(68, 4), "QEVC");
+    clerk.reset();
+    ASSERT_TRUE(QFile::remove(company.path_of("qev.sqlite-shm")));
+    ASSERT_TRUE(newcomer.open_local(Settings{company.path()}, item));
+    EXPECT_THAT(codes(newcomer.walk(item)), ElementsAre(1));
+}
+
 // Two workstations open a copy put back, beside no log, at once: the one that looked at the log before the other took
 // the mark off, and at the mark after the other wrote into the log, opens it as the company, since the log that it saw
 // was empty then.

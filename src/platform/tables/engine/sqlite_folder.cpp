@@ -92,6 +92,22 @@ struct Descriptor {
     int number = -1;
 };
 
+// Where SQLite's unix layer locks the log's index for as long as a connection has it open: shared by each, and
+// exclusive for the first, which sets the index up.
+constexpr off_t index_in_use_at = 128;
+
+// Whether a connection, of any process, has the log's index at `path` open.
+bool index_in_use(const Text& path) {
+    const Descriptor index{path, {O_RDONLY}};
+    if (index.number < 0) return false;
+    struct flock range {};
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    range.l_start = index_in_use_at;
+    range.l_len = 1;
+    return ::fcntl(index.number, F_OFD_GETLK, &range) == 0 && range.l_type != F_UNLCK;
+}
+
 // On the disk before anything that follows.
 bool write_application_number(const Descriptor& database, std::uint32_t number) {
     std::array<uchar, 4> bytes{};
@@ -174,13 +190,15 @@ void mark_as_copy(const Text& path) {
 void accept_copy_put_back(const Text& folder, const std::function<void()>& between_the_looks) {
     const QDir files{folder};
     const Text path = files.filePath(company_database_file);
+    const Text log = files.filePath(company_log_file), index = files.filePath(company_log_index_file);
     const Descriptor database{path, {O_RDWR, O_RDONLY}};
     if (database.number < 0) return;
-    // The log first, then the mark: a workstation that opens the copy meanwhile clears the mark before it writes
-    // anything into the log, so a mark still there once the log was seen holding something was there all along.
-    struct stat log {};
-    const bool log_holds =
-        ::stat(QFile::encodeName(files.filePath(company_log_file)).constData(), &log) == 0 && log.st_size > 0;
+    // The log and its index first, then the mark: a workstation that opens the copy meanwhile clears the mark before
+    // it opens the index or writes anything into the log, so a mark still there once the log was seen holding
+    // something, or the index in use, was there all along.
+    struct stat log_status {};
+    const bool log_holds = ::stat(QFile::encodeName(log).constData(), &log_status) == 0 && log_status.st_size > 0;
+    const bool index_used = index_in_use(index);
     if (between_the_looks) between_the_looks();
     if (!bears_the_copy_mark(database.number)) return;
     if (log_holds)
@@ -190,7 +208,16 @@ void accept_copy_put_back(const Text& folder, const std::function<void()>& betwe
                  "quedaría dañada o con datos que no son suyos. No se abrió ni se cambió nada. Con todos los "
                  "puestos cerrados, borre %3 y, si está, %4, el índice de ese registro, y vuelva a abrir la "
                  "empresa."}
-                .arg(path, company_log_file, files.filePath(company_log_file), files.filePath(company_log_index_file)));
+                .arg(path, company_log_file, log, index));
+    // Put in place of a file that a workstation still has open, beside that file's index: read with it, the copy
+    // would be read through a log that is not there.
+    if (index_used)
+        refuse(
+            Text{"El archivo %1 es una copia de seguridad que se puso en lugar de la base de datos mientras un "
+                 "puesto seguía abierto: el índice del registro %2 que tiene al lado es del archivo que la copia "
+                 "reemplazó, y ese puesto lo sigue usando. No se abrió ni se cambió nada. Cierre QEV en todos los "
+                 "puestos, borre ese índice y, si está, %3, y vuelva a abrir la empresa."}
+                .arg(path, index, log));
     // Whoever may not write the file reads it as it is, and writes no log beside it.
     if ((::fcntl(database.number, F_GETFL) & O_ACCMODE) != O_RDWR) return;
     if (!write_application_number(database, 0))

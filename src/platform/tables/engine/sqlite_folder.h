@@ -37,8 +37,9 @@ bool bears_the_copy_mark(int descriptor);
 // Takes the database of the company in `folder` that bears the mark as the company's file from now on, clearing the
 // mark in the file itself, before SQLite opens it and writes anything into its log, so that no log of its own is ever
 // left beside a file that bears the mark; or refuses it, naming the files to delete, beside a log that holds anything,
-// which is the replaced file's. Looked at after require_usable_side_files. `between_the_looks`, where given, runs
-// after the look at the log and before the look at the mark, so that a test can open the copy meanwhile.
+// or a log's index that a workstation uses, which are the replaced file's. Looked at after require_usable_side_files.
+// `between_the_looks`, where given, runs after the looks at the log and its index and before the look at the mark, so
+// that a test can open the copy meanwhile.
 void accept_copy_put_back(const Text& folder, const std::function<void()>& between_the_looks = {});
 
 }  // namespace qev::engine
