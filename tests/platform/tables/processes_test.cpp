@@ -1217,6 +1217,35 @@ TEST_F(Processes, ACopyPutBackBesideTheLogsIndexThatAnOpenWorkstationStillUsesIs
     EXPECT_THAT(codes(newcomer.walk(item)), ElementsAre(1));
 }
 
+// A copy put back is in the rollback journal's mode until its first opener makes it the log's. Another opener that
+// meets it in the middle of that is refused at once, where waiting could deadlock; it tries again in silence, since
+// the silent while had barely begun, and opens the company as soon as the first lets go.
+TEST_F(Processes, AWorkstationThatOpensACopyPutBackAsAnotherMakesItTheLogsWaitsInSilence) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "The server's files are not this process's";
+    const TestFolder company{TestFolder::Tables::none};
+    {
+        Desk clerk{company};
+        clerk.db.insert(item, {1, 1});
+        clerk.db.back_up(Settings{company.path()}, company.path_of("copia.sqlite"), {&item});
+    }
+    for (const char* side : {"qev.sqlite-wal", "qev.sqlite-shm"}) ASSERT_TRUE(QFile::remove(company.path_of(side)));
+    put_back(company, "copia.sqlite", false);
+    ASSERT_EQ(company.read("qev.sqlite").at(18), 1) << "the copy is already in the log's mode";
+    // As the first opener holds it while it makes the file the log's.
+    SqliteConnection first{company.path_of("qev.sqlite")};
+    ASSERT_TRUE(first.run("BEGIN IMMEDIATE"));
+    bool let_go = false;
+    ScriptedUi ui;
+    ui.on_keep_alive = [&] {
+        if (!std::exchange(let_go, true)) first.run("ROLLBACK");
+    };
+    Database opened{ui};
+    ASSERT_TRUE(opened.open_local(Settings{company.path()}, item));
+    EXPECT_TRUE(let_go) << "it never waited";
+    EXPECT_THAT(ui.waits, testing::IsEmpty());
+    EXPECT_THAT(codes(opened.walk(item)), ElementsAre(1));
+}
+
 // Two workstations open a copy put back, beside no log, at once: the one that looked at the log before the other took
 // the mark off, and at the mark after the other wrote into the log, opens it as the company, since the log that it saw
 // was empty then.
