@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QThread>
 
 #include "platform/core/company_files.h"
@@ -85,6 +87,11 @@ Text Database::place(const Settings& settings) {
     const Text host = settings.value("server/host");
     return Text{"el servidor %1, base de datos %2, esquema %3"}.arg(is_blank(host) ? Text{"de esta máquina"} : host,
                                                                     found.at(0).toString(), found.at(1).toString());
+}
+
+Text Database::whose(const Settings& settings) {
+    if (is_file()) return QFileInfo{settings.path_of(company_database_file)}.absoluteDir().dirName();
+    return session().fetch({"SELECT current_schema()"}, Pace::quick).at(0).toString();
 }
 
 void Database::set_workstation(const Text& name) {

@@ -129,6 +129,9 @@ public:
     Text superuser_connected();
     // Where the company is, as the set-up tells it: the file, or the server with its database and schema.
     Text place(const Settings& settings);
+    // What tells this company from the others whose backups may share a folder: the name of its folder, for a file of
+    // this machine; its schema, on a server.
+    Text whose(const Settings& settings);
     // The role of the selections of whoever may only read: [server] lector in qev.ini, by default the server's user
     // followed by "_lector"; never the server's user.
     Text reader_role(const Settings& settings);
