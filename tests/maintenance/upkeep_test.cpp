@@ -1,11 +1,14 @@
 // The check of the database, its index rebuild and its backups.
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <grp.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -316,6 +319,30 @@ TEST_F(Upkeep, CopiesOfCompaniesThatShareAFolderOfCopiesSayWhoseTheyAreByTheirNa
         QDir{copies}.entryList(QDir::Files),
         testing::UnorderedElementsAre("qev-Sucursal_Norte__año_2-20261228-100000.sqlite",
                                       "qev-" + QDir{there.folder.path()}.dirName() + "-20261228-100000.sqlite"));
+}
+
+// Put in the company's place by mv, as the restore allows, a SQLite copy serves every user whom the company's file
+// served: it has that file's permissions and group, whatever this user's own.
+TEST_F(Upkeep, ASqliteCopyHasThePermissionsAndGroupOfTheCompanysFile) {
+    if (!db.is_file()) GTEST_SKIP() << "A server's copy is restored through the server";
+    const QByteArray file = QFile::encodeName(here.folder.path_of("qev.sqlite"));
+    const group* const shared = getgrnam("users");
+    ASSERT_NE(shared, nullptr) << "no group users on this machine";
+    struct stat before {};
+    ASSERT_EQ(::stat(file.constData(), &before), 0);
+    const auto restoring = qScopeGuard([&] {
+        static_cast<void>(::chown(file.constData(), static_cast<uid_t>(-1), before.st_gid));
+        ::chmod(file.constData(), before.st_mode & 0777);
+    });
+    if (::chown(file.constData(), static_cast<uid_t>(-1), shared->gr_gid) != 0)
+        GTEST_SKIP() << "this user may not give the file the group users";
+    ASSERT_EQ(::chmod(file.constData(), 0660), 0);
+
+    pqevback(here.ws);
+    struct stat copy {};
+    ASSERT_EQ(::stat(QFile::encodeName(only_copy()).constData(), &copy), 0);
+    EXPECT_EQ(copy.st_mode & 0777, 0660U);
+    EXPECT_EQ(copy.st_gid, shared->gr_gid);
 }
 
 TEST_F(Upkeep, AFailingSiteScriptIsReportedAndKeepsTheCopy) {
