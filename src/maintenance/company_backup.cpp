@@ -83,11 +83,24 @@ private:
     Text path_;
 };
 
-// Dated, as qev-20261228-100000.sqlite, and then -2, -3 for others of the same second.
+// Letters, digits, - and _ as they are, anything else as _, so that the name is one that any disk and any shell take
+// as it is; and no longer than leaves room for the rest of the copy's name.
+Text safe_for_a_file_name(const Text& name) {
+    constexpr qsizetype longest = 64;
+    Text safe;
+    for (const QChar each : name.left(longest))
+        safe += each.isLetterOrNumber() || each == u'-' || each == u'_' ? each : QChar{u'_'};
+    return safe;
+}
+
+// Whose and dated, as qev-plata-20261228-100000.sqlite, and then -2, -3 for others of the same second: copies of
+// several companies may share a folder, and one put back in place of another's would undo that company's work.
 std::function<Text(int)> dated_names(Workstation& ws, const QDir& folder) {
     const Moment now = ws.clock.now();
     const Date day = now.date;
-    const Text stem = Text{"qev-%1%2%3-%4"}
+    const Text whose = safe_for_a_file_name(ws.db.whose(ws.settings));
+    const Text stem = "qev-" + (whose.isEmpty() ? Text{} : whose + u'-') +
+                      Text{"%1%2%3-%4"}
                           .arg(day.year(), 4, 10, QChar{'0'})
                           .arg(day.month(), 2, 10, QChar{'0'})
                           .arg(day.day(), 2, 10, QChar{'0'})

@@ -159,11 +159,11 @@ TEST_F(FailingDisk, ABackupKilledPartWayLeavesNoDatedFileThatPassesForACopy) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the copy did not reach the limit";
     for (const Text& left : QDir{here.folder.path_of("copias")}.entryList(QDir::Files))
-        EXPECT_FALSE(left.startsWith("qev-2026")) << left.toStdString();
+        EXPECT_TRUE(left.startsWith("qev-incompleta-")) << left.toStdString();
 
     pqevback(ws);
-    EXPECT_EQ(here.ui.status_messages.back(),
-              "Copia de seguridad: " + here.folder.path_of("copias") + "/qev-20261228-100000.sqlite");
+    EXPECT_EQ(here.ui.status_messages.back(), "Copia de seguridad: " + here.folder.path_of("copias") + "/qev-" +
+                                                  QDir{here.folder.path()}.dirName() + "-20261228-100000.sqlite");
 }
 
 TEST_F(FailingDisk, ADamagedFileGivesMessagesAndNothingWorse) {

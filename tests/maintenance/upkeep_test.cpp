@@ -1,12 +1,16 @@
 // The check of the database, its index rebuild and its backups.
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <grp.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "platform/core/outside_program.h"
 #include "platform/core/settings.h"
@@ -46,6 +50,11 @@ protected:
         return said.isEmpty() ? said : '\n' + said;
     }
 
+    // Named after the company, its folder's name here, or its schema on the server, which is public unless qev.ini
+    // says otherwise.
+    Text copy_named(const Text& date_and_rest) {
+        return "qev-" + (db.is_file() ? QDir{here.folder.path()}.dirName() : Text{"public"}) + '-' + date_and_rest;
+    }
     Text only_copy() const {
         const QStringList found = QDir{here.folder.path_of("copias")}.entryList(QDir::Files);
         return found.size() == 1 ? here.folder.path_of("copias/" + found.front()) : Text{};
@@ -256,8 +265,8 @@ TEST_F(Upkeep, TheReorganisationWaitsForTheCompanyToItselfAndBacksUpFirst) {
     EXPECT_TRUE(db.lacks_any({&sueuni}));
 
     running.release();
-    const Text copy =
-        here.ws.settings.path_of("copias") + "/qev-20261228-100000" + (db.is_file() ? ".sqlite" : ".dump");
+    const Text copy = here.ws.settings.path_of("copias") + '/' +
+                      copy_named(db.is_file() ? "20261228-100000.sqlite" : "20261228-100000.dump");
     here.ui.expect_box("Tablas reorganizadas.\nCopia de seguridad previa: " + copy);
     preorg(here.ws);
     EXPECT_EQ(only_copy(), copy);
@@ -272,7 +281,7 @@ TEST_F(Upkeep, ABackupHoldsTheWholeCompanyAndRestoresWithItsRows) {
     pqevback(here.ws);
     const Text copy = only_copy();
     ASSERT_FALSE(copy.isEmpty());
-    EXPECT_THAT(QFileInfo{copy}.fileName().toStdString(), StartsWith("qev-20261228-"));
+    EXPECT_THAT(QFileInfo{copy}.fileName().toStdString(), StartsWith(copy_named("20261228-").toStdString()));
     EXPECT_EQ(here.ui.status_messages.back(), "Copia de seguridad: " + copy);
 
     // As the administrators' notes say: the copy becomes the database of a company of its own.
@@ -290,6 +299,58 @@ TEST_F(Upkeep, ABackupHoldsTheWholeCompanyAndRestoresWithItsRows) {
     TestStation restored{scratch};
     EXPECT_EQ(restored.db.walk(sueuni).all().size(), 2U);
     EXPECT_EQ(restored.db.walk(login).all().size(), 2U);
+}
+
+// Two companies whose copies go to one folder, at the same moment: each copy is named after its company, the name of
+// its folder made one that any disk and shell take as it is; on a server, after its schema.
+TEST_F(Upkeep, CopiesOfCompaniesThatShareAFolderOfCopiesSayWhoseTheyAreByTheirNames) {
+    const QTemporaryDir shared;
+    const Text copies = shared.filePath("copias");
+    ASSERT_TRUE(QDir{}.mkpath(copies));
+    if (!db.is_file()) {
+        here.settings.set("backup/carpeta", copies);
+        pqevback(here.ws);
+        EXPECT_EQ(QDir{copies}.entryList(QDir::Files), QStringList{"qev-public-20261228-100000.dump"});
+        return;
+    }
+    // The company's folder as people name theirs, reached through a link.
+    const Text named = shared.filePath("Sucursal Norte: año*2");
+    ASSERT_TRUE(QFile::link(here.folder.path(), named));
+    here.settings = Settings{named};
+    TestStation there;
+    there.clock.set(day("28/12/2026"));
+    for (TestStation* company : {&here, &there}) {
+        company->settings.set("backup/carpeta", copies);
+        pqevback(company->ws);
+    }
+    EXPECT_THAT(
+        QDir{copies}.entryList(QDir::Files),
+        testing::UnorderedElementsAre("qev-Sucursal_Norte__año_2-20261228-100000.sqlite",
+                                      "qev-" + QDir{there.folder.path()}.dirName() + "-20261228-100000.sqlite"));
+}
+
+// Put in the company's place by mv, as the restore allows, a SQLite copy serves every user whom the company's file
+// served: it has that file's permissions and group, whatever this user's own.
+TEST_F(Upkeep, ASqliteCopyHasThePermissionsAndGroupOfTheCompanysFile) {
+    if (!db.is_file()) GTEST_SKIP() << "A server's copy is restored through the server";
+    const QByteArray file = QFile::encodeName(here.folder.path_of("qev.sqlite"));
+    const group* const shared = getgrnam("users");
+    ASSERT_NE(shared, nullptr) << "no group users on this machine";
+    struct stat before {};
+    ASSERT_EQ(::stat(file.constData(), &before), 0);
+    const auto restoring = qScopeGuard([&] {
+        static_cast<void>(::chown(file.constData(), static_cast<uid_t>(-1), before.st_gid));
+        ::chmod(file.constData(), before.st_mode & 0777);
+    });
+    if (::chown(file.constData(), static_cast<uid_t>(-1), shared->gr_gid) != 0)
+        GTEST_SKIP() << "this user may not give the file the group users";
+    ASSERT_EQ(::chmod(file.constData(), 0660), 0);
+
+    pqevback(here.ws);
+    struct stat copy {};
+    ASSERT_EQ(::stat(QFile::encodeName(only_copy()).constData(), &copy), 0);
+    EXPECT_EQ(copy.st_mode & 0777, 0660U);
+    EXPECT_EQ(copy.st_gid, shared->gr_gid);
 }
 
 TEST_F(Upkeep, AFailingSiteScriptIsReportedAndKeepsTheCopy) {
@@ -344,12 +405,12 @@ TEST_F(Upkeep_WithItsOwnDump, AFailingOrKilledDumpIsReportedAndLeavesNoCopy) {
 // As when another backup of the same second takes the dated name while this one is being written.
 TEST_F(Upkeep_WithItsOwnDump, TwoBackupsOfOneSecondAreTwoCopiesAndNeitherOverwritesTheOther) {
     if (db.is_file()) GTEST_SKIP() << "A file is copied by the database itself";
-    const Text other = here.folder.path_of("copias") + "/qev-20261228-100000.dump";
+    const Text other = here.folder.path_of("copias") + '/' + copy_named("20261228-100000.dump");
     dump_by("printf 'la otra' > " + other + "\nexec " + QStandardPaths::findExecutable("pg_dump") + " \"$@\"");
     EXPECT_EQ(backup_failure(), "(no failure)");
-    EXPECT_EQ(here.folder.read("copias/qev-20261228-100000.dump"), "la otra");
+    EXPECT_EQ(here.folder.read("copias/" + copy_named("20261228-100000.dump")), "la otra");
     EXPECT_EQ(here.ui.status_messages.back(),
-              "Copia de seguridad: " + here.folder.path_of("copias") + "/qev-20261228-100000-2.dump");
+              "Copia de seguridad: " + here.folder.path_of("copias") + '/' + copy_named("20261228-100000-2.dump"));
     EXPECT_EQ(QDir{here.folder.path_of("copias")}.entryList(QDir::Files).size(), 2);
 }
 

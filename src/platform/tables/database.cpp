@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QThread>
 
 #include "platform/core/company_files.h"
@@ -127,6 +129,11 @@ Text Database::absent_company(const Settings& settings, const TableSchema& witne
     return looked + " Esa base de datos tiene " + which +
            ". Para crear en cambio una empresa nueva, vacía, en el esquema " + settings.server_schema() +
            ", ejecute qev-setup --new-company en esta carpeta.";
+}
+
+Text Database::whose(const Settings& settings) {
+    if (is_file()) return QFileInfo{settings.path_of(company_database_file)}.absoluteDir().dirName();
+    return session().fetch({"SELECT current_schema()"}, Pace::quick).at(0).toString();
 }
 
 void Database::set_workstation(const Text& name) {

@@ -135,6 +135,9 @@ public:
     // Of a server's company whose schema lacks `witness`: where its tables were looked for, and how to get them,
     // naming the other companies of the database. Blank where the table is there, and on a file.
     Text absent_company(const Settings& settings, const TableSchema& witness);
+    // What tells this company from the others whose backups may share a folder: the name of its folder, for a file of
+    // this machine; its schema, on a server.
+    Text whose(const Settings& settings);
     // The role of the selections of whoever may only read: [server] lector in qev.ini, by default the server's user
     // followed by "_lector"; never the server's user.
     Text reader_role(const Settings& settings);

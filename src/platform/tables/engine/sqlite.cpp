@@ -95,7 +95,7 @@ Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing,
     const Text folder = QFileInfo{path}.absolutePath();
     require_local_folder(folder, file_system ? file_system(folder) : file_system_of(folder));
     require_usable_side_files(folder);
-    require_log_of_its_own(folder);
+    accept_copy_put_back(folder);
     const bool reading_only = may_only_read(path);
     sqlite3* const native = open_file(path, reading_only                      ? "?mode=ro"
                                             : if_missing == IfMissing::create ? "?mode=rwc"

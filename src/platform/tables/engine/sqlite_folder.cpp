@@ -67,9 +67,9 @@ Text fuse_subtype_of(const Text& folder) {
 }
 
 // SQLite opens the file, its log and the log's index, and may need a file for a large sort; the engine's own
-// descriptions of the file and of the index, which hold SQLite's locks (sqlite_descriptions.h), the record locks and
-// the writers' turn come besides.
-constexpr int handles_needed = 10;
+// descriptions of the file and of the index, which hold SQLite's locks (sqlite_descriptions.h), the record locks,
+// the writers' turn and the file's header, read apart, come besides.
+constexpr int handles_needed = 11;
 
 // Where a SQLite database's header keeps the application's number, big-endian, and how the header begins.
 constexpr off_t application_number_at = 68;
@@ -92,11 +92,20 @@ struct Descriptor {
     int number = -1;
 };
 
-bool bears_the_mark(const Descriptor& database) {
-    std::array<char, application_number_at + 4> header{};
-    if (::pread(database.number, header.data(), header.size(), 0) != static_cast<ssize_t>(header.size())) return false;
-    return std::memcmp(header.data(), header_start, sizeof header_start) == 0 &&
-           qFromBigEndian<std::uint32_t>(header.data() + application_number_at) == never_opened_copy;
+// Where SQLite's unix layer locks the log's index for as long as a connection has it open: shared by each, and
+// exclusive for the first, which sets the index up.
+constexpr off_t index_in_use_at = 128;
+
+// Whether a connection, of any process, has the log's index at `path` open.
+bool index_in_use(const Text& path) {
+    const Descriptor index{path, {O_RDONLY}};
+    if (index.number < 0) return false;
+    struct flock range {};
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    range.l_start = index_in_use_at;
+    range.l_len = 1;
+    return ::fcntl(index.number, F_OFD_GETLK, &range) == 0 && range.l_type != F_UNLCK;
 }
 
 // On the disk before anything that follows.
@@ -165,23 +174,33 @@ void require_usable_side_files(const Text& folder) {
                 "archivos abiertos (ulimit -n) o cierre otros programas.");
 }
 
+bool bears_the_copy_mark(int descriptor) {
+    std::array<char, application_number_at + 4> header{};
+    if (::pread(descriptor, header.data(), header.size(), 0) != static_cast<ssize_t>(header.size())) return false;
+    return std::memcmp(header.data(), header_start, sizeof header_start) == 0 &&
+           qFromBigEndian<std::uint32_t>(header.data() + application_number_at) == never_opened_copy;
+}
+
 void mark_as_copy(const Text& path) {
     const Descriptor copy{path, {O_RDWR}};
     if (copy.number < 0 || !write_application_number(copy, never_opened_copy))
         refuse("No se pudo escribir en la copia " + path + '.', error_text(errno));
 }
 
-void require_log_of_its_own(const Text& folder) {
+void accept_copy_put_back(const Text& folder, const std::function<void()>& between_the_looks) {
     const QDir files{folder};
     const Text path = files.filePath(company_database_file);
+    const Text log = files.filePath(company_log_file), index = files.filePath(company_log_index_file);
     const Descriptor database{path, {O_RDWR, O_RDONLY}};
     if (database.number < 0) return;
-    // The log first, then the mark: a workstation that opens the copy meanwhile clears the mark before it writes
-    // anything into the log, so a mark still there once the log was seen holding something was there all along.
-    struct stat log {};
-    const bool log_holds =
-        ::stat(QFile::encodeName(files.filePath(company_log_file)).constData(), &log) == 0 && log.st_size > 0;
-    if (!bears_the_mark(database)) return;
+    // The log and its index first, then the mark: a workstation that opens the copy meanwhile clears the mark before
+    // it opens the index or writes anything into the log, so a mark still there once the log was seen holding
+    // something, or the index in use, was there all along.
+    struct stat log_status {};
+    const bool log_holds = ::stat(QFile::encodeName(log).constData(), &log_status) == 0 && log_status.st_size > 0;
+    const bool index_used = index_in_use(index);
+    if (between_the_looks) between_the_looks();
+    if (!bears_the_copy_mark(database.number)) return;
     if (log_holds)
         refuse(
             Text{"El archivo %1 es una copia de seguridad que se puso en lugar de la base de datos sin borrar el "
@@ -189,7 +208,16 @@ void require_log_of_its_own(const Text& folder) {
                  "quedaría dañada o con datos que no son suyos. No se abrió ni se cambió nada. Con todos los "
                  "puestos cerrados, borre %3 y, si está, %4, el índice de ese registro, y vuelva a abrir la "
                  "empresa."}
-                .arg(path, company_log_file, files.filePath(company_log_file), files.filePath(company_log_index_file)));
+                .arg(path, company_log_file, log, index));
+    // Put in place of a file that a workstation still has open, beside that file's index: read with it, the copy
+    // would be read through a log that is not there.
+    if (index_used)
+        refuse(
+            Text{"El archivo %1 es una copia de seguridad que se puso en lugar de la base de datos mientras un "
+                 "puesto seguía abierto: el índice del registro %2 que tiene al lado es del archivo que la copia "
+                 "reemplazó, y ese puesto lo sigue usando. No se abrió ni se cambió nada. Cierre QEV en todos los "
+                 "puestos, borre ese índice y, si está, %3, y vuelva a abrir la empresa."}
+                .arg(path, index, log));
     // Whoever may not write the file reads it as it is, and writes no log beside it.
     if ((::fcntl(database.number, F_GETFL) & O_ACCMODE) != O_RDWR) return;
     if (!write_application_number(database, 0))

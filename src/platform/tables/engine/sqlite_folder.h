@@ -2,6 +2,7 @@
 // there, so that a refusal leaves nothing behind.
 #pragma once
 
+#include <functional>
 #include <utility>
 
 #include "platform/core/text.h"
@@ -30,10 +31,15 @@ void require_usable_side_files(const Text& folder);
 //
 // Marks the SQLite copy at `path`, which nobody has open, in the file itself.
 void mark_as_copy(const Text& path);
-// Refuses the database of the company in `folder` that bears the mark beside a log that holds anything, naming the
-// files to delete. One beside no log, or an empty one, is the company from now on: its mark is cleared in the file
-// itself, before SQLite opens it and writes anything into its log, so that no log of its own is ever left beside a
-// file that bears the mark. Looked at after require_usable_side_files.
-void require_log_of_its_own(const Text& folder);
+// Whether the database open as `descriptor` bears the mark, as its header stands in the file itself, whatever SQLite's
+// view of its first page, which the log may hold.
+bool bears_the_copy_mark(int descriptor);
+// Takes the database of the company in `folder` that bears the mark as the company's file from now on, clearing the
+// mark in the file itself, before SQLite opens it and writes anything into its log, so that no log of its own is ever
+// left beside a file that bears the mark; or refuses it, naming the files to delete, beside a log that holds anything,
+// or a log's index that a workstation uses, which are the replaced file's. Looked at after require_usable_side_files.
+// `between_the_looks`, where given, runs after the looks at the log and its index and before the look at the mark, so
+// that a test can open the copy meanwhile.
+void accept_copy_put_back(const Text& folder, const std::function<void()>& between_the_looks = {});
 
 }  // namespace qev::engine

@@ -7,6 +7,10 @@
 // the workstations started since never look. So before each commit, each lock and each turn to write it looks again at
 // every one of them by its path; once one is no longer the file that it holds, the workstation says so, naming it,
 // commits and locks nothing more, and does not copy its log into the file as it closes.
+//
+// A copy written over qev.sqlite, by cp or cat, goes into the same file, which keeps its device and inode: what tells
+// it is the copy's mark in the header (sqlite_folder.h), which the company's file never bears while a workstation has
+// it open, since the first to open it took it off. Its log, read into the copy, would damage it or undo the restore.
 #pragma once
 
 #include <array>
@@ -25,9 +29,10 @@ public:
     explicit HeldFiles(const Text& folder);
     HeldFiles(const HeldFiles&) = delete;
     HeldFiles& operator=(const HeldFiles&) = delete;
+    ~HeldFiles();
 
     // The database, its log and the log's index, as they are once SQLite has opened them; those that are not there
-    // are not held.
+    // are not held. The database's header is read from then on through a descriptor of its own.
     void note_database();
     // The side file `name`, as its `descriptor`, just opened, holds it.
     void note(const char* name, int descriptor);
@@ -58,6 +63,9 @@ private:
     static constexpr std::size_t database_files = 3;
     std::mutex mutex_;
     std::array<Held, database_files + 2> files_;
+    // qev.sqlite as it was noted, to read its header, and whether that bore the mark then.
+    int database_ = -1;
+    bool opened_marked_ = false;
     // The name of the first file found changed.
     std::atomic<const char*> changed_ = nullptr;
 };

@@ -152,7 +152,10 @@ int SqliteLog::committed(void* self, sqlite3*, const char*, int pages) {
 }
 
 // The workstation's connection waits for others through a handler of its engine's, which a timeout would replace.
+// Every copy of the log into the file, the writer's, the copier's and a report's, passes here, and none goes into a
+// file found damaged or no longer the company's, however it was found.
 int SqliteLog::copy(sqlite3* native, int mode, int& frames, int& copied) {
+    if (surroundings_.damaged()) return SQLITE_ABORT;
     const auto copying = [&] { return sqlite3_wal_checkpoint_v2(native, nullptr, mode, &frames, &copied); };
     int result = SQLITE_OK;
     if (native == native_) {
@@ -210,14 +213,14 @@ void SqliteLog::copy_when_asked(const std::stop_token& stop) {
             if (!asked_.wait(lock, stop, [this] { return copy_wanted_; })) return;
             copy_wanted_ = false;
         }
-        if (surroundings_.damaged()) continue;
         // The copy takes no lock of the writers'. Once all of the log is in the file, having it start again takes
         // their lock for a moment, or gives up at once while one of them writes or anybody reads through the log.
         int frames = 0, copied = 0;
         int result = copy(copier, SQLITE_CHECKPOINT_PASSIVE, frames, copied);
         if (result == SQLITE_OK && frames > 0 && copied == frames)
             result = copy(copier, SQLITE_CHECKPOINT_RESTART, frames, copied);
-        if (stop.stop_requested()) return;
+        // Refused, it has nothing to tell.
+        if (stop.stop_requested() || surroundings_.damaged()) continue;
         if (result != SQLITE_OK && result != SQLITE_BUSY) return tell_failure(result);
         told_.store(0, std::memory_order_relaxed);
     }

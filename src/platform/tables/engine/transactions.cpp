@@ -59,15 +59,19 @@ struct LockWanted {
 }  // namespace
 
 // Each statement waits by itself for other workstations as long as its patience, set only outside a transaction: the
-// first for the silent while, the others each a moment, so that the wait is told and Esc heard between them.
+// first for the silent while, the others each a moment, so that the wait is told and Esc heard between them. A first
+// try that gives up at once, as SQLite does where waiting could deadlock (two openers of a file that is not yet in the
+// log's mode, each making it so), leaves the rest of the silent while to the tries after it.
 void retry_while_busy(Ui& ui, Connection& connection, const std::function<void()>& work,
                       const std::function<void()>& on_refusal, const std::function<Text()>& whom) {
+    const auto began = std::chrono::steady_clock::now();
     try {
         return work();
     } catch (const Busy&) {
         if (on_refusal) on_refusal();
     }
-    Waiting waiting{ui, std::chrono::milliseconds{0}};
+    const auto tried = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began);
+    Waiting waiting{ui, std::max(silent_wait - tried, std::chrono::milliseconds{0})};
     connection.set_patience(retry_patience);
     const auto restoring = qScopeGuard([&] {
         try {

@@ -8,10 +8,11 @@
 
 namespace qev::engine {
 
-// Runs `work` until the database lets it through. Once it has waited its silent while in vain, `on_refusal` runs, the
-// user is told, and `work` is tried again and again, each try waiting only a moment: it goes ahead as soon as the way
-// is free rather than after a pause. Esc throws Cancelled. Only outside a transaction, but on SQLite, whose commit is
-// tried again inside its own. `whom`, if given, names the workstation waited for, in the message.
+// Runs `work` until the database lets it through. Once its first try, which waits the silent while, is refused,
+// `on_refusal` runs, and `work` is tried again and again, each try waiting only a moment: it goes ahead as soon as the
+// way is free rather than after a pause. The user is told once the silent while has passed since the first try began.
+// Esc throws Cancelled. Only outside a transaction, but on SQLite, whose commit is tried again inside its own. `whom`,
+// if given, names the workstation waited for, in the message.
 void retry_while_busy(Ui& ui, Connection& connection, const std::function<void()>& work,
                       const std::function<void()>& on_refusal = {}, const std::function<Text()>& whom = {});
 
