@@ -93,18 +93,20 @@ Text safe_for_a_file_name(const Text& name) {
     return safe;
 }
 
-// Whose and dated, as qev-plata-20261228-100000.sqlite, and then -2, -3 for others of the same second: copies of
-// several companies may share a folder, and one put back in place of another's would undo that company's work.
+// Dated and whose, as qev-20261228-100000-plata.sqlite, and then -2, -3 for others of the same second: copies of
+// several companies may share a folder, and one put back in place of another's would undo that company's work. The
+// date comes first, as it always did: no company's name can make a finished copy's begin like one cut short
+// (qev-incompleta-), and a site's program that takes the copies by their dated names still finds them.
 std::function<Text(int)> dated_names(Workstation& ws, const QDir& folder) {
     const Moment now = ws.clock.now();
     const Date day = now.date;
     const Text whose = safe_for_a_file_name(ws.db.whose(ws.settings));
-    const Text stem = "qev-" + (whose.isEmpty() ? Text{} : whose + u'-') +
-                      Text{"%1%2%3-%4"}
+    const Text stem = Text{"qev-%1%2%3-%4"}
                           .arg(day.year(), 4, 10, QChar{'0'})
                           .arg(day.month(), 2, 10, QChar{'0'})
                           .arg(day.day(), 2, 10, QChar{'0'})
-                          .arg(Text{now.time_text()}.remove(u':'));
+                          .arg(Text{now.time_text()}.remove(u':')) +
+                      (whose.isEmpty() ? Text{} : u'-' + whose);
     const Text extension = ws.db.is_file() ? ".sqlite" : ".dump";
     return [folder, stem, extension](int again) {
         return folder.filePath(again == 1 ? stem + extension : stem + u'-' + Text::number(again) + extension);

@@ -162,8 +162,9 @@ TEST_F(FailingDisk, ABackupKilledPartWayLeavesNoDatedFileThatPassesForACopy) {
         EXPECT_TRUE(left.startsWith("qev-incompleta-")) << left.toStdString();
 
     pqevback(ws);
-    EXPECT_EQ(here.ui.status_messages.back(), "Copia de seguridad: " + here.folder.path_of("copias") + "/qev-" +
-                                                  QDir{here.folder.path()}.dirName() + "-20261228-100000.sqlite");
+    EXPECT_EQ(here.ui.status_messages.back(), "Copia de seguridad: " + here.folder.path_of("copias") +
+                                                  "/qev-20261228-100000-" + QDir{here.folder.path()}.dirName() +
+                                                  ".sqlite");
 }
 
 TEST_F(FailingDisk, ADamagedFileGivesMessagesAndNothingWorse) {

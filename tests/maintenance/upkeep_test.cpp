@@ -50,11 +50,10 @@ protected:
         return said.isEmpty() ? said : '\n' + said;
     }
 
-    // Named after the company, its folder's name here, or its schema on the server, which is public unless qev.ini
-    // says otherwise.
-    Text copy_named(const Text& date_and_rest) {
-        return "qev-" + (db.is_file() ? QDir{here.folder.path()}.dirName() : Text{"public"}) + '-' + date_and_rest;
-    }
+    // Dated, then named after the company, its folder's name here, or its schema on the server, which is public
+    // unless qev.ini says otherwise.
+    Text whose() const { return db.is_file() ? QDir{here.folder.path()}.dirName() : Text{"public"}; }
+    Text copy_named(const Text& moment, const Text& rest) const { return "qev-" + moment + '-' + whose() + rest; }
     Text only_copy() const {
         const QStringList found = QDir{here.folder.path_of("copias")}.entryList(QDir::Files);
         return found.size() == 1 ? here.folder.path_of("copias/" + found.front()) : Text{};
@@ -265,8 +264,8 @@ TEST_F(Upkeep, TheReorganisationWaitsForTheCompanyToItselfAndBacksUpFirst) {
     EXPECT_TRUE(db.lacks_any({&sueuni}));
 
     running.release();
-    const Text copy = here.ws.settings.path_of("copias") + '/' +
-                      copy_named(db.is_file() ? "20261228-100000.sqlite" : "20261228-100000.dump");
+    const Text copy =
+        here.ws.settings.path_of("copias") + '/' + copy_named("20261228-100000", db.is_file() ? ".sqlite" : ".dump");
     here.ui.expect_box("Tablas reorganizadas.\nCopia de seguridad previa: " + copy);
     preorg(here.ws);
     EXPECT_EQ(only_copy(), copy);
@@ -281,7 +280,8 @@ TEST_F(Upkeep, ABackupHoldsTheWholeCompanyAndRestoresWithItsRows) {
     pqevback(here.ws);
     const Text copy = only_copy();
     ASSERT_FALSE(copy.isEmpty());
-    EXPECT_THAT(QFileInfo{copy}.fileName().toStdString(), StartsWith(copy_named("20261228-").toStdString()));
+    EXPECT_THAT(QFileInfo{copy}.fileName().toStdString(), StartsWith("qev-20261228-"));
+    EXPECT_THAT(QFileInfo{copy}.fileName().toStdString(), HasSubstr('-' + whose().toStdString() + '.'));
     EXPECT_EQ(here.ui.status_messages.back(), "Copia de seguridad: " + copy);
 
     // As the administrators' notes say: the copy becomes the database of a company of its own.
@@ -302,7 +302,8 @@ TEST_F(Upkeep, ABackupHoldsTheWholeCompanyAndRestoresWithItsRows) {
 }
 
 // Two companies whose copies go to one folder, at the same moment: each copy is named after its company, the name of
-// its folder made one that any disk and shell take as it is; on a server, after its schema.
+// its folder made one that any disk and shell take as it is; on a server, after its schema. No company's name makes
+// its copy look like one cut short.
 TEST_F(Upkeep, CopiesOfCompaniesThatShareAFolderOfCopiesSayWhoseTheyAreByTheirNames) {
     const QTemporaryDir shared;
     const Text copies = shared.filePath("copias");
@@ -310,7 +311,7 @@ TEST_F(Upkeep, CopiesOfCompaniesThatShareAFolderOfCopiesSayWhoseTheyAreByTheirNa
     if (!db.is_file()) {
         here.settings.set("backup/carpeta", copies);
         pqevback(here.ws);
-        EXPECT_EQ(QDir{copies}.entryList(QDir::Files), QStringList{"qev-public-20261228-100000.dump"});
+        EXPECT_EQ(QDir{copies}.entryList(QDir::Files), QStringList{"qev-20261228-100000-public.dump"});
         return;
     }
     // The company's folder as people name theirs, reached through a link.
@@ -319,14 +320,16 @@ TEST_F(Upkeep, CopiesOfCompaniesThatShareAFolderOfCopiesSayWhoseTheyAreByTheirNa
     here.settings = Settings{named};
     TestStation there;
     there.clock.set(day("28/12/2026"));
+    const Text like_a_cut_copy = shared.filePath("incompleta");
+    ASSERT_TRUE(QFile::link(there.folder.path(), like_a_cut_copy));
+    there.settings = Settings{like_a_cut_copy};
     for (TestStation* company : {&here, &there}) {
         company->settings.set("backup/carpeta", copies);
         pqevback(company->ws);
     }
-    EXPECT_THAT(
-        QDir{copies}.entryList(QDir::Files),
-        testing::UnorderedElementsAre("qev-Sucursal_Norte__año_2-20261228-100000.sqlite",
-                                      "qev-" + QDir{there.folder.path()}.dirName() + "-20261228-100000.sqlite"));
+    EXPECT_THAT(QDir{copies}.entryList(QDir::Files),
+                testing::UnorderedElementsAre("qev-20261228-100000-Sucursal_Norte__año_2.sqlite",
+                                              "qev-20261228-100000-incompleta.sqlite"));
 }
 
 // Put in the company's place by mv, as the restore allows, a SQLite copy serves every user whom the company's file
@@ -405,12 +408,12 @@ TEST_F(Upkeep_WithItsOwnDump, AFailingOrKilledDumpIsReportedAndLeavesNoCopy) {
 // As when another backup of the same second takes the dated name while this one is being written.
 TEST_F(Upkeep_WithItsOwnDump, TwoBackupsOfOneSecondAreTwoCopiesAndNeitherOverwritesTheOther) {
     if (db.is_file()) GTEST_SKIP() << "A file is copied by the database itself";
-    const Text other = here.folder.path_of("copias") + '/' + copy_named("20261228-100000.dump");
+    const Text other = here.folder.path_of("copias") + '/' + copy_named("20261228-100000", ".dump");
     dump_by("printf 'la otra' > " + other + "\nexec " + QStandardPaths::findExecutable("pg_dump") + " \"$@\"");
     EXPECT_EQ(backup_failure(), "(no failure)");
-    EXPECT_EQ(here.folder.read("copias/" + copy_named("20261228-100000.dump")), "la otra");
+    EXPECT_EQ(here.folder.read("copias/" + copy_named("20261228-100000", ".dump")), "la otra");
     EXPECT_EQ(here.ui.status_messages.back(),
-              "Copia de seguridad: " + here.folder.path_of("copias") + '/' + copy_named("20261228-100000-2.dump"));
+              "Copia de seguridad: " + here.folder.path_of("copias") + '/' + copy_named("20261228-100000", "-2.dump"));
     EXPECT_EQ(QDir{here.folder.path_of("copias")}.entryList(QDir::Files).size(), 2);
 }
 
