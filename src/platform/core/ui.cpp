@@ -35,7 +35,9 @@ bool Ui::confirm_cancel(bool& cancelled) {
 }
 
 Waiting::Waiting(Ui& ui, std::chrono::milliseconds silent)
-    : ui_{ui}, outer_{std::exchange(ui.waiting_, this)}, silent_{silent} {}
+    : ui_{ui}, outer_{std::exchange(ui.waiting_, this)}, silent_{silent} {
+    if (!outer_) ui_.begin_wait();
+}
 
 // Whatever was typed during the wait is read as the wait's before it ends: an Esc that came too late to stop it is
 // dropped with it, not taken by the next screen.
@@ -53,7 +55,9 @@ Waiting::~Waiting() {
         outermost->following_ = nullptr;
     }
     ui_.waiting_ = outer_;
-    if (!outer_) ui_.show_wait({});
+    if (outer_) return;
+    if (told_) ui_.clear_wait();
+    ui_.end_wait();
 }
 
 void Waiting::tell(const Text& message) {

@@ -149,12 +149,22 @@ bool KeyRule::is_deaf_to(std::uint32_t typed) const {
     return deaf_until_ && is_before(typed, *deaf_until_);
 }
 
+std::optional<std::uint32_t> KeyRule::under_way_since() const {
+    if (statements_.empty()) return wait_began_;
+    if (wait_began_ && is_before(*wait_began_, statement_began_)) return wait_began_;
+    return statement_began_;
+}
+
 // An Esc typed during a span, and read once it is over, came too late to stop what ran then, unless a wait under way
-// hears it; one read while a statement runs, typed before it began and during none, is the program's, as if read then.
+// hears it; one read while a statement or a wait is under way, typed before it began and during none, is the screen's,
+// as if read then.
 std::optional<KeyRule::Fate> KeyRule::fate_of_escape_by_its_moment(std::uint32_t typed, bool waiting) const {
     const auto during = [typed](const auto& span) { return is_within(typed, span); };
     if (!waiting && std::ranges::any_of(spans_, during)) return Fate::dropped;
-    if (!statements_.empty() && is_before(typed, statement_began_)) return Fate::kept;
+    if (!statements_.empty() || waiting) {
+        if (const std::optional<std::uint32_t> since = under_way_since(); since && is_before(typed, *since))
+            return Fate::kept;
+    }
     return std::nullopt;
 }
 
@@ -166,8 +176,7 @@ KeyRule::Fate KeyRule::fate_of(const QKeyEvent& key, bool listening, bool waitin
         }
     }
     if (!statements_.empty() || waiting) {
-        if (key.key() != Qt::Key_Escape) return Fate::kept;
-        return waiting || statements_.back() ? Fate::stops : Fate::dropped;
+        return key.key() == Qt::Key_Escape && (waiting || statements_.back()) ? Fate::stops : Fate::kept;
     }
     // A key kept and handed on is no longer spontaneous; one from the window system waits behind those kept.
     if (!listening || (!type_ahead_.empty() && key.spontaneous())) return Fate::kept;
@@ -178,11 +187,11 @@ void KeyRule::came_in(const QKeyEvent& key) {
     const std::optional<std::uint32_t> typed = clock_->typed_at(key);
     if (!typed) return;
     if (deaf_until_ && !is_before(*typed, *deaf_until_)) deaf_until_.reset();
-    forget_statements_before(*typed);
+    forget_spans_before(*typed);
 }
 
 // Nothing typed during the spans that ended by `moment` can come in after it.
-void KeyRule::forget_statements_before(std::uint32_t moment) {
+void KeyRule::forget_spans_before(std::uint32_t moment) {
     while (!spans_.empty() && !is_before(moment, spans_.front().second)) spans_.pop_front();
 }
 
@@ -203,9 +212,14 @@ void KeyRule::hear_escape() {
     escape_heard_ = true;
 }
 
-// Esc takes with it the keys typed before it, which were meant for what it stops; those typed after it are kept.
+// Esc takes with it the keys typed before it, which were meant for what it stops; those typed after it are kept. One
+// kept that was typed before the statement or the wait under way began was not meant for it, and stays in its place.
 bool KeyRule::take_escape() {
-    const auto escape = std::ranges::find(type_ahead_, Qt::Key_Escape, &QKeyEvent::key);
+    const std::optional<std::uint32_t> since = under_way_since();
+    const auto escape = std::ranges::find_if(type_ahead_, [&](const std::unique_ptr<QKeyEvent>& key) {
+        const std::optional<std::uint32_t> typed = clock_->typed_at(*key);
+        return key->key() == Qt::Key_Escape && !(since && typed && is_before(*typed, *since));
+    });
     if (escape == type_ahead_.end()) return std::exchange(escape_heard_, false);
     type_ahead_.erase(type_ahead_.begin(), escape + 1);
     return true;
@@ -245,9 +259,9 @@ void KeyRule::begin_statement(bool hears_escape) {
 }
 
 void KeyRule::end_statement(bool waited_for, bool working, bool waiting) {
-    if (waited_for) {
+    if (waited_for && statements_.back()) {
         statement_waited_ = true;
-        if (working && statements_.back()) QWindowSystemInterface::flushWindowSystemEvents();
+        if (working) QWindowSystemInterface::flushWindowSystemEvents();
     }
     statements_.pop_back();
     if (!statements_.empty()) return;
@@ -255,38 +269,33 @@ void KeyRule::end_statement(bool waited_for, bool working, bool waiting) {
     if (!waiting) escape_heard_ = false;
 }
 
-void KeyRule::begin_write() {
-    write_began_ = clock_->now();
+void KeyRule::begin_wait() {
+    wait_began_ = clock_->now();
 }
 
-void KeyRule::end_write() {
-    if (!write_began_) return;
-    const std::pair span{*std::exchange(write_began_, std::nullopt), clock_->now()};
-    std::erase_if(type_ahead_, [&](const std::unique_ptr<QKeyEvent>& key) {
-        const std::optional<std::uint32_t> typed = clock_->typed_at(*key);
-        return key->key() == Qt::Key_Escape && typed && is_within(*typed, span);
-    });
-    note_span(span.first, span.second);
+// An Esc heard outside any statement was the wait's.
+void KeyRule::end_wait() {
+    wait_began_.reset();
+    if (statements_.empty()) escape_heard_ = false;
 }
 
 bool KeyRule::read_typed() {
     const std::uint32_t caught_up = clock_->catch_up();
     QApplication::processEvents();
-    forget_statements_before(caught_up);
+    forget_spans_before(caught_up);
     return escape_heard_;
 }
 
 // The clerk who saw the message and pressed Esc as it went cannot have seen it go: an Esc typed in the first moment
 // after it stood painted gone was meant for the wait, or for the store that it let go on, and comes too late for
 // either.
-void KeyRule::wait_ended(std::optional<std::uint32_t> message_went) {
-    if (statements_.empty()) escape_heard_ = false;
-    if (message_went) note_span(*message_went, clock_->now() + first_moment_ms);
+void KeyRule::message_went(std::uint32_t went) {
+    note_span(went, clock_->now() + first_moment_ms);
 }
 
-std::vector<bool> KeyRule::box_opens() {
+KeyRule::UnderWay KeyRule::box_opens() {
     type_ahead_.clear();
-    return std::exchange(statements_, {});
+    return {std::exchange(statements_, {}), std::exchange(wait_began_, std::nullopt)};
 }
 
 void KeyRule::box_stands() {
@@ -297,10 +306,11 @@ void KeyRule::box_stands() {
     composer_.reset();
 }
 
-void KeyRule::box_closed(std::vector<bool> statements) {
+void KeyRule::box_closed(UnderWay under_way) {
     // Whatever was typed before its answer has come in by then.
     if (deaf_until_ && !is_before(clock_->now(), *deaf_until_)) deaf_until_.reset();
-    statements_ = std::move(statements);
+    statements_ = std::move(under_way.statements);
+    wait_began_ = under_way.wait_began;
 }
 
 }  // namespace qev

@@ -2,10 +2,11 @@
 // program reads it. Every key typed while a program is working, in a statement of the database or in a wait for another
 // party too, waits in order for the next window that listens, as a fast clerk types ahead; the menus' letters and
 // shortcuts with them, which act only then. Esc alone belongs to what is under way: a wait, or a statement that may be
-// stopped, which it stops, taking with it the keys typed before it; where nothing under way hears it, it is dropped,
-// and so is one typed during a store, or as a wait's message goes, and read once it is over. A box is answered only by
-// keys typed once it stands on the screen, after its first moment: whatever was typed before, read or not, is dropped,
-// as a terminal flushes its input before a question.
+// stopped, typed once it began, which it stops, taking with it the keys typed before it; one typed before, or where
+// nothing under way hears it, waits in its place among the others. One typed during a statement that heard it, or
+// while a wait's message stood or went, and read once it is over, came too late, and is dropped. A box is answered only
+// by keys typed once it stands on the screen, after its first moment: whatever was typed before, read or not, is
+// dropped, as a terminal flushes its input before a question.
 //
 // The letters of the keyboard's dead keys are composed here, from the keys in the order typed, as each reaches a
 // screen: no input method is handed a key of the desktop's screens. One that reads the keys in a program of its own
@@ -86,7 +87,8 @@ public:
     void keep(const QKeyEvent& key);
     // An Esc stops what is under way, with the keys typed before it.
     void hear_escape();
-    // Whether an Esc has been heard, or kept, since the last look; it is taken.
+    // Whether an Esc has been heard since the last look, or kept that was typed for what is under way, if anything is:
+    // it is taken.
     bool take_escape();
 
     bool has_kept() const { return !type_ahead_.empty(); }
@@ -108,28 +110,34 @@ public:
     // program works, without asking the window system anything and without letting anything else run.
     void end_statement(bool waited_for, bool working, bool waiting);
     bool in_statement() const { return !statements_.empty(); }
-    // Around a store, from its first try to its commit: an Esc typed meanwhile that nothing heard came too late.
-    void begin_write();
-    void end_write();
+    // Around the outermost wait for another party, told or not.
+    void begin_wait();
+    void end_wait();
     // Reads what was typed until now, as what is under way. Whether an Esc among it was for that.
     bool read_typed();
-    // A wait ends, its message told or not: an Esc heard outside any statement was the wait's, and so is one typed from
-    // the moment its message began to go, if it was told, to the first moment after it stands painted gone (now),
-    // whenever it is read.
-    void wait_ended(std::optional<std::uint32_t> message_went);
+    // The message of a wait, or of a statement that runs long, began to go at `went`, and stands painted gone now: an
+    // Esc typed from then to the first moment after is taken as meant for it, whenever it is read.
+    void message_went(std::uint32_t went);
 
-    // A box opens, typed even in the middle of a statement: what was typed ahead was not meant as its answer, and the
-    // statements under way are set aside until it closes. Answers them.
-    std::vector<bool> box_opens();
+    // What is under way as a box opens, set aside until it closes.
+    struct UnderWay {
+        std::vector<bool> statements;
+        std::optional<std::uint32_t> wait_began;
+    };
+    // A box opens, typed even in the middle of a statement or a wait: what was typed ahead was not meant as its answer,
+    // and what is under way is set aside until it closes.
+    UnderWay box_opens();
     // Once it stands painted, whatever was typed before, still on its way or not, goes, and so does what is typed in
     // its first moment; a dead key typed before it composes with nothing after.
     void box_stands();
-    void box_closed(std::vector<bool> statements);
+    void box_closed(UnderWay under_way);
 
 private:
     bool is_deaf_to(std::uint32_t typed) const;
+    // Since when the outermost of the statements and the wait under way has been, if any is.
+    std::optional<std::uint32_t> under_way_since() const;
     std::optional<Fate> fate_of_escape_by_its_moment(std::uint32_t typed, bool waiting) const;
-    void forget_statements_before(std::uint32_t moment);
+    void forget_spans_before(std::uint32_t moment);
     void note_span(std::uint32_t began, std::uint32_t ended);
 
     std::unique_ptr<KeyClock> clock_;
@@ -138,15 +146,16 @@ private:
     // Keys typed before this moment are dropped: the end of the first moment of the box shown last, until a key typed
     // after it comes in or the box closes past it.
     std::optional<std::uint32_t> deaf_until_;
-    // When the outermost statement under way began, and whether it, or one inside it, was waited for.
+    // When the outermost statement under way began, and whether it, or one inside it, heard Esc and was waited for.
     std::uint32_t statement_began_ = 0;
     bool statement_waited_ = false;
     // Of the statements under way, the outermost first; whether each hears Esc.
     std::vector<bool> statements_;
-    // When the store under way began.
-    std::optional<std::uint32_t> write_began_;
-    // When each statement waited for and each store began and ended, of those that a key still on its way may have
-    // been typed during: none typed after it has come in since.
+    // When the wait under way began.
+    std::optional<std::uint32_t> wait_began_;
+    // The moments in which an Esc typed was meant for what ran then, and came too late once it is over: each statement
+    // waited for that heard it, each wait's message from the moment it began to go to the first moment after; of those
+    // that a key still on its way may have been typed during: none typed after it has come in since.
     std::deque<std::pair<std::uint32_t, std::uint32_t>> spans_;
     // Typed during a statement or a wait that hears it, until it is heard.
     bool escape_heard_ = false;
