@@ -35,9 +35,7 @@ bool Ui::confirm_cancel(bool& cancelled) {
 }
 
 Waiting::Waiting(Ui& ui, std::chrono::milliseconds silent)
-    : ui_{ui}, outer_{std::exchange(ui.waiting_, this)}, silent_{silent} {
-    if (!outer_) ui_.begin_wait();
-}
+    : ui_{ui}, outer_{std::exchange(ui.waiting_, this)}, silent_{silent} {}
 
 // Whatever was typed during the wait is read as the wait's before it ends: an Esc that came too late to stop it is
 // dropped with it, not taken by the next screen.

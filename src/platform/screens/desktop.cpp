@@ -162,7 +162,7 @@ void Desktop::keep_alive() {
 
 bool Desktop::escape_pressed() {
     keep_alive();
-    return keys_.take_escape();
+    return keys_.take_escape(waiting());
 }
 
 void Desktop::begin_statement(bool hears_escape) {
@@ -187,16 +187,13 @@ void Desktop::pause(std::chrono::microseconds pause) {
     }
 }
 
-void Desktop::begin_wait() {
-    keys_.begin_wait();
-}
-
 void Desktop::end_wait() {
     keys_.end_wait();
 }
 
 // The message stands from the moment the wait is told to its end, through every try, painted at the next keep_alive.
 void Desktop::show_wait(const Text& message) {
+    keys_.message_told();
     if (!before_wait_) before_wait_ = status_bar_->message();
     status_bar_->show_message(message);
     since_painted_.invalidate();

@@ -40,7 +40,6 @@ public:
     void keep_alive() override;
     bool escape_pressed() override;
     void pause(std::chrono::microseconds pause) override;
-    void begin_wait() override;
     void end_wait() override;
     void show_wait(const Text& message) override;
     void clear_wait() override;

@@ -149,22 +149,28 @@ bool KeyRule::is_deaf_to(std::uint32_t typed) const {
     return deaf_until_ && is_before(typed, *deaf_until_);
 }
 
-std::optional<std::uint32_t> KeyRule::under_way_since() const {
-    if (statements_.empty()) return wait_began_;
-    if (wait_began_ && is_before(*wait_began_, statement_began_)) return wait_began_;
-    return statement_began_;
+// A clerk who saw the message pressed Esc to stop what it tells of. One who saw nothing, in a wait's silent while, or
+// typed ahead of the program, keys that it is still to read, and then Esc, meant it for the screens that read them,
+// though the program began its work in the meantime.
+bool KeyRule::is_for_what_is_under_way(std::uint32_t typed, bool waiting, bool behind_keys_kept) const {
+    if (message_told_ && !is_before(typed, *message_told_)) return true;
+    if (waiting) return false;
+    if (statements_.empty()) return true;
+    return !is_before(typed, statement_began_) && !behind_keys_kept;
+}
+
+bool KeyRule::has_kept_typed() const {
+    return std::ranges::any_of(
+        type_ahead_, [this](const std::unique_ptr<QKeyEvent>& key) { return clock_->typed_at(*key).has_value(); });
 }
 
 // An Esc typed during a span, and read once it is over, came too late to stop what ran then, unless a wait under way
-// hears it; one read while a statement or a wait is under way, typed before it began and during none, is the screen's,
-// as if read then.
+// hears it; one read while a statement or a wait is under way and not for it is the screen's, as if read then.
 std::optional<KeyRule::Fate> KeyRule::fate_of_escape_by_its_moment(std::uint32_t typed, bool waiting) const {
     const auto during = [typed](const auto& span) { return is_within(typed, span); };
     if (!waiting && std::ranges::any_of(spans_, during)) return Fate::dropped;
-    if (!statements_.empty() || waiting) {
-        if (const std::optional<std::uint32_t> since = under_way_since(); since && is_before(typed, *since))
-            return Fate::kept;
-    }
+    if ((!statements_.empty() || waiting) && !is_for_what_is_under_way(typed, waiting, has_kept_typed()))
+        return Fate::kept;
     return std::nullopt;
 }
 
@@ -213,12 +219,15 @@ void KeyRule::hear_escape() {
 }
 
 // Esc takes with it the keys typed before it, which were meant for what it stops; those typed after it are kept. One
-// kept that was typed before the statement or the wait under way began was not meant for it, and stays in its place.
-bool KeyRule::take_escape() {
-    const std::optional<std::uint32_t> since = under_way_since();
+// kept that was typed ahead of what is under way was not meant for it, and stays in its place.
+bool KeyRule::take_escape(bool waiting) {
+    bool behind_keys_kept = false;
     const auto escape = std::ranges::find_if(type_ahead_, [&](const std::unique_ptr<QKeyEvent>& key) {
         const std::optional<std::uint32_t> typed = clock_->typed_at(*key);
-        return key->key() == Qt::Key_Escape && !(since && typed && is_before(*typed, *since));
+        if (key->key() == Qt::Key_Escape && (!typed || is_for_what_is_under_way(*typed, waiting, behind_keys_kept)))
+            return true;
+        behind_keys_kept = behind_keys_kept || typed;
+        return false;
     });
     if (escape == type_ahead_.end()) return std::exchange(escape_heard_, false);
     type_ahead_.erase(type_ahead_.begin(), escape + 1);
@@ -265,17 +274,13 @@ void KeyRule::end_statement(bool waited_for, bool working, bool waiting) {
     }
     statements_.pop_back();
     if (!statements_.empty()) return;
-    if (std::exchange(statement_waited_, false)) note_span(statement_began_, clock_->now());
+    // Behind keys typed ahead and still to be read, whatever is still on its way was typed ahead too.
+    if (std::exchange(statement_waited_, false) && !has_kept_typed()) note_span(statement_began_, clock_->now());
     if (!waiting) escape_heard_ = false;
-}
-
-void KeyRule::begin_wait() {
-    wait_began_ = clock_->now();
 }
 
 // An Esc heard outside any statement was the wait's.
 void KeyRule::end_wait() {
-    wait_began_.reset();
     if (statements_.empty()) escape_heard_ = false;
 }
 
@@ -290,12 +295,17 @@ bool KeyRule::read_typed() {
 // after it stood painted gone was meant for the wait, or for the store that it let go on, and comes too late for
 // either.
 void KeyRule::message_went(std::uint32_t went) {
+    message_told_.reset();
     note_span(went, clock_->now() + first_moment_ms);
+}
+
+void KeyRule::message_told() {
+    if (!message_told_) message_told_ = clock_->now();
 }
 
 KeyRule::UnderWay KeyRule::box_opens() {
     type_ahead_.clear();
-    return {std::exchange(statements_, {}), std::exchange(wait_began_, std::nullopt)};
+    return {std::exchange(statements_, {}), std::exchange(message_told_, std::nullopt)};
 }
 
 void KeyRule::box_stands() {
@@ -310,7 +320,7 @@ void KeyRule::box_closed(UnderWay under_way) {
     // Whatever was typed before its answer has come in by then.
     if (deaf_until_ && !is_before(clock_->now(), *deaf_until_)) deaf_until_.reset();
     statements_ = std::move(under_way.statements);
-    wait_began_ = under_way.wait_began;
+    message_told_ = under_way.message_told;
 }
 
 }  // namespace qev

@@ -1,12 +1,14 @@
 // What becomes of each key typed at the desktop. A key belongs to the moment it was typed, not to the one in which the
 // program reads it. Every key typed while a program is working, in a statement of the database or in a wait for another
 // party too, waits in order for the next window that listens, as a fast clerk types ahead; the menus' letters and
-// shortcuts with them, which act only then. Esc alone belongs to what is under way: a wait, or a statement that may be
-// stopped, typed once it began, which it stops, taking with it the keys typed before it; one typed before, or where
-// nothing under way hears it, waits in its place among the others. One typed during a statement that heard it, or
-// while a wait's message stood or went, and read once it is over, came too late, and is dropped. A box is answered only
-// by keys typed once it stands on the screen, after its first moment: whatever was typed before, read or not, is
-// dropped, as a terminal flushes its input before a question.
+// shortcuts with them, which act only then. Esc alone belongs to what is under way, a wait or a statement that may be
+// stopped, which it stops, taking with it the keys typed before it: one typed while its message stood, or, for a
+// statement, once it began, unless typed behind keys that the program has not read yet. One typed before, or in a
+// wait's silent while, or behind keys still to be read, or where nothing under way hears it, waits in its place among
+// the others: the clerk saw nothing to stop, and typed it ahead for the screen. One typed during a statement that heard
+// it, or as a wait's message went, and read once it is over, came too late, and is dropped. A box is answered only by
+// keys typed once it stands on the screen, after its first moment: whatever was typed before, read or not, is dropped,
+// as a terminal flushes its input before a question.
 //
 // The letters of the keyboard's dead keys are composed here, from the keys in the order typed, as each reaches a
 // screen: no input method is handed a key of the desktop's screens. One that reads the keys in a program of its own
@@ -87,9 +89,9 @@ public:
     void keep(const QKeyEvent& key);
     // An Esc stops what is under way, with the keys typed before it.
     void hear_escape();
-    // Whether an Esc has been heard since the last look, or kept that was typed for what is under way, if anything is:
-    // it is taken.
-    bool take_escape();
+    // Whether an Esc has been heard since the last look, or kept that was typed for what is under way, a wait or not,
+    // if anything is: it is taken.
+    bool take_escape(bool waiting);
 
     bool has_kept() const { return !type_ahead_.empty(); }
     // Hands the oldest key kept to `focus`, as the window system hands one: to the shortcuts, the menus' letters among
@@ -110,19 +112,20 @@ public:
     // program works, without asking the window system anything and without letting anything else run.
     void end_statement(bool waited_for, bool working, bool waiting);
     bool in_statement() const { return !statements_.empty(); }
-    // Around the outermost wait for another party, told or not.
-    void begin_wait();
+    // The outermost wait ends, told or not.
     void end_wait();
     // Reads what was typed until now, as what is under way. Whether an Esc among it was for that.
     bool read_typed();
-    // The message of a wait, or of a statement that runs long, began to go at `went`, and stands painted gone now: an
-    // Esc typed from then to the first moment after is taken as meant for it, whenever it is read.
+    // The message of a wait, or of a statement that runs long, stands: an Esc typed from now is for what it tells of.
+    void message_told();
+    // It began to go at `went`, and stands painted gone now: an Esc typed from then to the first moment after is taken
+    // as meant for it, whenever it is read.
     void message_went(std::uint32_t went);
 
     // What is under way as a box opens, set aside until it closes.
     struct UnderWay {
         std::vector<bool> statements;
-        std::optional<std::uint32_t> wait_began;
+        std::optional<std::uint32_t> message_told;
     };
     // A box opens, typed even in the middle of a statement or a wait: what was typed ahead was not meant as its answer,
     // and what is under way is set aside until it closes.
@@ -134,8 +137,11 @@ public:
 
 private:
     bool is_deaf_to(std::uint32_t typed) const;
-    // Since when the outermost of the statements and the wait under way has been, if any is.
-    std::optional<std::uint32_t> under_way_since() const;
+    // Whether an Esc typed then, behind keys kept or not, is for what is under way, a wait or not, which may be
+    // nothing.
+    bool is_for_what_is_under_way(std::uint32_t typed, bool waiting, bool behind_keys_kept) const;
+    // Whether a key typed, not one of no moment, is kept.
+    bool has_kept_typed() const;
     std::optional<Fate> fate_of_escape_by_its_moment(std::uint32_t typed, bool waiting) const;
     void forget_spans_before(std::uint32_t moment);
     void note_span(std::uint32_t began, std::uint32_t ended);
@@ -151,8 +157,8 @@ private:
     bool statement_waited_ = false;
     // Of the statements under way, the outermost first; whether each hears Esc.
     std::vector<bool> statements_;
-    // When the wait under way began.
-    std::optional<std::uint32_t> wait_began_;
+    // When the message that stands, of a wait or of a statement, first stood.
+    std::optional<std::uint32_t> message_told_;
     // The moments in which an Esc typed was meant for what ran then, and came too late once it is over: each statement
     // waited for that heard it, each wait's message from the moment it began to go to the first moment after; of those
     // that a key still on its way may have been typed during: none typed after it has come in since.

@@ -53,10 +53,11 @@ protected:
 
 using Fate = KeyRule::Fate;
 
-// An Esc typed while a statement that it can stop runs, or a wait, and read during it stops it; one typed before it
-// began is the screen's, and so is one typed while a statement runs that no Esc stops, such as a store's commit. One
-// typed during a statement that the program waited for and that Esc stops, or in the first moment after a wait's
-// message went, and read once it is over, came too late and is dropped; one typed after is the screen's.
+// An Esc typed while a statement that it can stop runs, or a wait once its message stood, and read during it stops it;
+// one typed before is the screen's, as in a wait's silent while, and so is one typed while a statement runs that no Esc
+// stops, such as a store's commit. One typed during a statement that the program waited for and that Esc stops, or in
+// the first moment after a wait's message went, and read once it is over, came too late and is dropped; one typed after
+// is the screen's.
 TEST_F(Keys, AnEscIsJudgedByTheMomentItWasTyped) {
     rule.begin_statement(true);
     EXPECT_EQ(fate_of_escape_typed_at(999), Fate::kept) << "typed before the statement began";
@@ -86,44 +87,51 @@ TEST_F(Keys, AnEscIsJudgedByTheMomentItWasTyped) {
     EXPECT_EQ(fate_of_escape_typed_at(4280), Fate::screen) << "typed once the clerk could see it gone";
 
     now = 5000;
-    rule.begin_wait();
-    EXPECT_EQ(fate_of_escape_typed_at(4990, true), Fate::kept) << "typed before a wait began";
-    EXPECT_EQ(fate_of_escape_typed_at(5001, true), Fate::stops) << "typed during it";
+    EXPECT_EQ(fate_of_escape_typed_at(5000, true), Fate::kept) << "typed in a wait's silent while";
+    now = 5010;
+    rule.message_told();
+    EXPECT_EQ(fate_of_escape_typed_at(5005, true), Fate::kept) << "typed before its message stood";
+    EXPECT_EQ(fate_of_escape_typed_at(5010, true), Fate::stops) << "typed once it stood";
+    rule.message_went(5020);
     rule.end_wait();
-    EXPECT_EQ(fate_of_escape_typed_at(5001), Fate::screen) << "typed as a silent wait ended";
+    EXPECT_EQ(fate_of_escape_typed_at(6000), Fate::screen) << "typed once the wait ended";
 
     // A key typed after the first statement has come in: nothing typed during it can still be on its way.
     rule.came_in(*typed_at(1020, Qt::Key_A));
     EXPECT_EQ(fate_of_escape_typed_at(1005), Fate::screen);
 }
 
-// An Esc kept while the program worked, typed before a statement or a wait began, stays in its place among the keys
-// typed around it: neither takes it, nor a wait that a box stood in the middle of; a long run's poll, which nothing
-// under way hears, takes it, with the key typed before it.
-TEST_F(Keys, AnEscKeptAheadOfAStatementOrAWaitIsLeftForTheScreen) {
+// An Esc typed ahead of the program, while it worked, stays in its place among the keys typed around it: neither a
+// statement that began after it takes it, nor one that it was typed during behind keys that the program has not read
+// yet, nor a wait in its silent while, unless a message stood as it was typed; a long run's poll, which nothing under
+// way hears, takes it, with the key typed before it. A box that stands in the middle of a wait leaves it told.
+TEST_F(Keys, AnEscTypedAheadOfWhatIsUnderWayIsLeftForTheScreen) {
     listening = false;
     keep(Qt::Key_X, 990);
     keep(Qt::Key_Escape, 995);
     rule.begin_statement(true);
-    EXPECT_FALSE(rule.take_escape()) << "taken by a statement begun after it";
+    EXPECT_FALSE(rule.take_escape(false)) << "taken by a statement begun after it";
+    EXPECT_EQ(fate_of_escape_typed_at(1005), Fate::kept) << "typed during it, behind keys still to be read";
+    now = 1006;
+    rule.message_told();
+    EXPECT_EQ(fate_of_escape_typed_at(1007), Fate::stops) << "typed once its message stood";
     now = 1010;
+    rule.message_went(1008);
     rule.end_statement(true, true, false);
-    rule.begin_wait();
-    EXPECT_FALSE(rule.take_escape()) << "taken by a wait begun after it";
+    EXPECT_EQ(fate_of_escape_typed_at(1004), Fate::kept) << "typed during it behind keys still to be read, read after";
+    EXPECT_FALSE(rule.take_escape(true)) << "taken by a wait in its silent while";
     now = 1020;
     rule.end_wait();
-    keep(Qt::Key_Y, 1020);
-    EXPECT_TRUE(rule.take_escape());
-    EXPECT_FALSE(rule.take_escape());
+    keep(Qt::Key_Y, 1300);
+    EXPECT_TRUE(rule.take_escape(false));
+    EXPECT_FALSE(rule.take_escape(false));
     EXPECT_TRUE(rule.has_kept()) << "the key typed after it";
 
     now = 2000;
-    rule.begin_wait();
+    rule.message_told();
     KeyRule::UnderWay set_aside = rule.box_opens();
-    rule.begin_wait();
-    rule.end_wait();
     rule.box_closed(std::move(set_aside));
-    EXPECT_EQ(fate_of_escape_typed_at(1990, true), Fate::kept) << "typed before the wait in which a box stood";
+    EXPECT_EQ(fate_of_escape_typed_at(2005, true), Fate::stops) << "typed in the wait, told, that a box stood in";
 }
 
 std::unique_ptr<QKeyEvent> pressed(int code, std::uint32_t symbol, const Text& text = {},

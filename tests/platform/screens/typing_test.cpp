@@ -246,6 +246,26 @@ TEST_F(Typing, AnEscTypedAheadIsTheScreensThoughAWaitBeganAfterIt) {
     EXPECT_EQ(clerk.caption(), "");
 }
 
+// As a told wait ends, the status line is painted back at once with what it said before, before the program goes on:
+// the clerk sees the message go as it goes, not at the next look at events.
+TEST_F(Typing, TheStatusLineIsPaintedBackAsAToldWaitEnds) {
+    Text painted_while_told, painted_once_over;
+    clerk.live_until([&] { return !painted_once_over.isEmpty(); },
+                     [&] {
+                         clerk.ws.ui.show_status_message("Listo");
+                         {
+                             Waiting waiting{clerk.ws.ui, std::chrono::milliseconds{0}};
+                             waiting.tell("Esperando");
+                             while (painted_while_told != "Esperando") {
+                                 waiting.pause(std::chrono::milliseconds{1});
+                                 painted_while_told = clerk.painted_status();
+                             }
+                         }
+                         painted_once_over = clerk.painted_status();
+                     });
+    EXPECT_EQ(painted_once_over, "Listo");
+}
+
 // A box asked in the middle of a statement takes the keys typed at it: Esc stops a write that would count for ever,
 // the question comes, and the clerk, once he has read it, answers it with its letter.
 TEST_F(Typing, AQuestionAskedInTheMiddleOfAStatementTakesItsOwnKeys) {
