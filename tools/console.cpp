@@ -40,12 +40,13 @@ bool ConsoleUi::open_outside(const Text& location) {
 
 // A wait is told once, however its message changes as it goes on.
 void ConsoleUi::show_wait(const Text& message) {
-    if (message.isEmpty()) {
-        told_.reset();
-    } else if (!told_) {
-        tell(message);
-        told_ = clock_.now();
-    }
+    if (told_) return;
+    tell(message);
+    told_ = clock_.now();
+}
+
+void ConsoleUi::clear_wait() {
+    told_.reset();
 }
 
 bool ConsoleUi::escape_pressed() {

@@ -30,6 +30,7 @@ public:
     bool escape_pressed() override;
     void pause(std::chrono::microseconds pause) override;
     void show_wait(const Text& message) override;
+    void clear_wait() override;
     Desktop& desktop() override;
 
 private:

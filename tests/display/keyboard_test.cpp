@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "accounting/journal/journal_desk.h"
 #include "display.h"
 #include "platform/screens/desktop.h"
 #include "platform/screens/key_rule.h"
@@ -111,6 +112,28 @@ protected:
     // On the typing thread, as the clerk waits to see it.
     void until_told() const {
         while (!told) std::this_thread::sleep_for(std::chrono::milliseconds{1});
+    }
+
+    enum class Hold { none, let_go_in_silence, let_go_once_told };
+
+    // Types `keys` at the display, every key at once, across another party's hold of the writers' turn as `hold` says,
+    // let go once every key is in and the program waits for it, before the wait is told or once it is; returns once
+    // the program is at rest, and lets go then if it has not.
+    void type_ahead(const QStringList& keys, Hold hold) {
+        std::optional<TurnHolder> holder;
+        if (hold != Hold::none) holder.emplace(clerk->folder);
+        LastKeyWatch every_key_in;
+        QTimer letting_go;
+        letting_go.callOnTimeout([&] {
+            if (!holder || !every_key_in.is_in || !clerk->ws.ui.waiting()) return;
+            if (hold == Hold::let_go_in_silence || clerk->painted_status().startsWith(engine::busy_message))
+                holder.reset();
+        });
+        letting_go.start(5);
+        type_until(keys, [&] {
+            holder.reset();
+            return true;
+        });
     }
 
     std::optional<Clerk> clerk;
@@ -209,6 +232,44 @@ TEST_F(Keyboard, AnEscTypedJustBeforeTheOtherLetsGoStopsTheStore) {
         });
     EXPECT_EQ(name_of(3), "(none)");
     EXPECT_EQ((Clerk::Row{clerk->value("Código"), clerk->value("Nombre")}), (Clerk::Row{"3", "PRIMERO"}));
+}
+
+// A record typed ahead whole, every key at once, and ended by Alt+C and Esc is stored whole, and the Esc, typed before
+// any wait began, then closes the screen: idle, and across another party's hold, let go in the wait's silent first
+// moment or once the wait is told.
+TEST_F(Keyboard, ARecordTypedAheadAndEndedByEscIsStoredWholeAndTheScreenCloses) {
+    int code = 3;
+    for (const Hold hold : {Hold::none, Hold::let_go_in_silence, Hold::let_go_once_told}) {
+        SCOPED_TRACE(static_cast<int>(hold));
+        const int typed = code++;
+        open_sectors();
+        type_ahead(
+            QStringList{Text::number(typed), "Tab"} + keys_for("José María Núñez") + QStringList{"alt+c", "Escape"},
+            hold);
+        EXPECT_EQ(name_of(typed), "JOSÉ MARÍA NÚÑEZ");
+        EXPECT_EQ(clerk->caption(), "");
+    }
+}
+
+// The same in the journal console: a new entry (F6, Enter), its two lines, its footer, Alt+C, which stores it and goes
+// back to the console, and Esc, which closes the console.
+TEST_F(Keyboard, AnEntryTypedAheadAndEndedByEscIsStoredWholeAndTheConsoleCloses) {
+    set_up_small_journal(clerk->db);
+    int number = 1;
+    for (const Hold hold : {Hold::none, Hold::let_go_in_silence, Hold::let_go_once_told}) {
+        SCOPED_TRACE(static_cast<int>(hold));
+        const int entry = number++;
+        clerk->launch("wtrabasi");
+        type_ahead(QStringList{"F6", "Return"} + keys_for("101\n\n1000\n\nCafé") + QStringList{"Down"} +
+                       keys_for("401") + QStringList{"Down", "Tab"} + keys_for("Señal Ñandú\n") +
+                       QStringList{"alt+c", "Escape"},
+                   hold);
+        const std::optional<Entry> stored = load_entry(clerk->db, entry);
+        EXPECT_EQ(stored ? stored->lines.size() : 0u, 2u);
+        EXPECT_EQ(stored && !stored->footer.empty() ? stored->footer.front().pie_concep : Text{}, "Señal Ñandú");
+        EXPECT_EQ(clerk->caption(), "");
+        if (clerk->caption() != "") break;
+    }
 }
 
 // Between two questions to the display, the desktop tells its time by a clock of its own: a key typed between two looks

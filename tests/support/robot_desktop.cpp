@@ -144,6 +144,11 @@ void RobotDesktop::show_wait(const Text& message) {
     Desktop::show_wait(message);
 }
 
+void RobotDesktop::clear_wait() {
+    told_.clear();
+    Desktop::clear_wait();
+}
+
 // The script hears of them too, for the tests that tell its polls for Esc apart.
 void RobotDesktop::begin_statement(bool hears_escape) {
     Desktop::begin_statement(hears_escape);

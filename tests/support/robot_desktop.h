@@ -57,6 +57,7 @@ public:
     bool escape_pressed() override;
     void pause(std::chrono::microseconds pause) override;
     void show_wait(const Text& message) override;
+    void clear_wait() override;
 
     // Until `done` answers true, where the program next waits for the user, the desktop is left to itself, as on a
     // person's screen: it paints, hears Esc and waits its own way, and takes in the keys that come from the window

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "bench.h"
 #include "platform/core/registry.h"
@@ -34,10 +35,13 @@ public:
     Answer show_message_box(const MessageBox& box) override;
     // Each wait that the user is told of, as for a busy database.
     void show_wait(const Text& message) override {
-        if (!message.isEmpty() && !told_) ++waits_;
-        told_ = !message.isEmpty();
-        if (told_ && (messages_.empty() || messages_.back() != message)) messages_.push_back(message);
+        if (!std::exchange(told_, true)) ++waits_;
+        if (messages_.empty() || messages_.back() != message) messages_.push_back(message);
         Desktop::show_wait(message);
+    }
+    void clear_wait() override {
+        told_ = false;
+        Desktop::clear_wait();
     }
     int waits() const { return waits_; }
     // What those waits told, each time it changed.

@@ -53,7 +53,9 @@ Waiting::~Waiting() {
         outermost->following_ = nullptr;
     }
     ui_.waiting_ = outer_;
-    if (!outer_) ui_.show_wait({});
+    if (outer_) return;
+    if (told_) ui_.clear_wait();
+    ui_.end_wait();
 }
 
 void Waiting::tell(const Text& message) {

@@ -51,21 +51,23 @@ public:
     virtual bool escape_pressed() = 0;
     // A moment of the wait under way (Waiting), the window painted meanwhile. Esc throws Cancelled.
     virtual void pause(std::chrono::microseconds pause) = 0;
-    // Shows the message of the wait under way on the status line, once it is to be told, and takes it away, blank, as
-    // the wait ends; so too that of a statement that runs long.
+    // The outermost wait for another party (Waiting) ends, told or not.
+    virtual void end_wait() {}
+    // Shows the message of the wait under way on the status line, once it is to be told; so too that of a statement
+    // that runs long. An Esc typed once it stands is for what it tells of. Taken away as the wait or the statement
+    // ends: the line says again what it said before, and an Esc typed as the message went was meant for it.
     virtual void show_wait(const Text& message) = 0;
+    virtual void clear_wait() = 0;
     // Around each statement of the database that the program waits for, however short. Keys typed meanwhile wait for
-    // the screen that reads them next, as at any other moment; Esc is the statement's where `hears_escape`, and the
-    // wait's during a wait, and is dropped where neither hears it. Where nobody types there is nothing to hear.
-    // One that the program waited for the end of, however it ended, counts by its moments: an Esc typed while it ran
-    // is its own, whenever it is read. Where Esc can stop it, what the window system has handed over already is read
-    // as it ends, as the statement's, without asking the window system anything and without letting anything else run.
+    // the screen that reads them next, as at any other moment; Esc typed once it began is the statement's where
+    // `hears_escape`, unless typed behind keys still to be read, and the wait's during a wait whose message stands; it
+    // waits with the other keys where neither hears it, as one typed before does. Where nobody types there is nothing
+    // to hear.
+    // One that the program waited for the end of, however it ended, and that hears Esc, counts by its moments: an Esc
+    // typed while it ran is its own, whenever it is read. What the window system has handed over already is read as it
+    // ends, as the statement's, without asking the window system anything and without letting anything else run.
     virtual void begin_statement(bool /*hears_escape*/) {}
     virtual void end_statement(bool /*waited_for*/) {}
-    // Around a store, from its first try to its end: an Esc typed meanwhile that nothing in it heard came too late to
-    // stop it, and is dropped whenever it is read.
-    virtual void begin_write() {}
-    virtual void end_write() {}
     // Reads whatever was typed until now, each key as what was under way when it was typed: at the end of a statement
     // or a wait, before the program goes on, so that no key of it is taken for the program's next step's. Answers
     // whether an Esc among them was for the wait or the statement under way.
@@ -99,7 +101,8 @@ private:
 
 // A wait for another party (a workstation in its turn, another program's lock on the file, a record, a reading), one
 // wait from its first moment to its end. Once it has lasted `silent`, its message stands on the status line until it
-// ends; Esc ends it at any moment, from a pause or from a try of the engine's in which it blocks, and throws Cancelled.
+// ends; Esc typed once it stands ends it at any moment, from a pause or from a try of the engine's in which it blocks,
+// and throws Cancelled: before, the clerk saw nothing to stop.
 // A wait begun inside another is part of it.
 class Waiting {
 public:

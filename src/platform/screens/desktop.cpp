@@ -111,11 +111,11 @@ void Desktop::show(const Text& title) {
 }
 
 Answer Desktop::show_message_box(const MessageBox& box) {
-    std::vector<bool> statements = keys_.box_opens();
+    KeyRule::UnderWay under_way = keys_.box_opens();
     Waiting* const wait = exchange_waiting(nullptr);
-    const bool in_statement = !statements.empty();
+    const bool in_statement = !under_way.statements.empty();
     const auto resuming = qScopeGuard([&] {
-        keys_.box_closed(std::move(statements));
+        keys_.box_closed(std::move(under_way));
         exchange_waiting(wait);
     });
     // The box may speak of what the screen under it shows, such as its totals, which the event that asks has changed:
@@ -166,7 +166,7 @@ void Desktop::keep_alive() {
 
 bool Desktop::escape_pressed() {
     keep_alive();
-    return keys_.take_escape();
+    return keys_.take_escape(waiting());
 }
 
 void Desktop::begin_statement(bool hears_escape) {
@@ -175,14 +175,6 @@ void Desktop::begin_statement(bool hears_escape) {
 
 void Desktop::end_statement(bool waited_for) {
     keys_.end_statement(waited_for, working_, waiting());
-}
-
-void Desktop::begin_write() {
-    keys_.begin_write();
-}
-
-void Desktop::end_write() {
-    keys_.end_write();
 }
 
 bool Desktop::read_typed() {
@@ -199,20 +191,25 @@ void Desktop::pause(std::chrono::microseconds pause) {
     }
 }
 
+void Desktop::end_wait() {
+    keys_.end_wait();
+}
+
 // The message stands from the moment the wait is told to its end, through every try, painted at the next keep_alive.
 void Desktop::show_wait(const Text& message) {
-    if (message.isEmpty()) {
-        if (!before_wait_) return keys_.wait_ended(std::nullopt);
-        const std::uint32_t went = keys_.now();
-        status_bar_->show_message(*std::exchange(before_wait_, std::nullopt));
-        // The clerk sees it go once it is painted, not at the next look at events.
-        status_bar_->repaint();
-        keys_.wait_ended(went);
-        return;
-    }
+    keys_.message_told();
     if (!before_wait_) before_wait_ = status_bar_->message();
     status_bar_->show_message(message);
     since_painted_.invalidate();
+}
+
+void Desktop::clear_wait() {
+    if (!before_wait_) return;
+    const std::uint32_t went = keys_.now();
+    status_bar_->show_message(*std::exchange(before_wait_, std::nullopt));
+    // The clerk sees it go once it is painted, not at the next look at events.
+    status_bar_->repaint();
+    keys_.message_went(went);
 }
 
 void Desktop::run_modal(QWidget& content, const Text& caption) {
@@ -287,7 +284,7 @@ void Desktop::cycle_windows() {
     }
 }
 
-void Desktop::keep(std::unique_ptr<Screen> modeless) {
+void Desktop::hand_over(std::unique_ptr<Screen> modeless) {
     modeless_.push_back(std::move(modeless));
 }
 

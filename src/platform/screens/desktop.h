@@ -42,11 +42,11 @@ public:
     void keep_alive() override;
     bool escape_pressed() override;
     void pause(std::chrono::microseconds pause) override;
+    void end_wait() override;
     void show_wait(const Text& message) override;
+    void clear_wait() override;
     void begin_statement(bool hears_escape) override;
     void end_statement(bool waited_for) override;
-    void begin_write() override;
-    void end_write() override;
     bool read_typed() override;
     Desktop& desktop() override { return *this; }
 
@@ -59,7 +59,8 @@ public:
     void remove(Window& window);
     void activate(Window& window);
     void wait_for(Window& window);
-    void keep(std::unique_ptr<Screen> modeless);
+    // Holds a modeless screen until the user closes it.
+    void hand_over(std::unique_ptr<Screen> modeless);
     void set_working(bool working) { working_ = working; }
     bool is_working() const { return working_; }
     bool is_listening() const;

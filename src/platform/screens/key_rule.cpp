@@ -91,12 +91,28 @@ bool KeyRule::is_deaf_to(std::uint32_t typed) const {
     return deaf_until_ && is_before(typed, *deaf_until_);
 }
 
+// A clerk who saw the message pressed Esc to stop what it tells of. One who saw nothing, in a wait's silent while, or
+// typed ahead of the program, keys that it is still to read, and then Esc, meant it for the screens that read them,
+// though the program began its work in the meantime.
+bool KeyRule::is_for_what_is_under_way(std::uint32_t typed, bool waiting, bool behind_keys_kept) const {
+    if (message_told_ && !is_before(typed, *message_told_)) return true;
+    if (waiting) return false;
+    if (statements_.empty()) return true;
+    return !is_before(typed, statement_began_) && !behind_keys_kept;
+}
+
+bool KeyRule::has_kept_typed() const {
+    return std::ranges::any_of(
+        type_ahead_, [this](const std::unique_ptr<QKeyEvent>& key) { return clock_->typed_at(*key).has_value(); });
+}
+
 // An Esc typed during a span, and read once it is over, came too late to stop what ran then, unless a wait under way
-// hears it; one read while a statement runs, typed before it began and during none, is the program's, as if read then.
+// hears it; one read while a statement or a wait is under way and not for it is the screen's, as if read then.
 std::optional<KeyRule::Fate> KeyRule::fate_of_escape_by_its_moment(std::uint32_t typed, bool waiting) const {
     const auto during = [typed](const auto& span) { return is_within(typed, span); };
     if (!waiting && std::ranges::any_of(spans_, during)) return Fate::dropped;
-    if (!statements_.empty() && is_before(typed, statement_began_)) return Fate::kept;
+    if ((!statements_.empty() || waiting) && !is_for_what_is_under_way(typed, waiting, has_kept_typed()))
+        return Fate::kept;
     return std::nullopt;
 }
 
@@ -108,8 +124,7 @@ KeyRule::Fate KeyRule::fate_of(const QKeyEvent& key, bool listening, bool waitin
         }
     }
     if (!statements_.empty() || waiting) {
-        if (key.key() != Qt::Key_Escape) return Fate::kept;
-        return waiting || statements_.back() ? Fate::stops : Fate::dropped;
+        return key.key() == Qt::Key_Escape && (waiting || statements_.back()) ? Fate::stops : Fate::kept;
     }
     // A key kept and handed on is no longer spontaneous; one from the window system waits behind those kept.
     if (!listening || (!type_ahead_.empty() && key.spontaneous())) return Fate::kept;
@@ -120,11 +135,11 @@ void KeyRule::came_in(const QKeyEvent& key) {
     const std::optional<std::uint32_t> typed = clock_->typed_at(key);
     if (!typed) return;
     if (deaf_until_ && !is_before(*typed, *deaf_until_)) deaf_until_.reset();
-    forget_statements_before(*typed);
+    forget_spans_before(*typed);
 }
 
 // Nothing typed during the spans that ended by `moment` can come in after it.
-void KeyRule::forget_statements_before(std::uint32_t moment) {
+void KeyRule::forget_spans_before(std::uint32_t moment) {
     while (!spans_.empty() && !is_before(moment, spans_.front().second)) spans_.pop_front();
 }
 
@@ -145,9 +160,17 @@ void KeyRule::hear_escape() {
     escape_heard_ = true;
 }
 
-// Esc takes with it the keys typed before it, which were meant for what it stops; those typed after it are kept.
-bool KeyRule::take_escape() {
-    const auto escape = std::ranges::find(type_ahead_, Qt::Key_Escape, &QKeyEvent::key);
+// Esc takes with it the keys typed before it, which were meant for what it stops; those typed after it are kept. One
+// kept that was typed ahead of what is under way was not meant for it, and stays in its place.
+bool KeyRule::take_escape(bool waiting) {
+    bool behind_keys_kept = false;
+    const auto escape = std::ranges::find_if(type_ahead_, [&](const std::unique_ptr<QKeyEvent>& key) {
+        const std::optional<std::uint32_t> typed = clock_->typed_at(*key);
+        if (key->key() == Qt::Key_Escape && (!typed || is_for_what_is_under_way(*typed, waiting, behind_keys_kept)))
+            return true;
+        behind_keys_kept = behind_keys_kept || typed;
+        return false;
+    });
     if (escape == type_ahead_.end()) return std::exchange(escape_heard_, false);
     type_ahead_.erase(type_ahead_.begin(), escape + 1);
     return true;
@@ -166,48 +189,44 @@ void KeyRule::begin_statement(bool hears_escape) {
 }
 
 void KeyRule::end_statement(bool waited_for, bool working, bool waiting) {
-    if (waited_for) {
+    if (waited_for && statements_.back()) {
         statement_waited_ = true;
-        if (working && statements_.back()) QWindowSystemInterface::flushWindowSystemEvents();
+        if (working) QWindowSystemInterface::flushWindowSystemEvents();
     }
     statements_.pop_back();
     if (!statements_.empty()) return;
-    if (std::exchange(statement_waited_, false)) note_span(statement_began_, clock_->now());
+    // Behind keys typed ahead and still to be read, whatever is still on its way was typed ahead too.
+    if (std::exchange(statement_waited_, false) && !has_kept_typed()) note_span(statement_began_, clock_->now());
     if (!waiting) escape_heard_ = false;
 }
 
-void KeyRule::begin_write() {
-    write_began_ = clock_->now();
-}
-
-void KeyRule::end_write() {
-    if (!write_began_) return;
-    const std::pair span{*std::exchange(write_began_, std::nullopt), clock_->now()};
-    std::erase_if(type_ahead_, [&](const std::unique_ptr<QKeyEvent>& key) {
-        const std::optional<std::uint32_t> typed = clock_->typed_at(*key);
-        return key->key() == Qt::Key_Escape && typed && is_within(*typed, span);
-    });
-    note_span(span.first, span.second);
+// An Esc heard outside any statement was the wait's.
+void KeyRule::end_wait() {
+    if (statements_.empty()) escape_heard_ = false;
 }
 
 bool KeyRule::read_typed() {
     const std::uint32_t caught_up = clock_->catch_up();
     QApplication::processEvents();
-    forget_statements_before(caught_up);
+    forget_spans_before(caught_up);
     return escape_heard_;
 }
 
 // The clerk who saw the message and pressed Esc as it went cannot have seen it go: an Esc typed in the first moment
 // after it stood painted gone was meant for the wait, or for the store that it let go on, and comes too late for
 // either.
-void KeyRule::wait_ended(std::optional<std::uint32_t> message_went) {
-    if (statements_.empty()) escape_heard_ = false;
-    if (message_went) note_span(*message_went, clock_->now() + first_moment_ms);
+void KeyRule::message_went(std::uint32_t went) {
+    message_told_.reset();
+    note_span(went, clock_->now() + first_moment_ms);
 }
 
-std::vector<bool> KeyRule::box_opens() {
+void KeyRule::message_told() {
+    if (!message_told_) message_told_ = clock_->now();
+}
+
+KeyRule::UnderWay KeyRule::box_opens() {
     type_ahead_.clear();
-    return std::exchange(statements_, {});
+    return {std::exchange(statements_, {}), std::exchange(message_told_, std::nullopt)};
 }
 
 void KeyRule::box_stands() {
@@ -217,10 +236,11 @@ void KeyRule::box_stands() {
     spans_.clear();
 }
 
-void KeyRule::box_closed(std::vector<bool> statements) {
+void KeyRule::box_closed(UnderWay under_way) {
     // Whatever was typed before its answer has come in by then.
     if (deaf_until_ && !is_before(clock_->now(), *deaf_until_)) deaf_until_.reset();
-    statements_ = std::move(statements);
+    statements_ = std::move(under_way.statements);
+    message_told_ = under_way.message_told;
 }
 
 }  // namespace qev

@@ -1,9 +1,12 @@
 // What becomes of each key typed at the desktop. A key belongs to the moment it was typed, not to the one in which the
 // program reads it. Every key typed while a program is working, in a statement of the database or in a wait for another
 // party too, waits in order for the next window that listens, as a fast clerk types ahead; the menus' letters and
-// shortcuts with them, which act only then. Esc alone belongs to what is under way: a wait, or a statement that may be
-// stopped, which it stops, taking with it the keys typed before it; where nothing under way hears it, it is dropped,
-// and so is one typed during a store, or as a wait's message goes, and read once it is over. A box is answered only by
+// shortcuts with them, which act only then. Esc alone belongs to what is under way, a wait or a statement that may be
+// stopped, which it stops, taking with it the keys typed before it: one typed while its message stood, or, for a
+// statement, once it began, unless typed behind keys that the program has not read yet. One typed before, or in a
+// wait's silent while, or behind keys still to be read, or where nothing under way hears it, waits in its place among
+// the others: the clerk saw nothing to stop, and typed it ahead for the screen. One typed during a statement that heard
+// it, or as a wait's message went, and read once it is over, came too late, and is dropped. A box is answered only by
 // keys typed once it stands on the screen, after its first moment: whatever was typed before, read or not, is dropped,
 // as a terminal flushes its input before a question. The letters of the keyboard's dead keys are composed as each key
 // reaches a screen (composer.h).
@@ -55,8 +58,9 @@ public:
     void keep(const QKeyEvent& key);
     // An Esc stops what is under way, with the keys typed before it.
     void hear_escape();
-    // Whether an Esc has been heard, or kept, since the last look; it is taken.
-    bool take_escape();
+    // Whether an Esc has been heard since the last look, or kept that was typed for what is under way, a wait or not,
+    // if anything is: it is taken.
+    bool take_escape(bool waiting);
 
     bool has_kept() const { return !type_ahead_.empty(); }
     // Hands the oldest key kept to `focus`, as the window system hands one: to the shortcuts, the menus' letters among
@@ -69,28 +73,38 @@ public:
     // program works, without asking the window system anything and without letting anything else run.
     void end_statement(bool waited_for, bool working, bool waiting);
     bool in_statement() const { return !statements_.empty(); }
-    // Around a store, from its first try to its commit: an Esc typed meanwhile that nothing heard came too late.
-    void begin_write();
-    void end_write();
+    // The outermost wait ends, told or not.
+    void end_wait();
     // Reads what was typed until now, as what is under way. Whether an Esc among it was for that.
     bool read_typed();
-    // A wait ends, its message told or not: an Esc heard outside any statement was the wait's, and so is one typed from
-    // the moment its message began to go, if it was told, to the first moment after it stands painted gone (now),
-    // whenever it is read.
-    void wait_ended(std::optional<std::uint32_t> message_went);
+    // The message of a wait, or of a statement that runs long, stands: an Esc typed from now is for what it tells of.
+    void message_told();
+    // It began to go at `went`, and stands painted gone now: an Esc typed from then to the first moment after is taken
+    // as meant for it, whenever it is read.
+    void message_went(std::uint32_t went);
 
-    // A box opens, typed even in the middle of a statement: what was typed ahead was not meant as its answer, and the
-    // statements under way are set aside until it closes. Answers them.
-    std::vector<bool> box_opens();
+    // What is under way as a box opens, set aside until it closes.
+    struct UnderWay {
+        std::vector<bool> statements;
+        std::optional<std::uint32_t> message_told;
+    };
+    // A box opens, typed even in the middle of a statement or a wait: what was typed ahead was not meant as its answer,
+    // and what is under way is set aside until it closes.
+    UnderWay box_opens();
     // Once it stands painted, whatever was typed before, still on its way or not, goes, and so does what is typed in
     // its first moment.
     void box_stands();
-    void box_closed(std::vector<bool> statements);
+    void box_closed(UnderWay under_way);
 
 private:
     bool is_deaf_to(std::uint32_t typed) const;
+    // Whether an Esc typed then, behind keys kept or not, is for what is under way, a wait or not, which may be
+    // nothing.
+    bool is_for_what_is_under_way(std::uint32_t typed, bool waiting, bool behind_keys_kept) const;
+    // Whether a key typed, not one of no moment, is kept.
+    bool has_kept_typed() const;
     std::optional<Fate> fate_of_escape_by_its_moment(std::uint32_t typed, bool waiting) const;
-    void forget_statements_before(std::uint32_t moment);
+    void forget_spans_before(std::uint32_t moment);
     void note_span(std::uint32_t began, std::uint32_t ended);
 
     std::unique_ptr<KeyClock> clock_;
@@ -98,15 +112,16 @@ private:
     // Keys typed before this moment are dropped: the end of the first moment of the box shown last, until a key typed
     // after it comes in or the box closes past it.
     std::optional<std::uint32_t> deaf_until_;
-    // When the outermost statement under way began, and whether it, or one inside it, was waited for.
+    // When the outermost statement under way began, and whether it, or one inside it, heard Esc and was waited for.
     std::uint32_t statement_began_ = 0;
     bool statement_waited_ = false;
     // Of the statements under way, the outermost first; whether each hears Esc.
     std::vector<bool> statements_;
-    // When the store under way began.
-    std::optional<std::uint32_t> write_began_;
-    // When each statement waited for and each store began and ended, of those that a key still on its way may have
-    // been typed during: none typed after it has come in since.
+    // When the message that stands, of a wait or of a statement, first stood.
+    std::optional<std::uint32_t> message_told_;
+    // The moments in which an Esc typed was meant for what ran then, and came too late once it is over: each statement
+    // waited for that heard it, each wait's message from the moment it began to go to the first moment after; of those
+    // that a key still on its way may have been typed during: none typed after it has come in since.
     std::deque<std::pair<std::uint32_t, std::uint32_t>> spans_;
     // Typed during a statement or a wait that hears it, until it is heard.
     bool escape_heard_ = false;

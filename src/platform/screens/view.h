@@ -26,7 +26,7 @@ public:
 };
 
 std::unique_ptr<View> open_view(Desktop& desktop, Screen& screen, bool modal);
-// The desktop keeps a modeless screen until the user closes it.
+// The desktop holds a modeless screen until the user closes it.
 void hand_over(Desktop& desktop, std::unique_ptr<Screen> screen);
 // Whether a screen of this name is open; a modeless one is brought forward.
 bool recall_screen(Desktop& desktop, const Text& id);

@@ -213,35 +213,57 @@ TEST_F(Typing, EscEndsAWaitOutsideAnyStatement) {
     }
 }
 
-// An Esc typed while the program works outside any statement or wait is kept in its place among the keys, for what
-// hears it next: here the program's wait for another party, which it ends. It takes with it the keys typed before it,
-// which were meant for what it stopped; those typed after it reach the screen once the program is done.
-TEST_F(Typing, AnEscTypedWhileTheProgramWorksTakesTheKeysBeforeItToTheWaitThatHearsIt) {
+// A record typed ahead whole while the program works outside any statement or wait, ended by Alt+C and Esc, is the
+// screen's, in its place among the keys: a wait for another party that begins after it, in which the program stores
+// what it was at, does not take it, nor the keys typed before it. Once the program is done the record is stored and
+// the Esc closes the screen.
+TEST_F(Typing, AnEscTypedAheadIsTheScreensThoughAWaitBeganAfterIt) {
     std::optional<TurnHolder> holder{std::in_place, clerk.folder};
     Typist typist{clerk};
-    typist.type("3\tprimero").key("Esc").type("45\tsegundo").key("Alt+C");
-    bool cancelled = false, done = false;
+    typist.type("3\tprimero").key("Alt+C").key("Esc").after(std::chrono::milliseconds{10});
+    QTimer letting_go;
+    letting_go.callOnTimeout([&] {
+        if (holder && clerk.ws.ui.waiting()) holder.reset();
+    });
+    bool done = false;
     clerk.live_until([&] { return done && typist.is_taken_in(); },
                      [&] {
                          // At work, painting the window as it goes, until every key is in.
-                         while (!typist.is_taken_in()) {
+                         while (!typist.is_done() || !typist.is_taken_in()) {
                              clerk.ws.ui.keep_alive();
                              std::this_thread::sleep_for(std::chrono::milliseconds{1});
                          }
+                         letting_go.start(5);
                          try {
                              clerk.db.insert(sector, {7, "SIETE"});
                          } catch (const Cancelled&) {
-                             cancelled = true;
+                             holder.reset();
                          }
-                         holder.reset();
                          done = true;
                      });
-    EXPECT_TRUE(cancelled);
-    EXPECT_EQ(name_of(7), "(none)");
-    EXPECT_EQ(name_of(3), "(none)");
-    EXPECT_EQ(name_of(45), "SEGUNDO");
-    EXPECT_EQ((Row{clerk.caption(), clerk.value("Código"), clerk.value("Nombre"), clerk.focus()}),
-              (Row{"Sectores", "0", "", "Código"}));
+    EXPECT_EQ(name_of(7), "SIETE");
+    EXPECT_EQ(name_of(3), "PRIMERO");
+    EXPECT_EQ(clerk.caption(), "");
+}
+
+// As a told wait ends, the status line is painted back at once with what it said before, before the program goes on:
+// the clerk sees the message go as it goes, not at the next look at events.
+TEST_F(Typing, TheStatusLineIsPaintedBackAsAToldWaitEnds) {
+    Text painted_while_told, painted_once_over;
+    clerk.live_until([&] { return !painted_once_over.isEmpty(); },
+                     [&] {
+                         clerk.ws.ui.show_status_message("Listo");
+                         {
+                             Waiting waiting{clerk.ws.ui, std::chrono::milliseconds{0}};
+                             waiting.tell("Esperando");
+                             while (painted_while_told != "Esperando") {
+                                 waiting.pause(std::chrono::milliseconds{1});
+                                 painted_while_told = clerk.painted_status();
+                             }
+                         }
+                         painted_once_over = clerk.painted_status();
+                     });
+    EXPECT_EQ(painted_once_over, "Listo");
 }
 
 // A box asked in the middle of a statement takes the keys typed at it: Esc stops a write that would count for ever,
@@ -500,10 +522,10 @@ TEST_F(Typing, AnEscTypedDuringAStatementAndReadAfterItIsDropped) {
     EXPECT_EQ(clerk.caption(), "Sectores");
 }
 
-// An Esc typed during a store, between its statements, that nothing in the store heard came too late to stop it: it is
-// dropped as the store ends, whole, and the screen stays open. This store keeps the window painted as it goes, as a
-// long one does.
-TEST_F(Typing, AnEscTypedDuringAStoreThatNothingInItHeardIsDropped) {
+// An Esc typed during a store, between its statements, that nothing in the store heard and no message told of, is the
+// screen's, as every key typed meanwhile: once the store is done, whole, it closes the screen. This store keeps the
+// window painted as it goes, as a long one does.
+TEST_F(Typing, AnEscTypedDuringAStoreThatNothingInItHeardIsTheScreensOnceItIsDone) {
     Typist typist{clerk};
     std::atomic<bool> storing = false;
     typist.then(until(storing)).after(std::chrono::milliseconds{10}).key("Esc").after(std::chrono::milliseconds{10});
@@ -522,7 +544,7 @@ TEST_F(Typing, AnEscTypedDuringAStoreThatNothingInItHeardIsDropped) {
                          done = true;
                      });
     EXPECT_EQ(name_of(8), "OCHO");
-    EXPECT_EQ(clerk.caption(), "Sectores");
+    EXPECT_EQ(clerk.caption(), "");
 }
 
 // An Esc typed as a wait ends by itself, here a reading's behind another program's lock on a table, and still on its

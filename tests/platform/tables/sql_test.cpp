@@ -29,6 +29,7 @@ struct PaintingUi final : Ui {
     }
     void pause(std::chrono::microseconds) override { throw Cancelled{}; }
     void show_wait(const Text&) override {}
+    void clear_wait() override {}
     Desktop& desktop() override { throw Cancelled{}; }
 
     std::function<void()> paint = [] {};

@@ -42,7 +42,7 @@ std::unique_ptr<View> open_view(Desktop& desktop, Screen& screen, bool modal) {
 }
 
 void hand_over(Desktop& desktop, std::unique_ptr<Screen> screen) {
-    desktop.keep(std::move(screen));
+    desktop.hand_over(std::move(screen));
 }
 
 bool recall_screen(Desktop& desktop, const Text& id) {

@@ -44,7 +44,7 @@ public:
     }
     void hush() {
         if (outer_) return outer_->hush();
-        if (std::exchange(told_, false) && !is_wait_told()) connection_.ui_.show_wait({});
+        if (std::exchange(told_, false) && !is_wait_told()) connection_.ui_.clear_wait();
     }
 
 private:

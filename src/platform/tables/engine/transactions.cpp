@@ -141,12 +141,10 @@ void Transactions::transaction(const Work& work) {
     // What was waited for is held during the next attempt, but never during another wait, which could last for ever.
     // The place in a record's line outlives an attempt, but not the write, however that ends; nor does whatever the
     // engine keeps of it between two tries.
-    ui_.begin_write();
     const auto releasing = qScopeGuard([&] {
         awaited_.release();
         locks_.leave_line();
         connection_.end_tries();
-        ui_.end_write();
     });
     for (;;) {
         try {
