@@ -968,6 +968,17 @@ void put_back(const TestFolder& company, const Text& copy, bool copied_over) {
               0);
 }
 
+// A copy of a company of one row put back by mv, its log and index deleted, as the restore leaves it.
+void put_back_a_copy_alone(const TestFolder& company) {
+    {
+        Desk clerk{company};
+        clerk.db.insert(item, {1, 1});
+        clerk.db.back_up(Settings{company.path()}, company.path_of("copia.sqlite"), {&item});
+    }
+    for (const char* side : {"qev.sqlite-wal", "qev.sqlite-shm"}) ASSERT_TRUE(QFile::remove(company.path_of(side)));
+    put_back(company, "copia.sqlite", false);
+}
+
 ino_t inode_of(const Text& path) {
     struct stat status {};
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
@@ -1223,13 +1234,7 @@ TEST_F(Processes, ACopyPutBackBesideTheLogsIndexThatAnOpenWorkstationStillUsesIs
 TEST_F(Processes, AWorkstationThatOpensACopyPutBackAsAnotherMakesItTheLogsWaitsInSilence) {
     if (testing_on_postgresql()) GTEST_SKIP() << "The server's files are not this process's";
     const TestFolder company{TestFolder::Tables::none};
-    {
-        Desk clerk{company};
-        clerk.db.insert(item, {1, 1});
-        clerk.db.back_up(Settings{company.path()}, company.path_of("copia.sqlite"), {&item});
-    }
-    for (const char* side : {"qev.sqlite-wal", "qev.sqlite-shm"}) ASSERT_TRUE(QFile::remove(company.path_of(side)));
-    put_back(company, "copia.sqlite", false);
+    put_back_a_copy_alone(company);
     ASSERT_EQ(company.read("qev.sqlite").at(18), 1) << "the copy is already in the log's mode";
     // As the first opener holds it while it makes the file the log's.
     SqliteConnection first{company.path_of("qev.sqlite")};
@@ -1252,13 +1257,7 @@ TEST_F(Processes, AWorkstationThatOpensACopyPutBackAsAnotherMakesItTheLogsWaitsI
 TEST_F(Processes, ACopyPutBackIsOpenedByAWorkstationThatLookedAtItWhileAnotherOpenedItAndWrote) {
     if (testing_on_postgresql()) GTEST_SKIP() << "The server's files are not this process's";
     const TestFolder company{TestFolder::Tables::none};
-    {
-        Desk clerk{company};
-        clerk.db.insert(item, {1, 1});
-        clerk.db.back_up(Settings{company.path()}, company.path_of("copia.sqlite"), {&item});
-    }
-    for (const char* side : {"qev.sqlite-wal", "qev.sqlite-shm"}) ASSERT_TRUE(QFile::remove(company.path_of(side)));
-    put_back(company, "copia.sqlite", false);
+    put_back_a_copy_alone(company);
     std::optional<Desk> other;
     EXPECT_NO_THROW(engine::accept_copy_put_back(company.path(), [&] {
         other.emplace(company);
