@@ -30,8 +30,14 @@ private:
         int status = 0;
         Text reason;
         xconnect(ws_, status, reason);
-        // The workstation's own connection: without it nothing works, and the clerk reads why first, and alone.
-        if (status < 0) ws_.ui.show_error_box(reason);
+        // What failed, naming the server, comes first: the clerk reads it before what the workstation then goes
+        // without.
+        if (status < 0) {
+            ws_.ui.show_error_box(
+                reason +
+                "\n\nNo se estableció la conexión con el servidor. No se podrán imprimir comprobantes "
+                "de ventas desde este puesto ni ejecutar consultas directas a la base de datos.");
+        }
         close();
     }
 };

@@ -176,7 +176,10 @@ TEST(Entry, WithoutTablesThePanelSaysSo) {
     Database db{clerk.ws.ui};
     Workstation ws{"PUESTO1", db, clerk.ws.ui, clerk.printer, clerk.clock, settings, clerk.programs};
     ASSERT_TRUE(clerk.run([&] { wentrada(ws); }).box());
-    EXPECT_EQ(clerk.box()->text, "No hay una base de datos en esta carpeta, y qev.ini no indica un servidor.");
+    EXPECT_EQ(clerk.box()->text,
+              "No hay una base de datos en esta carpeta, y qev.ini no indica un servidor.\n\nNo se estableció la "
+              "conexión con el servidor. No se podrán imprimir comprobantes de ventas desde este puesto ni ejecutar "
+              "consultas directas a la base de datos.");
     EXPECT_TRUE(clerk.answer("Aceptar").sees("No se encontraron las tablas de la empresa."));
     EXPECT_EQ(clerk.esc().caption(), "");
 }
@@ -222,9 +225,10 @@ TEST(Entry, AServerThatRefusesIsQuotedAndSetUpIsNotAdvised) {
     EXPECT_EQ(clerk.esc().caption(), "");
 }
 
-// A server that takes the connection and never answers, as one whose machine hangs: what the clerk reads first, and
-// alone, is that its own connection failed, naming the server, and the bound that the administrator set.
-TEST(Entry, AServerThatNeverAnswersIsNamedFirstAndAlone) {
+// A server that takes the connection and never answers, as one whose machine hangs: what the clerk reads first is that
+// the workstation's own connection failed, naming the server, and the bound that the administrator set; then what it
+// goes without.
+TEST(Entry, AServerThatNeverAnswersIsNamedFirst) {
     fails_if_it_hangs_for(std::chrono::seconds{30});
     Clerk clerk;
     const QTemporaryDir empty;
@@ -235,8 +239,11 @@ TEST(Entry, AServerThatNeverAnswersIsNamedFirstAndAlone) {
     Database db{clerk.ws.ui};
     Workstation ws{"PUESTO1", db, clerk.ws.ui, clerk.printer, clerk.clock, settings, clerk.programs};
     ASSERT_TRUE(clerk.run([&] { wentrada(ws); }).box());
-    EXPECT_EQ(clerk.box()->text, "No se pudo conectar con el servidor de la base de datos en " + silent.host() +
-                                     ", puerto 5499: no respondió en 2 segundos.");
+    EXPECT_EQ(clerk.box()->text,
+              "No se pudo conectar con el servidor de la base de datos en " + silent.host() +
+                  ", puerto 5499: no respondió en 2 segundos.\n\nNo se estableció la conexión con el "
+                  "servidor. No se podrán imprimir comprobantes de ventas desde este puesto ni "
+                  "ejecutar consultas directas a la base de datos.");
     EXPECT_TRUE(clerk.answer("Aceptar").sees("No hay conexión con el servidor de la base de datos."));
     EXPECT_EQ(clerk.esc().caption(), "");
 }
