@@ -61,6 +61,11 @@ TestFolder::TestFolder(const TestFolder& original) : folder_{folder_pattern()} {
     copy_tables(original);
 }
 
+TestFolder::TestFolder(const Text& named) : folder_{folder_pattern()}, path_{folder_.filePath(named)} {
+    require(folder_.isValid() && QDir{}.mkpath(path_), folder_.errorString());
+    copy_tables(model());
+}
+
 void TestFolder::copy_tables(const TestFolder& original) {
     if (original.server_database_) return create_server_database(original.server_database_->name);
     write("qev.sqlite", original.read("qev.sqlite"));
