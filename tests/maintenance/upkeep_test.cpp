@@ -63,6 +63,7 @@ protected:
         return found;
     }
     Text looked_at() { return what_the_check_looks_at(db); }
+    Text amcheck_looked_at() { return what_amcheck_looks_at(db); }
     // After the problems that the check found.
     Text and_looked_at() {
         const Text said = looked_at();
@@ -177,18 +178,21 @@ TEST_F(Upkeep, OnAServerTheCheckLooksAtEveryTableAndIndexAndSaysHow) {
     here.ui.expect_box(looked_at());
     chkindx(here.ws, false);
 
-    // As the docs have the server's administrator install it, for a server's user who is no superuser: until its
-    // function is granted, the check reads as without it.
+    // As the docs have the server's administrator install it, in a schema of its own, for a server's user who is no
+    // superuser: while that user may not use its schema, or run its function, the check reads as without it.
     ServerConnection administrator{here.settings.value("server/database")};
-    administrator.run("CREATE EXTENSION amcheck");
-    here.ui.expect_box(looked_at());
-    chkindx(here.ws, false);
-    administrator.run("GRANT EXECUTE ON FUNCTION bt_index_check(regclass, boolean) TO " +
-                      qEnvironmentVariable("PGUSER"));
-    here.ui.expect_box(
-        Text{"En el servidor se verificó cada índice de la empresa (%1), página por página y contra cada "
-             "fila de su tabla, con su extensión amcheck."}
-            .arg(indexes));
+    const Text user = qEnvironmentVariable("PGUSER");
+    for (const Text& step : {Text{"CREATE SCHEMA amcheck; CREATE EXTENSION amcheck SCHEMA amcheck"},
+                             "GRANT EXECUTE ON FUNCTION amcheck.bt_index_check(regclass, boolean) TO " + user,
+                             "REVOKE ALL ON FUNCTION "
+                             "amcheck.bt_index_check(regclass, boolean) FROM " +
+                                 user + "; GRANT USAGE ON SCHEMA amcheck TO " + user}) {
+        administrator.run(step);
+        here.ui.expect_box(looked_at());
+        chkindx(here.ws, false);
+    }
+    administrator.run("GRANT EXECUTE ON FUNCTION amcheck.bt_index_check(regclass, boolean) TO " + user);
+    here.ui.expect_box(amcheck_looked_at());
     chkindx(here.ws, false);
 
     db.execute("CREATE TABLE shift (places bigint)");

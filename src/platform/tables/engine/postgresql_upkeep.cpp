@@ -354,8 +354,9 @@ Text PostgresqlEngine::read_every_table_and_index(const std::vector<std::vector<
     return Text{
         "En el servidor se leyó cada tabla de la empresa (%1) y cada índice (%2), y se comparó cuántas "
         "filas da cada índice con las de su tabla. Para que verifique también cada índice página por "
-        "página, el administrador del servidor puede instalar en la base de datos su extensión amcheck "
-        "(CREATE EXTENSION amcheck) y permitir al usuario de qev.ini ejecutar su función bt_index_check."}
+        "página, el administrador del servidor puede instalar en la base de datos su extensión amcheck, en un "
+        "esquema propio (CREATE SCHEMA amcheck; CREATE EXTENSION amcheck SCHEMA amcheck), y permitir al usuario de "
+        "qev.ini usar ese esquema y ejecutar su función bt_index_check."}
         .arg(tables.size())
         .arg(indexes.size());
 }
