@@ -411,6 +411,29 @@ TEST_F(Upkeep, ASqliteCopyHasThePermissionsAndGroupOfTheCompanysFile) {
     EXPECT_EQ(copy.st_gid, shared->gr_gid);
 }
 
+// So that another administrator of the office can restore it, a server's copy is read by the group of the folder of
+// copies, where that folder lets its group read, and never by everyone.
+TEST_F(Upkeep, AServersCopyIsReadByTheGroupOfTheFolderOfCopies) {
+    if (db.is_file()) GTEST_SKIP() << "A SQLite copy is as the company's file";
+    const group* const shared = getgrnam("users");
+    ASSERT_NE(shared, nullptr) << "no group users on this machine";
+    const Text copies = here.folder.path_of("copias");
+    ASSERT_TRUE(QDir{}.mkpath(copies));
+    if (::chown(QFile::encodeName(copies).constData(), static_cast<uid_t>(-1), shared->gr_gid) != 0)
+        GTEST_SKIP() << "this user may not give the folder the group users";
+    for (const auto& [folder, copy] : {std::pair{0755U, 0640U}, std::pair{0700U, 0600U}}) {
+        ASSERT_EQ(::chmod(QFile::encodeName(copies).constData(), folder), 0);
+        pqevback(here.ws);
+        struct stat made {};
+        ASSERT_EQ(::stat(QFile::encodeName(only_copy()).constData(), &made), 0);
+        EXPECT_EQ(made.st_mode & 0777, copy) << std::oct << folder;
+        if (copy == 0640U) {
+            EXPECT_EQ(made.st_gid, shared->gr_gid);
+        }
+        QFile::remove(only_copy());
+    }
+}
+
 TEST_F(Upkeep, AFailingSiteScriptIsReportedAndKeepsTheCopy) {
     here.folder.write("despues", "#!/bin/sh\necho sin lugar >&2\nexit 3\n");
     const Text script = here.folder.path_of("despues");
