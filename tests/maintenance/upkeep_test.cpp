@@ -23,7 +23,7 @@
 #include "schema/liquidation.h"
 #include "schema/users.h"
 #include "startup/workstation_claim.h"
-#include "support/other_connection.h"
+#include "support/server_administrator.h"
 #include "support/test_station.h"
 
 namespace qev {
@@ -180,7 +180,7 @@ TEST_F(Upkeep, OnAServerTheCheckLooksAtEveryTableAndIndexAndSaysHow) {
 
     // As the docs have the server's administrator install it, in a schema of its own, for a server's user who is no
     // superuser: while that user may not use its schema, or run its function, the check reads as without it.
-    ServerConnection administrator{here.settings.value("server/database")};
+    ServerAdministrator administrator{here.settings.value("server/database")};
     const Text user = qEnvironmentVariable("PGUSER");
     for (const Text& step : {Text{"CREATE SCHEMA amcheck; CREATE EXTENSION amcheck SCHEMA amcheck"},
                              "GRANT EXECUTE ON FUNCTION amcheck.bt_index_check(regclass, boolean) TO " + user,

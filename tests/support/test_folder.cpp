@@ -12,6 +12,7 @@
 #include "platform/core/settings.h"
 #include "support/other_connection.h"
 #include "support/scripted_ui.h"
+#include "support/server_administrator.h"
 
 namespace qev {
 namespace {
@@ -28,10 +29,12 @@ Text folder_pattern() {
 class TestFolder::ServerDatabase {
 public:
     explicit ServerDatabase(const Text& original) {
-        run_on_server(
+        run_as_server_administrator(
             Text{"CREATE DATABASE %1 OWNER %2 TEMPLATE %3"}.arg(name, qEnvironmentVariable("PGUSER"), original));
     }
-    ~ServerDatabase() { EXPECT_NO_THROW(run_on_server(Text{"DROP DATABASE IF EXISTS %1 WITH (FORCE)"}.arg(name))); }
+    ~ServerDatabase() {
+        EXPECT_NO_THROW(run_as_server_administrator(Text{"DROP DATABASE IF EXISTS %1 WITH (FORCE)"}.arg(name)));
+    }
 
     QByteArray settings() const {
         return "[server]\nhost=" + qgetenv("PGHOST") + "\nport=" + qEnvironmentVariable("PGPORT", "5432").toUtf8() +

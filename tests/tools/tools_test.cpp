@@ -22,6 +22,7 @@
 #include "schema/users.h"
 #include "support/other_connection.h"
 #include "support/outside_tool.h"
+#include "support/server_administrator.h"
 #include "support/test_station.h"
 
 namespace qev {
@@ -72,11 +73,11 @@ TEST(Setup, CreatesEveryTableAndAddsNothingTheSecondTime) {
 TEST(Setup, WarnsWhenTheServersUserIsASuperuser) {
     if (!testing_on_postgresql()) GTEST_SKIP() << "A file has no users";
     const Text owner = "ofi_" + QUuid::createUuid().toString(QUuid::Id128).left(12);
-    run_on_server("CREATE ROLE " + owner + " LOGIN");
+    run_as_server_administrator("CREATE ROLE " + owner + " LOGIN");
     {
         const TestFolder folder{TestFolder::Tables::none};
         const Text database = Settings{folder.path()}.value("server/database");
-        run_on_server("ALTER DATABASE " + database + " OWNER TO " + owner);
+        run_as_server_administrator("ALTER DATABASE " + database + " OWNER TO " + owner);
         const Text superuser = qEnvironmentVariable("QEV_SERVER_ADMIN");
         for (const Text& user : {owner, superuser}) {
             QByteArray ini = folder.read("qev.ini");
@@ -91,7 +92,7 @@ TEST(Setup, WarnsWhenTheServersUserIsASuperuser) {
                 << set_up.output.toStdString();
         }
     }
-    run_on_server("DROP ROLE " + owner);
+    run_as_server_administrator("DROP ROLE " + owner);
 }
 
 // amcheck as the administration guide has the server's administrator install it, in a schema of its own, for a
@@ -106,7 +107,7 @@ TEST(Tools, WorkWithAmcheckInstalledAsTheGuideSaysAndSoDoesItsRestore) {
     ASSERT_EQ(run_in(folder, "qev-setup").status, 0);
     plata.write("qev.ini", folder.read("qev.ini") + "schema = plata\n");
     ASSERT_EQ(run_in(plata, "qev-setup", {"--new-company"}).status, 0);
-    ServerConnection administrator{database};
+    ServerAdministrator administrator{database};
     administrator.run(
         "CREATE SCHEMA amcheck; CREATE EXTENSION amcheck SCHEMA amcheck; GRANT USAGE ON SCHEMA amcheck TO " + user +
         "; GRANT EXECUTE ON FUNCTION amcheck.bt_index_check(regclass, boolean) TO " + user);
@@ -730,7 +731,7 @@ TEST(Tools, MakeNoCompanyWhereQevIniLostItsSchemaLineUntilANewOneIsAskedFor) {
     EXPECT_TRUE(made.output.contains("Se creó una empresa nueva en el servidor")) << made.output.toStdString();
     EXPECT_EQ(schemas_with_tables(), "palta,viejo2");
 
-    ServerConnection{database}.run("DROP SCHEMA viejo2 CASCADE");
+    ServerAdministrator{database}.run("DROP SCHEMA viejo2 CASCADE");
     with_schema("schema = viejo2\n");
     const Outcome dropped = run_in(folder, "qev-setup");
     EXPECT_EQ(dropped.status, 1);
