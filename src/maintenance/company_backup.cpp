@@ -7,6 +7,7 @@
 #include <functional>
 #include <unistd.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 
@@ -93,23 +94,34 @@ Text safe_for_a_file_name(const Text& name) {
     return safe;
 }
 
-// Dated and whose, as qev-20261228-100000-plata.sqlite, and then -2, -3 for others of the same second: copies of
-// several companies may share a folder, and one put back in place of another's would undo that company's work. The
-// date comes first, as it always did: no company's name can make a finished copy's begin like one cut short
-// (qev-incompleta-), and a site's program that takes the copies by their dated names still finds them.
+// The company's name made safe, and the first eight hexadecimal digits of the SHA-256 of what no other company shares:
+// names alike, once made safe or cut, or the same name in two folders or two servers, still give two tags, and every
+// copy of one company the same.
+Text whose_for_a_file_name(const Database::Whose& whose) {
+    const Text tag =
+        Text::fromLatin1(QCryptographicHash::hash(whose.identity.toUtf8(), QCryptographicHash::Sha256).toHex().left(8));
+    const Text name = safe_for_a_file_name(whose.name);
+    return name.isEmpty() ? tag : name + u'-' + tag;
+}
+
+// Dated and whose, as qev-20261228-100000-plata-1a2b3c4d.sqlite, and then .2, .3 for others of the same second:
+// copies of several companies may share a folder, and one put back in place of another's would undo that company's
+// work. The tag ends whose it is, and a second copy's number follows it after a point, which no company's name keeps,
+// so that it never reads as another company's. The date comes first, as it always did: no company's name can make a
+// finished copy's begin like one cut short (qev-incompleta-), and a site's program that takes the copies by their
+// dated names still finds them.
 std::function<Text(int)> dated_names(Workstation& ws, const QDir& folder) {
     const Moment now = ws.clock.now();
     const Date day = now.date;
-    const Text whose = safe_for_a_file_name(ws.db.whose(ws.settings));
-    const Text stem = Text{"qev-%1%2%3-%4"}
+    const Text stem = Text{"qev-%1%2%3-%4-"}
                           .arg(day.year(), 4, 10, QChar{'0'})
                           .arg(day.month(), 2, 10, QChar{'0'})
                           .arg(day.day(), 2, 10, QChar{'0'})
                           .arg(Text{now.time_text()}.remove(u':')) +
-                      (whose.isEmpty() ? Text{} : u'-' + whose);
+                      whose_for_a_file_name(ws.db.whose(ws.settings));
     const Text extension = ws.db.is_file() ? ".sqlite" : ".dump";
     return [folder, stem, extension](int again) {
-        return folder.filePath(again == 1 ? stem + extension : stem + u'-' + Text::number(again) + extension);
+        return folder.filePath(again == 1 ? stem + extension : stem + u'.' + Text::number(again) + extension);
     };
 }
 

@@ -162,9 +162,11 @@ TEST_F(FailingDisk, ABackupKilledPartWayLeavesNoDatedFileThatPassesForACopy) {
         EXPECT_TRUE(left.startsWith("qev-incompleta-")) << left.toStdString();
 
     pqevback(ws);
-    EXPECT_EQ(here.ui.status_messages.back(), "Copia de seguridad: " + here.folder.path_of("copias") +
-                                                  "/qev-20261228-100000-" + QDir{here.folder.path()}.dirName() +
-                                                  ".sqlite");
+    const Text made = here.ui.status_messages.back();
+    EXPECT_TRUE(made.startsWith("Copia de seguridad: " + here.folder.path_of("copias") + "/qev-20261228-100000-" +
+                                QDir{here.folder.path()}.dirName() + '-') &&
+                made.endsWith(".sqlite") && !made.contains(".2."))
+        << made.toStdString();
 }
 
 TEST_F(FailingDisk, ADamagedFileGivesMessagesAndNothingWorse) {

@@ -9,6 +9,7 @@
 #include "support/audit_trail.h"
 #include "support/clerk.h"
 #include "support/other_connection.h"
+#include "support/server_administrator.h"
 #include "support/test_station.h"
 
 namespace qev {

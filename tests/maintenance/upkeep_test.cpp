@@ -2,9 +2,11 @@
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <grp.h>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,7 +23,7 @@
 #include "schema/liquidation.h"
 #include "schema/users.h"
 #include "startup/workstation_claim.h"
-#include "support/other_connection.h"
+#include "support/server_administrator.h"
 #include "support/test_station.h"
 
 namespace qev {
@@ -29,6 +31,23 @@ namespace {
 
 using testing::HasSubstr;
 using testing::StartsWith;
+
+// The company's name, and the first eight hexadecimal digits of the SHA-256 of its folder's path, or of its server's
+// identifier, database and schema, as the administrators' notes have them computed by hand.
+Text tag_of(const Text& identity) {
+    return Text::fromLatin1(QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Sha256).toHex().left(8));
+}
+
+Text whose_of(Database& db, const Settings& settings) {
+    if (db.is_file()) {
+        const Text path = QFileInfo{settings.folder()}.canonicalFilePath();
+        return QFileInfo{path}.fileName() + '-' + tag_of(path);
+    }
+    Text server, database, schema;
+    db.select("SELECT CAST(system_identifier AS text), current_database(), current_schema() FROM pg_control_system()",
+              {}, [&](const SqlRow& row) { server = row.text(0), database = row.text(1), schema = row.text(2); });
+    return database + '-' + schema + '-' + tag_of(server + '/' + database + '/' + schema);
+}
 
 class Upkeep : public testing::Test {
 protected:
@@ -44,16 +63,17 @@ protected:
         return found;
     }
     Text looked_at() { return what_the_check_looks_at(db); }
+    Text amcheck_looked_at() { return what_amcheck_looks_at(db); }
     // After the problems that the check found.
     Text and_looked_at() {
         const Text said = looked_at();
         return said.isEmpty() ? said : '\n' + said;
     }
 
-    // Dated, then named after the company, its folder's name here, or its schema on the server, which is public
-    // unless qev.ini says otherwise.
-    Text whose() const { return db.is_file() ? QDir{here.folder.path()}.dirName() : Text{"public"}; }
-    Text copy_named(const Text& moment, const Text& rest) const { return "qev-" + moment + '-' + whose() + rest; }
+    // Dated, then named after the company and tagged as the administrators' notes tell how to see it: its folder's
+    // name and path, or its database and schema, public unless qev.ini says otherwise, and its server.
+    Text whose() { return whose_of(db, here.settings); }
+    Text copy_named(const Text& moment, const Text& rest) { return "qev-" + moment + '-' + whose() + rest; }
     Text only_copy() const {
         const QStringList found = QDir{here.folder.path_of("copias")}.entryList(QDir::Files);
         return found.size() == 1 ? here.folder.path_of("copias/" + found.front()) : Text{};
@@ -158,18 +178,21 @@ TEST_F(Upkeep, OnAServerTheCheckLooksAtEveryTableAndIndexAndSaysHow) {
     here.ui.expect_box(looked_at());
     chkindx(here.ws, false);
 
-    // As the docs have the server's administrator install it, for a server's user who is no superuser: until its
-    // function is granted, the check reads as without it.
-    ServerConnection administrator{here.settings.value("server/database")};
-    administrator.run("CREATE EXTENSION amcheck");
-    here.ui.expect_box(looked_at());
-    chkindx(here.ws, false);
-    administrator.run("GRANT EXECUTE ON FUNCTION bt_index_check(regclass, boolean) TO " +
-                      qEnvironmentVariable("PGUSER"));
-    here.ui.expect_box(
-        Text{"En el servidor se verificó cada índice de la empresa (%1), página por página y contra cada "
-             "fila de su tabla, con su extensión amcheck."}
-            .arg(indexes));
+    // As the docs have the server's administrator install it, in a schema of its own, for a server's user who is no
+    // superuser: while that user may not use its schema, or run its function, the check reads as without it.
+    ServerAdministrator administrator{here.settings.value("server/database")};
+    const Text user = qEnvironmentVariable("PGUSER");
+    for (const Text& step : {Text{"CREATE SCHEMA amcheck; CREATE EXTENSION amcheck SCHEMA amcheck"},
+                             "GRANT EXECUTE ON FUNCTION amcheck.bt_index_check(regclass, boolean) TO " + user,
+                             "REVOKE ALL ON FUNCTION "
+                             "amcheck.bt_index_check(regclass, boolean) FROM " +
+                                 user + "; GRANT USAGE ON SCHEMA amcheck TO " + user}) {
+        administrator.run(step);
+        here.ui.expect_box(looked_at());
+        chkindx(here.ws, false);
+    }
+    administrator.run("GRANT EXECUTE ON FUNCTION amcheck.bt_index_check(regclass, boolean) TO " + user);
+    here.ui.expect_box(amcheck_looked_at());
     chkindx(here.ws, false);
 
     db.execute("CREATE TABLE shift (places bigint)");
@@ -301,35 +324,67 @@ TEST_F(Upkeep, ABackupHoldsTheWholeCompanyAndRestoresWithItsRows) {
     EXPECT_EQ(restored.db.walk(login).all().size(), 2U);
 }
 
-// Two companies whose copies go to one folder, at the same moment: each copy is named after its company, the name of
-// its folder made one that any disk and shell take as it is; on a server, after its schema. No company's name makes
-// its copy look like one cut short.
+// Companies whose copies go to one folder, at the same moment, named alike: each copy says whose it is by its name, the
+// company's made one that any disk and shell take as it is and then tagged by what no other company shares, so that no
+// two companies' copies are named alike, and every copy of one company is. A second copy of the same second never
+// reads as another company's, nor any copy as one cut short.
 TEST_F(Upkeep, CopiesOfCompaniesThatShareAFolderOfCopiesSayWhoseTheyAreByTheirNames) {
     const QTemporaryDir shared;
     const Text copies = shared.filePath("copias");
     ASSERT_TRUE(QDir{}.mkpath(copies));
-    if (!db.is_file()) {
-        here.settings.set("backup/carpeta", copies);
-        pqevback(here.ws);
-        EXPECT_EQ(QDir{copies}.entryList(QDir::Files), QStringList{"qev-20261228-100000-public.dump"});
-        return;
+    struct Company {
+        std::unique_ptr<TestFolder> folder;
+        std::unique_ptr<TestStation> station;
+        Text name;
+    };
+    std::vector<Company> companies;
+    const auto add = [&](Company company) {
+        company.station->clock.set(day("28/12/2026"));
+        company.station->settings.set("backup/carpeta", copies);
+        companies.push_back(std::move(company));
+    };
+    if (db.is_file()) {
+        const Text long_name(70, u'a');
+        const struct {
+            Text folder, name;
+        } named[]{
+            {"2025/plata", "plata"},           {"2026/plata", "plata"},
+            {"plata sa", "plata_sa"},          {"plata_sa", "plata_sa"},
+            {"plata.sa", "plata_sa"},          {"plata-2", "plata-2"},
+            {long_name + "1", Text(64, u'a')}, {long_name + "2", Text(64, u'a')},
+            {"incompleta", "incompleta"},      {"Sucursal Norte: año*2", "Sucursal_Norte__año_2"},
+        };
+        for (const auto& [folder, name] : named) {
+            auto company = std::make_unique<TestFolder>(folder);
+            auto station = std::make_unique<TestStation>(*company);
+            add({std::move(company), std::move(station), name});
+        }
+    } else {
+        // Another database's company in public, and another in the schema plata of this one's database.
+        auto other = std::make_unique<TestFolder>();
+        auto station = std::make_unique<TestStation>(*other);
+        add({std::move(other), std::move(station), {}});
+        db.execute("CREATE SCHEMA plata");
+        auto beside = std::make_unique<TestFolder>(TestFolder::Tables::none);
+        beside->write("qev.ini", here.folder.read("qev.ini") + "schema = plata\n");
+        auto plata = std::make_unique<TestStation>(*beside);
+        plata->db.create_missing(declared_tables());
+        add({std::move(beside), std::move(plata), {}});
     }
-    // The company's folder as people name theirs, reached through a link.
-    const Text named = shared.filePath("Sucursal Norte: año*2");
-    ASSERT_TRUE(QFile::link(here.folder.path(), named));
-    here.settings = Settings{named};
-    TestStation there;
-    there.clock.set(day("28/12/2026"));
-    const Text like_a_cut_copy = shared.filePath("incompleta");
-    ASSERT_TRUE(QFile::link(there.folder.path(), like_a_cut_copy));
-    there.settings = Settings{like_a_cut_copy};
-    for (TestStation* company : {&here, &there}) {
-        company->settings.set("backup/carpeta", copies);
-        pqevback(company->ws);
+    for (Company& company : companies) pqevback(company.station->ws);
+    pqevback(companies.front().station->ws);
+
+    std::set<Text> tags;
+    QStringList expected;
+    for (Company& company : companies) {
+        const Text tagged = whose_of(company.station->db, company.station->settings);
+        const Text whose = company.name.isEmpty() ? tagged : company.name + '-' + tagged.right(8);
+        tags.insert(whose.right(8));
+        expected << "qev-20261228-100000-" + whose + (db.is_file() ? ".sqlite" : ".dump");
     }
-    EXPECT_THAT(QDir{copies}.entryList(QDir::Files),
-                testing::UnorderedElementsAre("qev-20261228-100000-Sucursal_Norte__año_2.sqlite",
-                                              "qev-20261228-100000-incompleta.sqlite"));
+    EXPECT_EQ(tags.size(), companies.size());
+    expected << Text{expected.front()}.replace(".sqlite", ".2.sqlite").replace(".dump", ".2.dump");
+    EXPECT_THAT(QDir{copies}.entryList(QDir::Files), testing::UnorderedElementsAreArray(expected));
 }
 
 // Put in the company's place by mv, as the restore allows, a SQLite copy serves every user whom the company's file
@@ -354,6 +409,29 @@ TEST_F(Upkeep, ASqliteCopyHasThePermissionsAndGroupOfTheCompanysFile) {
     ASSERT_EQ(::stat(QFile::encodeName(only_copy()).constData(), &copy), 0);
     EXPECT_EQ(copy.st_mode & 0777, 0660U);
     EXPECT_EQ(copy.st_gid, shared->gr_gid);
+}
+
+// So that another administrator of the office can restore it, a server's copy is read by the group of the folder of
+// copies, where that folder lets its group read, and never by everyone.
+TEST_F(Upkeep, AServersCopyIsReadByTheGroupOfTheFolderOfCopies) {
+    if (db.is_file()) GTEST_SKIP() << "A SQLite copy is as the company's file";
+    const group* const shared = getgrnam("users");
+    ASSERT_NE(shared, nullptr) << "no group users on this machine";
+    const Text copies = here.folder.path_of("copias");
+    ASSERT_TRUE(QDir{}.mkpath(copies));
+    if (::chown(QFile::encodeName(copies).constData(), static_cast<uid_t>(-1), shared->gr_gid) != 0)
+        GTEST_SKIP() << "this user may not give the folder the group users";
+    for (const auto& [folder, copy] : {std::pair{0755U, 0640U}, std::pair{0700U, 0600U}}) {
+        ASSERT_EQ(::chmod(QFile::encodeName(copies).constData(), folder), 0);
+        pqevback(here.ws);
+        struct stat made {};
+        ASSERT_EQ(::stat(QFile::encodeName(only_copy()).constData(), &made), 0);
+        EXPECT_EQ(made.st_mode & 0777, copy) << std::oct << folder;
+        if (copy == 0640U) {
+            EXPECT_EQ(made.st_gid, shared->gr_gid);
+        }
+        QFile::remove(only_copy());
+    }
 }
 
 TEST_F(Upkeep, AFailingSiteScriptIsReportedAndKeepsTheCopy) {
@@ -413,7 +491,7 @@ TEST_F(Upkeep_WithItsOwnDump, TwoBackupsOfOneSecondAreTwoCopiesAndNeitherOverwri
     EXPECT_EQ(backup_failure(), "(no failure)");
     EXPECT_EQ(here.folder.read("copias/" + copy_named("20261228-100000", ".dump")), "la otra");
     EXPECT_EQ(here.ui.status_messages.back(),
-              "Copia de seguridad: " + here.folder.path_of("copias") + '/' + copy_named("20261228-100000", "-2.dump"));
+              "Copia de seguridad: " + here.folder.path_of("copias") + '/' + copy_named("20261228-100000", ".2.dump"));
     EXPECT_EQ(QDir{here.folder.path_of("copias")}.entryList(QDir::Files).size(), 2);
 }
 

@@ -14,7 +14,7 @@
 #include "schema/users.h"
 #include "startup/workstation_claim.h"
 #include "support/clerk.h"
-#include "support/other_connection.h"
+#include "support/server_administrator.h"
 #include "support/standin_server.h"
 
 namespace qev {
@@ -233,7 +233,7 @@ TEST(Entry, AServerThatNeverAnswersIsNamedFirst) {
     Clerk clerk;
     const QTemporaryDir empty;
     Settings settings{empty.path()};
-    const StandInServer silent;
+    const StandInServer silent = StandInServer::mute();
     silent.name_in(settings);
     settings.set("environment/PGCONNECT_TIMEOUT", "2");
     Database db{clerk.ws.ui};
@@ -258,7 +258,7 @@ TEST(Entry, ACompanyThatTheUserMayOnlyReadIsSaidToBeSoOnceAndTheProgramFails) {
     const std::string folder = clerk.folder.path().toStdString();
     if (testing_on_postgresql()) {
         const Text reader = "lector_" + QUuid::createUuid().toString(QUuid::Id128);
-        run_on_server("CREATE ROLE " + reader + " LOGIN");
+        run_as_server_administrator("CREATE ROLE " + reader + " LOGIN");
         clerk.db.execute(QByteArray{"GRANT USAGE ON SCHEMA public TO " + reader.toUtf8()});
         clerk.db.execute(QByteArray{"GRANT SELECT ON ALL TABLES IN SCHEMA public TO " + reader.toUtf8()});
         clerk.settings.set("server/user", reader);

@@ -42,12 +42,17 @@ StandInServer::StandInServer() {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const QByteArray path = QFile::encodeName(folder_.filePath(Text{".s.PGSQL.%1"}.arg(port)));
-    require(listening_ >= 0 && static_cast<std::size_t>(path.size()) < sizeof address.sun_path,
-            "Cannot make the stand-in's socket");
+    // The destructor of an object never made closes nothing.
+    const auto refused = [&](const char* why) {
+        close_handles();
+        refuse(why);
+    };
+    if (listening_ < 0 || static_cast<std::size_t>(path.size()) >= sizeof address.sun_path)
+        refused("Cannot make the stand-in's socket");
     std::copy(path.begin(), path.end(), address.sun_path);
-    require(::bind(listening_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-                ::listen(listening_, 16) == 0 && ::pipe2(stopping_, O_CLOEXEC) == 0,
-            "Cannot listen on the stand-in's socket");
+    if (::bind(listening_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(listening_, 16) != 0 || ::pipe2(stopping_, O_CLOEXEC) != 0)
+        refused("Cannot listen on the stand-in's socket");
 }
 
 StandInServer::StandInServer(const Text& version) : StandInServer{} {
@@ -57,8 +62,14 @@ StandInServer::StandInServer(const Text& version) : StandInServer{} {
 StandInServer::~StandInServer() {
     if (stopping_[1] >= 0) (void)::write(stopping_[1], "x", 1);
     if (answering_.joinable()) answering_.join();
-    for (const int handle : {listening_, stopping_[0], stopping_[1]})
-        if (handle >= 0) ::close(handle);
+    close_handles();
+}
+
+void StandInServer::close_handles() {
+    for (int* handle : {&listening_, &stopping_[0], &stopping_[1]}) {
+        if (*handle >= 0) ::close(*handle);
+        *handle = -1;
+    }
 }
 
 void StandInServer::name_in(Settings& settings) const {

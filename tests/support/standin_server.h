@@ -13,10 +13,10 @@ namespace qev {
 class StandInServer {
 public:
     // Listens, and never reads what comes.
-    StandInServer();
+    static StandInServer mute() { return StandInServer{}; }
     // Lets each connection in as a server whose version is `version`, as it reports it ("13.9"), and closes it at the
     // first message after that.
-    explicit StandInServer(const Text& version);
+    static StandInServer answering_as(const Text& version) { return StandInServer{version}; }
     StandInServer(const StandInServer&) = delete;
     StandInServer& operator=(const StandInServer&) = delete;
     ~StandInServer();
@@ -27,7 +27,10 @@ public:
     static constexpr int port = 5499;
 
 private:
+    StandInServer();
+    explicit StandInServer(const Text& version);
     void answer(const QByteArray& version) const;
+    void close_handles();
 
     QTemporaryDir folder_;
     int listening_ = -1;

@@ -12,6 +12,7 @@
 #include "platform/core/settings.h"
 #include "support/other_connection.h"
 #include "support/scripted_ui.h"
+#include "support/server_administrator.h"
 
 namespace qev {
 namespace {
@@ -28,10 +29,12 @@ Text folder_pattern() {
 class TestFolder::ServerDatabase {
 public:
     explicit ServerDatabase(const Text& original) {
-        run_on_server(
+        run_as_server_administrator(
             Text{"CREATE DATABASE %1 OWNER %2 TEMPLATE %3"}.arg(name, qEnvironmentVariable("PGUSER"), original));
     }
-    ~ServerDatabase() { EXPECT_NO_THROW(run_on_server(Text{"DROP DATABASE IF EXISTS %1 WITH (FORCE)"}.arg(name))); }
+    ~ServerDatabase() {
+        EXPECT_NO_THROW(run_as_server_administrator(Text{"DROP DATABASE IF EXISTS %1 WITH (FORCE)"}.arg(name)));
+    }
 
     QByteArray settings() const {
         return "[server]\nhost=" + qgetenv("PGHOST") + "\nport=" + qEnvironmentVariable("PGPORT", "5432").toUtf8() +
@@ -59,6 +62,11 @@ TestFolder::TestFolder(Tables tables) : folder_{folder_pattern()} {
 TestFolder::TestFolder(const TestFolder& original) : folder_{folder_pattern()} {
     require(folder_.isValid(), folder_.errorString());
     copy_tables(original);
+}
+
+TestFolder::TestFolder(const Text& named) : folder_{folder_pattern()}, path_{folder_.filePath(named)} {
+    require(folder_.isValid() && QDir{}.mkpath(path_), folder_.errorString());
+    copy_tables(model());
 }
 
 void TestFolder::copy_tables(const TestFolder& original) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include "platform/tables/database.h"
@@ -21,10 +22,12 @@ public:
     explicit TestFolder(Tables tables = Tables::all_declared);
     // With a copy of the tables, which nobody may have open.
     explicit TestFolder(const TestFolder& original);
+    // With empty tables, in a folder that ends as `named` says, as "2026/plata": named as people name theirs.
+    explicit TestFolder(const Text& named);
     ~TestFolder();
 
-    Text path() const { return folder_.path(); }
-    Text path_of(const Text& name) const { return folder_.filePath(name); }
+    Text path() const { return path_; }
+    Text path_of(const Text& name) const { return QDir{path_}.filePath(name); }
     void write(const Text& name, const QByteArray& contents) const;
     QByteArray read(const Text& name) const;
 
@@ -46,6 +49,7 @@ private:
     void create_server_database(const Text& original);
 
     QTemporaryDir folder_;
+    Text path_ = folder_.path();
     std::unique_ptr<ServerDatabase> server_database_;
 };
 

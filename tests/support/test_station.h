@@ -44,5 +44,7 @@ private:
 // What the check says that it looked at: nothing on a file, which SQLite checks whole; on a server without amcheck, as
 // the test's server is until a test installs it, what it read.
 Text what_the_check_looks_at(Database& db);
+// What it says on a server, once amcheck is installed and its user may use it.
+Text what_amcheck_looks_at(Database& db);
 
 }  // namespace qev

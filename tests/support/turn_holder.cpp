@@ -9,14 +9,14 @@
 
 #include "platform/core/settings.h"
 #include "platform/tables/engine/locks.h"
-#include "support/other_connection.h"
+#include "support/server_administrator.h"
 #include "support/testing.h"
 
 namespace qev {
 
 TurnHolder::TurnHolder(const TestFolder& folder) {
     if (testing_on_postgresql()) {
-        server_ = std::make_unique<ServerConnection>(Settings{folder.path()}.value("server/database"));
+        server_ = std::make_unique<ServerAdministrator>(Settings{folder.path()}.value("server/database"));
         server_->run("BEGIN");
         server_->run(Text{"SELECT pg_advisory_xact_lock(%1)"}.arg(engine::lock_id({"schema", "public"})));
         return;

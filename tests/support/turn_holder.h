@@ -8,7 +8,7 @@
 
 namespace qev {
 
-class ServerConnection;
+class ServerAdministrator;
 
 class TurnHolder {
 public:
@@ -21,7 +21,7 @@ public:
     void let_go();
 
 private:
-    std::unique_ptr<ServerConnection> server_;
+    std::unique_ptr<ServerAdministrator> server_;
     int to_tool_ = -1;
     pid_t tool_ = 0;
 };

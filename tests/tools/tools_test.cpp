@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QUuid>
 
 #include "console.h"
@@ -21,6 +22,7 @@
 #include "schema/users.h"
 #include "support/other_connection.h"
 #include "support/outside_tool.h"
+#include "support/server_administrator.h"
 #include "support/test_station.h"
 
 namespace qev {
@@ -71,11 +73,11 @@ TEST(Setup, CreatesEveryTableAndAddsNothingTheSecondTime) {
 TEST(Setup, WarnsWhenTheServersUserIsASuperuser) {
     if (!testing_on_postgresql()) GTEST_SKIP() << "A file has no users";
     const Text owner = "ofi_" + QUuid::createUuid().toString(QUuid::Id128).left(12);
-    run_on_server("CREATE ROLE " + owner + " LOGIN");
+    run_as_server_administrator("CREATE ROLE " + owner + " LOGIN");
     {
         const TestFolder folder{TestFolder::Tables::none};
         const Text database = Settings{folder.path()}.value("server/database");
-        run_on_server("ALTER DATABASE " + database + " OWNER TO " + owner);
+        run_as_server_administrator("ALTER DATABASE " + database + " OWNER TO " + owner);
         const Text superuser = qEnvironmentVariable("QEV_SERVER_ADMIN");
         for (const Text& user : {owner, superuser}) {
             QByteArray ini = folder.read("qev.ini");
@@ -90,26 +92,67 @@ TEST(Setup, WarnsWhenTheServersUserIsASuperuser) {
                 << set_up.output.toStdString();
         }
     }
-    run_on_server("DROP ROLE " + owner);
+    run_as_server_administrator("DROP ROLE " + owner);
 }
 
-// amcheck as the administration guide has the server's administrator install it, for a server's user who is no
-// superuser: every tool still works, and the check uses it and says so.
-TEST(Tools, WorkWithAmcheckInstalledAsTheGuideSays) {
+// amcheck as the administration guide has the server's administrator install it, in a schema of its own, for a
+// server's user who is no superuser: every tool still works, and the check uses it and says so. The guide's restore of
+// a copy, run as that user, puts its company back and leaves amcheck standing, whether the company is in public or in
+// a schema of its own beside it; so does its restore into a new database.
+TEST(Tools, WorkWithAmcheckInstalledAsTheGuideSaysAndSoDoesItsRestore) {
     if (!testing_on_postgresql()) GTEST_SKIP() << "amcheck is the server's";
-    const TestFolder folder{TestFolder::Tables::none};
+    const Text user = qEnvironmentVariable("PGUSER"), restore = QStandardPaths::findExecutable("pg_restore");
+    TestFolder folder{TestFolder::Tables::none}, plata{TestFolder::Tables::none};
+    const Text database = Settings{folder.path()}.value("server/database");
     ASSERT_EQ(run_in(folder, "qev-setup").status, 0);
-    ServerConnection administrator{Settings{folder.path()}.value("server/database")};
-    administrator.run("CREATE EXTENSION amcheck");
-    administrator.run("GRANT EXECUTE ON FUNCTION bt_index_check(regclass, boolean) TO " +
-                      qEnvironmentVariable("PGUSER"));
-    for (const QStringList& call : {QStringList{"qev-setup"}, {"qev-call", "pgetusua"}, {"qev-call", "chkindx", "S"}}) {
-        const Outcome run = run_in(folder, call.front(), call.mid(1));
-        EXPECT_EQ(run.status, 0) << call.join(' ').toStdString() << ": " << run.errors.toStdString();
-        if (call.contains("chkindx")) {
-            EXPECT_TRUE(run.errors.contains("con su extensión amcheck.")) << run.errors.toStdString();
+    plata.write("qev.ini", folder.read("qev.ini") + "schema = plata\n");
+    ASSERT_EQ(run_in(plata, "qev-setup", {"--new-company"}).status, 0);
+    ServerAdministrator administrator{database};
+    administrator.run(
+        "CREATE SCHEMA amcheck; CREATE EXTENSION amcheck SCHEMA amcheck; GRANT USAGE ON SCHEMA amcheck TO " + user +
+        "; GRANT EXECUTE ON FUNCTION amcheck.bt_index_check(regclass, boolean) TO " + user);
+    const auto works = [&](const TestFolder& company) {
+        for (const QStringList& call :
+             {QStringList{"qev-setup"}, {"qev-call", "pgetusua"}, {"qev-call", "chkindx", "S"}}) {
+            const Outcome run = run_in(company, call.front(), call.mid(1));
+            EXPECT_EQ(run.status, 0) << call.join(' ').toStdString() << ": " << run.errors.toStdString();
+            if (call.contains("chkindx")) {
+                EXPECT_TRUE(run.errors.contains("con su extensión amcheck.")) << run.errors.toStdString();
+            }
         }
+    };
+    const auto stations = [](TestFolder& company) {
+        QStringList names;
+        for (const Login& row : TestStation{company}.db.walk(login).all()) names << row.logiwkst;
+        return names;
+    };
+    for (TestFolder* company : {&folder, &plata}) {
+        TestFolder& other = company == &folder ? plata : folder;
+        works(*company);
+        ASSERT_EQ(run_in(*company, "qev-call", {"pqevback"}).status, 0);
+        const QStringList copies = QDir{company->path_of("copias")}.entryList(QDir::Files);
+        ASSERT_EQ(copies.size(), 1);
+        const QStringList before = stations(*company), besides = stations(other);
+        TestStation{*company}.db.insert(login, {.logiwkst = "DESPUES"});
+        const Outcome restored = run_in(*company, restore,
+                                        {"--clean", "--if-exists", "--single-transaction", "-U", user, "-d", database,
+                                         company->path_of("copias/" + copies.front())});
+        EXPECT_EQ(restored.status, 0) << restored.errors.toStdString();
+        EXPECT_EQ(stations(*company), before);
+        EXPECT_EQ(stations(other), besides);
+        works(*company);
     }
+
+    // Into a company of its own, as the guide says, to look at the copy beside the real one.
+    TestFolder beside{TestFolder::Tables::none};
+    const Text fresh = Settings{beside.path()}.value("server/database");
+    beside.write("qev.ini", beside.read("qev.ini") + "schema = plata\n");
+    const Outcome restored =
+        run_in(beside, restore,
+               {"--clean", "--if-exists", "-d", fresh,
+                plata.path_of("copias/" + QDir{plata.path_of("copias")}.entryList(QDir::Files).back())});
+    EXPECT_EQ(restored.status, 0) << restored.errors.toStdString();
+    EXPECT_EQ(stations(beside), stations(plata));
 }
 
 TEST(Setup, OnceInstalledReadsTheInstalledMenu) {
@@ -688,7 +731,7 @@ TEST(Tools, MakeNoCompanyWhereQevIniLostItsSchemaLineUntilANewOneIsAskedFor) {
     EXPECT_TRUE(made.output.contains("Se creó una empresa nueva en el servidor")) << made.output.toStdString();
     EXPECT_EQ(schemas_with_tables(), "palta,viejo2");
 
-    ServerConnection{database}.run("DROP SCHEMA viejo2 CASCADE");
+    ServerAdministrator{database}.run("DROP SCHEMA viejo2 CASCADE");
     with_schema("schema = viejo2\n");
     const Outcome dropped = run_in(folder, "qev-setup");
     EXPECT_EQ(dropped.status, 1);

@@ -119,12 +119,13 @@ Text fault_of_value(const Text& section, const Text& key, const Text& value) {
     if (is_server_name(section, key))
         if (const Text fault = fault_of_server_name(value); !fault.isEmpty())
             return "el dato " + key + ' ' + cut(value, longest_name) + ' ' + fault;
-    // The server keeps such schemas for itself: pg_temp is one of each session, dropped as it disconnects, and a
-    // company made there would be a new, empty one at every start.
-    if (section == "server" && key.compare("schema", Qt::CaseInsensitive) == 0 && value.startsWith("pg_"))
+    // The server keeps such schemas for itself, and its user may make nothing in them: pg_temp is one of each
+    // session, dropped as it disconnects, and a company made there would be a new, empty one at every start.
+    if (section == "server" && key.compare("schema", Qt::CaseInsensitive) == 0 &&
+        (value.startsWith("pg_") || value == "information_schema"))
         return "el dato " + key + ' ' + cut(value, longest_name) +
-               " empieza con pg_, como los esquemas que el servidor guarda para sí (el de pg_temp se borra al "
-               "desconectarse cada puesto): elija otro nombre";
+               " es uno de los esquemas que el servidor guarda para sí, information_schema y los que empiezan con pg_ "
+               "(el de pg_temp se borra al desconectarse cada puesto): elija otro nombre";
     if (is_amount(section, key) && !value.isEmpty())
         if (const Text fault = fault_of_amount(value); !fault.isEmpty())
             return "el dato " + key + ' ' + cut(value, longest_name) + ' ' + fault;

@@ -131,9 +131,18 @@ Text Database::absent_company(const Settings& settings, const TableSchema& witne
            ", ejecute qev-setup --new-company en esta carpeta.";
 }
 
-Text Database::whose(const Settings& settings) {
-    if (is_file()) return QFileInfo{settings.path_of(company_database_file)}.absoluteDir().dirName();
-    return session().fetch({"SELECT current_schema()"}, Pace::quick).at(0).toString();
+// The folder as it is, whatever link it was reached through, so that every copy of the company says the same.
+Database::Whose Database::whose(const Settings& settings) {
+    if (is_file()) {
+        const QFileInfo folder{QFileInfo{settings.path_of(company_database_file)}.absolutePath()};
+        const Text path = folder.canonicalFilePath().isEmpty() ? folder.absoluteFilePath() : folder.canonicalFilePath();
+        return {QFileInfo{path}.fileName(), path};
+    }
+    const QVariantList found = session().fetch(
+        {"SELECT CAST(system_identifier AS text), current_database(), current_schema() FROM pg_control_system()"},
+        Pace::quick);
+    const Text database = found.at(1).toString(), schema = found.at(2).toString();
+    return {database + u'-' + schema, found.at(0).toString() + u'/' + database + u'/' + schema};
 }
 
 void Database::set_workstation(const Text& name) {

@@ -135,9 +135,14 @@ public:
     // Of a server's company whose schema lacks `witness`: where its tables were looked for, and how to get them,
     // naming the other companies of the database. Blank where the table is there, and on a file.
     Text absent_company(const Settings& settings, const TableSchema& witness);
-    // What tells this company from the others whose backups may share a folder: the name of its folder, for a file of
-    // this machine; its schema, on a server.
-    Text whose(const Settings& settings);
+    // What tells this company from the others whose backups may share a folder: the name that people know it by, its
+    // folder's for a file of this machine, its database's and schema's on a server; and what no other company shares,
+    // however alike the names: the folder's whole path, or the server's own identifier with the database and schema.
+    struct Whose {
+        Text name;
+        Text identity;
+    };
+    Whose whose(const Settings& settings);
     // The role of the selections of whoever may only read: [server] lector in qev.ini, by default the server's user
     // followed by "_lector"; never the server's user.
     Text reader_role(const Settings& settings);

@@ -88,6 +88,9 @@ TEST(Settings, RefuseByItsLineAValueThatWouldBeReadOtherwiseThanWritten) {
     const Text not_amount =
         " no es un importe escrito como lo lee QEV, con el punto sólo para los decimales y dos a lo sumo";
     const Text decimal_point = ", con el punto como signo decimal y sin separar los miles).";
+    const Text own =
+        " es uno de los esquemas que el servidor guarda para sí, information_schema y los que empiezan con pg_ (el de "
+        "pg_temp se borra al desconectarse cada puesto): elija otro nombre.";
     const struct {
         QByteArray written;
         Text said;
@@ -105,8 +108,8 @@ TEST(Settings, RefuseByItsLineAValueThatWouldBeReadOtherwiseThanWritten) {
         {"[server]\ndatabase = qev-oficina\n", "línea 2 de qev.ini: el dato database qev-oficina" + not_plain},
         {"[server]\nuser = 2qev\n", "línea 2 de qev.ini: el dato user 2qev" + not_plain},
         {"[server]\nhost = 192.168.1.10\ndatabase = qev\nschema = pg_temp\n",
-         "línea 4 de qev.ini: el dato schema pg_temp empieza con pg_, como los esquemas que el servidor guarda para sí "
-         "(el de pg_temp se borra al desconectarse cada puesto): elija otro nombre."},
+         "línea 4 de qev.ini: el dato schema pg_temp" + own},
+        {"[server]\nschema = information_schema\n", "línea 2 de qev.ini: el dato schema information_schema" + own},
         {"[server]\nhost = 192.168.1.10\ndatabase =\n",
          "línea 3 de qev.ini: el dato database está en blanco: indique su valor, o quite la línea."},
         {"[remuneraciones]\nsalario_minimo = 23.600\n", "línea 2 de qev.ini: el dato salario_minimo 23.600" +

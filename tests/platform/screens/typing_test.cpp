@@ -15,6 +15,7 @@
 #include "support/other_connection.h"
 #include "support/robot_desktop.h"
 #include "support/screen_words.h"
+#include "support/server_administrator.h"
 #include "support/turn_holder.h"
 #include "support/typist.h"
 
@@ -551,7 +552,7 @@ TEST_F(Typing, AnEscTypedDuringAStoreThatNothingInItHeardIsTheScreensOnceItIsDon
 // way as the table comes free, came too late to stop it: it goes with the wait, and the screen stays open.
 TEST_F(Typing, AnEscStillOnItsWayAsAWaitEndsGoesWithIt) {
     if (!testing_on_postgresql()) GTEST_SKIP() << "On one machine another program's write keeps no reading waiting";
-    ServerConnection other_program{Settings{clerk.folder.path()}.value("server/database")};
+    ServerAdministrator other_program{Settings{clerk.folder.path()}.value("server/database")};
     other_program.run("BEGIN");
     other_program.run("LOCK TABLE public.seccio IN ACCESS EXCLUSIVE MODE");
     Typist typist{clerk};

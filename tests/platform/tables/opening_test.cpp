@@ -14,6 +14,7 @@
 #include "platform/tables/engine/sqlite_folder.h"
 #include "small_tables.h"
 #include "support/other_connection.h"
+#include "support/server_administrator.h"
 #include "support/standin_server.h"
 
 namespace qev {
@@ -563,8 +564,8 @@ TEST_F(Opening, EachSchemaOfAServerHasItsOwnRowsAndLocks) {
 TEST_F(Opening, AServerWithNoConnectionLeftIsSaidToBeSo) {
     if (!testing_on_postgresql()) GTEST_SKIP() << "Connections are the server's";
     const Text role = "lleno_" + QUuid::createUuid().toString(QUuid::Id128).left(12);
-    run_on_server("CREATE ROLE " + role + " LOGIN CONNECTION LIMIT 0");
-    const auto dropping = qScopeGuard([&] { run_on_server("DROP ROLE " + role); });
+    run_as_server_administrator("CREATE ROLE " + role + " LOGIN CONNECTION LIMIT 0");
+    const auto dropping = qScopeGuard([&] { run_as_server_administrator("DROP ROLE " + role); });
     settings.set("server/user", role);
     const Text refusal = failure_of([&] { db.connect(settings); });
     EXPECT_TRUE(refusal.startsWith("El servidor no admite más conexiones: están en uso todas las que permite"))
@@ -581,9 +582,9 @@ TEST_F(Opening, AServerWithNoConnectionLeftIsSaidToBeSo) {
 // PGCONNECT_TIMEOUT says, read as the server's own tools read it; never for ever, as the server's library would for 0.
 TEST_F(Opening, AServerThatNeverAnswersIsGivenUpAtTheBoundThatTheSettingGives) {
     fails_if_it_hangs_for(std::chrono::seconds{60});
-    const StandInServer silent;
+    const StandInServer silent = StandInServer::mute();
     silent.name_in(settings);
-    for (const auto& [given, bound] : {std::pair{"1", 2}, {"0", 10}}) {
+    for (const auto& [given, bound] : {std::pair{"1", 2}, {"3", 3}, {"0", 10}}) {
         settings.set("environment/PGCONNECT_TIMEOUT", given);
         QElapsedTimer waited;
         waited.start();
@@ -602,7 +603,7 @@ TEST_F(Opening, AServerThatNeverAnswersIsGivenUpAtTheBoundThatTheSettingGives) {
 // An older server ends no idle session: a workstation stopped in the middle of a write would hold the others for ever.
 TEST_F(Opening, AServerOlderThanFourteenIsRefusedByItsVersion) {
     fails_if_it_hangs_for(std::chrono::seconds{30});
-    const StandInServer old{"13.9"};
+    const StandInServer old = StandInServer::answering_as("13.9");
     old.name_in(settings);
     EXPECT_EQ(failure_of([&] { db.connect(settings); }),
               "El servidor de la base de datos es PostgreSQL 13.9, y QEV necesita la versión 14 o una posterior: con "

@@ -19,6 +19,7 @@
 #include "platform/tables/engine/sqlite_folder.h"
 #include "small_tables.h"
 #include "support/other_connection.h"
+#include "support/server_administrator.h"
 
 namespace qev {
 namespace {
@@ -240,7 +241,7 @@ TEST_F(Processes, WritersWhoWaitLongerThanASecondTakeTurnsInTheOrderInWhichTheyA
     if (!testing_on_postgresql()) GTEST_SKIP() << "One machine's writers wait in one line for as long as it takes";
     fails_if_it_hangs_for(std::chrono::seconds{30});
     const Text database = Settings{folder.path()}.value("server/database");
-    ServerConnection holder{database};
+    ServerAdministrator holder{database};
     holder.run("BEGIN");
     holder.run(Text{"SELECT pg_advisory_xact_lock(%1)"}.arg(engine::lock_id({"schema", "public"})));
     std::list<OtherProcess> writers;
@@ -249,7 +250,7 @@ TEST_F(Processes, WritersWhoWaitLongerThanASecondTakeTurnsInTheOrderInWhichTheyA
             desk.db.set_workstation(name);
             desk.db.transaction([&] { desk.db.insert(item, {2, code, "", {}, 0, desk.db.rows(item, {2}).count()}); });
         });
-        ServerConnection{database}.run(once_the_server_shows(lock_wait_of(name) + " IS NOT NULL"));
+        ServerAdministrator{database}.run(once_the_server_shows(lock_wait_of(name) + " IS NOT NULL"));
     }
     holder.run(once_the_server_shows(lock_wait_of("CAJA1") + " > " + lock_wait_of("CAJA2"), "COMMIT"));
 
@@ -264,7 +265,7 @@ TEST_F(Processes, WritersWhoWaitLongerThanASecondTakeTurnsInTheOrderInWhichTheyA
 // the table is free they store in the order in which they asked.
 TEST_F(Processes, WritersBehindAnotherProgramsLockKeepTheirOrderAndTheirTurn) {
     if (!testing_on_postgresql()) GTEST_SKIP() << "SQLite's writers hold their place in line across their tries";
-    ServerConnection other_program{Settings{folder.path()}.value("server/database")};
+    ServerAdministrator other_program{Settings{folder.path()}.value("server/database")};
     other_program.run("BEGIN");
     other_program.run("LOCK TABLE public.item IN EXCLUSIVE MODE");
     Channel in_line, behind_in_line, tried_again, first_told_of, second_told_of;
@@ -308,7 +309,7 @@ TEST_F(Processes, WritersBehindAnotherProgramsLockKeepTheirOrderAndTheirTurn) {
 // Whether a session of the server holds the writers' turn.
 bool turn_is_held(const Text& database) {
     return failure_of([&] {
-               ServerConnection{database}.run(
+               ServerAdministrator{database}.run(
                    Text{"DO $$ BEGIN IF EXISTS (SELECT FROM pg_locks WHERE locktype = 'advisory' AND granted AND "
                         "database = (SELECT oid FROM pg_database WHERE datname = current_database()) AND "
                         "objsubid = 1 AND (classid::bigint << 32 | objid::bigint) = %1) THEN RAISE EXCEPTION "
@@ -331,7 +332,7 @@ TEST_F(Processes, AWriteBehindAnotherProgramsLockLetsGoOfTheTurnItKeptBetweenTri
                   [&](const SqlRow& row) { found = row.text(0); });
         return found;
     };
-    ServerConnection other_program{database};
+    ServerAdministrator other_program{database};
     other_program.run("BEGIN");
     other_program.run("LOCK TABLE public.item IN EXCLUSIVE MODE");
 
@@ -414,7 +415,7 @@ TEST_F(Processes, TheWaitForAWriterStoppedInItsTurnNamesIt) {
     here.ui.on_wait = [&] {
         if (testing_on_postgresql()) {
             EXPECT_EQ(failure_of([&] {
-                          ServerConnection{Settings{folder.path()}.value("server/database")}.run(
+                          ServerAdministrator{Settings{folder.path()}.value("server/database")}.run(
                               "DO $$ DECLARE sessions bigint := (SELECT count(*) FROM pg_stat_activity WHERE datname = "
                               "current_database() AND pid <> pg_backend_pid()); BEGIN IF sessions <> 3 THEN RAISE "
                               "EXCEPTION 'sessions: %', sessions; END IF; END $$");

@@ -9,6 +9,7 @@
 #include "platform/tables/engine/postgresql_session.h"
 #include "small_tables.h"
 #include "support/other_connection.h"
+#include "support/server_administrator.h"
 #include "support/turn_holder.h"
 
 namespace qev {
@@ -546,7 +547,7 @@ void stand_until_stopped(const TestFolder& folder, const Text& database) {
             return free;
         }
         return failure_of([&] {
-                   ServerConnection{database}.run(
+                   ServerAdministrator{database}.run(
                        "DO $$ BEGIN IF EXISTS (SELECT FROM pg_stat_activity WHERE state = 'active' AND query LIKE "
                        "'%until_let_go%' AND pid <> pg_backend_pid()) THEN RAISE EXCEPTION 'running'; END IF; END $$");
                }) == "(no failure)";

@@ -7,6 +7,7 @@
 #include "platform/tables/engine/transactions.h"
 #include "small_tables.h"
 #include "support/other_connection.h"
+#include "support/server_administrator.h"
 #include "support/turn_holder.h"
 
 namespace qev {
@@ -128,7 +129,7 @@ TEST_F(Transactions, AWriteStoppedByEscJustAsItsTurnComesLeavesTheTurnFree) {
             return !free;
         }
         return failure_of([&] {
-                   ServerConnection{database}.run(
+                   ServerAdministrator{database}.run(
                        Text{"DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_locks WHERE locktype = 'advisory' AND granted "
                             "AND database = (SELECT oid FROM pg_database WHERE datname = current_database()) AND "
                             "objsubid = 1 AND (classid::bigint << 32 | objid::bigint) = %1) THEN RAISE EXCEPTION "

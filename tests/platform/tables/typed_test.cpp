@@ -11,6 +11,7 @@
 #include "small_tables.h"
 #include "support/manual_clock.h"
 #include "support/other_connection.h"
+#include "support/server_administrator.h"
 
 namespace qev {
 namespace {
@@ -150,7 +151,7 @@ TEST_F(Typed, ASelectionOfTheReaderRoleReadsTheCompanysTablesAndNothingElse) {
 TEST_F(Typed, AReadersLockMakesNoWriterWaitNorARecordLookHeld) {
     make_reader_role(db, settings);
     // As on a server where nobody kept the advisory locks from the reader.
-    ServerConnection{settings.value("server/database")}.run(
+    ServerAdministrator{settings.value("server/database")}.run(
         "GRANT EXECUTE ON FUNCTION pg_advisory_xact_lock(bigint), pg_try_advisory_lock(bigint) TO PUBLIC");
     const Text schema = select("SELECT current_schema()").rows.at(0).at(0).text();
     const engine::LockId turn = engine::lock_id({"schema", schema});
@@ -296,7 +297,7 @@ TEST_F(Typed, AReaderThatCanWriteHasAnAttributeOrBelongsToARoleIsRefusedAndNoWri
     const Text superuser = "super_" + unique, member = "member_" + unique, inserter = "inserter_" + unique,
                group = "group_" + unique, grouped = "grouped_" + unique, signaller = "signaller_" + unique,
                creator = "creator_" + unique, replicator = "replicator_" + unique, later = "later_" + unique;
-    ServerConnection administrator{settings.value("server/database")};
+    ServerAdministrator administrator{settings.value("server/database")};
     for (const Text& making :
          {"CREATE ROLE " + superuser + " SUPERUSER", "CREATE ROLE " + creator + " LOGIN NOINHERIT CREATEROLE CREATEDB",
           "CREATE ROLE " + replicator + " LOGIN NOINHERIT REPLICATION BYPASSRLS",
@@ -366,7 +367,7 @@ TEST_F(Typed, AReaderThatCanWriteHasAnAttributeOrBelongsToARoleIsRefusedAndNoWri
 TEST_F(Typed, WhatTheReaderMayHoldIsBounded) {
     const Text company = "ofi_" + QUuid::createUuid().toString(QUuid::Id128).left(12), reader = company + "_lector";
     const Text database = select("SELECT current_database()").rows.at(0).at(0).text();
-    ServerConnection administrator{database};
+    ServerAdministrator administrator{database};
     const auto as_server = [&](const Text& sql) { administrator.run(sql); };
     as_server("CREATE ROLE " + company + " LOGIN; CREATE ROLE " + reader + " LOGIN NOINHERIT");
     as_server("ALTER DATABASE " + database + " OWNER TO " + company + "; ALTER TABLE item OWNER TO " + company +

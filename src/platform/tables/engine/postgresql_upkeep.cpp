@@ -1,7 +1,11 @@
 // The upkeep of a company on a server: the engine's check of what the server keeps, its backup by the server's own
 // tools, and the role of the selections of whoever may only read.
 #include <map>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 
 #include "platform/core/failure.h"
@@ -67,6 +71,18 @@ QStringList advisory_locking_functions() {
     return signatures;
 }
 
+// Read by its maker and, where the folder of copies lets its group read, by that group, so that another administrator
+// of the office can restore it, as the file of a SQLite company's copy serves its group; never by everyone, whatever
+// the folder lets others do. A folder of a group that this user is not of leaves the copy his alone.
+void serve_the_group_of_the_folder(const Text& path) {
+    struct stat folder {};
+    const QByteArray file = QFile::encodeName(path);
+    if (::stat(QFile::encodeName(QFileInfo{path}.absolutePath()).constData(), &folder) != 0) return;
+    if ((folder.st_mode & S_IRGRP) == 0 || ::chown(file.constData(), static_cast<uid_t>(-1), folder.st_gid) != 0)
+        return;
+    static_cast<void>(::chmod(file.constData(), S_IRUSR | S_IWUSR | S_IRGRP));
+}
+
 // As many selections of the reader as may run at once; the rest of the server's connections are left to the others.
 constexpr int readers_connections = 20;
 
@@ -85,6 +101,7 @@ public:
                   {"--format=custom", "--schema=\"" + Text{schema}.replace(u'"', "\"\"") + u'"', "--file=" + path},
                   {},
                   address});
+        serve_the_group_of_the_folder(path);
         if (!dump.succeeded()) {
             fault = complaint("pg_dump", dump, path);
         } else if (const OutsideRun list = run_outside(ui_, {"pg_restore", {"--list", path}, {}, address, true});
@@ -354,8 +371,9 @@ Text PostgresqlEngine::read_every_table_and_index(const std::vector<std::vector<
     return Text{
         "En el servidor se leyó cada tabla de la empresa (%1) y cada índice (%2), y se comparó cuántas "
         "filas da cada índice con las de su tabla. Para que verifique también cada índice página por "
-        "página, el administrador del servidor puede instalar en la base de datos su extensión amcheck "
-        "(CREATE EXTENSION amcheck) y permitir al usuario de qev.ini ejecutar su función bt_index_check."}
+        "página, el administrador del servidor puede instalar en la base de datos su extensión amcheck, en un "
+        "esquema propio (CREATE SCHEMA amcheck; CREATE EXTENSION amcheck SCHEMA amcheck), y permitir al usuario de "
+        "qev.ini usar ese esquema y ejecutar su función bt_index_check."}
         .arg(tables.size())
         .arg(indexes.size());
 }
