@@ -495,10 +495,10 @@ QProcessEnvironment at_home_in(const TestFolder& folder) {
 }
 
 // The company's folder, shared by a group whose two members each open it first in turn: after the guide's restore,
-// which deletes the log and its index; after a first opening, which makes the side files; after the guide's copy by
-// hand, run with every workstation closed. Whoever makes a file beside qev.sqlite gives it the file's group and
-// permissions, and one who may only read the folder still reads it. A file made otherwise shuts the other member out,
-// who is told which, whose and what to run.
+// which deletes the log and its index, as its way back in does, run with every workstation closed; after a first
+// opening, which makes the side files; after the guide's copy by hand, run with every workstation closed. Whoever makes
+// a file beside qev.sqlite gives it the file's group and permissions, and one who may only read the folder still reads
+// it. A file made otherwise shuts the other member out, who is told which, whose and what to run.
 TEST(Tools, KeepAFolderThatAGroupSharesOpenToEachMemberWhoeverOpensItFirst) {
     if (testing_on_postgresql()) GTEST_SKIP() << "A server's files are its own";
     if (::geteuid() != 0) GTEST_SKIP() << "Only root may act as the office's users";
@@ -544,6 +544,14 @@ TEST(Tools, KeepAFolderThatAGroupSharesOpenToEachMemberWhoeverOpensItFirst) {
          [&] {
              for (const char* side : {"qev.sqlite-wal", "qev.sqlite-shm", "qev.locks", "qev.turn"})
                  QFile::remove(folder.path_of(side));
+         },
+         false},
+        {"the guide's way back in",
+         [&] {
+             const Outcome reset = run_in(
+                 folder, "/bin/sh", {"-c", "sqlite3 qev.sqlite \"UPDATE usuari SET usuapwd = '' WHERE usuacod = 1\""},
+                 at_home_in(folder), first.as_him());
+             EXPECT_EQ(reset.status, 0) << reset.errors.toStdString();
          },
          false},
         {"the guide's copy by hand",
