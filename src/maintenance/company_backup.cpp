@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "platform/core/company_files.h"
 #include "platform/core/mounts.h"
 #include "platform/core/outside_program.h"
 #include "platform/core/settings.h"
@@ -149,7 +150,9 @@ Text copies_folder(const Settings& settings) {
     const Text named = settings.value("backup/carpeta").trimmed();
     const Text folder = settings.path_of(named.isEmpty() ? Text{"copias"} : named);
     if (named.isEmpty()) {
+        const bool made = !QFileInfo::exists(folder);
         require(QDir{}.mkpath(folder), "No se pudo crear la carpeta de copias " + folder + ".");
+        if (made) serve_as(folder, settings.folder());
         return folder;
     }
     const Text refused = "La carpeta de copias " + folder + ", que qev.ini da en [backup] carpeta, ";

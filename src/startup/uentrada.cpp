@@ -56,7 +56,10 @@ void run_classic_menus(Workstation& ws, int user, const Text& user_name) {
 
 // Nothing works without writing: a log-in, an audit line, a lock. So it is said once, and the program ends. A SQLite
 // company is written by whoever may write its folder, which is no matter for a database's administrator.
-[[noreturn]] void refuse_read_only(const Workstation& ws) {
+[[noreturn]] void refuse_read_only(const Workstation& ws, const ReadOnly& refused) {
+    if (!refused.shut().isEmpty())
+        refuse("La empresa es de solo lectura para este usuario, y QEV no puede trabajar sin escribir en ella.\n" +
+               refused.shut());
     if (ws.db.is_file())
         refuse("La empresa es de solo lectura para este usuario: no tiene permiso para escribir en su carpeta " +
                ws.settings.folder() +
@@ -69,16 +72,16 @@ void run_classic_menus(Workstation& ws, int user, const Text& user_name) {
 
 // However the menus end, nobody stays logged in.
 void run_session(Workstation& ws, int user, const Handler& menus) {
-    bool read_only = false;
+    std::optional<ReadOnly> read_only;
     const bool entered = attempt(ws.ui, [&] {
         try {
             plogin(ws, user);
             paudit(ws, user, "Entrada QEV");
-        } catch (const ReadOnly&) {
-            read_only = true;
+        } catch (const ReadOnly& refused) {
+            read_only = refused;
         }
     });
-    if (read_only) refuse_read_only(ws);
+    if (read_only) refuse_read_only(ws, *read_only);
     if (entered) {
         attempt(ws.ui, menus);
         attempt(ws.ui, [&] { paudit(ws, user, "Salida QEV"); });
@@ -115,8 +118,8 @@ void uentrada(Workstation& ws) {
     RecordLock claim;
     try {
         if (ws.db.is_open() && ws.db.has_table(login)) claim = claim_workstation_name(ws);
-    } catch (const ReadOnly&) {
-        refuse_read_only(ws);
+    } catch (const ReadOnly& refused) {
+        refuse_read_only(ws, refused);
     }
     run_log_in_loop(ws);
 }

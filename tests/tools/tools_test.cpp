@@ -1,15 +1,18 @@
 // The command-line tools, run as a person would run them.
 #include <algorithm>
 #include <csignal>
+#include <grp.h>
 #include <map>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QUuid>
 
@@ -510,6 +513,155 @@ TEST(Tools, RefuseACopyPutBackBesideTheLogOfTheFileThatItReplaced) {
                 << put;
         }
     }
+}
+
+// Users of the machine, by number, as an office has them: each with a group of his own first, and a umask that leaves
+// the others out of what he makes.
+struct MachineUser {
+    uid_t user;
+    std::vector<gid_t> groups;  // his own first
+
+    std::function<void()> as_him() const {
+        return [user = user, groups = groups] {
+            if (::setgroups(groups.size(), groups.data()) != 0 || ::setresgid(groups[0], groups[0], groups[0]) != 0 ||
+                ::setresuid(user, user, user) != 0)
+                _exit(99);
+            ::umask(022);
+        };
+    }
+};
+
+QProcessEnvironment at_home_in(const TestFolder& folder) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", folder.path());
+    return environment;
+}
+
+// The company's folder, shared by a group whose two members each open it first in turn: after the guide's restore,
+// which deletes the log and its index, as its way back in does, run with every workstation closed; after a first
+// opening, which makes the side files; after the guide's copy by hand, run with every workstation closed. Whoever makes
+// a file beside qev.sqlite gives it the file's group and permissions, and one who may only read the folder still reads
+// it. A file made otherwise shuts the other member out, who is told which, whose and what to run.
+TEST(Tools, KeepAFolderThatAGroupSharesOpenToEachMemberWhoeverOpensItFirst) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "A server's files are its own";
+    if (::geteuid() != 0) GTEST_SKIP() << "Only root may act as the office's users";
+    constexpr gid_t office = 47001;
+    const MachineUser first{47011, {47011, office}}, second{47012, {47012, office}}, reader{47013, {47013}};
+    TestFolder folder;
+    const QStringList guides = guides_marking_commands();
+    ASSERT_FALSE(guides.isEmpty());
+    const auto share = [&] {
+        for (const Text& name : QDir{folder.path()}.entryList(QDir::Files))
+            ASSERT_EQ(::chown(QFile::encodeName(folder.path_of(name)).constData(), 0, office), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(folder.path()).constData(), 0, office), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0775), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder.path_of("qev.sqlite")).constData(), 0664), 0);
+    };
+    const auto opened_by = [&](const MachineUser& member) {
+        const Outcome run = run_in(folder, "qev-call", {"pgenras"}, at_home_in(folder), member.as_him());
+        return run.status == 0 ? Text{"ok"} : run.errors;
+    };
+    const auto ways_of = [&](const char* name) {
+        struct stat status {};
+        if (::stat(QFile::encodeName(folder.path_of(name)).constData(), &status) != 0) return Text{"none"};
+        return Text{"group %1, %2"}.arg(status.st_gid).arg(status.st_mode & 07777, 0, 8);
+    };
+    const auto read_by_reader = [&] {
+        const Outcome read =
+            run_in(folder, "/bin/sh", {"-c", "sqlite3 -readonly qev.sqlite 'SELECT count(*) FROM login'"},
+                   at_home_in(folder), reader.as_him());
+        return read.status == 0 ? Text{"read"} : read.errors;
+    };
+    struct Road {
+        const char* name;
+        std::function<void()> taken;
+        bool leaves_the_log;
+    };
+    const std::vector<Road> roads{
+        {"the guide's restore",
+         [&] {
+             for (const char* side : {"qev.sqlite-wal", "qev.sqlite-shm"}) QFile::remove(folder.path_of(side));
+         },
+         false},
+        {"a first opening",
+         [&] {
+             for (const char* side : {"qev.sqlite-wal", "qev.sqlite-shm", "qev.locks", "qev.turn"})
+                 QFile::remove(folder.path_of(side));
+         },
+         false},
+        {"the guide's way back in",
+         [&] {
+             const Outcome reset = run_in(
+                 folder, "/bin/sh", {"-c", "sqlite3 qev.sqlite \"UPDATE usuari SET usuapwd = '' WHERE usuacod = 1\""},
+                 at_home_in(folder), first.as_him());
+             EXPECT_EQ(reset.status, 0) << reset.errors.toStdString();
+         },
+         false},
+        {"the guide's copy by hand",
+         [&] {
+             const Outcome copied = run_in(folder, "/bin/sh", {"-c", guides.at(0)}, at_home_in(folder), first.as_him());
+             EXPECT_EQ(copied.status, 0) << copied.errors.toStdString();
+             QFile::remove(folder.path_of("copia.sqlite"));
+         },
+         true},
+    };
+    for (const Road& road : roads) {
+        for (const MachineUser* opener : {&first, &second}) {
+            share();
+            EXPECT_EQ(opened_by(first), "ok") << road.name;  // the files are there, as workstations leave them
+            road.taken();
+            if (road.leaves_the_log) {
+                EXPECT_EQ(read_by_reader(), "read") << road.name;
+            }
+            const MachineUser& other = opener == &first ? second : first;
+            EXPECT_EQ(opened_by(*opener), "ok") << road.name;
+            EXPECT_EQ(opened_by(other), "ok") << road.name;
+            for (const char* made : {"qev.sqlite-wal", "qev.sqlite-shm", "qev.locks", "qev.turn"})
+                EXPECT_EQ(ways_of(made), Text{"group %1, 664"}.arg(office)) << road.name << ": " << made;
+            EXPECT_EQ(read_by_reader(), "read") << road.name;
+        }
+    }
+
+    // The folder of copies, made by the first to copy, takes the company folder's ways too.
+    for (const MachineUser* member : {&first, &second}) {
+        const Outcome copied = run_in(folder, "qev-call", {"pqevback"}, at_home_in(folder), member->as_him());
+        EXPECT_EQ(copied.status, 0) << copied.errors.toStdString();
+    }
+    EXPECT_EQ(ways_of("copias"), Text{"group %1, 775"}.arg(office));
+
+    // As an older program, or another, made them: the tools and qev say which, whose and what to run.
+    for (const char* side : {"qev.sqlite-wal", "qev.sqlite-shm"})
+        ASSERT_EQ(::chown(QFile::encodeName(folder.path_of(side)).constData(), first.user, first.groups[0]), 0);
+    const Text shut =
+        Text{
+            "Este usuario (%1) no puede escribir en qev.sqlite-wal (de %2, del grupo %2, rw-rw-r--) y "
+            "qev.sqlite-shm (de %2, del grupo %2, rw-rw-r--), en la carpeta %3, donde qev.sqlite es del "
+            "grupo %4 (rw-rw-r--). Que quien los hizo, o el administrador del equipo, ejecute en esa "
+            "carpeta:\n    chgrp --reference=qev.sqlite qev.sqlite-wal qev.sqlite-shm; chmod "
+            "--reference=qev.sqlite qev.sqlite-wal qev.sqlite-shm"}
+            .arg(second.user)
+            .arg(first.user)
+            .arg(folder.path())
+            .arg(office);
+    EXPECT_EQ(opened_by(second),
+              "No hay permiso para usar o modificar la base de datos. La operación no se realizó.\n" + shut + '\n');
+    TestStation elsewhere;
+    Database db{elsewhere.ui};
+    Settings settings{folder.path()};
+    Workstation entering{"PUESTO1", db, elsewhere.ui, elsewhere.printer, elsewhere.clock, settings, elsewhere.programs};
+    std::vector<gid_t> own(static_cast<std::size_t>(::getgroups(0, nullptr)));
+    ASSERT_EQ(::getgroups(static_cast<int>(own.size()), own.data()), static_cast<int>(own.size()));
+    ASSERT_EQ(::setgroups(second.groups.size(), second.groups.data()), 0);
+    ASSERT_EQ(::setegid(second.groups[0]), 0);
+    ASSERT_EQ(::seteuid(second.user), 0);
+    const auto back = qScopeGuard([&] {
+        EXPECT_EQ(::seteuid(0), 0);
+        EXPECT_EQ(::setegid(0), 0);
+        EXPECT_EQ(::setgroups(own.size(), own.data()), 0);
+    });
+    EXPECT_EQ(
+        failure_of([&] { uentrada(entering); }),
+        "La empresa es de solo lectura para este usuario, y QEV no puede trabajar sin escribir en ella.\n" + shut);
 }
 
 // A clock on which every look takes a second.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 #include <QDir>
@@ -52,6 +53,15 @@ Text company_file_named_by(const Text& folder, const Text& path, CompanyFiles wh
         for (const char* file : names)
             if (identity == identity_of(holder.filePath(file))) return file;
     return {};
+}
+
+void serve_as(const Text& made, const Text& model) {
+    struct stat status {};
+    const QByteArray path = QFile::encodeName(made);
+    if (::stat(QFile::encodeName(model).constData(), &status) != 0) return;
+    // A group that this user does not belong to is not his to give: the file keeps his.
+    static_cast<void>(::chown(path.constData(), static_cast<uid_t>(-1), status.st_gid));
+    static_cast<void>(::chmod(path.constData(), status.st_mode & (S_ISDIR(status.st_mode) ? 02777 : 0666)));
 }
 
 }  // namespace qev

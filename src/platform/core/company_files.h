@@ -31,4 +31,9 @@ enum class CompanyFiles { engine, with_settings };
 // Nothing is opened to tell.
 Text company_file_named_by(const Text& folder, const Text& path, CompanyFiles which);
 
+// Made for the company, a file or a folder serves whoever `model` serves: it takes its permissions and, where this user
+// belongs to it, its group. Those who share the company's folder are often a group of users, each with a group of his
+// own first, and a umask that would leave the others out.
+void serve_as(const Text& made, const Text& model);
+
 }  // namespace qev

@@ -43,6 +43,14 @@ struct MissingColumn {
 class ReadOnly : public Failure {
 public:
     ReadOnly() : Failure{"No hay permiso para usar o modificar la base de datos. La operación no se realizó."} {}
+    // `shut` says which files shut this user out, and what to run.
+    explicit ReadOnly(const Text& shut)
+        : Failure{"No hay permiso para usar o modificar la base de datos. La operación no se realizó.\n" + shut},
+          shut_{shut} {}
+    const Text& shut() const noexcept { return shut_; }
+
+private:
+    Text shut_;
 };
 
 // The columns of a selection typed by a person.

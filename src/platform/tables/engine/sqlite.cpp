@@ -19,6 +19,7 @@
 #include "platform/tables/engine/sqlite_folder.h"
 #include "platform/tables/engine/sqlite_locks.h"
 #include "platform/tables/engine/sqlite_log.h"
+#include "platform/tables/engine/sqlite_shared_folder.h"
 #include "platform/tables/engine/sqlite_trouble.h"
 #include "platform/tables/engine/transactions.h"
 
@@ -27,7 +28,7 @@ namespace {
 
 // Answers the open connection, or none when the file cannot be opened so.
 sqlite3* open_file(const Text& path, const char* mode) {
-    require(hold_sqlite_locks_on_own_descriptions(),
+    require(hold_sqlite_locks_on_own_descriptions() && make_sqlite_files_serve_as_their_database(),
             "La biblioteca de SQLite de esta máquina no deja al programa guardar por sí mismo sus reservas de los "
             "archivos de la empresa.");
     const QByteArray uri = (QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + mode).toUtf8();

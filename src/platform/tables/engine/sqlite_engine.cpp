@@ -6,10 +6,13 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QScopeGuard>
 
 #include "platform/tables/engine/row_spool.h"
+#include "platform/tables/engine/sqlite_shared_folder.h"
 #include "platform/tables/engine/sqlite_trouble.h"
 #include "platform/tables/engine/transactions.h"
 
@@ -224,6 +227,8 @@ void SqliteEngine::fail() {
     const Text message = Text::fromUtf8(sqlite3_errmsg(native_));
     const Trouble trouble = diagnose(sqlite3_extended_errcode(native_), message);
     if (trouble == Trouble::damaged) refuse_damaged();
+    if (trouble == Trouble::read_only)
+        refuse_read_only(QFileInfo{QFile::decodeName(sqlite3_db_filename(native_, "main"))}.absolutePath());
     raise(trouble, message);
 }
 

@@ -6,10 +6,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#include "platform/core/company_files.h"
 #include "platform/core/failure.h"
 #include "platform/core/outside_file.h"
+#include "platform/tables/engine/sqlite_shared_folder.h"
 #include "platform/tables/engine/trouble.h"
 
 namespace qev::engine {
@@ -51,7 +55,9 @@ std::optional<off_t> RangeLocks::held_within(off_t at, off_t count) {
 int RangeLocks::descriptor() {
     if (descriptor_ >= 0) return descriptor_;
     const QByteArray path = QFile::encodeName(path_);
-    const int opened = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    const QByteArray database = QFile::encodeName(QFileInfo{path_}.dir().filePath(company_database_file));
+    const int opened = open_serving_as(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666,
+                                       database.constData());
     if (opened < 0) fail();
     struct stat status {};
     if (::fstat(opened, &status) != 0 || !S_ISREG(status.st_mode)) {
@@ -66,7 +72,8 @@ int RangeLocks::descriptor() {
 void RangeLocks::fail() const {
     const int error = errno;
     if (error == ENOSPC || error == EFBIG || error == EDQUOT) raise(Trouble::disk_full, {});
-    if (error == EACCES || error == EPERM || error == EROFS) raise(Trouble::read_only, {});
+    if (error == EACCES || error == EPERM) refuse_read_only(QFileInfo{path_}.absolutePath());
+    if (error == EROFS) raise(Trouble::read_only, {});
     refuse_opening(path_, what_, error);
 }
 

@@ -1,5 +1,4 @@
 // The upkeep of a company in a file of this machine: its backup, and no role for whoever may only read.
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -36,7 +35,8 @@ public:
             throw;
         }
         mark_as_copy(path);
-        serve_as_the_file(path, settings.path_of(company_database_file));
+        // Put in place of the company's file, the copy serves whoever that file served.
+        serve_as(path, settings.path_of(company_database_file));
         const Text fault = fault_of_sqlite_copy(path, tables);
         if (!fault.isEmpty()) {
             QFile::remove(path);
@@ -50,17 +50,6 @@ public:
     std::vector<Text> prepare_reader_role(Transactions&, const Settings&) override { return {}; }
 
 private:
-    // Put in place of the company's file, the copy serves whoever that file served: it takes its permissions and, where
-    // this user may give it, its group. A copy that this user could not give them is as the copy of a file of his own,
-    // which the restore's note tells how to mend.
-    static void serve_as_the_file(const Text& copy, const Text& file) {
-        struct stat status {};
-        const QByteArray to = QFile::encodeName(copy);
-        if (::stat(QFile::encodeName(file).constData(), &status) != 0) return;
-        static_cast<void>(::chown(to.constData(), static_cast<uid_t>(-1), status.st_gid));
-        static_cast<void>(::chmod(to.constData(), status.st_mode & 0777));
-    }
-
     void require_sound(Transactions& transactions) {
         Checked found;
         transactions.read([&] { found = connection_.check(false); });
