@@ -6,7 +6,10 @@
 #include <thread>
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMenu>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "platform/screens/transaction_form.h"
@@ -433,6 +436,33 @@ TEST_F(Typing, ADeadKeyLeftInTheScreenComposesWithNothingInABoxOverIt) {
                                                                 .default_answer = Answer::no});
                      });
     EXPECT_EQ(answer, Answer::yes);
+}
+
+// A dead key left in a box that the clerk then answers by a click composes with nothing in the screen under it: the
+// letter typed there next is plain.
+TEST_F(Typing, ADeadKeyLeftInABoxAnsweredByAClickComposesWithNothingInTheScreen) {
+    Typist typist{clerk};
+    typist.type("3\t");
+    clerk.live_until([&] { return typist.is_taken_in(); });
+    BoxOnScreen box{clerk};
+    typist.then(until(box.asked)).after(std::chrono::milliseconds{300}).key("´").then(until(box.answered));
+    typist.type("e").key("Alt+C");
+    QTimer clicking;
+    clicking.callOnTimeout([&] {
+        if (!box.asked || box.answered || !clerk.ws.ui.desktop().composer().is_composing()) return;
+        for (QPushButton* button : clerk.main_window().findChildren<QPushButton*>()) {
+            if (button->isVisible() && button->text() == "&No") QTest::mouseClick(button, Qt::LeftButton);
+        }
+    });
+    clicking.start(5);
+    clerk.live_until([&] { return typist.is_taken_in() && clerk.db.find(sector, 3); },
+                     [&] {
+                         clerk.ws.ui.show_message_box({.text = "¿Lo graba igual?",
+                                                       .icon = MessageBox::Icon::question,
+                                                       .buttons = {Answer::yes, Answer::no},
+                                                       .default_answer = Answer::yes});
+                     });
+    EXPECT_EQ(name_of(3), "E");
 }
 
 // A modifier pressed and let go alone between a dead key and its letter leaves the letter to be composed; a key that a
