@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/screens/transaction_form.h"
 #include "platform/tables/engine/trouble.h"
@@ -466,15 +467,27 @@ TEST_F(Typing, ADeadKeyLeftInABoxAnsweredByAClickComposesWithNothingInTheScreen)
 }
 
 // A modifier pressed and let go alone between a dead key and its letter leaves the letter to be composed; a key that a
-// shortcut takes, the menu's Alt+A, reaches no field, and ends it: the letter typed once the menu is closed is plain.
+// shortcut takes, the menu's Alt+A, reaches no field, and ends it: the letter typed once the menu is closed, by no key
+// but a click on the field, is plain.
 TEST_F(Typing, ALoneModifierLeavesALetterToBeComposedAndAShortcutEndsIt) {
     Typist typist{clerk};
-    std::atomic<bool> menu_open = false;
+    typist.type("3\t");
+    clerk.live_until([&] { return typist.is_taken_in(); });
+    QWidget* const field = QApplication::focusWidget();
+    std::atomic<bool> menu_open = false, menu_closed = false;
     QTimer looking;
-    looking.callOnTimeout([&] { menu_open = menu_open || QApplication::activePopupWidget(); });
+    looking.callOnTimeout([&] {
+        if (!QApplication::activePopupWidget()) {
+            menu_closed = menu_open.load();
+        } else if (!menu_open.exchange(true)) {
+            // Through the window, as the window system hands it over: the menu takes it first, and closes.
+            QTest::mouseClick(field->window()->windowHandle(), Qt::LeftButton, {},
+                              field->mapTo(field->window(), QPoint{6, field->height() / 2}));
+        }
+    });
     looking.start(5);
-    typist.type("3\t").key("´").key("Control").type("e").key("´").key("Alt+A").then(until(menu_open));
-    typist.key("Esc").type("e").key("Alt+C");
+    typist.key("´").key("Control").type("e").key("´").key("Alt+A").then(until(menu_closed));
+    typist.type("e").key("Alt+C");
     clerk.live_until([&] { return typist.is_taken_in() && clerk.value("Código") == "0"; });
     EXPECT_EQ(name_of(3), "ÉE");
 }
