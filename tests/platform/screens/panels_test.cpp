@@ -674,8 +674,8 @@ TEST(FileDialog, WritesAFilesLastChangeAsTheProgramWritesDates) {
     QFileDialog toolkits{nullptr, "Imprimir en un archivo", clerk.folder.path()};
     toolkits.setOption(QFileDialog::DontUseNativeDialog);
     toolkits.show();
-    EXPECT_EQ(ours, "01/01/2027 14:05:33");
-    EXPECT_EQ(last_change_shown(toolkits), "01/01/2027 14:05:33");
+    EXPECT_EQ(ours, "01/01/2027 14:05");
+    EXPECT_EQ(last_change_shown(toolkits), "01/01/2027 14:05");
 }
 
 }  // namespace

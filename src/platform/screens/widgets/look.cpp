@@ -84,19 +84,20 @@ private:
 
 // The toolkit writes some dates by the locale that the environment names, whatever the program's own: the file
 // dialogs' "Última modificación", for one, in English under LANG=C.UTF-8, or as 1/1/27. They are written as the
-// program writes its dates and times, dd/mm/yyyy hh:mm:ss; the rest is left to the environment's locale.
+// program writes its dates and times, dd/mm/yyyy and hh:mm:ss, the short form without the seconds; the rest is left
+// to the environment's locale.
 class DatesOfTheProgram final : public QSystemLocale {
 public:
     QVariant query(QueryType type, QVariant in) const override {
         switch (type) {
         case DateToStringLong:
         case DateToStringShort: return date_text(in.toDate());
-        case TimeToStringLong:
-        case TimeToStringShort: return time_text(in.toTime());
+        case TimeToStringLong: return time_text(in.toTime(), true);
+        case TimeToStringShort: return time_text(in.toTime(), false);
         case DateTimeToStringLong:
         case DateTimeToStringShort: {
             const QDateTime moment = in.toDateTime();
-            return date_text(moment.date()) + u' ' + time_text(moment.time());
+            return date_text(moment.date()) + u' ' + time_text(moment.time(), type == DateTimeToStringLong);
         }
         default: return QSystemLocale::query(type, std::move(in));
         }
@@ -106,8 +107,9 @@ private:
     static Text date_text(QDate date) {
         return date_to_long_text(date_from_ymd(date.year(), date.month(), date.day()));
     }
-    static Text time_text(QTime time) {
-        return Moment{{}, std::chrono::milliseconds{time.msecsSinceStartOfDay()}}.time_text();
+    static Text time_text(QTime time, bool with_seconds) {
+        const Text text = Moment{{}, std::chrono::milliseconds{time.msecsSinceStartOfDay()}}.time_text();
+        return with_seconds ? text : text.left(5);
     }
 };
 
