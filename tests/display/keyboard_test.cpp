@@ -59,6 +59,17 @@ protected:
 
     Text name_of(int code) { return clerk->db.find(sector, code).value_or(Sector{0, "(none)"}).des_sector; }
 
+    // The file that the clerk chooses in *Guardar como PDF*, as the program asks for it; blank if he cancels.
+    Text save_as_pdf() {
+        std::optional<Text> chosen;
+        clerk->live_until([&] { return chosen.has_value(); },
+                          [&] {
+                              chosen = clerk->ws.ui.desktop().Desktop::choose_file(
+                                  {FileRequest::Purpose::save, "Guardar como PDF", "", "PDF (*.pdf)"});
+                          });
+        return *chosen;
+    }
+
     // Types `keys` at the display, every key at once, on a thread of its own once `ready` holds; then, when `done`
     // holds, lets go, once whatever was typed has come in: the keys end with a right Control pressed alone, which no
     // screen heeds and which comes in after every key typed before it, however the input method hands them over.
@@ -329,15 +340,10 @@ TEST_F(Keyboard, AFilesNameTypedIntoItsDialogKeepsItsComposedLettersAsTheFolderF
         QTimer looking;
         looking.callOnTimeout([&] { stands = stands || file_dialog_stands_listing(last); });
         looking.start(5);
-        std::optional<Text> chosen;
-        clerk->live_until([&] { return chosen.has_value(); },
-                          [&] {
-                              chosen = clerk->ws.ui.desktop().Desktop::choose_file(
-                                  {FileRequest::Purpose::save, "Guardar como PDF", "", "PDF (*.pdf)"});
-                          });
+        const Text chosen = save_as_pdf();
         typing.join();
-        ASSERT_EQ(QFileInfo{chosen.value_or("")}.fileName(), Text{name} + ".pdf");
-        QFile saved{*chosen};
+        ASSERT_EQ(QFileInfo{chosen}.fileName(), Text{name} + ".pdf");
+        QFile saved{chosen};
         ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
         last = QFileInfo{saved}.fileName();
     }
@@ -370,15 +376,10 @@ TEST_F(Keyboard, ADeadKeyLeftInADialogClosedByAClickComposesWithNothingInTheScre
         }
     });
     looking.start(5);
-    std::optional<Text> chosen;
-    clerk->live_until([&] { return chosen.has_value(); },
-                      [&] {
-                          chosen = clerk->ws.ui.desktop().Desktop::choose_file(
-                              {FileRequest::Purpose::save, "Guardar como PDF", "", "PDF (*.pdf)"});
-                      });
+    const Text chosen = save_as_pdf();
     gone = true;
     clerks_hands.join();
-    EXPECT_EQ(chosen, Text{});
+    EXPECT_EQ(chosen, "");
     QWindow* const window = clerk->main_window().windowHandle();
     clerk->live_until([window] { return QGuiApplication::focusWindow() == window; });
     type_until(keys_for("e") + QStringList{"alt+c"}, [&] { return clerk->db.find(sector, 3).has_value(); });
