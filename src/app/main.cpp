@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #include "app/bindings.h"
+#include "app/windowing.h"
 #include "platform/core/process.h"
 #include "platform/printing/printer.h"
 #include "platform/screens/desktop.h"
@@ -23,18 +24,6 @@ bool has_display() {
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
-// QEV runs on X wherever X is offered, a Wayland session's too, unless the user names another platform: X stamps each
-// key with the moment it was typed, by which the desktop tells what the key was meant for.
-// X is named to the toolkit alone, among `arguments`, so that what QEV starts (the browser, a site's backup program)
-// finds the desktop's environment as it is. Answers the platform that the user named, blank if none.
-Text choose_platform(std::vector<char*>& arguments) {
-    static char option[] = "-platform";
-    static char x[] = "xcb";
-    const Text named = qEnvironmentVariable("QT_QPA_PLATFORM");
-    if (named.isEmpty() && !qEnvironmentVariableIsEmpty("DISPLAY")) arguments.insert(arguments.end(), {option, x});
-    return named;
-}
-
 // What the toolkit says as its platform starts is held, and said after QEV's own words should the platform fail, which
 // the toolkit would end the program with in its own words alone.
 QtMessageHandler toolkits_words = nullptr;
@@ -46,13 +35,7 @@ void hold_words_as_the_platform_starts(QtMsgType type, const QMessageLogContext&
         held_words << qFormatLogMessage(type, context, message);
         return;
     }
-    std::cerr << (platform_named.isEmpty()
-                      ? Text{"QEV no puede abrir sus ventanas en este escritorio."}
-                      : "QEV no puede abrir sus ventanas en la plataforma " + platform_named +
-                            ", que nombra QT_QPA_PLATFORM; sobre un escritorio X, deje esa variable sin "
-                            "definir.")
-                     .toStdString()
-              << " Esto dice la biblioteca de ventanas:\n";
+    std::cerr << cannot_open_windows(platform_named).toStdString() << " Esto dice la biblioteca de ventanas:\n";
     for (const Text& words : held_words) std::cerr << words.toStdString() << '\n';
     std::cerr << message.toStdString() << '\n';
     std::_Exit(EXIT_FAILURE);

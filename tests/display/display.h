@@ -3,6 +3,8 @@
 // window has the focus.
 #pragma once
 
+#include <QPoint>
+
 #include "platform/core/text.h"
 
 namespace qev::display {
@@ -14,6 +16,10 @@ const Text& trouble();
 // the input method of its own program, 10 ms apart, as a quick typist; and returns once the display has them all. From
 // any thread.
 void press(const QStringList& keys);
+
+// Presses the mouse's left button and lets it go at `where`, in the display's coordinates, and returns once the display
+// has it. From any thread.
+void click(QPoint where);
 
 // Whether a window of that title, of the program that runs as `process`, stands on the display.
 bool has_window_titled(const Text& title, qint64 process);

@@ -6,11 +6,13 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -56,6 +58,17 @@ protected:
     }
 
     Text name_of(int code) { return clerk->db.find(sector, code).value_or(Sector{0, "(none)"}).des_sector; }
+
+    // The file that the clerk chooses in *Guardar como PDF*, as the program asks for it; blank if he cancels.
+    Text save_as_pdf() {
+        std::optional<Text> chosen;
+        clerk->live_until([&] { return chosen.has_value(); },
+                          [&] {
+                              chosen = clerk->ws.ui.desktop().Desktop::choose_file(
+                                  {FileRequest::Purpose::save, "Guardar como PDF", "", "PDF (*.pdf)"});
+                          });
+        return *chosen;
+    }
 
     // Types `keys` at the display, every key at once, on a thread of its own once `ready` holds; then, when `done`
     // holds, lets go, once whatever was typed has come in: the keys end with a right Control pressed alone, which no
@@ -327,18 +340,50 @@ TEST_F(Keyboard, AFilesNameTypedIntoItsDialogKeepsItsComposedLettersAsTheFolderF
         QTimer looking;
         looking.callOnTimeout([&] { stands = stands || file_dialog_stands_listing(last); });
         looking.start(5);
-        std::optional<Text> chosen;
-        clerk->live_until([&] { return chosen.has_value(); },
-                          [&] {
-                              chosen = clerk->ws.ui.desktop().Desktop::choose_file(
-                                  {FileRequest::Purpose::save, "Guardar como PDF", "", "PDF (*.pdf)"});
-                          });
+        const Text chosen = save_as_pdf();
         typing.join();
-        ASSERT_EQ(QFileInfo{chosen.value_or("")}.fileName(), Text{name} + ".pdf");
-        QFile saved{*chosen};
+        ASSERT_EQ(QFileInfo{chosen}.fileName(), Text{name} + ".pdf");
+        QFile saved{chosen};
         ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
         last = QFileInfo{saved}.fileName();
     }
+}
+
+// A dead key left in the name of *Guardar como PDF* as the clerk clicks its Cancel button composes with nothing in the
+// screen under it: the letter that he types there next is plain.
+TEST_F(Keyboard, ADeadKeyLeftInADialogClosedByAClickComposesWithNothingInTheScreen) {
+    open_sectors();
+    type_until(keys_for("3\t"), [&] { return clerk->value("Código") == "3"; });
+    std::atomic<bool> stands = false, composing = false, gone = false;
+    std::atomic<int> x = 0, y = 0;
+    std::thread clerks_hands{[&] {
+        while (!stands) std::this_thread::sleep_for(std::chrono::milliseconds{1});
+        display::press({"dead_acute"});
+        while (!composing) std::this_thread::sleep_for(std::chrono::milliseconds{1});
+        display::click({x, y});
+        while (!gone) std::this_thread::sleep_for(std::chrono::milliseconds{1});
+    }};
+    QTimer looking;
+    looking.callOnTimeout([&] {
+        stands = stands || file_dialog_stands_listing({});
+        composing = composing || clerk->ws.ui.desktop().composer().is_composing();
+        auto* const dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        const auto* const buttons = dialog ? dialog->findChild<QDialogButtonBox*>() : nullptr;
+        if (const QPushButton* cancel = buttons ? buttons->button(QDialogButtonBox::Cancel) : nullptr) {
+            const QPoint centre = cancel->mapToGlobal(cancel->rect().center());
+            x = centre.x();
+            y = centre.y();
+        }
+    });
+    looking.start(5);
+    const Text chosen = save_as_pdf();
+    gone = true;
+    clerks_hands.join();
+    EXPECT_EQ(chosen, "");
+    QWindow* const window = clerk->main_window().windowHandle();
+    clerk->live_until([window] { return QGuiApplication::focusWindow() == window; });
+    type_until(keys_for("e") + QStringList{"alt+c"}, [&] { return clerk->db.find(sector, 3).has_value(); });
+    EXPECT_EQ(name_of(3), "E");
 }
 
 // A name typed at full speed into the employees' filter keeps its letters in their order.

@@ -134,6 +134,11 @@ void press(const QStringList& keys) {
     if (!runs("xdotool", QStringList{"key", "--delay", "0"} + keys)) throw std::runtime_error{"xdotool could not type"};
 }
 
+void click(QPoint where) {
+    if (!runs("xdotool", {"mousemove", "--sync", Text::number(where.x()), Text::number(where.y()), "click", "1"}))
+        throw std::runtime_error{"xdotool could not click"};
+}
+
 bool has_window_titled(const Text& title, qint64 process) {
     return runs("xdotool", {"search", "--all", "--pid", Text::number(process), "--name",
                             '^' + QRegularExpression::escape(title) + '$'});

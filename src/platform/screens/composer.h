@@ -22,11 +22,12 @@ struct Language {
 };
 Language users_language();
 
-// The letter that a dead key and the key after it make, by the table of compositions of the user's language. The
-// keyboard's library reads none for many names of a language, such as those that the X locale files give to Latin-1
-// ("es_UY", "en_US"), whose tables it refuses: the composer then takes that of the same language in UTF-8, or else that
-// of C, which composes the Latin letters. A key with Control or Alt is no letter: it ends a composing, and acts as
-// itself.
+// The letter that a dead key and the key after it make, by the table of compositions of the user's language, or the
+// user's own file in its place (~/.XCompose), as X's own compose reads them. The keyboard's library reads none for
+// many names of a language, such as those that the X locale files give to Latin-1 ("es_UY", "en_US"), whose tables it
+// refuses: the composer then takes that of the same language in UTF-8, or else that of C, which composes the Latin
+// letters. A user's file that the library cannot read costs no letter: the language's table is read without it. A key
+// with Control or Alt is no letter: it ends a composing, and acts as itself.
 class Composer {
 public:
     explicit Composer(const Language& language = users_language());
@@ -49,14 +50,17 @@ public:
 
     // The language whose table composes: the user's, or the one taken in its place; blank where none is read, and every
     // key passes as itself.
-    const Text& table() const { return table_language_; }
-    // What the user is told, at start-up, of a table taken in place of his language's, or of none: blank where it is
-    // his own.
+    const Text& table_language() const { return table_language_; }
+    // What the user is told, at start-up, of a table taken in place of his language's, of his own file left out, or of
+    // no table: blank where his own compose.
     Text note() const;
 
 private:
     Language language_;
     Text table_language_;
+    // The user's file, where the table is read without it, and the library's first words on it.
+    Text refused_file_;
+    Text refusal_;
     xkb_context* context_ = nullptr;
     xkb_compose_table* table_ = nullptr;
     xkb_compose_state* state_ = nullptr;

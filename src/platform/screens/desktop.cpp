@@ -86,6 +86,14 @@ Desktop::Desktop() {
     since_painted_.start();
     keys_.set_clock(clock_of_window_system(main_->screen()));
     qApp->installEventFilter(this);
+    // A letter begun in a window that closes, or that another of the program's windows takes the keyboard from, by key
+    // or by mouse, composes with nothing in the next. A popup, a menu or the list of the names that a file's name may
+    // complete, takes no letter from its window: the keys typed into it are the composer's as they come.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
+        if (!now || now->type() == Qt::Popup || now == keyboard_window_) return;
+        keyboard_window_ = now;
+        composer_.reset();
+    });
 }
 
 Desktop::~Desktop() {
@@ -250,6 +258,7 @@ void Desktop::remove(Window& window) {
 
 void Desktop::activate(Window& window) {
     Window* const before = std::exchange(active_, &window);
+    if (before != &window) composer_.reset();
     if (before && before != &window) before->show_active(false);
     window.raise();
     if (window.kind != Window::Kind::box) clear_menu_bar();

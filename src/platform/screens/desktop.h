@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 
 #include "platform/core/ui.h"
 #include "platform/screens/composer.h"
@@ -19,6 +20,7 @@
 class QKeyEvent;
 class QMainWindow;
 class QWidget;
+class QWindow;
 
 namespace qev {
 
@@ -95,6 +97,8 @@ private:
     Window* active_ = nullptr;
     KeyRule keys_;
     Composer composer_;
+    // The window that last had the keyboard, a popup's aside.
+    QPointer<QWindow> keyboard_window_;
     QElapsedTimer since_painted_;
     bool working_ = true;
     bool quitting_ = false;

@@ -4,13 +4,18 @@
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QMimeDatabase>
 #include <QSortFilterProxyModel>
+#include <QTreeView>
 
 #include "platform/core/company_files.h"
 
 namespace qev {
 namespace {
+
+// The file dialog's details: name, size, kind and last change.
+constexpr int last_change_column = 3;
 
 // Each file's kind and icon by its name alone: looking into a file to tell its kind opens and closes it, and closing
 // one of the company's files drops the engine's locks on it.
@@ -82,6 +87,10 @@ Text ask_for_file(QWidget& parent, const FileRequest& request) {
     if (request.purpose == FileRequest::Purpose::save) dialog.setAcceptMode(QFileDialog::AcceptSave);
     if (request.purpose == FileRequest::Purpose::folder) dialog.setFileMode(QFileDialog::Directory);
     if (!request.suggestion.isEmpty()) dialog.selectFile(request.suggestion);
+    // A file's last change is shown whole, as the program writes it.
+    if (auto* const details = dialog.findChild<QTreeView*>("treeView"))
+        details->header()->resizeSection(last_change_column,
+                                         details->fontMetrics().horizontalAdvance("00/00/0000 00:00") + 16);
 
     // A name typed without extension takes that of the kind of file chosen.
     const auto follow_filter = [&dialog](const Text& filter) {

@@ -6,6 +6,8 @@
 #include <xkbcommon/xkbcommon-keysyms.h>
 
 #include <QKeyEvent>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 namespace qev {
 namespace {
@@ -62,12 +64,13 @@ TEST(Composer, ComposesTheLatinLettersWhateverTheLanguageIsNamed) {
         EXPECT_EQ(composer.feed(*pressed(Qt::Key_E, XKB_KEY_e, "e")), Composer::Outcome::composed);
         EXPECT_EQ(composer.letters(), "é");
         // The note names the table taken, where it is not the user's.
-        if (composer.table() == name) {
+        if (composer.table_language() == name) {
             EXPECT_EQ(composer.note(), "");
         } else {
-            EXPECT_THAT(composer.note().toStdString(),
-                        testing::AllOf(testing::HasSubstr(Text{"El idioma %1 (LANG)"}.arg(name).toStdString()),
-                                       testing::EndsWith(Text{"por la de %1."}.arg(composer.table()).toStdString())));
+            EXPECT_THAT(
+                composer.note().toStdString(),
+                testing::AllOf(testing::HasSubstr(Text{"El idioma %1 (LANG)"}.arg(name).toStdString()),
+                               testing::EndsWith(Text{"por la de %1."}.arg(composer.table_language()).toStdString())));
         }
     }
     // Brazilian Portuguese, named as Latin-1, keeps its own letters: its UTF-8 table composes ç where C's gives ć.
@@ -75,6 +78,56 @@ TEST(Composer, ComposesTheLatinLettersWhateverTheLanguageIsNamed) {
     portuguese.feed(*pressed(Qt::Key_Dead_Acute, XKB_KEY_dead_acute));
     portuguese.feed(*pressed(Qt::Key_C, XKB_KEY_c, "c"));
     EXPECT_EQ(portuguese.letters(), "ç");
+}
+
+// The user's own file of compositions composes in place of the language's table, as X's own compose reads it: one that
+// includes the language's table and adds a line composes both, one without that include its own lines alone. One that
+// the keyboard's library cannot read, such as one that includes a file that is not there, costs no letter: the
+// language's table composes without it, and the note names the file and says which table was taken.
+TEST(Composer, AUsersComposeFileComposesAndOneThatCannotBeReadCostsNoLetter) {
+    const QTemporaryDir folder;
+    const Text file = folder.filePath("XCompose");
+    const QByteArray before = qgetenv("XCOMPOSEFILE");
+    const auto restoring = qScopeGuard([&] { qputenv("XCOMPOSEFILE", before); });
+    qputenv("XCOMPOSEFILE", file.toUtf8());
+    const Text added = "<dead_acute> <x> : \"×\"\n";
+    struct Case {
+        const char* language;
+        Text contents;
+        const char* acute_e;  // blank where é is not composed
+        const char* acute_x;
+        const char* taken;
+    };
+    for (const Case& tried : {Case{"es_UY.UTF-8", "include \"%L\"\n" + added, "é", "×", "es_UY.UTF-8"},
+                              Case{"es_UY.UTF-8", added, "", "×", "es_UY.UTF-8"},
+                              Case{"es_UY.UTF-8", "include \"/no/such/Compose\"\n" + added, "é", "", "es_UY.UTF-8"},
+                              Case{"es_UY", "include \"/no/such/Compose\"\n", "é", "", "es_UY.UTF-8"}}) {
+        SCOPED_TRACE(tried.contents.toStdString() + tried.language);
+        QFile written{file};
+        ASSERT_TRUE(written.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        written.write(tried.contents.toUtf8());
+        written.close();
+        Composer composer{{tried.language, "LANG"}};
+        EXPECT_EQ(composer.table_language(), tried.taken);
+        for (const auto& [letter, symbol, expected] :
+             {std::tuple{"e", XKB_KEY_e, tried.acute_e}, {"x", XKB_KEY_x, tried.acute_x}}) {
+            SCOPED_TRACE(letter);
+            ASSERT_EQ(composer.feed(*pressed(Qt::Key_Dead_Acute, XKB_KEY_dead_acute)), Composer::Outcome::held);
+            const bool composed =
+                composer.feed(*pressed(Qt::Key_A + (letter[0] - 'a'), symbol, letter)) == Composer::Outcome::composed;
+            EXPECT_EQ(composed ? composer.letters() : Text{}, expected);
+        }
+        const std::string note = composer.note().toStdString();
+        if (tried.contents.contains("/no/such")) {
+            const Text by = Text{tried.taken} == tried.language ? "tabla del idioma " : "de ";
+            using testing::HasSubstr;
+            EXPECT_THAT(note, testing::AllOf(HasSubstr(file.toStdString()), HasSubstr("/no/such"),
+                                             HasSubstr(("componen por la " + by + tried.taken).toStdString()),
+                                             HasSubstr("sin ese archivo"), testing::Not(HasSubstr("paquete"))));
+        } else {
+            EXPECT_EQ(note, "");
+        }
+    }
 }
 
 }  // namespace

@@ -5,13 +5,17 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFileDialog>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 
 #include "platform/core/services.h"
 #include "platform/screens/desktop.h"
@@ -633,6 +637,45 @@ TEST(FileDialog, SpeaksOfArchivosAsTheProgramDoes) {
     const std::string all = words.join('|').toLower().toStdString();
     EXPECT_THAT(all, HasSubstr("nombre de archivo"));
     EXPECT_THAT(all, Not(HasSubstr("fichero")));
+}
+
+// Each file's last change, in the program's file dialog and in the toolkit's own that its print dialog opens, is
+// written as the program writes a date and a time, whatever locale the environment names.
+TEST(FileDialog, WritesAFilesLastChangeAsTheProgramWritesDates) {
+    Clerk clerk;
+    QFile file{clerk.folder.path_of("diario.pdf")};
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.setFileTime(QDateTime{QDate{2027, 1, 1}, QTime{14, 5, 33}}, QFileDevice::FileModificationTime));
+    file.close();
+    // The folder is read on a thread of the dialog's.
+    const auto last_change_shown = [](const QFileDialog& dialog) {
+        const auto* const details = dialog.findChild<QTreeView*>("treeView");
+        if (!details) return Text{"no list of details"};
+        const QAbstractItemModel& shown = *details->model();
+        for (QDeadlineTimer patience{10'000}; !patience.hasExpired(); QApplication::processEvents()) {
+            for (int row = 0; row < shown.rowCount(details->rootIndex()); ++row) {
+                if (shown.index(row, 0, details->rootIndex()).data().toString() == "diario.pdf")
+                    return shown.index(row, 3, details->rootIndex()).data().toString();
+            }
+        }
+        return Text{"not listed"};
+    };
+    const Text working = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(clerk.folder.path()));
+    const auto returning = qScopeGuard([&] { QDir::setCurrent(working); });
+    Text ours;
+    QTimer::singleShot(0, [&] {
+        auto* const dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        ours = last_change_shown(*dialog);
+        dialog->reject();
+    });
+    clerk.ws.ui.desktop().Desktop::choose_file({.caption = "Abrir", .filter = "PDF (*.pdf)"});
+    QFileDialog toolkits{nullptr, "Imprimir en un archivo", clerk.folder.path()};
+    toolkits.setOption(QFileDialog::DontUseNativeDialog);
+    toolkits.show();
+    EXPECT_EQ(ours, "01/01/2027 14:05");
+    EXPECT_EQ(last_change_shown(toolkits), "01/01/2027 14:05");
 }
 
 }  // namespace

@@ -6,8 +6,12 @@
 #include <thread>
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMenu>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/screens/transaction_form.h"
 #include "platform/tables/engine/trouble.h"
@@ -436,16 +440,55 @@ TEST_F(Typing, ADeadKeyLeftInTheScreenComposesWithNothingInABoxOverIt) {
     EXPECT_EQ(answer, Answer::yes);
 }
 
+// A dead key left in a box that the clerk then answers by a click composes with nothing in the screen under it: the
+// letter typed there next is plain.
+TEST_F(Typing, ADeadKeyLeftInABoxAnsweredByAClickComposesWithNothingInTheScreen) {
+    Typist typist{clerk};
+    typist.type("3\t");
+    clerk.live_until([&] { return typist.is_taken_in(); });
+    BoxOnScreen box{clerk};
+    typist.then(until(box.asked)).after(std::chrono::milliseconds{300}).key("´").then(until(box.answered));
+    typist.type("e").key("Alt+C");
+    QTimer clicking;
+    clicking.callOnTimeout([&] {
+        if (!box.asked || box.answered || !clerk.ws.ui.desktop().composer().is_composing()) return;
+        for (QPushButton* button : clerk.main_window().findChildren<QPushButton*>()) {
+            if (button->isVisible() && button->text() == "&No") QTest::mouseClick(button, Qt::LeftButton);
+        }
+    });
+    clicking.start(5);
+    clerk.live_until([&] { return typist.is_taken_in() && clerk.db.find(sector, 3); },
+                     [&] {
+                         clerk.ws.ui.show_message_box({.text = "¿Lo graba igual?",
+                                                       .icon = MessageBox::Icon::question,
+                                                       .buttons = {Answer::yes, Answer::no},
+                                                       .default_answer = Answer::yes});
+                     });
+    EXPECT_EQ(name_of(3), "E");
+}
+
 // A modifier pressed and let go alone between a dead key and its letter leaves the letter to be composed; a key that a
-// shortcut takes, the menu's Alt+A, reaches no field, and ends it: the letter typed once the menu is closed is plain.
+// shortcut takes, the menu's Alt+A, reaches no field, and ends it: the letter typed once the menu is closed, by no key
+// but a click on the field, is plain.
 TEST_F(Typing, ALoneModifierLeavesALetterToBeComposedAndAShortcutEndsIt) {
     Typist typist{clerk};
-    std::atomic<bool> menu_open = false;
+    typist.type("3\t");
+    clerk.live_until([&] { return typist.is_taken_in(); });
+    QWidget* const field = QApplication::focusWidget();
+    std::atomic<bool> menu_open = false, menu_closed = false;
     QTimer looking;
-    looking.callOnTimeout([&] { menu_open = menu_open || QApplication::activePopupWidget(); });
+    looking.callOnTimeout([&] {
+        if (!QApplication::activePopupWidget()) {
+            menu_closed = menu_open.load();
+        } else if (!menu_open.exchange(true)) {
+            // Through the window, as the window system hands it over: the menu takes it first, and closes.
+            QTest::mouseClick(field->window()->windowHandle(), Qt::LeftButton, {},
+                              field->mapTo(field->window(), QPoint{6, field->height() / 2}));
+        }
+    });
     looking.start(5);
-    typist.type("3\t").key("´").key("Control").type("e").key("´").key("Alt+A").then(until(menu_open));
-    typist.key("Esc").type("e").key("Alt+C");
+    typist.key("´").key("Control").type("e").key("´").key("Alt+A").then(until(menu_closed));
+    typist.type("e").key("Alt+C");
     clerk.live_until([&] { return typist.is_taken_in() && clerk.value("Código") == "0"; });
     EXPECT_EQ(name_of(3), "ÉE");
 }

@@ -2,12 +2,16 @@
 
 #include <array>
 #include <cstring>
+#include <private/qlocale_p.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QPalette>
 #include <QTranslator>
+
+#include "platform/core/clock.h"
 
 namespace qev {
 namespace {
@@ -78,6 +82,37 @@ private:
     }
 };
 
+// The toolkit writes some dates by the locale that the environment names, whatever the program's own: the file
+// dialogs' "Última modificación", for one, in English under LANG=C.UTF-8, or as 1/1/27. They are written as the
+// program writes its dates and times, dd/mm/yyyy and hh:mm:ss, the short form without the seconds; the rest is left
+// to the environment's locale.
+class DatesOfTheProgram final : public QSystemLocale {
+public:
+    QVariant query(QueryType type, QVariant in) const override {
+        switch (type) {
+        case DateToStringLong:
+        case DateToStringShort: return date_text(in.toDate());
+        case TimeToStringLong: return time_text(in.toTime(), true);
+        case TimeToStringShort: return time_text(in.toTime(), false);
+        case DateTimeToStringLong:
+        case DateTimeToStringShort: {
+            const QDateTime moment = in.toDateTime();
+            return date_text(moment.date()) + u' ' + time_text(moment.time(), type == DateTimeToStringLong);
+        }
+        default: return QSystemLocale::query(type, std::move(in));
+        }
+    }
+
+private:
+    static Text date_text(QDate date) {
+        return date_to_long_text(date_from_ymd(date.year(), date.month(), date.day()));
+    }
+    static Text time_text(QTime time, bool with_seconds) {
+        const Text text = Moment{{}, std::chrono::milliseconds{time.msecsSinceStartOfDay()}}.time_text();
+        return with_seconds ? text : text.left(5);
+    }
+};
+
 QPalette light_palette() {
     QPalette palette{QColor{"#eceef1"}, QColor{"#f3f4f6"}};
     palette.setColor(QPalette::Base, Qt::white);
@@ -99,6 +134,7 @@ QPalette light_palette() {
 void apply_look() {
     if (!qApp->styleSheet().isEmpty()) return;
     QLocale::setDefault(QLocale{QLocale::Spanish, QLocale::Uruguay});
+    static const DatesOfTheProgram dates;
     auto* spanish = new OurSpanish{qApp};
     if (spanish->load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(spanish);
