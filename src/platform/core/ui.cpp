@@ -22,7 +22,7 @@ bool Ui::ask_confirmation(const Text& question, Answer default_answer) {
 }
 
 bool Ui::check_user_cancel(bool& cancelled) {
-    if (cancelled || !escape_pressed()) return cancelled;
+    if (cancelled || !read_and_take_escape()) return cancelled;
     return confirm_cancel(cancelled);
 }
 
@@ -54,14 +54,14 @@ Waiting::~Waiting() {
     }
     ui_.waiting_ = outer_;
     if (outer_) return;
-    if (told_) ui_.clear_wait();
+    if (told_) ui_.hush_under_way();
     ui_.end_wait();
 }
 
 void Waiting::tell(const Text& message) {
     if (outer_) return outer_->tell(message);
     message_ = message;
-    if (told_) return ui_.show_wait(message_);
+    if (told_) return ui_.tell_under_way(message_);
     refresh_message();
 }
 
@@ -82,12 +82,12 @@ void Waiting::refresh_message() {
         followed_at_ = now;
         if (Text message = following_(); message != message_) {
             message_ = std::move(message);
-            if (told_) ui_.show_wait(message_);
+            if (told_) ui_.tell_under_way(message_);
         }
     }
     if (told_ || message_.isEmpty()) return;
     told_ = true;
-    ui_.show_wait(message_);
+    ui_.tell_under_way(message_);
 }
 
 void Waiting::pause(std::chrono::microseconds pause) {

@@ -47,17 +47,19 @@ public:
 
     // Keeps the window painted during a long run. Cheap enough to call once per row.
     virtual void keep_alive() = 0;
-    // Like keep_alive, and tells whether Esc was pressed since the last call.
-    virtual bool escape_pressed() = 0;
+    // Reads what was typed, as keep_alive does, and takes an Esc among it that was for what is under way: whether
+    // there was one.
+    virtual bool read_and_take_escape() = 0;
     // A moment of the wait under way (Waiting), the window painted meanwhile. Esc throws Cancelled.
     virtual void pause(std::chrono::microseconds pause) = 0;
-    // The outermost wait for another party (Waiting) ends, told or not.
+    // The outermost wait for another party (Waiting) ends, told or not: an Esc heard during it was its own. Its
+    // message, if told, was hushed first.
     virtual void end_wait() {}
-    // Shows the message of the wait under way on the status line, once it is to be told; so too that of a statement
-    // that runs long. An Esc typed once it stands is for what it tells of. Taken away as the wait or the statement
-    // ends: the line says again what it said before, and an Esc typed as the message went was meant for it.
-    virtual void show_wait(const Text& message) = 0;
-    virtual void clear_wait() = 0;
+    // Tells on the status line what is under way, the wait once its message is to be told, or a statement that runs
+    // long; an Esc typed once the message stands is for what it tells of. Hushed as the wait or the statement ends: the
+    // line says again what it said before, and an Esc typed as the message went was meant for what it told of.
+    virtual void tell_under_way(const Text& message) = 0;
+    virtual void hush_under_way() = 0;
     // Around each statement of the database that the program waits for, however short. Keys typed meanwhile wait for
     // the screen that reads them next, as at any other moment; Esc typed once it began is the statement's where
     // `hears_escape`, unless typed behind keys still to be read, and the wait's during a wait whose message stands; it

@@ -164,7 +164,7 @@ void Desktop::keep_alive() {
     QApplication::processEvents();
 }
 
-bool Desktop::escape_pressed() {
+bool Desktop::read_and_take_escape() {
     keep_alive();
     return keys_.take_escape(waiting());
 }
@@ -184,7 +184,7 @@ bool Desktop::read_typed() {
 void Desktop::pause(std::chrono::microseconds pause) {
     using std::chrono::steady_clock;
     for (const steady_clock::time_point until = steady_clock::now() + pause;;) {
-        if (escape_pressed()) throw Cancelled{};
+        if (read_and_take_escape()) throw Cancelled{};
         const auto left = std::chrono::duration_cast<std::chrono::microseconds>(until - steady_clock::now());
         if (left.count() <= 0) return;
         QThread::usleep(std::min(left, std::chrono::microseconds{std::chrono::milliseconds{10}}).count());
@@ -195,18 +195,18 @@ void Desktop::end_wait() {
     keys_.end_wait();
 }
 
-// The message stands from the moment the wait is told to its end, through every try, painted at the next keep_alive.
-void Desktop::show_wait(const Text& message) {
+// The message stands from the moment it is told until it is hushed, through every try, painted at the next keep_alive.
+void Desktop::tell_under_way(const Text& message) {
     keys_.message_told();
-    if (!before_wait_) before_wait_ = status_bar_->message();
+    if (!before_told_) before_told_ = status_bar_->message();
     status_bar_->show_message(message);
     since_painted_.invalidate();
 }
 
-void Desktop::clear_wait() {
-    if (!before_wait_) return;
+void Desktop::hush_under_way() {
+    if (!before_told_) return;
     const std::uint32_t went = keys_.now();
-    status_bar_->show_message(*std::exchange(before_wait_, std::nullopt));
+    status_bar_->show_message(*std::exchange(before_told_, std::nullopt));
     // The clerk sees it go once it is painted, not at the next look at events.
     status_bar_->repaint();
     keys_.message_went(went);

@@ -40,11 +40,11 @@ public:
     Text choose_file(const FileRequest& request) override;
     bool open_outside(const Text& location) override;
     void keep_alive() override;
-    bool escape_pressed() override;
+    bool read_and_take_escape() override;
     void pause(std::chrono::microseconds pause) override;
     void end_wait() override;
-    void show_wait(const Text& message) override;
-    void clear_wait() override;
+    void tell_under_way(const Text& message) override;
+    void hush_under_way() override;
     void begin_statement(bool hears_escape) override;
     void end_statement(bool waited_for) override;
     bool read_typed() override;
@@ -98,8 +98,8 @@ private:
     QElapsedTimer since_painted_;
     bool working_ = true;
     bool quitting_ = false;
-    // What the status line said before the wait's message.
-    std::optional<Text> before_wait_;
+    // What the status line said before what is under way was told.
+    std::optional<Text> before_told_;
 };
 
 }  // namespace qev
