@@ -49,7 +49,7 @@ void ConsoleUi::hush_under_way() {
     told_.reset();
 }
 
-bool ConsoleUi::read_and_take_escape() {
+bool ConsoleUi::read_and_take_escape(EscapeTyped) {
     if (told_ && *told_ + longest_wait <= clock_.now())
         refuse(
             Text{"Se esperó %1 minutos en vano, y se abandonó la operación: no se realizó."}.arg(longest_wait.count()));
@@ -57,7 +57,7 @@ bool ConsoleUi::read_and_take_escape() {
 }
 
 void ConsoleUi::pause(std::chrono::microseconds pause) {
-    read_and_take_escape();
+    read_and_take_escape(EscapeTyped::for_what_is_under_way);
     std::this_thread::sleep_for(pause);
 }
 

@@ -129,8 +129,8 @@ bool RobotDesktop::read_typed() {
     return live_ && Desktop::read_typed();
 }
 
-bool RobotDesktop::read_and_take_escape() {
-    return live_ ? Desktop::read_and_take_escape() : script_->read_and_take_escape();
+bool RobotDesktop::read_and_take_escape(EscapeTyped typed) {
+    return live_ ? Desktop::read_and_take_escape(typed) : script_->read_and_take_escape(typed);
 }
 
 void RobotDesktop::pause(std::chrono::microseconds pause) {

@@ -54,7 +54,7 @@ public:
     bool open_outside(const Text& location) override { return script_->open_outside(location); }
     // The script's, but while the desktop is left to itself.
     void keep_alive() override;
-    bool read_and_take_escape() override;
+    bool read_and_take_escape(EscapeTyped typed) override;
     void pause(std::chrono::microseconds pause) override;
     void tell_under_way(const Text& message) override;
     void hush_under_way() override;

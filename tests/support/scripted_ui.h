@@ -65,7 +65,7 @@ public:
     void keep_alive() override {
         if (on_keep_alive) on_keep_alive();
     }
-    bool read_and_take_escape() override { return on_escape_poll && on_escape_poll(); }
+    bool read_and_take_escape(EscapeTyped) override { return on_escape_poll && on_escape_poll(); }
     void pause(std::chrono::microseconds pause) override;
     void tell_under_way(const Text& message) override { told_ = message; }
     void hush_under_way() override { told_.clear(); }

@@ -20,7 +20,7 @@ public:
 
     // Esc is pressed once, as it is first looked for with `when` true.
     void press_escape_when(std::function<bool()> when) { escape_when_ = std::move(when); }
-    bool read_and_take_escape() override;
+    bool read_and_take_escape(EscapeTyped typed) override;
     // The answer to any question for a file, which is otherwise a Failure.
     void answer_files_with(const Text& path) { file_ = path; }
     Text choose_file(const FileRequest& request) override;

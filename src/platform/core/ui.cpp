@@ -21,8 +21,8 @@ bool Ui::ask_confirmation(const Text& question, Answer default_answer) {
                              .default_answer = default_answer}) == Answer::yes;
 }
 
-bool Ui::check_user_cancel(bool& cancelled) {
-    if (cancelled || !read_and_take_escape()) return cancelled;
+bool Ui::check_user_cancel(bool& cancelled, EscapeTyped typed) {
+    if (cancelled || !read_and_take_escape(typed)) return cancelled;
     return confirm_cancel(cancelled);
 }
 

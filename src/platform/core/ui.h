@@ -15,6 +15,11 @@ class Waiting;
 
 enum class Answer { yes, no, ok, cancel, retry, abort };
 
+// Which Esc a poll takes: one typed for what is under way, as the key rule judges (a long run's, once it began, behind
+// no key still to be read); or, for a program that asks once as it opens whether to go on, the first typed ahead of it
+// too.
+enum class EscapeTyped { for_what_is_under_way, ahead_too };
+
 struct MessageBox {
     enum class Icon { information, question, exclamation, stop };
 
@@ -49,7 +54,7 @@ public:
     virtual void keep_alive() = 0;
     // Reads what was typed, as keep_alive does, and takes an Esc among it that was for what is under way: whether
     // there was one.
-    virtual bool read_and_take_escape() = 0;
+    virtual bool read_and_take_escape(EscapeTyped typed) = 0;
     // A moment of the wait under way (Waiting), the window painted meanwhile. Esc throws Cancelled.
     virtual void pause(std::chrono::microseconds pause) = 0;
     // The outermost wait for another party (Waiting) ends, told or not: an Esc heard during it was its own. Its
@@ -81,7 +86,7 @@ public:
     void show_error_box(const Text& message);
     bool ask_confirmation(const Text& question, Answer default_answer = Answer::no);
     // For long loops, once per row: after Esc asks whether to cancel, and a yes sets `cancelled`, which it returns.
-    bool check_user_cancel(bool& cancelled);
+    bool check_user_cancel(bool& cancelled, EscapeTyped typed = EscapeTyped::for_what_is_under_way);
     // The question of check_user_cancel, once Esc has been pressed. A yes says so on the status line.
     bool confirm_cancel(bool& cancelled);
     // How many times that question has had a yes.

@@ -164,9 +164,9 @@ void Desktop::keep_alive() {
     QApplication::processEvents();
 }
 
-bool Desktop::read_and_take_escape() {
+bool Desktop::read_and_take_escape(EscapeTyped typed) {
     keep_alive();
-    return keys_.take_escape(waiting());
+    return keys_.take_escape(waiting(), typed == EscapeTyped::ahead_too);
 }
 
 void Desktop::begin_statement(bool hears_escape) {
@@ -184,7 +184,7 @@ bool Desktop::read_typed() {
 void Desktop::pause(std::chrono::microseconds pause) {
     using std::chrono::steady_clock;
     for (const steady_clock::time_point until = steady_clock::now() + pause;;) {
-        if (read_and_take_escape()) throw Cancelled{};
+        if (read_and_take_escape(EscapeTyped::for_what_is_under_way)) throw Cancelled{};
         const auto left = std::chrono::duration_cast<std::chrono::microseconds>(until - steady_clock::now());
         if (left.count() <= 0) return;
         QThread::usleep(std::min(left, std::chrono::microseconds{std::chrono::milliseconds{10}}).count());
@@ -294,6 +294,11 @@ void Desktop::sweep_closed() {
         const std::unique_ptr<Screen> closed = std::move(modeless_[at]);
         modeless_.erase(modeless_.begin() + static_cast<std::ptrdiff_t>(at));
     }
+}
+
+void Desktop::set_working(bool working) {
+    if (working && !working_) keys_.work_began();
+    working_ = working;
 }
 
 bool Desktop::is_listening() const {

@@ -40,7 +40,7 @@ public:
     Text choose_file(const FileRequest& request) override;
     bool open_outside(const Text& location) override;
     void keep_alive() override;
-    bool read_and_take_escape() override;
+    bool read_and_take_escape(EscapeTyped typed) override;
     void pause(std::chrono::microseconds pause) override;
     void end_wait() override;
     void tell_under_way(const Text& message) override;
@@ -61,7 +61,9 @@ public:
     void wait_for(Window& window);
     // Holds a modeless screen until the user closes it.
     void hand_over(std::unique_ptr<Screen> modeless);
-    void set_working(bool working) { working_ = working; }
+    // Whether the program works, and the desktop does not listen; where it begins to, its work hears an Esc typed from
+    // then.
+    void set_working(bool working);
     bool is_working() const { return working_; }
     bool is_listening() const;
     Window* active() const { return active_; }

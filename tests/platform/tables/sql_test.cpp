@@ -23,7 +23,7 @@ struct PaintingUi final : Ui {
     Text choose_file(const FileRequest&) override { return {}; }
     bool open_outside(const Text&) override { return true; }
     void keep_alive() override { paint(); }
-    bool read_and_take_escape() override {
+    bool read_and_take_escape(EscapeTyped) override {
         paint();
         return false;
     }

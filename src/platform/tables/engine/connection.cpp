@@ -306,7 +306,7 @@ void Connection::listen(bool hears_escape) {
         waiting->pause(std::chrono::microseconds{0});
     } else if (!hears_escape || cancel_confirmed_) {
         ui_.keep_alive();
-    } else if (ui_.read_and_take_escape()) {
+    } else if (ui_.read_and_take_escape(EscapeTyped::for_what_is_under_way)) {
         if (running_) running_->hush();
         // The statement may end while the question stands, and leave its transaction idle, which a server ends as a
         // stopped workstation's. The timer runs from the question's own event loop, which a stopped one cannot run.
