@@ -357,7 +357,7 @@ TEST_F(Keyboard, KeysTypedAheadOfAReportAreItsPreviews) {
 }
 
 // An Esc typed once a report stands at work on the screen stops it, after the question; the preview that follows shows
-// the pages printed before.
+// the pages printed before, and says so, as the status line does until the next run.
 TEST_F(Keyboard, AnEscTypedOnceAReportRunsStopsIt) {
     open_sector_report([] { return true; });
     std::atomic<bool> at_work = false;
@@ -374,8 +374,11 @@ TEST_F(Keyboard, AnEscTypedOnceAReportRunsStopsIt) {
     PreviewWatch preview;
     answer_box("Sí");
     clerk->live_until([&] { return preview.pages.has_value(); });
+    EXPECT_EQ(clerk->caption(), "Sectores (incompleto)");
+    EXPECT_EQ(clerk->status(), "Programa cancelado por el usuario");
     clerk->key("Esc");
     EXPECT_TRUE(preview.closed_on.has_value());
+    EXPECT_EQ(clerk->status(), "Programa cancelado por el usuario");
 }
 
 // Between two questions to the display, the desktop tells its time by a clock of its own: a key typed between two looks

@@ -30,7 +30,7 @@ bool Ui::confirm_cancel(bool& cancelled) {
     cancelled = ask_confirmation("Cancela el programa (S/N)?");
     if (!cancelled) return false;
     ++cancels_;
-    show_status_message("Programa cancelado por el usuario");
+    show_status_message(cancelled_by_user);
     return true;
 }
 

@@ -87,6 +87,8 @@ public:
     bool ask_confirmation(const Text& question, Answer default_answer = Answer::no);
     // For long loops, once per row: after Esc asks whether to cancel, and a yes sets `cancelled`, which it returns.
     bool check_user_cancel(bool& cancelled, EscapeTyped typed = EscapeTyped::for_what_is_under_way);
+    // What the status line says after a yes to the question of check_user_cancel.
+    static constexpr auto cancelled_by_user = "Programa cancelado por el usuario";
     // The question of check_user_cancel, once Esc has been pressed. A yes says so on the status line.
     bool confirm_cancel(bool& cancelled);
     // How many times that question has had a yes.

@@ -31,10 +31,11 @@ constexpr int painting_interval_ms = 50;
 // Holds a widget that is not a Screen, such as the preview, and leaves the keys to it.
 class ContentWindow final : public Window {
 public:
-    ContentWindow(Desktop& desktop, QWidget& content, const Text& caption)
+    ContentWindow(Desktop& desktop, QWidget& content, const Text& caption, bool keeps_status_line)
         : Window{desktop, caption, Kind::modal}, content_{content} {
         set_body(content);
         fills_workspace = true;
+        keeps_status_line_ = keeps_status_line;
         content.show();
     }
     ~ContentWindow() override { content_.setParent(nullptr); }
@@ -212,8 +213,8 @@ void Desktop::hush_under_way() {
     keys_.message_went(went);
 }
 
-void Desktop::run_modal(QWidget& content, const Text& caption) {
-    ContentWindow window{*this, content, caption};
+void Desktop::run_modal(QWidget& content, const Text& caption, StatusLine status_line) {
+    ContentWindow window{*this, content, caption, status_line == StatusLine::kept};
     add(window);
     wait_for(window);
 }

@@ -50,8 +50,10 @@ public:
     bool read_typed() override;
     Desktop& desktop() override { return *this; }
 
-    // Shows `content` over the whole window until it is closed with QWidget::close().
-    void run_modal(QWidget& content, const Text& caption);
+    // Shows `content` over the whole window until it is closed with QWidget::close(); the status line is cleared then,
+    // or kept where what it says is of what `content` showed.
+    enum class StatusLine { cleared, kept };
+    void run_modal(QWidget& content, const Text& caption, StatusLine status_line = StatusLine::cleared);
 
     // For the windows.
 
