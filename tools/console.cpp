@@ -39,17 +39,17 @@ bool ConsoleUi::open_outside(const Text& location) {
 }
 
 // A wait is told once, however its message changes as it goes on.
-void ConsoleUi::show_wait(const Text& message) {
+void ConsoleUi::tell_under_way(const Text& message) {
     if (told_) return;
     tell(message);
     told_ = clock_.now();
 }
 
-void ConsoleUi::clear_wait() {
+void ConsoleUi::hush_under_way() {
     told_.reset();
 }
 
-bool ConsoleUi::escape_pressed() {
+bool ConsoleUi::read_and_take_escape(EscapeTyped) {
     if (told_ && *told_ + longest_wait <= clock_.now())
         refuse(
             Text{"Se esperó %1 minutos en vano, y se abandonó la operación: no se realizó."}.arg(longest_wait.count()));
@@ -57,7 +57,7 @@ bool ConsoleUi::escape_pressed() {
 }
 
 void ConsoleUi::pause(std::chrono::microseconds pause) {
-    escape_pressed();
+    read_and_take_escape(EscapeTyped::for_what_is_under_way);
     std::this_thread::sleep_for(pause);
 }
 

@@ -27,10 +27,10 @@ public:
     bool open_outside(const Text& location) override;
     void keep_alive() override {}
     // Nobody presses it, but a wait that has lasted too long is given up.
-    bool escape_pressed() override;
+    bool read_and_take_escape(EscapeTyped typed) override;
     void pause(std::chrono::microseconds pause) override;
-    void show_wait(const Text& message) override;
-    void clear_wait() override;
+    void tell_under_way(const Text& message) override;
+    void hush_under_way() override;
     Desktop& desktop() override;
 
 private:

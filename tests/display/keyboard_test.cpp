@@ -14,16 +14,23 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 
 #include "accounting/journal/journal_desk.h"
 #include "display.h"
+#include "platform/printing/preview.h"
+#include "platform/printing/printer.h"
+#include "platform/printing/report.h"
 #include "platform/screens/desktop.h"
 #include "platform/screens/key_rule.h"
+#include "platform/screens/parameter_panel.h"
 #include "platform/screens/transaction_form.h"
+#include "platform/screens/widgets/window.h"
 #include "platform/tables/engine/trouble.h"
+#include "programs/database_maintenance.h"
 #include "schema/premises.h"
 #include "support/clerk.h"
 #include "support/turn_holder.h"
@@ -147,6 +154,63 @@ protected:
             holder.reset();
             return true;
         });
+    }
+
+    // Runs `program` on the workstation's own preview in place of the test's printer.
+    void run_previewing(std::function<void(Workstation&)> program) {
+        clerk->run([this, program = std::move(program)] {
+            const std::unique_ptr<Printer> preview = system_printer(clerk->ws.ui, clerk->ws.settings);
+            Workstation ws{clerk->ws.name,  clerk->db,          clerk->ws.ui,      *preview,
+                           clerk->ws.clock, clerk->ws.settings, clerk->ws.programs};
+            program(ws);
+        });
+    }
+    // A panel of one field, from which Enter previews a report of the sectors, a line each, walked from the table; and
+    // while `more` holds, their lines again.
+    void open_sector_report(std::function<bool()> more = [] { return false; }) {
+        for (int code = 1; code <= 300; ++code) clerk->db.insert(sector, {code, "SECTOR " + Text::number(code)});
+        run_previewing([more = std::move(more)](Workstation& ws) {
+            int from = 0;
+            ParameterPanel panel{ws, {.id = "R", .caption = "Sectores"}};
+            panel.field(from, "Desde", number(3));
+            panel.prints([&](Output output) {
+                const Band<Sector> line{Height{17}, layout::text(&Sector::des_sector, layout::x(13, 300))};
+                Report report{ws, {"Sectores", output}};
+                do report.print_all(line, ws.db.walk(sector));
+                while (!report.cancelled() && more());
+                report.finish();
+            });
+            panel.run();
+        });
+    }
+
+    // Sees the preview open, and the page on which it closed.
+    class PreviewWatch final : public QObject {
+    public:
+        PreviewWatch() { qApp->installEventFilter(this); }
+        bool eventFilter(QObject* target, QEvent* event) override {
+            auto* const preview = dynamic_cast<Preview*>(target);
+            if (!preview) return false;
+            const auto* const page = preview->findChild<QSpinBox*>();
+            if (event->type() == QEvent::Show) pages = page->maximum();
+            if (event->type() == QEvent::Hide && pages) closed_on = page->value();
+            return false;
+        }
+        std::optional<int> pages, closed_on;
+    };
+
+    // Clicks the button of the box that stands.
+    void answer_box(const Text& button) {
+        for (const Window* window : clerk->ws.ui.desktop().windows()) {
+            for (QPushButton* found : window->findChildren<QPushButton*>()) {
+                if (window->kind == Window::Kind::box && found->accessibleName() == button) return found->click();
+            }
+        }
+        ADD_FAILURE() << "No box with " << button.toStdString();
+    }
+    bool box_stands() const {
+        return std::ranges::any_of(clerk->ws.ui.desktop().windows(),
+                                   [](const Window* window) { return window->kind == Window::Kind::box; });
     }
 
     std::optional<Clerk> clerk;
@@ -283,6 +347,50 @@ TEST_F(Keyboard, AnEntryTypedAheadAndEndedByEscIsStoredWholeAndTheConsoleCloses)
         EXPECT_EQ(clerk->caption(), "");
         if (clerk->caption() != "") break;
     }
+}
+
+// A report asked for from its panel and the keys for its preview typed ahead with it, every key at once: the report
+// runs whole, and its preview, once it stands, goes down two pages and closes with the Esc typed last. From a server's
+// console of statements too, its result listed.
+TEST_F(Keyboard, KeysTypedAheadOfAReportAreItsPreviews) {
+    const auto previews_typed_ahead = [&](const QStringList& keys) {
+        PreviewWatch preview;
+        type_until(keys + QStringList{"Next", "Next", "Escape"}, [&] { return preview.closed_on || box_stands(); });
+        EXPECT_FALSE(box_stands());
+        EXPECT_GT(preview.pages.value_or(0), 3);
+        EXPECT_EQ(preview.closed_on, 3);
+    };
+    open_sector_report();
+    previews_typed_ahead({"Return"});
+    if (clerk->db.is_file()) return;
+    clerk->key("Esc");
+    run_previewing([](Workstation& ws) { wsql(ws); });
+    previews_typed_ahead(keys_for("select ") + QStringList{"asterisk"} + keys_for(" from sector\t"));
+}
+
+// An Esc typed once a report stands at work on the screen stops it, after the question; the preview that follows shows
+// the pages printed before, and says so, as the status line does until the next run.
+TEST_F(Keyboard, AnEscTypedOnceAReportRunsStopsIt) {
+    open_sector_report([] { return true; });
+    std::atomic<bool> at_work = false;
+    QTimer looking;
+    looking.callOnTimeout([&] { at_work = at_work || clerk->painted_status() == "Imprimiendo..."; });
+    looking.start(5);
+    type_until(
+        {"Return"}, [&] { return box_stands(); }, [] { return true; },
+        [&] {
+            while (!at_work) std::this_thread::sleep_for(std::chrono::milliseconds{1});
+            display::press({"Escape"});
+        });
+    ASSERT_TRUE(box_stands());
+    PreviewWatch preview;
+    answer_box("Sí");
+    clerk->live_until([&] { return preview.pages.has_value(); });
+    EXPECT_EQ(clerk->caption(), "Sectores (incompleto)");
+    EXPECT_EQ(clerk->status(), "Programa cancelado por el usuario");
+    clerk->key("Esc");
+    EXPECT_TRUE(preview.closed_on.has_value());
+    EXPECT_EQ(clerk->status(), "Programa cancelado por el usuario");
 }
 
 // Between two questions to the display, the desktop tells its time by a clock of its own: a key typed between two looks

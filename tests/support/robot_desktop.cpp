@@ -129,8 +129,8 @@ bool RobotDesktop::read_typed() {
     return live_ && Desktop::read_typed();
 }
 
-bool RobotDesktop::escape_pressed() {
-    return live_ ? Desktop::escape_pressed() : script_->escape_pressed();
+bool RobotDesktop::read_and_take_escape(EscapeTyped typed) {
+    return live_ ? Desktop::read_and_take_escape(typed) : script_->read_and_take_escape(typed);
 }
 
 void RobotDesktop::pause(std::chrono::microseconds pause) {
@@ -139,14 +139,14 @@ void RobotDesktop::pause(std::chrono::microseconds pause) {
     std::this_thread::sleep_for(pause);
 }
 
-void RobotDesktop::show_wait(const Text& message) {
+void RobotDesktop::tell_under_way(const Text& message) {
     told_ = message;
-    Desktop::show_wait(message);
+    Desktop::tell_under_way(message);
 }
 
-void RobotDesktop::clear_wait() {
+void RobotDesktop::hush_under_way() {
     told_.clear();
-    Desktop::clear_wait();
+    Desktop::hush_under_way();
 }
 
 // The script hears of them too, for the tests that tell its polls for Esc apart.

@@ -54,10 +54,10 @@ public:
     bool open_outside(const Text& location) override { return script_->open_outside(location); }
     // The script's, but while the desktop is left to itself.
     void keep_alive() override;
-    bool escape_pressed() override;
+    bool read_and_take_escape(EscapeTyped typed) override;
     void pause(std::chrono::microseconds pause) override;
-    void show_wait(const Text& message) override;
-    void clear_wait() override;
+    void tell_under_way(const Text& message) override;
+    void hush_under_way() override;
 
     // Until `done` answers true, where the program next waits for the user, the desktop is left to itself, as on a
     // person's screen: it paints, hears Esc and waits its own way, and takes in the keys that come from the window

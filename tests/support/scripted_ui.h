@@ -65,10 +65,10 @@ public:
     void keep_alive() override {
         if (on_keep_alive) on_keep_alive();
     }
-    bool escape_pressed() override { return on_escape_poll && on_escape_poll(); }
+    bool read_and_take_escape(EscapeTyped) override { return on_escape_poll && on_escape_poll(); }
     void pause(std::chrono::microseconds pause) override;
-    void show_wait(const Text& message) override { told_ = message; }
-    void clear_wait() override { told_.clear(); }
+    void tell_under_way(const Text& message) override { told_ = message; }
+    void hush_under_way() override { told_.clear(); }
     // A pause of a wait whose message has been told: noted in `waits`, and scripted by `on_wait`.
     void pause_told(const Text& message, std::chrono::microseconds pause);
     void begin_statement(bool) override { ++statements_; }

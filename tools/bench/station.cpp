@@ -25,11 +25,11 @@ Seconds UnattendedDesktop::longest_deafness(const std::function<void()>& work) {
     return std::max<Seconds>(deafness_, std::chrono::milliseconds{since_heard_.elapsed()});
 }
 
-bool UnattendedDesktop::escape_pressed() {
+bool UnattendedDesktop::read_and_take_escape(EscapeTyped typed) {
     if (since_heard_.isValid()) {
         deafness_ = std::max<Seconds>(deafness_, std::chrono::milliseconds{since_heard_.restart()});
     }
-    const bool pressed = Desktop::escape_pressed();
+    const bool pressed = Desktop::read_and_take_escape(typed);
     if (!escape_when_ || !escape_when_()) return pressed;
     escape_when_ = {};
     return true;

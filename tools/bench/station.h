@@ -20,7 +20,7 @@ public:
 
     // Esc is pressed once, as it is first looked for with `when` true.
     void press_escape_when(std::function<bool()> when) { escape_when_ = std::move(when); }
-    bool escape_pressed() override;
+    bool read_and_take_escape(EscapeTyped typed) override;
     // The answer to any question for a file, which is otherwise a Failure.
     void answer_files_with(const Text& path) { file_ = path; }
     Text choose_file(const FileRequest& request) override;
@@ -34,14 +34,14 @@ public:
     std::optional<std::chrono::steady_clock::time_point> standing_since() const { return standing_since_; }
     Answer show_message_box(const MessageBox& box) override;
     // Each wait that the user is told of, as for a busy database.
-    void show_wait(const Text& message) override {
+    void tell_under_way(const Text& message) override {
         if (!std::exchange(told_, true)) ++waits_;
         if (messages_.empty() || messages_.back() != message) messages_.push_back(message);
-        Desktop::show_wait(message);
+        Desktop::tell_under_way(message);
     }
-    void clear_wait() override {
+    void hush_under_way() override {
         told_ = false;
-        Desktop::clear_wait();
+        Desktop::hush_under_way();
     }
     int waits() const { return waits_; }
     // What those waits told, each time it changed.

@@ -21,9 +21,10 @@ void wrimport(Workstation& ws) {
     panel.field(drive, "Unidad de Disco", text(1)).capitals();
     panel.on_start([&] {
         provider = ws.db.find_or_blank(syjpre, payroll_preferences_key).proctrarj;
-        // An Esc typed ahead may stop the opening here; the provider is taken all the same.
+        // An Esc typed ahead of the panel is asked about here, rather than closing it; the provider is taken all the
+        // same, whatever the answer.
         bool cancelled = false;
-        ws.ui.check_user_cancel(cancelled);
+        ws.ui.check_user_cancel(cancelled, EscapeTyped::ahead_too);
     });
     panel.check_order(from, to, "Verificar Período");
     panel.check([&] { return branch > 0; }, "Verificar Sucursal");

@@ -21,8 +21,8 @@ bool Ui::ask_confirmation(const Text& question, Answer default_answer) {
                              .default_answer = default_answer}) == Answer::yes;
 }
 
-bool Ui::check_user_cancel(bool& cancelled) {
-    if (cancelled || !escape_pressed()) return cancelled;
+bool Ui::check_user_cancel(bool& cancelled, EscapeTyped typed) {
+    if (cancelled || !read_and_take_escape(typed)) return cancelled;
     return confirm_cancel(cancelled);
 }
 
@@ -30,7 +30,7 @@ bool Ui::confirm_cancel(bool& cancelled) {
     cancelled = ask_confirmation("Cancela el programa (S/N)?");
     if (!cancelled) return false;
     ++cancels_;
-    show_status_message("Programa cancelado por el usuario");
+    show_status_message(cancelled_by_user);
     return true;
 }
 
@@ -54,14 +54,14 @@ Waiting::~Waiting() {
     }
     ui_.waiting_ = outer_;
     if (outer_) return;
-    if (told_) ui_.clear_wait();
+    if (told_) ui_.hush_under_way();
     ui_.end_wait();
 }
 
 void Waiting::tell(const Text& message) {
     if (outer_) return outer_->tell(message);
     message_ = message;
-    if (told_) return ui_.show_wait(message_);
+    if (told_) return ui_.tell_under_way(message_);
     refresh_message();
 }
 
@@ -82,12 +82,12 @@ void Waiting::refresh_message() {
         followed_at_ = now;
         if (Text message = following_(); message != message_) {
             message_ = std::move(message);
-            if (told_) ui_.show_wait(message_);
+            if (told_) ui_.tell_under_way(message_);
         }
     }
     if (told_ || message_.isEmpty()) return;
     told_ = true;
-    ui_.show_wait(message_);
+    ui_.tell_under_way(message_);
 }
 
 void Waiting::pause(std::chrono::microseconds pause) {

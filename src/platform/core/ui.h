@@ -15,6 +15,11 @@ class Waiting;
 
 enum class Answer { yes, no, ok, cancel, retry, abort };
 
+// Which Esc a poll takes: one typed for what is under way, as the key rule judges (a long run's, once it began, behind
+// no key still to be read); or, for a program that asks once as it opens whether to go on, the first typed ahead of it
+// too.
+enum class EscapeTyped { for_what_is_under_way, ahead_too };
+
 struct MessageBox {
     enum class Icon { information, question, exclamation, stop };
 
@@ -47,17 +52,19 @@ public:
 
     // Keeps the window painted during a long run. Cheap enough to call once per row.
     virtual void keep_alive() = 0;
-    // Like keep_alive, and tells whether Esc was pressed since the last call.
-    virtual bool escape_pressed() = 0;
+    // Reads what was typed, as keep_alive does, and takes an Esc among it that was for what is under way: whether
+    // there was one.
+    virtual bool read_and_take_escape(EscapeTyped typed) = 0;
     // A moment of the wait under way (Waiting), the window painted meanwhile. Esc throws Cancelled.
     virtual void pause(std::chrono::microseconds pause) = 0;
-    // The outermost wait for another party (Waiting) ends, told or not.
+    // The outermost wait for another party (Waiting) ends, told or not: an Esc heard during it was its own. Its
+    // message, if told, was hushed first.
     virtual void end_wait() {}
-    // Shows the message of the wait under way on the status line, once it is to be told; so too that of a statement
-    // that runs long. An Esc typed once it stands is for what it tells of. Taken away as the wait or the statement
-    // ends: the line says again what it said before, and an Esc typed as the message went was meant for it.
-    virtual void show_wait(const Text& message) = 0;
-    virtual void clear_wait() = 0;
+    // Tells on the status line what is under way, the wait once its message is to be told, or a statement that runs
+    // long; an Esc typed once the message stands is for what it tells of. Hushed as the wait or the statement ends: the
+    // line says again what it said before, and an Esc typed as the message went was meant for what it told of.
+    virtual void tell_under_way(const Text& message) = 0;
+    virtual void hush_under_way() = 0;
     // Around each statement of the database that the program waits for, however short. Keys typed meanwhile wait for
     // the screen that reads them next, as at any other moment; Esc typed once it began is the statement's where
     // `hears_escape`, unless typed behind keys still to be read, and the wait's during a wait whose message stands; it
@@ -79,7 +86,9 @@ public:
     void show_error_box(const Text& message);
     bool ask_confirmation(const Text& question, Answer default_answer = Answer::no);
     // For long loops, once per row: after Esc asks whether to cancel, and a yes sets `cancelled`, which it returns.
-    bool check_user_cancel(bool& cancelled);
+    bool check_user_cancel(bool& cancelled, EscapeTyped typed = EscapeTyped::for_what_is_under_way);
+    // What the status line says after a yes to the question of check_user_cancel.
+    static constexpr auto cancelled_by_user = "Programa cancelado por el usuario";
     // The question of check_user_cancel, once Esc has been pressed. A yes says so on the status line.
     bool confirm_cancel(bool& cancelled);
     // How many times that question has had a yes.

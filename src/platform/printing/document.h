@@ -77,6 +77,12 @@ public:
     void add(const Shape& shape, const Text& text = {});
 
     const Text& title() const { return title_; }
+    // Its pages are those printed before the user cut its run short. Wherever they are shown, printed or written, they
+    // are told so, as the title says; the pages themselves are as printed.
+    void cut_short() { cut_short_ = true; }
+    bool is_cut_short() const { return cut_short_; }
+    // The title by which it is shown, printed and written.
+    Text shown_title() const { return cut_short_ ? title_ + " (incompleto)" : title_; }
     Paper paper() const { return paper_; }
     // The printable width, or more if some mark goes beyond it.
     int width() const { return width_; }
@@ -94,6 +100,7 @@ private:
     Paper paper_;
     int width_;
     bool western_ = true;
+    bool cut_short_ = false;
     std::vector<qint64> page_starts_;
     ScratchFile spooled_;  // the first bytes of the recording, in whole pages
     QByteArray recent_;    // the rest

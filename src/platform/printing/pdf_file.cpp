@@ -328,7 +328,7 @@ bool write_pdf(const Document& document, QIODevice& device, const std::function<
         if (!go_on(page)) return false;
         file.add_page(page);
     }
-    file.finish(document.title());
+    file.finish(document.shown_title());
     return true;
 }
 

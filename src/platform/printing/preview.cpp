@@ -146,6 +146,10 @@ void Preview::add_page_controls() {
     bar_->addWidget(new QLabel{Text{" de %1 "}.arg(document_.page_count())});
     forward_ = {add_button("next", "Siguiente", "AvPág", [this] { go_to(page() + 1); }),
                 add_button("ultimo", "Última", "Fin", [this] { go_to(document_.page_count()); })};
+    if (document_.is_cut_short()) {
+        bar_->addSeparator();
+        bar_->addWidget(new QLabel{" Incompleto: sólo las páginas impresas antes de cancelar "});
+    }
 }
 
 void Preview::add_zoom_controls() {

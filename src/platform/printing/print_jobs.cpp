@@ -37,30 +37,35 @@ QRectF reachable_area(const QPagedPaintDevice& device) {
     return sheet.fullRectPixels(print_units_per_inch).marginsRemoved(own) & reach.paintRectPixels(print_units_per_inch);
 }
 
-// The status line and Esc while pages are written. Answers false when the user abandons the job.
+// The status line and Esc while pages are written. Answers false when the user abandons the job. Then, and for the
+// pages of a run cut short, the line says that the user cancelled.
 class Progress {
 public:
-    Progress(Ui& ui, int pages) : ui_{ui}, pages_{pages} { ui.show_status_message("Imprimiendo..."); }
-    ~Progress() { ui_.show_status_message({}); }
+    Progress(Ui& ui, const Document& document) : ui_{ui}, document_{document} {
+        ui.show_status_message("Imprimiendo...");
+    }
+    ~Progress() {
+        if (!cancelled_) ui_.show_status_message(document_.is_cut_short() ? Text{Ui::cancelled_by_user} : Text{});
+    }
 
     bool go_on(int page) {
         if (ui_.check_user_cancel(cancelled_)) return false;
         if (!told_.isValid() || told_.hasExpired(progress_period.count())) {
             told_.start();
-            ui_.show_status_message(Text{"Página %1 de %2"}.arg(page).arg(pages_));
+            ui_.show_status_message(Text{"Página %1 de %2"}.arg(page).arg(document_.page_count()));
         }
         return true;
     }
 
 private:
     Ui& ui_;
-    int pages_;
+    const Document& document_;
     bool cancelled_ = false;
     QElapsedTimer told_;
 };
 
 bool paint_pages(Ui& ui, const Document& document, QPagedPaintDevice& device, QPainter& painter) {
-    Progress progress{ui, document.page_count()};
+    Progress progress{ui, document};
     PageReplay replay;
     const double scale = static_cast<double>(device.logicalDpiX()) / print_units_per_inch;
     painter.scale(scale, scale);
@@ -81,7 +86,7 @@ bool ask_for_printer(QPrinter& printer, int page_count) {
 }
 
 Text file_name_for(const Document& document) {
-    return Text{document.title()}.replace(QRegularExpression{R"([\\/:*?"<>|])"}, " ").simplified() + ".pdf";
+    return document.shown_title().replace(QRegularExpression{R"([\\/:*?"<>|])"}, " ").simplified() + ".pdf";
 }
 
 }  // namespace
@@ -96,7 +101,7 @@ void print_on_paper(Ui& ui, const Document& document, const Text& printer_name) 
     require(printer.outputFormat() == QPrinter::NativeFormat,
             "No hay impresoras instaladas. Para guardar el informe en PDF, véalo en pantalla y use Guardar PDF "
             "(Ctrl+S).");
-    printer.setDocName(document.title());
+    printer.setDocName(document.shown_title());
     set_paper(printer, document.paper());
     if (!named && !ask_for_printer(printer, document.page_count())) return;
     printer.setFullPage(true);
@@ -129,18 +134,18 @@ void save_as_pdf(Ui& ui, const Settings& settings, const Document& document) {
     OutputFile file{settings, path};
     const auto keep = [&] {
         file.commit();
-        ui.show_status_message("PDF guardado en " + path);
+        ui.show_status_message((document.is_cut_short() ? "PDF incompleto guardado en " : "PDF guardado en ") + path);
     };
     if (can_write_directly(document)) {
         const bool written = [&] {
-            Progress progress{ui, document.page_count()};
+            Progress progress{ui, document};
             return write_pdf(document, file.device(), [&](int page) { return progress.go_on(page); });
         }();
         if (written) keep();
         return;
     }
     QPdfWriter pdf{&file.device()};
-    pdf.setTitle(document.title());
+    pdf.setTitle(document.shown_title());
     pdf.setCreator("QEV");
     set_paper(pdf, document.paper());
     pdf.setPageMargins({});

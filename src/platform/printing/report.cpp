@@ -44,7 +44,12 @@ bool Report::cancelled() {
 
 void Report::finish() {
     finished_ = true;
-    ws_.ui.show_status_message({});
+    // After a yes to the question, the line says so, for as long as the pages printed before are on view and after.
+    if (cancelled_) {
+        document_->cut_short();
+    } else {
+        ws_.ui.show_status_message({});
+    }
     if (page_number() > 0) {
         ws_.printer.deliver(document_, options_.output, options_.printer);
     } else if (!cancelled_ && options_.tells_when_empty) {

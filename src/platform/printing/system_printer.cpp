@@ -58,7 +58,8 @@ private:
                         document,
                         {.print = [&] { keep_busy(desktop, [&] { print_on_paper(ui_, document, printer_name); }); },
                          .save = [&] { keep_busy(desktop, [&] { save_as_pdf(ui_, settings_, document); }); }}};
-        desktop.run_modal(preview, document.title());
+        desktop.run_modal(preview, document.shown_title(),
+                          document.is_cut_short() ? Desktop::StatusLine::kept : Desktop::StatusLine::cleared);
     }
 
     Ui& ui_;

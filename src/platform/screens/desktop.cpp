@@ -31,10 +31,11 @@ constexpr int painting_interval_ms = 50;
 // Holds a widget that is not a Screen, such as the preview, and leaves the keys to it.
 class ContentWindow final : public Window {
 public:
-    ContentWindow(Desktop& desktop, QWidget& content, const Text& caption)
+    ContentWindow(Desktop& desktop, QWidget& content, const Text& caption, bool keeps_status_line)
         : Window{desktop, caption, Kind::modal}, content_{content} {
         set_body(content);
         fills_workspace = true;
+        keeps_status_line_ = keeps_status_line;
         content.show();
     }
     ~ContentWindow() override { content_.setParent(nullptr); }
@@ -172,9 +173,9 @@ void Desktop::keep_alive() {
     QApplication::processEvents();
 }
 
-bool Desktop::escape_pressed() {
+bool Desktop::read_and_take_escape(EscapeTyped typed) {
     keep_alive();
-    return keys_.take_escape(waiting());
+    return keys_.take_escape(waiting(), typed == EscapeTyped::ahead_too);
 }
 
 void Desktop::begin_statement(bool hears_escape) {
@@ -192,7 +193,7 @@ bool Desktop::read_typed() {
 void Desktop::pause(std::chrono::microseconds pause) {
     using std::chrono::steady_clock;
     for (const steady_clock::time_point until = steady_clock::now() + pause;;) {
-        if (escape_pressed()) throw Cancelled{};
+        if (read_and_take_escape(EscapeTyped::for_what_is_under_way)) throw Cancelled{};
         const auto left = std::chrono::duration_cast<std::chrono::microseconds>(until - steady_clock::now());
         if (left.count() <= 0) return;
         QThread::usleep(std::min(left, std::chrono::microseconds{std::chrono::milliseconds{10}}).count());
@@ -203,25 +204,25 @@ void Desktop::end_wait() {
     keys_.end_wait();
 }
 
-// The message stands from the moment the wait is told to its end, through every try, painted at the next keep_alive.
-void Desktop::show_wait(const Text& message) {
+// The message stands from the moment it is told until it is hushed, through every try, painted at the next keep_alive.
+void Desktop::tell_under_way(const Text& message) {
     keys_.message_told();
-    if (!before_wait_) before_wait_ = status_bar_->message();
+    if (!before_told_) before_told_ = status_bar_->message();
     status_bar_->show_message(message);
     since_painted_.invalidate();
 }
 
-void Desktop::clear_wait() {
-    if (!before_wait_) return;
+void Desktop::hush_under_way() {
+    if (!before_told_) return;
     const std::uint32_t went = keys_.now();
-    status_bar_->show_message(*std::exchange(before_wait_, std::nullopt));
+    status_bar_->show_message(*std::exchange(before_told_, std::nullopt));
     // The clerk sees it go once it is painted, not at the next look at events.
     status_bar_->repaint();
     keys_.message_went(went);
 }
 
-void Desktop::run_modal(QWidget& content, const Text& caption) {
-    ContentWindow window{*this, content, caption};
+void Desktop::run_modal(QWidget& content, const Text& caption, StatusLine status_line) {
+    ContentWindow window{*this, content, caption, status_line == StatusLine::kept};
     add(window);
     wait_for(window);
 }
@@ -303,6 +304,11 @@ void Desktop::sweep_closed() {
         const std::unique_ptr<Screen> closed = std::move(modeless_[at]);
         modeless_.erase(modeless_.begin() + static_cast<std::ptrdiff_t>(at));
     }
+}
+
+void Desktop::set_working(bool working) {
+    if (working && !working_) keys_.work_began();
+    working_ = working;
 }
 
 bool Desktop::is_listening() const {

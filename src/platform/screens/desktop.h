@@ -42,18 +42,20 @@ public:
     Text choose_file(const FileRequest& request) override;
     bool open_outside(const Text& location) override;
     void keep_alive() override;
-    bool escape_pressed() override;
+    bool read_and_take_escape(EscapeTyped typed) override;
     void pause(std::chrono::microseconds pause) override;
     void end_wait() override;
-    void show_wait(const Text& message) override;
-    void clear_wait() override;
+    void tell_under_way(const Text& message) override;
+    void hush_under_way() override;
     void begin_statement(bool hears_escape) override;
     void end_statement(bool waited_for) override;
     bool read_typed() override;
     Desktop& desktop() override { return *this; }
 
-    // Shows `content` over the whole window until it is closed with QWidget::close().
-    void run_modal(QWidget& content, const Text& caption);
+    // Shows `content` over the whole window until it is closed with QWidget::close(); the status line is cleared then,
+    // or kept where what it says is of what `content` showed.
+    enum class StatusLine { cleared, kept };
+    void run_modal(QWidget& content, const Text& caption, StatusLine status_line = StatusLine::cleared);
 
     // For the windows.
 
@@ -63,7 +65,9 @@ public:
     void wait_for(Window& window);
     // Holds a modeless screen until the user closes it.
     void hand_over(std::unique_ptr<Screen> modeless);
-    void set_working(bool working) { working_ = working; }
+    // Whether the program works, and the desktop does not listen; where it begins to, its work hears an Esc typed from
+    // then.
+    void set_working(bool working);
     bool is_working() const { return working_; }
     bool is_listening() const;
     Window* active() const { return active_; }
@@ -102,8 +106,8 @@ private:
     QElapsedTimer since_painted_;
     bool working_ = true;
     bool quitting_ = false;
-    // What the status line said before the wait's message.
-    std::optional<Text> before_wait_;
+    // What the status line said before what is under way was told.
+    std::optional<Text> before_told_;
 };
 
 }  // namespace qev

@@ -96,9 +96,9 @@ bool KeyRule::is_deaf_to(std::uint32_t typed) const {
 // though the program began its work in the meantime.
 bool KeyRule::is_for_what_is_under_way(std::uint32_t typed, bool waiting, bool behind_keys_kept) const {
     if (message_told_ && !is_before(typed, *message_told_)) return true;
-    if (waiting) return false;
-    if (statements_.empty()) return true;
-    return !is_before(typed, statement_began_) && !behind_keys_kept;
+    if (waiting || behind_keys_kept) return false;
+    if (!statements_.empty()) return !is_before(typed, statement_began_);
+    return !work_began_ || !is_before(typed, *work_began_);
 }
 
 bool KeyRule::has_kept_typed() const {
@@ -110,7 +110,8 @@ bool KeyRule::has_kept_typed() const {
 // hears it; one read while a statement or a wait is under way and not for it is the screen's, as if read then.
 std::optional<KeyRule::Fate> KeyRule::fate_of_escape_by_its_moment(std::uint32_t typed, bool waiting) const {
     const auto during = [typed](const auto& span) { return is_within(typed, span); };
-    if (!waiting && std::ranges::any_of(spans_, during)) return Fate::dropped;
+    // Behind keys still to be read it was typed ahead, whenever it came in.
+    if (!waiting && std::ranges::any_of(spans_, during) && !has_kept_typed()) return Fate::dropped;
     if ((!statements_.empty() || waiting) && !is_for_what_is_under_way(typed, waiting, has_kept_typed()))
         return Fate::kept;
     return std::nullopt;
@@ -162,11 +163,12 @@ void KeyRule::hear_escape() {
 
 // Esc takes with it the keys typed before it, which were meant for what it stops; those typed after it are kept. One
 // kept that was typed ahead of what is under way was not meant for it, and stays in its place.
-bool KeyRule::take_escape(bool waiting) {
+bool KeyRule::take_escape(bool waiting, bool typed_ahead_too) {
     bool behind_keys_kept = false;
     const auto escape = std::ranges::find_if(type_ahead_, [&](const std::unique_ptr<QKeyEvent>& key) {
         const std::optional<std::uint32_t> typed = clock_->typed_at(*key);
-        if (key->key() == Qt::Key_Escape && (!typed || is_for_what_is_under_way(*typed, waiting, behind_keys_kept)))
+        if (key->key() == Qt::Key_Escape &&
+            (!typed || typed_ahead_too || is_for_what_is_under_way(*typed, waiting, behind_keys_kept)))
             return true;
         behind_keys_kept = behind_keys_kept || typed;
         return false;
@@ -181,6 +183,10 @@ void KeyRule::replay_next(QWidget& focus) {
     type_ahead_.pop_front();
     // The toolkit offers a key that it did not read from the window system to the shortcuts before the focus.
     QApplication::sendEvent(&focus, key.get());
+}
+
+void KeyRule::work_began() {
+    work_began_ = clock_->now();
 }
 
 void KeyRule::begin_statement(bool hears_escape) {

@@ -1,15 +1,22 @@
-// What becomes of each key typed at the desktop. A key belongs to the moment it was typed, not to the one in which the
-// program reads it. Every key typed while a program is working, in a statement of the database or in a wait for another
-// party too, waits in order for the next window that listens, as a fast clerk types ahead; the menus' letters and
-// shortcuts with them, which act only then. Esc alone belongs to what is under way, a wait or a statement that may be
-// stopped, which it stops, taking with it the keys typed before it: one typed while its message stood, or, for a
-// statement, once it began, unless typed behind keys that the program has not read yet. One typed before, or in a
-// wait's silent while, or behind keys still to be read, or where nothing under way hears it, waits in its place among
-// the others: the clerk saw nothing to stop, and typed it ahead for the screen. One typed during a statement that heard
-// it, or as a wait's message went, and read once it is over, came too late, and is dropped. A box is answered only by
-// keys typed once it stands on the screen, after its first moment: whatever was typed before, read or not, is dropped,
-// as a terminal flushes its input before a question. The letters of the keyboard's dead keys are composed as each key
-// reaches a screen (composer.h).
+// What becomes of each key typed at the desktop. A key belongs to the moment it was typed (KeyClock), not to the one in
+// which the program reads it. The rules, each beside the state that it reads:
+//
+// - Typed ahead (type_ahead_). Every key typed while the program works, in a statement of the database or a wait for
+//   another party too, waits in order for the next window that listens, as a fast clerk types ahead; the menus' letters
+//   and shortcuts with it, which act only then.
+// - Esc for what is under way, which it stops, taking with it the keys typed before it. It is a wait's or a statement's
+//   when typed while its message stood (message_told_); a statement's that Esc stops (statements_) when typed once the
+//   outermost began (statement_began_), and that of the program's other work, a long run's poll among it, once that
+//   work began (work_began_): in either only behind no key still to be read (type_ahead_). Any other, typed before, in
+//   a wait's silent while, behind keys still to be read, or where nothing under way hears it, waits in its place among
+//   the others: the clerk saw nothing to stop, and typed it ahead for the screen.
+// - Too late (spans_). One typed during a statement that heard it and that the program waited for (statement_waited_),
+//   or as a wait's message went, and read once it is over behind no key still to be read, came too late, and is
+//   dropped; one heard while it ran is what it stopped (escape_heard_).
+// - A box (deaf_until_) is answered only by keys typed once it stands on the screen, after its first moment: whatever
+//   was typed before, read or not, is dropped, as a terminal flushes its input before a question.
+//
+// The letters of the keyboard's dead keys are composed as each key reaches a screen (composer.h).
 #pragma once
 
 #include <cstdint>
@@ -58,14 +65,17 @@ public:
     void keep(const QKeyEvent& key);
     // An Esc stops what is under way, with the keys typed before it.
     void hear_escape();
-    // Whether an Esc has been heard since the last look, or kept that was typed for what is under way, a wait or not,
-    // if anything is: it is taken.
-    bool take_escape(bool waiting);
+    // Whether an Esc has been heard since the last look, or kept that was typed for what is under way, a wait or not:
+    // it is taken. Where `typed_ahead_too`, the first Esc kept is taken, whenever it was typed.
+    bool take_escape(bool waiting, bool typed_ahead_too = false);
 
     bool has_kept() const { return !type_ahead_.empty(); }
     // Hands the oldest key kept to `focus`, as the window system hands one: to the shortcuts, the menus' letters among
     // them, and only then, if none takes it, to the focus.
     void replay_next(QWidget& focus);
+    // The program begins to work, the desktop listening no more: its work, a long run among it, hears an Esc typed
+    // from now.
+    void work_began();
     // Around each statement waited for, the outermost first; one of which the program waited for the end, and while
     // which the window system may have handed keys over, counts by its moments.
     void begin_statement(bool hears_escape);
@@ -112,6 +122,8 @@ private:
     // Keys typed before this moment are dropped: the end of the first moment of the box shown last, until a key typed
     // after it comes in or the box closes past it.
     std::optional<std::uint32_t> deaf_until_;
+    // When the program's work under way began; none before the first, the program's start.
+    std::optional<std::uint32_t> work_began_;
     // When the outermost statement under way began, and whether it, or one inside it, heard Esc and was waited for.
     std::uint32_t statement_began_ = 0;
     bool statement_waited_ = false;

@@ -57,6 +57,22 @@ TEST_F(Pdf, TextsAreWholeSearchableAndInTheirBoxes) {
     EXPECT_TRUE(facts.contains("Pages: 2 ") && facts.contains("(A4)")) << facts.toStdString();
 }
 
+// The pages of a run that the user cut short are written as printed, under a title and a name that say so, and the
+// status line says so too; the pages of a whole run, as they are.
+TEST_F(Pdf, OfARunCutShortIsNamedSo) {
+    for (const bool cut : {false, true}) {
+        SCOPED_TRACE(cut);
+        if (cut) document->cut_short();
+        save(folder.path_of("a.pdf"));
+        const Text title = cut ? "Diario 1/2 (incompleto)" : "Diario 1/2";
+        EXPECT_EQ(ui.file_requests.back().suggestion, cut ? "Diario 1 2 (incompleto).pdf" : "Diario 1 2.pdf");
+        const Text facts = output_of_tool("pdfinfo", {folder.path_of("a.pdf")}).simplified();
+        EXPECT_TRUE(facts.contains("Title: " + title + " Creator:")) << facts.toStdString();
+        EXPECT_EQ(ui.status_messages.back(),
+                  (cut ? "PDF incompleto guardado en " : "PDF guardado en ") + folder.path_of("a.pdf"));
+    }
+}
+
 // Such texts take another way to the file, which places them alike.
 TEST_F(Pdf, TextsBeyondTheWesternLettersAreInTheirBoxesToo) {
     document->add({.left = 78, .top = 10, .right = 182}, "Łódź_€_Ω");
@@ -93,6 +109,7 @@ TEST_F(Pdf, FailuresAreToldAndCancelsAreNot) {
     ui.expect_box("Cancela el programa (S/N)?", Answer::yes);
     save(folder.path_of("a.pdf"));
     EXPECT_EQ(folder.read("a.pdf"), "anterior");
+    EXPECT_EQ(ui.status_messages.back(), "Programa cancelado por el usuario");
 }
 
 // The toolkit's print dialog would write its PDF over whatever file the clerk chose in it, the company's included,

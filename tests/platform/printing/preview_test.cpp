@@ -5,6 +5,8 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include "platform/printing/printer.h"
+#include "platform/printing/report.h"
 #include "programs/currencies.h"
 #include "schema/currencies.h"
 #include "support/clerk.h"
@@ -73,6 +75,34 @@ TEST(Preview, OpensInTheMainWindowAndSavesAPdfSayingWhere) {
     EXPECT_FALSE(returned);
     clerk.esc();
     EXPECT_TRUE(returned);
+}
+
+// A report that the clerk stops, after the question, shows the pages printed before, and says outside them that they
+// are only those: in the window's title, beside the pages, and on the status line, which still says so once the
+// preview has closed. The pages are as printed.
+TEST(Preview, OfAReportCutShortSaysSoOutsideItsPages) {
+    Clerk clerk;
+    clerk.ui.on_escape_poll = [polls = 0]() mutable { return ++polls == 80; };
+    std::shared_ptr<const Document> shown;
+    clerk.run([&] {
+        const std::unique_ptr<Printer> screen = system_printer(clerk.ws.ui, clerk.ws.settings);
+        Workstation ws{clerk.ws.name,  clerk.db,          clerk.ws.ui,      *screen,
+                       clerk.ws.clock, clerk.ws.settings, clerk.ws.programs};
+        Report report{ws, {"Prueba", Output::screen}};
+        const Band<int> line{Height{17}, layout::amount(std::identity{}, "999", layout::x(0, 41))};
+        for (int row = 1; row <= 1000; ++row) {
+            report.print(line, row);
+            if (report.cancelled()) break;
+        }
+        report.finish();
+    });
+    clerk.expect_question("Cancela el programa (S/N)?").yes();
+    EXPECT_EQ(clerk.caption(), "Prueba (incompleto)");
+    EXPECT_TRUE(clerk.sees("Incompleto: sólo las páginas impresas antes de cancelar"));
+    EXPECT_EQ(clerk.active_window()->findChild<QSpinBox*>()->maximum(), 2);
+    EXPECT_EQ(clerk.status(), "Programa cancelado por el usuario");
+    clerk.esc();
+    EXPECT_EQ(clerk.status(), "Programa cancelado por el usuario");
 }
 
 }  // namespace

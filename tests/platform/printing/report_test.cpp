@@ -107,7 +107,10 @@ TEST_F(Reports, EscStopsAfterTheRowInHandOnlyOnAYes) {
     report.print_all(numbered, std::vector{1, 2, 3});
 
     EXPECT_TRUE(report.cancelled());
-    EXPECT_THAT(finished().lines(), ElementsAre("1", "2"));
+    const Printout printout = finished();
+    EXPECT_THAT(printout.lines(), ElementsAre("1", "2"));
+    EXPECT_TRUE(printout.document->is_cut_short());
+    EXPECT_EQ(here.ui.status_messages.back(), "Programa cancelado por el usuario");
 }
 
 TEST_F(Reports, WithoutBandsThereIsNoPageAndTheUserIsTold) {

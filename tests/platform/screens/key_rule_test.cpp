@@ -102,10 +102,12 @@ TEST_F(Keys, AnEscIsJudgedByTheMomentItWasTyped) {
 
 // An Esc typed ahead of the program, while it worked, stays in its place among the keys typed around it: neither a
 // statement that began after it takes it, nor one that it was typed during behind keys that the program has not read
-// yet, nor a wait in its silent while, unless a message stood as it was typed; a long run's poll, which nothing under
-// way hears, takes it, with the key typed before it. A box that stands in the middle of a wait leaves it told.
+// yet, nor a wait in its silent while, unless a message stood as it was typed, nor the poll of a long run begun after
+// it; a poll that takes one typed ahead too takes it, with the key typed before it. A box that stands in the middle of
+// a wait leaves it told.
 TEST_F(Keys, AnEscTypedAheadOfWhatIsUnderWayIsLeftForTheScreen) {
     listening = false;
+    rule.work_began();
     keep(Qt::Key_X, 990);
     keep(Qt::Key_Escape, 995);
     rule.begin_statement(true);
@@ -122,8 +124,9 @@ TEST_F(Keys, AnEscTypedAheadOfWhatIsUnderWayIsLeftForTheScreen) {
     now = 1020;
     rule.end_wait();
     keep(Qt::Key_Y, 1300);
-    EXPECT_TRUE(rule.take_escape(false));
-    EXPECT_FALSE(rule.take_escape(false));
+    EXPECT_FALSE(rule.take_escape(false)) << "taken by a long run's poll, the work begun after it";
+    EXPECT_TRUE(rule.take_escape(false, true));
+    EXPECT_FALSE(rule.take_escape(false, true));
     EXPECT_TRUE(rule.has_kept()) << "the key typed after it";
 
     now = 2000;
@@ -131,6 +134,26 @@ TEST_F(Keys, AnEscTypedAheadOfWhatIsUnderWayIsLeftForTheScreen) {
     KeyRule::UnderWay set_aside = rule.box_opens();
     rule.box_closed(std::move(set_aside));
     EXPECT_EQ(fate_of_escape_typed_at(2005, true), Fate::stops) << "typed in the wait, told, that a box stood in";
+}
+
+// A long run's poll takes an Esc typed once the run began, behind no key still to be read, and so stops it; behind
+// keys typed ahead for the screen that comes after the run, it is theirs, even typed during a statement that heard Esc
+// and read after it: the keys before it came in late.
+TEST_F(Keys, ALongRunsPollTakesAnEscTypedForItAlone) {
+    listening = false;
+    rule.work_began();
+    keep(Qt::Key_Escape, 1001);
+    EXPECT_TRUE(rule.take_escape(false)) << "typed once the run began";
+
+    now = 2000;
+    rule.begin_statement(true);
+    now = 2010;
+    rule.end_statement(true, true, false);
+    keep(Qt::Key_PageDown, 2002);
+    keep(Qt::Key_PageDown, 2003);
+    keep(Qt::Key_Escape, 2004);
+    EXPECT_FALSE(rule.take_escape(false)) << "typed behind keys still to be read";
+    EXPECT_TRUE(rule.has_kept());
 }
 
 // An Esc heard during a told wait outside any statement that ended before anything asked for it was the wait's:

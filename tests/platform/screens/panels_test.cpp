@@ -604,10 +604,10 @@ TEST(Screens, ClosingTheMainWindowClosesEachScreenWithItsQuestion) {
 TEST(Screens, ClosingTheMainWindowWhileAProgramWorksIsHeardAsEsc) {
     Desktop desktop;
     desktop.set_working(true);
-    EXPECT_FALSE(desktop.escape_pressed());
+    EXPECT_FALSE(desktop.read_and_take_escape(EscapeTyped::for_what_is_under_way));
     desktop.main_window().close();
-    EXPECT_TRUE(desktop.escape_pressed());
-    EXPECT_FALSE(desktop.escape_pressed());
+    EXPECT_TRUE(desktop.read_and_take_escape(EscapeTyped::for_what_is_under_way));
+    EXPECT_FALSE(desktop.read_and_take_escape(EscapeTyped::for_what_is_under_way));
 }
 
 TEST(Screens, EveryPictureHasARealIcon) {

@@ -24,13 +24,13 @@ struct PaintingUi final : Ui {
     Text choose_file(const FileRequest&) override { return {}; }
     bool open_outside(const Text&) override { return true; }
     void keep_alive() override { paint(); }
-    bool escape_pressed() override {
+    bool read_and_take_escape(EscapeTyped) override {
         paint();
         return false;
     }
     void pause(std::chrono::microseconds) override { throw Cancelled{}; }
-    void show_wait(const Text&) override {}
-    void clear_wait() override {}
+    void tell_under_way(const Text&) override {}
+    void hush_under_way() override {}
     Desktop& desktop() override { throw Cancelled{}; }
 
     std::function<void()> paint = [] {};

@@ -40,11 +40,11 @@ public:
         if (outer_) return outer_->tell_if_long();
         if (told_ || is_wait_told() || std::chrono::steady_clock::now() - began_ < silent_wait) return;
         told_ = true;
-        connection_.ui_.show_wait(long_statement_message);
+        connection_.ui_.tell_under_way(long_statement_message);
     }
     void hush() {
         if (outer_) return outer_->hush();
-        if (std::exchange(told_, false) && !is_wait_told()) connection_.ui_.clear_wait();
+        if (std::exchange(told_, false) && !is_wait_told()) connection_.ui_.hush_under_way();
     }
 
 private:
@@ -306,7 +306,7 @@ void Connection::listen(bool hears_escape) {
         waiting->pause(std::chrono::microseconds{0});
     } else if (!hears_escape || cancel_confirmed_) {
         ui_.keep_alive();
-    } else if (ui_.escape_pressed()) {
+    } else if (ui_.read_and_take_escape(EscapeTyped::for_what_is_under_way)) {
         if (running_) running_->hush();
         // The statement may end while the question stands, and leave its transaction idle, which a server ends as a
         // stopped workstation's. The timer runs from the question's own event loop, which a stopped one cannot run.
