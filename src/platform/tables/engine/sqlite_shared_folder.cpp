@@ -1,5 +1,6 @@
 #include "platform/tables/engine/sqlite_shared_folder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -9,6 +10,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include <QDir>
 #include <QFile>
@@ -99,16 +101,40 @@ bool make_sqlite_files_serve_as_their_database() {
     return made;
 }
 
+namespace {
+
+// Whether this user belongs to `group`.
+bool belongs_to(gid_t group) {
+    if (::getegid() == group) return true;
+    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
+    groups.resize(static_cast<std::size_t>(std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
+    return std::find(groups.begin(), groups.end(), group) != groups.end();
+}
+
+// qev.sqlite put back by hand in a folder that this user's group shares, with its maker's group or permissions.
+Text database_shut_to_this_user(const Text& folder, const struct stat& database) {
+    struct stat shared {};
+    if (::stat(QFile::encodeName(folder).constData(), &shared) != 0 || !belongs_to(shared.st_gid)) return {};
+    return Text{
+        "Este usuario (%1) no puede escribir en %2 (de %3, del grupo %4, %5), en la carpeta %6, que es del grupo %7 "
+        "(%8). Que quien lo puso ahí, o el administrador del equipo, ejecute en esa carpeta:\n    chgrp "
+        "--reference=. %2; chmod g+rw %2"}
+        .arg(user_name(::geteuid()), company_database_file, user_name(database.st_uid), group_name(database.st_gid),
+             permissions(database.st_mode), folder, group_name(shared.st_gid), permissions(shared.st_mode));
+}
+
+}  // namespace
+
 Text files_shut_to_this_user(const Text& folder) {
     const QDir place{folder};
     const QByteArray database_path = QFile::encodeName(place.filePath(company_database_file));
     struct stat database {};
-    // A folder or a database that this user may not write is the machine's administrator's to open to him, as said
-    // elsewhere: here are the files made beside it by another member.
-    if (::stat(database_path.constData(), &database) != 0 ||
-        ::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK, AT_EACCESS) != 0 ||
-        ::faccessat(AT_FDCWD, database_path.constData(), R_OK | W_OK, AT_EACCESS) != 0)
+    // A folder that this user may not write is the machine's administrator's to open to him, as said elsewhere.
+    if (::stat(database_path.constData(), &database) != 0 || !S_ISREG(database.st_mode) ||
+        ::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK, AT_EACCESS) != 0)
         return {};
+    if (::faccessat(AT_FDCWD, database_path.constData(), R_OK | W_OK, AT_EACCESS) != 0)
+        return database_shut_to_this_user(folder, database);
     QStringList shut, names;
     for (const char* name : company_files_made) {
         const QByteArray path = QFile::encodeName(place.filePath(name));

@@ -23,8 +23,9 @@ int open_serving_as(const char* path, int flags, mode_t mode, const char* databa
 // system call be replaced.
 bool make_sqlite_files_serve_as_their_database();
 
-// The files made beside the database of `folder` that this user, who may write the folder and the database, may not
-// write, whose they are, and what to run; blank when there are none.
+// What shuts out this user, who may write `folder`: its database, put back with its maker's group or permissions
+// where the folder's group is his, or else the files made beside it that he may not write; whose they are, and what
+// to run. Blank when there is none.
 Text files_shut_to_this_user(const Text& folder);
 
 // ReadOnly, naming the files of `folder` that shut this user out where there are any.
