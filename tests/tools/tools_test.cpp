@@ -541,8 +541,8 @@ QProcessEnvironment at_home_in(const TestFolder& folder) {
 // which deletes the log and its index, as its way back in does, run with every workstation closed; after a first
 // opening, which makes the side files; after the guide's copy by hand, run with every workstation closed. Whoever makes
 // a file beside qev.sqlite gives it the file's group and permissions, and one who may only read the folder still reads
-// it. A file made otherwise, or a copy moved in place of qev.sqlite with its maker's ways, shuts the other member out,
-// who is told which, whose and what to run.
+// it, and is told by the tools that he may not write it. A file made otherwise, or a copy moved in place of qev.sqlite
+// with its maker's ways, shuts the other member out, who is told which, whose and what to run.
 TEST(Tools, KeepAFolderThatAGroupSharesOpenToEachMemberWhoeverOpensItFirst) {
     if (testing_on_postgresql()) GTEST_SKIP() << "A server's files are its own";
     if (::geteuid() != 0) GTEST_SKIP() << "Only root may act as the office's users";
@@ -629,6 +629,18 @@ TEST(Tools, KeepAFolderThatAGroupSharesOpenToEachMemberWhoeverOpensItFirst) {
         EXPECT_EQ(copied.status, 0) << copied.errors.toStdString();
     }
     EXPECT_EQ(ways_of("copias"), Text{"group %1, 775"}.arg(office));
+
+    // One who may only read the folder is told so by the tools, with whose it is.
+    const Text only_reads =
+        Text{
+            "No hay permiso para usar o modificar la base de datos. La operación no se realizó.\n"
+            "Este usuario (%1) no puede escribir en la carpeta %2 (de root, del grupo %3, "
+            "rwxrwxr-x). Pida ese permiso al administrador del equipo.\n"}
+            .arg(reader.user)
+            .arg(folder.path())
+            .arg(office);
+    EXPECT_EQ(opened_by(reader), only_reads);
+    EXPECT_TRUE(run_in(folder, "qev-setup", {}, at_home_in(folder), reader.as_him()).errors.contains(only_reads));
 
     // As an older program, or another, made them: the tools and qev say which, whose and what to run.
     for (const char* side : {"qev.sqlite-wal", "qev.sqlite-shm"})

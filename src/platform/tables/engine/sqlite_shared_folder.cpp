@@ -111,38 +111,31 @@ bool belongs_to(gid_t group) {
     return std::find(groups.begin(), groups.end(), group) != groups.end();
 }
 
-// qev.sqlite put back by hand in a folder that this user's group shares, with its maker's group or permissions.
-Text database_shut_to_this_user(const Text& folder, const struct stat& database) {
-    struct stat shared {};
-    if (::stat(QFile::encodeName(folder).constData(), &shared) != 0 || !belongs_to(shared.st_gid)) return {};
-    return Text{
-        "Este usuario (%1) no puede escribir en %2 (de %3, del grupo %4, %5), en la carpeta %6, que es del grupo %7 "
-        "(%8). Que quien lo puso ahí, o el administrador del equipo, ejecute en esa carpeta:\n    chgrp "
-        "--reference=. %2; chmod g+rw %2"}
-        .arg(user_name(::geteuid()), company_database_file, user_name(database.st_uid), group_name(database.st_gid),
-             permissions(database.st_mode), folder, group_name(shared.st_gid), permissions(shared.st_mode));
+// A file or folder, with whose it is.
+Text described(const Text& name, const struct stat& status) {
+    return Text{"%1 (de %2, del grupo %3, %4)"}.arg(name, user_name(status.st_uid), group_name(status.st_gid),
+                                                    permissions(status.st_mode));
 }
 
-}  // namespace
+// qev.sqlite put back by hand with its maker's group or permissions, in a folder that this user's group shares.
+Text database_shut_to_this_user(const Text& folder, const struct stat& shared, const struct stat& database) {
+    return Text{
+        "Este usuario (%1) no puede escribir en %2, en la carpeta %3, que es del grupo %4 (%5). Que quien lo puso "
+        "ahí, o el administrador del equipo, ejecute en esa carpeta:\n    chgrp --reference=. %6; chmod g+rw %6"}
+        .arg(user_name(::geteuid()), described(company_database_file, database), folder, group_name(shared.st_gid),
+             permissions(shared.st_mode), company_database_file);
+}
 
-Text files_shut_to_this_user(const Text& folder) {
+// The files made beside qev.sqlite that this user, who may write it, may not write; blank when there are none.
+Text side_files_shut_to_this_user(const Text& folder, const struct stat& database) {
     const QDir place{folder};
-    const QByteArray database_path = QFile::encodeName(place.filePath(company_database_file));
-    struct stat database {};
-    // A folder that this user may not write is the machine's administrator's to open to him, as said elsewhere.
-    if (::stat(database_path.constData(), &database) != 0 || !S_ISREG(database.st_mode) ||
-        ::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK, AT_EACCESS) != 0)
-        return {};
-    if (::faccessat(AT_FDCWD, database_path.constData(), R_OK | W_OK, AT_EACCESS) != 0)
-        return database_shut_to_this_user(folder, database);
     QStringList shut, names;
     for (const char* name : company_files_made) {
         const QByteArray path = QFile::encodeName(place.filePath(name));
         struct stat status {};
         if (::lstat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
         if (::faccessat(AT_FDCWD, path.constData(), R_OK | W_OK, AT_EACCESS) == 0) continue;
-        shut << Text{"%1 (de %2, del grupo %3, %4)"}.arg(name, user_name(status.st_uid), group_name(status.st_gid),
-                                                         permissions(status.st_mode));
+        shut << described(name, status);
         names << name;
     }
     if (shut.isEmpty()) return {};
@@ -154,10 +147,40 @@ Text files_shut_to_this_user(const Text& folder) {
              permissions(database.st_mode), names.join(' '));
 }
 
+}  // namespace
+
+Text what_shuts_out_this_user(const Text& folder) {
+    const QByteArray folder_path = QFile::encodeName(folder);
+    const QByteArray database_path = QFile::encodeName(QDir{folder}.filePath(company_database_file));
+    const auto allowed = [](const QByteArray& path, int access) {
+        return ::faccessat(AT_FDCWD, path.constData(), access, AT_EACCESS) == 0;
+    };
+    struct stat shared {};
+    struct stat database {};
+    if (::stat(folder_path.constData(), &shared) == 0 && !allowed(folder_path, W_OK | X_OK))
+        return Text{
+            "Este usuario (%1) no puede escribir en la carpeta %2. Pida ese permiso al administrador del "
+            "equipo."}
+            .arg(user_name(::geteuid()), described(folder, shared));
+    if (::stat(database_path.constData(), &database) == 0 && S_ISREG(database.st_mode)) {
+        if (!allowed(database_path, R_OK | W_OK)) {
+            if (database.st_uid != ::geteuid() && belongs_to(shared.st_gid))
+                return database_shut_to_this_user(folder, shared, database);
+            return Text{
+                "Este usuario (%1) no puede escribir en %2, en la carpeta %3. Pida ese permiso al "
+                "administrador del equipo."}
+                .arg(user_name(::geteuid()), described(company_database_file, database), folder);
+        }
+        if (const Text shut = side_files_shut_to_this_user(folder, database); !shut.isEmpty()) return shut;
+    }
+    return Text{
+        "Este usuario (%1) no puede escribir en la carpeta %2 o en los archivos de la base de datos que hay "
+        "en ella. Pida ese permiso al administrador del equipo."}
+        .arg(user_name(::geteuid()), folder);
+}
+
 void refuse_read_only(const Text& folder) {
-    const Text shut = files_shut_to_this_user(folder);
-    if (shut.isEmpty()) throw ReadOnly{};
-    throw ReadOnly{shut};
+    throw ReadOnly{what_shuts_out_this_user(folder)};
 }
 
 }  // namespace qev::engine

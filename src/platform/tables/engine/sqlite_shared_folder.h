@@ -23,12 +23,11 @@ int open_serving_as(const char* path, int flags, mode_t mode, const char* databa
 // system call be replaced.
 bool make_sqlite_files_serve_as_their_database();
 
-// What shuts out this user, who may write `folder`: its database, put back with its maker's group or permissions
-// where the folder's group is his, or else the files made beside it that he may not write; whose they are, and what
-// to run. Blank when there is none.
-Text files_shut_to_this_user(const Text& folder);
+// What keeps this user from writing the company of `folder`: the folder, or qev.sqlite, or the files made beside it,
+// whose each is, and what to run or whom to ask.
+Text what_shuts_out_this_user(const Text& folder);
 
-// ReadOnly, naming the files of `folder` that shut this user out where there are any.
+// ReadOnly, saying what shuts this user out.
 [[noreturn]] void refuse_read_only(const Text& folder);
 
 }  // namespace qev::engine
