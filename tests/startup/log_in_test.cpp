@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QUuid>
 
@@ -281,10 +282,15 @@ TEST(Entry, ACompanyThatTheUserMayOnlyReadIsSaidToBeSoOnceAndTheProgramFails) {
         testing_on_postgresql()
             ? "La empresa es de solo lectura para este usuario: no tiene permiso para modificar sus tablas, y QEV no "
               "puede trabajar sin hacerlo. Pida ese permiso al administrador de la base de datos."
-            : "La empresa es de solo lectura para este usuario: no tiene permiso para escribir en su carpeta " +
-                  clerk.folder.path() +
-                  " o en los archivos de la base de datos que hay en ella, y QEV no puede trabajar sin hacerlo. Pida "
-                  "ese permiso al administrador del equipo.");
+            : "La empresa es de solo lectura para este usuario, y QEV no puede trabajar sin escribir en ella.\n" +
+                  (was_root
+                       ? "Este usuario (nobody) no puede escribir en la carpeta " + clerk.folder.path() +
+                             " (de root, del grupo root, rwxr-xr-x)."
+                       : Text{"Este usuario (%1) no puede escribir en qev.sqlite (de %1, del grupo %2, r--r--r--), "
+                              "en la carpeta %3."}
+                             .arg(QFileInfo{clerk.folder.path_of("qev.sqlite")}.owner(),
+                                  QFileInfo{clerk.folder.path_of("qev.sqlite")}.group(), clerk.folder.path())) +
+                  " Pida ese permiso al administrador del equipo.");
     EXPECT_EQ(clerk.caption(), "");
 }
 

@@ -541,7 +541,8 @@ QProcessEnvironment at_home_in(const TestFolder& folder) {
 // which deletes the log and its index, as its way back in does, run with every workstation closed; after a first
 // opening, which makes the side files; after the guide's copy by hand, run with every workstation closed. Whoever makes
 // a file beside qev.sqlite gives it the file's group and permissions, and one who may only read the folder still reads
-// it. A file made otherwise shuts the other member out, who is told which, whose and what to run.
+// it, and is told by the tools that he may not write it. A file made otherwise, or a copy moved in place of qev.sqlite
+// with its maker's ways, shuts the other member out, who is told which, whose and what to run.
 TEST(Tools, KeepAFolderThatAGroupSharesOpenToEachMemberWhoeverOpensItFirst) {
     if (testing_on_postgresql()) GTEST_SKIP() << "A server's files are its own";
     if (::geteuid() != 0) GTEST_SKIP() << "Only root may act as the office's users";
@@ -629,6 +630,18 @@ TEST(Tools, KeepAFolderThatAGroupSharesOpenToEachMemberWhoeverOpensItFirst) {
     }
     EXPECT_EQ(ways_of("copias"), Text{"group %1, 775"}.arg(office));
 
+    // One who may only read the folder is told so by the tools, with whose it is.
+    const Text only_reads =
+        Text{
+            "No hay permiso para usar o modificar la base de datos. La operación no se realizó.\n"
+            "Este usuario (%1) no puede escribir en la carpeta %2 (de root, del grupo %3, "
+            "rwxrwxr-x). Pida ese permiso al administrador del equipo.\n"}
+            .arg(reader.user)
+            .arg(folder.path())
+            .arg(office);
+    EXPECT_EQ(opened_by(reader), only_reads);
+    EXPECT_TRUE(run_in(folder, "qev-setup", {}, at_home_in(folder), reader.as_him()).errors.contains(only_reads));
+
     // As an older program, or another, made them: the tools and qev say which, whose and what to run.
     for (const char* side : {"qev.sqlite-wal", "qev.sqlite-shm"})
         ASSERT_EQ(::chown(QFile::encodeName(folder.path_of(side)).constData(), first.user, first.groups[0]), 0);
@@ -651,17 +664,43 @@ TEST(Tools, KeepAFolderThatAGroupSharesOpenToEachMemberWhoeverOpensItFirst) {
     Workstation entering{"PUESTO1", db, elsewhere.ui, elsewhere.printer, elsewhere.clock, settings, elsewhere.programs};
     std::vector<gid_t> own(static_cast<std::size_t>(::getgroups(0, nullptr)));
     ASSERT_EQ(::getgroups(static_cast<int>(own.size()), own.data()), static_cast<int>(own.size()));
-    ASSERT_EQ(::setgroups(second.groups.size(), second.groups.data()), 0);
-    ASSERT_EQ(::setegid(second.groups[0]), 0);
-    ASSERT_EQ(::seteuid(second.user), 0);
-    const auto back = qScopeGuard([&] {
-        EXPECT_EQ(::seteuid(0), 0);
-        EXPECT_EQ(::setegid(0), 0);
-        EXPECT_EQ(::setgroups(own.size(), own.data()), 0);
-    });
+    const auto entered_by_second = [&] {
+        EXPECT_EQ(::setgroups(second.groups.size(), second.groups.data()), 0);
+        EXPECT_EQ(::setegid(second.groups[0]), 0);
+        EXPECT_EQ(::seteuid(second.user), 0);
+        const auto back = qScopeGuard([&] {
+            EXPECT_EQ(::seteuid(0), 0);
+            EXPECT_EQ(::setegid(0), 0);
+            EXPECT_EQ(::setgroups(own.size(), own.data()), 0);
+        });
+        return failure_of([&] { uentrada(entering); });
+    };
     EXPECT_EQ(
-        failure_of([&] { uentrada(entering); }),
+        entered_by_second(),
         "La empresa es de solo lectura para este usuario, y QEV no puede trabajar sin escribir en ella.\n" + shut);
+
+    // A copy made by hand and moved in place of qev.sqlite, with its maker's group and permissions.
+    for (const char* side : {"qev.sqlite-wal", "qev.sqlite-shm"})
+        ASSERT_EQ(::chown(QFile::encodeName(folder.path_of(side)).constData(), 0, office), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(folder.path_of("qev.sqlite")).constData(), first.user, first.groups[0]), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path_of("qev.sqlite")).constData(), 0644), 0);
+    const Text put_back =
+        Text{
+            "Este usuario (%1) no puede escribir en qev.sqlite (de %2, del grupo %2, rw-r--r--), en "
+            "la carpeta %3, que es del grupo %4 (rwxrwxr-x). Que quien lo puso ahí, o el "
+            "administrador del equipo, ejecute en esa carpeta:\n    chgrp --reference=. qev.sqlite; "
+            "chmod g+rw qev.sqlite"}
+            .arg(second.user)
+            .arg(first.user)
+            .arg(folder.path())
+            .arg(office);
+    EXPECT_EQ(
+        entered_by_second(),
+        "La empresa es de solo lectura para este usuario, y QEV no puede trabajar sin escribir en ella.\n" + put_back);
+    EXPECT_EQ(opened_by(second),
+              "No hay permiso para usar o modificar la base de datos. La operación no se realizó.\n" + put_back + '\n');
+    const Outcome set_up = run_in(folder, "qev-setup", {}, at_home_in(folder), second.as_him());
+    EXPECT_TRUE(set_up.errors.contains(put_back)) << set_up.errors.toStdString();
 }
 
 // A clock on which every look takes a second.

@@ -1,5 +1,6 @@
 #include "platform/tables/engine/sqlite_shared_folder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -9,6 +10,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include <QDir>
 #include <QFile>
@@ -99,24 +101,41 @@ bool make_sqlite_files_serve_as_their_database() {
     return made;
 }
 
-Text files_shut_to_this_user(const Text& folder) {
+namespace {
+
+// Whether this user belongs to `group`.
+bool belongs_to(gid_t group) {
+    if (::getegid() == group) return true;
+    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
+    groups.resize(static_cast<std::size_t>(std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
+    return std::find(groups.begin(), groups.end(), group) != groups.end();
+}
+
+// A file or folder, with whose it is.
+Text described(const Text& name, const struct stat& status) {
+    return Text{"%1 (de %2, del grupo %3, %4)"}.arg(name, user_name(status.st_uid), group_name(status.st_gid),
+                                                    permissions(status.st_mode));
+}
+
+// qev.sqlite put back by hand with its maker's group or permissions, in a folder that this user's group shares.
+Text database_shut_to_this_user(const Text& folder, const struct stat& shared, const struct stat& database) {
+    return Text{
+        "Este usuario (%1) no puede escribir en %2, en la carpeta %3, que es del grupo %4 (%5). Que quien lo puso "
+        "ahí, o el administrador del equipo, ejecute en esa carpeta:\n    chgrp --reference=. %6; chmod g+rw %6"}
+        .arg(user_name(::geteuid()), described(company_database_file, database), folder, group_name(shared.st_gid),
+             permissions(shared.st_mode), company_database_file);
+}
+
+// The files made beside qev.sqlite that this user, who may write it, may not write; blank when there are none.
+Text side_files_shut_to_this_user(const Text& folder, const struct stat& database) {
     const QDir place{folder};
-    const QByteArray database_path = QFile::encodeName(place.filePath(company_database_file));
-    struct stat database {};
-    // A folder or a database that this user may not write is the machine's administrator's to open to him, as said
-    // elsewhere: here are the files made beside it by another member.
-    if (::stat(database_path.constData(), &database) != 0 ||
-        ::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK, AT_EACCESS) != 0 ||
-        ::faccessat(AT_FDCWD, database_path.constData(), R_OK | W_OK, AT_EACCESS) != 0)
-        return {};
     QStringList shut, names;
     for (const char* name : company_files_made) {
         const QByteArray path = QFile::encodeName(place.filePath(name));
         struct stat status {};
         if (::lstat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
         if (::faccessat(AT_FDCWD, path.constData(), R_OK | W_OK, AT_EACCESS) == 0) continue;
-        shut << Text{"%1 (de %2, del grupo %3, %4)"}.arg(name, user_name(status.st_uid), group_name(status.st_gid),
-                                                         permissions(status.st_mode));
+        shut << described(name, status);
         names << name;
     }
     if (shut.isEmpty()) return {};
@@ -128,10 +147,40 @@ Text files_shut_to_this_user(const Text& folder) {
              permissions(database.st_mode), names.join(' '));
 }
 
+}  // namespace
+
+Text what_shuts_out_this_user(const Text& folder) {
+    const QByteArray folder_path = QFile::encodeName(folder);
+    const QByteArray database_path = QFile::encodeName(QDir{folder}.filePath(company_database_file));
+    const auto allowed = [](const QByteArray& path, int access) {
+        return ::faccessat(AT_FDCWD, path.constData(), access, AT_EACCESS) == 0;
+    };
+    struct stat shared {};
+    struct stat database {};
+    if (::stat(folder_path.constData(), &shared) == 0 && !allowed(folder_path, W_OK | X_OK))
+        return Text{
+            "Este usuario (%1) no puede escribir en la carpeta %2. Pida ese permiso al administrador del "
+            "equipo."}
+            .arg(user_name(::geteuid()), described(folder, shared));
+    if (::stat(database_path.constData(), &database) == 0 && S_ISREG(database.st_mode)) {
+        if (!allowed(database_path, R_OK | W_OK)) {
+            if (database.st_uid != ::geteuid() && belongs_to(shared.st_gid))
+                return database_shut_to_this_user(folder, shared, database);
+            return Text{
+                "Este usuario (%1) no puede escribir en %2, en la carpeta %3. Pida ese permiso al "
+                "administrador del equipo."}
+                .arg(user_name(::geteuid()), described(company_database_file, database), folder);
+        }
+        if (const Text shut = side_files_shut_to_this_user(folder, database); !shut.isEmpty()) return shut;
+    }
+    return Text{
+        "Este usuario (%1) no puede escribir en la carpeta %2 o en los archivos de la base de datos que hay "
+        "en ella. Pida ese permiso al administrador del equipo."}
+        .arg(user_name(::geteuid()), folder);
+}
+
 void refuse_read_only(const Text& folder) {
-    const Text shut = files_shut_to_this_user(folder);
-    if (shut.isEmpty()) throw ReadOnly{};
-    throw ReadOnly{shut};
+    throw ReadOnly{what_shuts_out_this_user(folder)};
 }
 
 }  // namespace qev::engine

@@ -23,11 +23,11 @@ int open_serving_as(const char* path, int flags, mode_t mode, const char* databa
 // system call be replaced.
 bool make_sqlite_files_serve_as_their_database();
 
-// The files made beside the database of `folder` that this user, who may write the folder and the database, may not
-// write, whose they are, and what to run; blank when there are none.
-Text files_shut_to_this_user(const Text& folder);
+// What keeps this user from writing the company of `folder`: the folder, or qev.sqlite, or the files made beside it,
+// whose each is, and what to run or whom to ask.
+Text what_shuts_out_this_user(const Text& folder);
 
-// ReadOnly, naming the files of `folder` that shut this user out where there are any.
+// ReadOnly, saying what shuts this user out.
 [[noreturn]] void refuse_read_only(const Text& folder);
 
 }  // namespace qev::engine
