@@ -17,6 +17,7 @@
 #include "small_tables.h"
 #include "support/held_page.h"
 #include "support/other_connection.h"
+#include "support/sqlite_opens.h"
 
 namespace qev {
 namespace {
@@ -28,35 +29,10 @@ using namespace std::chrono_literals;
 // for a restore, and store nothing more.
 class UnopenedBySqlite {
 public:
-    explicit UnopenedBySqlite(const Text& path) {
-        refused() = QFile::encodeName(path);
-        sqlite3_vfs* const files = sqlite3_vfs_find(nullptr);
-        original() = files->xGetSystemCall(files, "open");
-        files->xSetSystemCall(files, "open", reinterpret_cast<sqlite3_syscall_ptr>(&refusing_open));
-    }
-    UnopenedBySqlite(const UnopenedBySqlite&) = delete;
-    UnopenedBySqlite& operator=(const UnopenedBySqlite&) = delete;
-    ~UnopenedBySqlite() {
-        sqlite3_vfs* const files = sqlite3_vfs_find(nullptr);
-        files->xSetSystemCall(files, "open", original());
-    }
+    explicit UnopenedBySqlite(const Text& path) : refusing_{path, [] { return false; }} {}
 
 private:
-    static QByteArray& refused() {
-        static QByteArray path;
-        return path;
-    }
-    static sqlite3_syscall_ptr& original() {
-        static sqlite3_syscall_ptr call = nullptr;
-        return call;
-    }
-    static int refusing_open(const char* path, int flags, int mode) {
-        if (refused() == path) {
-            errno = EACCES;
-            return -1;
-        }
-        return reinterpret_cast<int (*)(const char*, int, int)>(original())(path, flags, mode);
-    }
+    OnSqlitesOpen refusing_;
 };
 
 class TheLog : public TablesTest {

@@ -9,6 +9,7 @@
 #include "platform/tables/engine/sqlite_folder.h"
 #include "processes.h"
 #include "support/other_connection.h"
+#include "support/sqlite_opens.h"
 
 namespace qev {
 namespace {
@@ -285,6 +286,117 @@ TEST_F(Processes, ACopyWrittenOverTheFileOfOpenWorkstationsComesOutWholeInWhatev
     }
 }
 
+// As cp and a shell's > write a copy over qev.sqlite: the file emptied, and then the copy's first `bytes`, all of it
+// unless told.
+void write_the_copy_over(const TestFolder& company, qsizetype bytes = -1) {
+    const QByteArray copy = company.read("copia.sqlite");
+    company.write("qev.sqlite", bytes < 0 ? copy : copy.left(bytes));
+}
+
+// How much of the copy is in the file at a moment of its writing: none yet, its header and a page, or all of it.
+const std::vector<std::pair<const char*, qsizetype>> moments_of_the_copy{
+    {"emptied", 0}, {"its first page written", 4096}, {"written whole", -1}};
+
+// A copy written over the file beside the log of a workstation open or killed, as a newcomer opens it: after its look
+// for the copy's mark, as SQLite opens the file, emptied, part written or whole, the rest written meanwhile. The
+// newcomer never takes the copy for the file that it looked at: it looks again, at a copy put back beside the log of
+// the file that it replaced, and is refused naming the files to delete, never told that the copy is damaged; it stores
+// nothing, and once the workstation closes, the file is the copy, byte for byte.
+TEST_F(Processes, ACopyWrittenOverTheFileAsAWorkstationOpensItIsLookedAtAgainAsACopyPutBack) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "The server's files are not this process's";
+    for (const bool killed : {false, true}) {
+        for (const auto& [moment, bytes] : moments_of_the_copy) {
+            SCOPED_TRACE(std::string{killed ? "beside a killed workstation's log, " : "beside an open workstation, "} +
+                         moment);
+            const TestFolder company{TestFolder::Tables::none};
+            std::optional<Desk> clerk;
+            if (killed) {
+                back_up_and_kill_a_workstation(company);
+            } else {
+                clerk.emplace(company);
+                clerk->db.insert(item, {1, 1});
+                clerk->db.back_up(Settings{company.path()}, company.path_of("copia.sqlite"), {&item});
+                clerk->db.insert(item, {1, 2});
+            }
+            ASSERT_GT(company.read("qev.sqlite-wal").size(), 0);
+
+            // The rest of the copy is written as the newcomer waits in silence, or once it is refused.
+            bool landed = false, written = false;
+            ScriptedUi ui;
+            ui.on_keep_alive = [&] {
+                if (landed && !std::exchange(written, true)) write_the_copy_over(company);
+            };
+            Database newcomer{ui};
+            {
+                const OnSqlitesOpen landing{company.path_of("qev.sqlite"), [&] {
+                                                if (!std::exchange(landed, true)) write_the_copy_over(company, bytes);
+                                                return true;
+                                            }};
+                const Text refusal = failure_of([&] { newcomer.open_local(Settings{company.path()}, item); });
+                // SQLite takes an empty file for a new database, and deletes the log beside it unless a workstation
+                // has it open: the copy, once written, is then a copy put back beside no log.
+                if (killed && bytes == 0) {
+                    EXPECT_EQ(refusal, "(no failure)");
+                    EXPECT_THAT(codes(newcomer.walk(item)), ElementsAre(1));
+                } else {
+                    EXPECT_THAT(
+                        refusal.toStdString(),
+                        testing::HasSubstr("es una copia de seguridad que se puso en lugar de la base de datos"));
+                    EXPECT_FALSE(newcomer.is_open());
+                }
+            }
+            ASSERT_TRUE(landed);
+            if (!newcomer.is_open()) {
+                if (!written) write_the_copy_over(company);
+                // Its log, or the log that SQLite deleted as it met the file empty.
+                if (clerk) {
+                    EXPECT_THAT(failure_of([&] {
+                                    clerk->db.insert(item, {1, 3});
+                                }).toStdString(),
+                                testing::HasSubstr(" de la empresa ya no es el que este puesto abrió"));
+                }
+                clerk.reset();
+                EXPECT_TRUE(company.read("qev.sqlite") == company.read("copia.sqlite")) << "a log went into the copy";
+            }
+        }
+    }
+}
+
+// A copy written over the file of an open workstation before one of its stores or in the middle of it, emptied, part
+// written or whole, the file read meanwhile: the store is told that the file is no longer the one that the workstation
+// opened, as the next one is, never that it is damaged; and nothing of its log goes into the copy as it closes.
+TEST_F(Processes, AStoreUnderWayAsACopyIsWrittenOverTheFileIsToldThatTheFileChanged) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "The server's files are not this process's";
+    for (const bool in_the_middle : {false, true}) {
+        for (const auto& [moment, bytes] : moments_of_the_copy) {
+            SCOPED_TRACE(std::string{in_the_middle ? "in the middle of a store, " : "before a store, "} + moment);
+            const TestFolder company{TestFolder::Tables::none};
+            std::optional<Desk> clerk{std::in_place, company};
+            clerk->db.insert_all(item, {{1, 1}, {2, 1}});
+            clerk->db.back_up(Settings{company.path()}, company.path_of("copia.sqlite"), {&item});
+            // In the file, and no longer in what the workstation keeps of it, which another's store leaves stale.
+            EXPECT_TRUE(SqliteConnection{company.path_of("qev.sqlite")}.run("PRAGMA wal_checkpoint(TRUNCATE)"));
+            {
+                Desk other{company};
+                other.db.insert(item, {3, 1});
+            }
+            expect_told_that_the_file_changed("qev.sqlite", [&] {
+                if (!in_the_middle) write_the_copy_over(company, bytes);
+                clerk->db.transaction([&] {
+                    static_cast<void>(clerk->db.find(item, 1, 1));
+                    if (in_the_middle) write_the_copy_over(company, bytes);
+                    clerk->db.insert(item, {2, 2});
+                    static_cast<void>(clerk->db.find(item, 2, 1));
+                });
+            });
+            write_the_copy_over(company);
+            expect_told_that_the_file_changed("qev.sqlite", [&] { clerk->db.insert(item, {1, 3}); });
+            clerk.reset();
+            EXPECT_TRUE(company.read("qev.sqlite") == company.read("copia.sqlite")) << "a log went into the copy";
+        }
+    }
+}
+
 // The documented restore done with a workstation still open: the copy put in place of qev.sqlite, by a new file or
 // over the old one, and the log and its index deleted. The open workstation stores nothing more, nor, as it closes,
 // copies its log into the copy, which a workstation started meanwhile writes as usual (on a new file; written over,
@@ -418,7 +530,7 @@ TEST_F(Processes, ACopyPutBackIsOpenedByAWorkstationThatLookedAtItWhileAnotherOp
     const TestFolder company{TestFolder::Tables::none};
     put_back_a_copy_alone(company);
     std::optional<Desk> other;
-    EXPECT_NO_THROW(engine::accept_copy_put_back(company.path(), [&] {
+    EXPECT_NO_THROW(engine::accept_copy_put_back(company.path(), false, [&] {
         other.emplace(company);
         other->db.insert(item, {1, 2});
         ASSERT_GT(company.read("qev.sqlite-wal").size(), 0);
