@@ -439,6 +439,33 @@ TEST_F(Processes, ACopyRestoredUnderAnOpenWorkstationComesOutWholeOnceItCloses) 
     }
 }
 
+// The docs' restore done over the file, with a workstation still open on the file that it replaced: a newcomer waits
+// for that one to close, as the docs say, told by whom it waits as soon as its first try, a silent second long, has
+// failed; and then opens the copy as the company.
+TEST_F(Processes, ANewcomerWaitingForAWorkstationLeftOpenOnTheFileThatACopyReplacedIsToldItsNameAfterItsFirstSecond) {
+    if (testing_on_postgresql()) GTEST_SKIP() << "The server's files are not this process's";
+    const TestFolder company{TestFolder::Tables::none};
+    std::optional<Desk> clerk{std::in_place, company};
+    clerk->db.set_workstation("CAJA 2");
+    clerk->db.insert(item, {1, 1});
+    // A workstation tells the others its name with its first reading.
+    clerk->db.snapshot([&] { EXPECT_TRUE(clerk->db.rows(item).any()); });
+    clerk->db.back_up(Settings{company.path()}, company.path_of("copia.sqlite"), {&item});
+    clerk->db.insert(item, {1, 2});
+    write_the_copy_over(company);
+    for (const char* side : {"qev.sqlite-wal", "qev.sqlite-shm"}) ASSERT_TRUE(QFile::remove(company.path_of(side)));
+
+    ScriptedUi ui;
+    int untold_pauses = 0;
+    ui.on_keep_alive = [&] { ++untold_pauses; };
+    ui.on_wait = [&] { clerk.reset(); };
+    Database newcomer{ui};
+    ASSERT_TRUE(newcomer.open_local(Settings{company.path()}, item));
+    EXPECT_THAT(ui.waits, told_only(busy + Text{" Espera al puesto CAJA 2."}));
+    EXPECT_EQ(untold_pauses, 0) << "a second more of silence after the first try";
+    EXPECT_THAT(codes(newcomer.walk(item)), ElementsAre(1));
+}
+
 // The restore that forgets the log: the copy put back beside the log of the file that it replaced, which SQLite would
 // read into it, as its own. It is refused before anything is opened, naming the files to delete, and nothing in the
 // folder changes; once they are deleted, the copy is the company, as it was copied.

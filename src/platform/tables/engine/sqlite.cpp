@@ -20,6 +20,7 @@
 #include "platform/tables/engine/sqlite_folder.h"
 #include "platform/tables/engine/sqlite_locks.h"
 #include "platform/tables/engine/sqlite_log.h"
+#include "platform/tables/engine/sqlite_readings.h"
 #include "platform/tables/engine/sqlite_trouble.h"
 #include "platform/tables/engine/transactions.h"
 
@@ -90,6 +91,16 @@ FileAsFound look_at_the_file(Ui& ui, const Text& folder, bool written_over) {
     }
 }
 
+// The name of a workstation that has the company open, told where it reads (sqlite_readings.h); blank when none is
+// known, or this user cannot look.
+Text a_workstation_open(const Text& turn_file) {
+    try {
+        return FileReadings{turn_file}.another_open();
+    } catch (...) {
+        return {};
+    }
+}
+
 // The file opened as the look at it found it; none when a copy was written over it, or put in its place, after that
 // look and before it was held, so that it is looked at again as a copy put back, `written_over`. Such an opening's
 // connection copies nothing of the log into the file as it closes, since the file changed under it.
@@ -113,18 +124,21 @@ std::optional<Backend> open_as_found(Ui& ui, const Settings& settings, IfMissing
     try {
         // A copy put back under a workstation still open, into the same file, waits for it to close: it holds the
         // file in the log's mode, which the copy is not in yet.
-        retry_while_busy(ui, *connection, [&] {
-            if (reading_only) require_readable(*connection, path);
-            connection->run({"PRAGMA synchronous = FULL"});
-            connection->run({"PRAGMA cache_size = -32768"});  // in kilobytes
-            // In bytes: what the file of the log keeps once the log starts again from its beginning. Without a
-            // limit, the last workstation to close would leave the file whole rather than empty.
-            connection->run({Text{"PRAGMA journal_size_limit = %1"}.arg(kept_log_bytes)});
-            if (!reading_only) keep_write_ahead_log(*connection);
-            // SQLite opens the log and its index as it reads.
-            connection->fetch({"SELECT count(*) FROM sqlite_master"});
-            held->note_database_as_opened();
-        });
+        retry_while_busy(
+            ui, *connection,
+            [&] {
+                if (reading_only) require_readable(*connection, path);
+                connection->run({"PRAGMA synchronous = FULL"});
+                connection->run({"PRAGMA cache_size = -32768"});  // in kilobytes
+                // In bytes: what the file of the log keeps once the log starts again from its beginning. Without a
+                // limit, the last workstation to close would leave the file whole rather than empty.
+                connection->run({Text{"PRAGMA journal_size_limit = %1"}.arg(kept_log_bytes)});
+                if (!reading_only) keep_write_ahead_log(*connection);
+                // SQLite opens the log and its index as it reads.
+                connection->fetch({"SELECT count(*) FROM sqlite_master"});
+                held->note_database_as_opened();
+            },
+            {}, [&] { return a_workstation_open(turn_file); });
     } catch (const Cancelled&) {
         throw;
     } catch (...) {
