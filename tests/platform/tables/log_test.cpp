@@ -258,6 +258,21 @@ TEST_F(TheLog, KeepsNoReportWaitingForALongWriteAndStartsAgainOnceTheReportsRead
     EXPECT_LE(length(), engine::kept_log_bytes);
 }
 
+// A copy written over the file while the log is long, written by another program that copies nothing of it: a report
+// that begins then copies nothing of the log into the copy, though nothing told it that the file changed.
+TEST_F(TheLog, IsCopiedIntoNoCopyWrittenOverTheFile) {
+    there.db.back_up(Settings{folder.path()}, folder.path_of("copia.sqlite"), {&item, &remark});
+    SqliteConnection writer{folder.path_of("qev.sqlite")};
+    ASSERT_TRUE(writer.run("PRAGMA wal_autocheckpoint = 0"));
+    ASSERT_TRUE(
+        writer.run("WITH RECURSIVE line(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM line WHERE n < 9000) "
+                   "INSERT INTO remark (topic, words) SELECT 'nota', printf('%.2000c', 'x') FROM line"));
+    ASSERT_GT(length(), engine::long_log_bytes);
+    folder.write("qev.sqlite", folder.read("copia.sqlite"));
+    db.before_long_reading();
+    EXPECT_TRUE(folder.read("qev.sqlite") == folder.read("copia.sqlite")) << "the log went into the copy";
+}
+
 // The workstation's connection waits for others through its engine's own wait, which hears Esc, and a copy of the log
 // on that connection leaves it so: after a report's copy, a store that meets another program's write waits for it in
 // one wait, blocked in the statement that waits, and stores once the other commits. A timeout of SQLite's own, set
