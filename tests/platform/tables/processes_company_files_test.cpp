@@ -362,14 +362,18 @@ TEST_F(Processes, ACopyWrittenOverTheFileAsAWorkstationOpensItIsLookedAtAgainAsA
     }
 }
 
-// A copy written over the file of an open workstation before one of its stores or in the middle of it, emptied, part
-// written or whole, the file read meanwhile: the store is told that the file is no longer the one that the workstation
-// opened, as the next one is, never that it is damaged; and nothing of its log goes into the copy as it closes.
-TEST_F(Processes, AStoreUnderWayAsACopyIsWrittenOverTheFileIsToldThatTheFileChanged) {
+// A copy written over the file of an open workstation before one of its stores or checks, or in the middle of a store,
+// emptied, part written or whole, the file read meanwhile: the store or the check is told that the file is no longer
+// the one that the workstation opened, as the next store is, never that it is damaged; and nothing of its log goes
+// into the copy as it closes.
+TEST_F(Processes, AStoreOrACheckUnderWayAsACopyIsWrittenOverTheFileIsToldThatTheFileChanged) {
     if (testing_on_postgresql()) GTEST_SKIP() << "The server's files are not this process's";
-    for (const bool in_the_middle : {false, true}) {
+    enum class Landing { before_a_store, in_the_middle_of_a_store, before_a_check };
+    for (const auto& [landing, named] : {std::pair{Landing::before_a_store, "before a store, "},
+                                         {Landing::in_the_middle_of_a_store, "in the middle of a store, "},
+                                         {Landing::before_a_check, "before a check, "}}) {
         for (const auto& [moment, bytes] : moments_of_the_copy) {
-            SCOPED_TRACE(std::string{in_the_middle ? "in the middle of a store, " : "before a store, "} + moment);
+            SCOPED_TRACE(named + std::string{moment});
             const TestFolder company{TestFolder::Tables::none};
             std::optional<Desk> clerk{std::in_place, company};
             clerk->db.insert_all(item, {{1, 1}, {2, 1}});
@@ -381,10 +385,11 @@ TEST_F(Processes, AStoreUnderWayAsACopyIsWrittenOverTheFileIsToldThatTheFileChan
                 other.db.insert(item, {3, 1});
             }
             expect_told_that_the_file_changed("qev.sqlite", [&] {
-                if (!in_the_middle) write_the_copy_over(company, bytes);
+                if (landing != Landing::in_the_middle_of_a_store) write_the_copy_over(company, bytes);
+                if (landing == Landing::before_a_check) return static_cast<void>(clerk->db.require_sound());
                 clerk->db.transaction([&] {
                     static_cast<void>(clerk->db.find(item, 1, 1));
-                    if (in_the_middle) write_the_copy_over(company, bytes);
+                    if (landing == Landing::in_the_middle_of_a_store) write_the_copy_over(company, bytes);
                     clerk->db.insert(item, {2, 2});
                     static_cast<void>(clerk->db.find(item, 2, 1));
                 });

@@ -131,8 +131,6 @@ Checked SqliteEngine::check(bool whole) {
     for (std::vector<QVariant> row; spool.next(row, [] {});)
         if (const Text answer = row.at(0).toString(); answer != "ok") found << answer;
     if (found.isEmpty()) return {};
-    // Read while a copy is written over it, the file looks damaged, and is not.
-    if (held_->look_for_changes()) held_->refuse_changed();
     note_damage();
     return {"La base de datos está dañada, y no se cambió nada en ella. " + keep_what_was_damaged() +
             " La verificación encontró:\n" + findings_said(found, native_).join(u'\n')};

@@ -203,7 +203,7 @@ FileAsFound accept_copy_put_back(const Text& folder, bool written_over,
     const bool index_used = index_in_use(index);
     if (between_the_looks) between_the_looks();
     // The company's file, once a log holds anything, has its header in the file: SQLite writes it there as it makes
-    // the file the log's.
+    // the file the log's. Shorter, it is being written; so is a file seen written over until its header is there.
     struct stat database_status {};
     if ((log_holds || index_used || written_over) && ::fstat(database.number, &database_status) == 0 &&
         database_status.st_size < header_bytes)
