@@ -17,6 +17,7 @@
 #include "small_tables.h"
 #include "support/held_page.h"
 #include "support/other_connection.h"
+#include "support/sqlite_opens.h"
 
 namespace qev {
 namespace {
@@ -28,35 +29,10 @@ using namespace std::chrono_literals;
 // for a restore, and store nothing more.
 class UnopenedBySqlite {
 public:
-    explicit UnopenedBySqlite(const Text& path) {
-        refused() = QFile::encodeName(path);
-        sqlite3_vfs* const files = sqlite3_vfs_find(nullptr);
-        original() = files->xGetSystemCall(files, "open");
-        files->xSetSystemCall(files, "open", reinterpret_cast<sqlite3_syscall_ptr>(&refusing_open));
-    }
-    UnopenedBySqlite(const UnopenedBySqlite&) = delete;
-    UnopenedBySqlite& operator=(const UnopenedBySqlite&) = delete;
-    ~UnopenedBySqlite() {
-        sqlite3_vfs* const files = sqlite3_vfs_find(nullptr);
-        files->xSetSystemCall(files, "open", original());
-    }
+    explicit UnopenedBySqlite(const Text& path) : refusing_{path, [] { return false; }} {}
 
 private:
-    static QByteArray& refused() {
-        static QByteArray path;
-        return path;
-    }
-    static sqlite3_syscall_ptr& original() {
-        static sqlite3_syscall_ptr call = nullptr;
-        return call;
-    }
-    static int refusing_open(const char* path, int flags, int mode) {
-        if (refused() == path) {
-            errno = EACCES;
-            return -1;
-        }
-        return reinterpret_cast<int (*)(const char*, int, int)>(original())(path, flags, mode);
-    }
+    OnSqlitesOpen refusing_;
 };
 
 class TheLog : public TablesTest {
@@ -280,6 +256,21 @@ TEST_F(TheLog, KeepsNoReportWaitingForALongWriteAndStartsAgainOnceTheReportsRead
     });
     write_until_cut_back(7);
     EXPECT_LE(length(), engine::kept_log_bytes);
+}
+
+// A copy written over the file while the log is long, written by another program that copies nothing of it: a report
+// that begins then copies nothing of the log into the copy, though nothing told it that the file changed.
+TEST_F(TheLog, IsCopiedIntoNoCopyWrittenOverTheFile) {
+    there.db.back_up(Settings{folder.path()}, folder.path_of("copia.sqlite"), {&item, &remark});
+    SqliteConnection writer{folder.path_of("qev.sqlite")};
+    ASSERT_TRUE(writer.run("PRAGMA wal_autocheckpoint = 0"));
+    ASSERT_TRUE(
+        writer.run("WITH RECURSIVE line(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM line WHERE n < 9000) "
+                   "INSERT INTO remark (topic, words) SELECT 'nota', printf('%.2000c', 'x') FROM line"));
+    ASSERT_GT(length(), engine::long_log_bytes);
+    folder.write("qev.sqlite", folder.read("copia.sqlite"));
+    db.before_long_reading();
+    EXPECT_TRUE(folder.read("qev.sqlite") == folder.read("copia.sqlite")) << "the log went into the copy";
 }
 
 // The workstation's connection waits for others through its engine's own wait, which hears Esc, and a copy of the log

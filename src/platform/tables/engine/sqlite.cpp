@@ -3,6 +3,7 @@
 // of it, opened to be checked.
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include "platform/tables/engine/sqlite_folder.h"
 #include "platform/tables/engine/sqlite_locks.h"
 #include "platform/tables/engine/sqlite_log.h"
+#include "platform/tables/engine/sqlite_readings.h"
 #include "platform/tables/engine/sqlite_shared_folder.h"
 #include "platform/tables/engine/sqlite_trouble.h"
 #include "platform/tables/engine/transactions.h"
@@ -77,6 +79,79 @@ void require_readable(Connection& connection, const Text& path) {
     }
 }
 
+// A copy written over the file, which cp and a shell's > empty first, has no header for a moment beside the log: it
+// is waited for, in silence and then as a workstation is, Esc heard.
+FileAsFound look_at_the_file(Ui& ui, const Text& folder, bool written_over) {
+    std::optional<Waiting> waiting;
+    for (;;) {
+        const FileAsFound found = accept_copy_put_back(folder, written_over);
+        if (found != FileAsFound::being_written) return found;
+        if (!waiting) waiting.emplace(ui, silent_wait);
+        waiting->tell(busy_message);
+        waiting->pause(std::chrono::milliseconds{10});
+    }
+}
+
+// The name of a workstation that has the company open, told where it reads (sqlite_readings.h); blank when none is
+// known, or this user cannot look.
+Text a_workstation_open(const Text& turn_file) {
+    try {
+        return FileReadings{turn_file}.another_open();
+    } catch (...) {
+        return {};
+    }
+}
+
+// The file opened as the look at it found it; none when a copy was written over it, or put in its place, after that
+// look and before it was held, so that it is looked at again as a copy put back, `written_over`. Such an opening's
+// connection copies nothing of the log into the file as it closes, since the file changed under it.
+std::optional<Backend> open_as_found(Ui& ui, const Settings& settings, IfMissing if_missing, bool written_over) {
+    const Text path = settings.path_of(company_database_file);
+    const Text folder = QFileInfo{path}.absolutePath();
+    require_usable_side_files(folder);
+    const auto held = std::make_shared<HeldFiles>(folder);
+    held->note_database_as_found();
+    held->note_mark_kept(look_at_the_file(ui, folder, written_over) == FileAsFound::keeping_the_mark);
+    const bool reading_only = may_only_read(path);
+    sqlite3* const native = open_file(path, reading_only                      ? "?mode=ro"
+                                            : if_missing == IfMissing::create ? "?mode=rwc"
+                                                                              : "?mode=rw");
+    require(native, "No se pudo abrir la base de datos " + path + ". Verifique la carpeta y sus permisos.");
+    const Text turn_file = settings.path_of(company_turn_file);
+    auto turn = std::make_unique<FileWritersTurn>(turn_file, held);
+    auto connection =
+        std::make_unique<Connection>(ui, std::make_unique<SqliteEngine>(ui, native, path, *turn, turn_file, held));
+    require(forbid_quoted_texts(native), "La biblioteca de SQLite no permite configurar la conexión.");
+    try {
+        // A copy put back under a workstation still open, into the same file, waits for it to close: it holds the
+        // file in the log's mode, which the copy is not in yet.
+        retry_while_busy(
+            ui, *connection,
+            [&] {
+                if (reading_only) require_readable(*connection, path);
+                connection->run({"PRAGMA synchronous = FULL"});
+                connection->run({"PRAGMA cache_size = -32768"});  // in kilobytes
+                // In bytes: what the file of the log keeps once the log starts again from its beginning. Without a
+                // limit, the last workstation to close would leave the file whole rather than empty.
+                connection->run({Text{"PRAGMA journal_size_limit = %1"}.arg(kept_log_bytes)});
+                if (!reading_only) keep_write_ahead_log(*connection);
+                // SQLite opens the log and its index as it reads.
+                connection->fetch({"SELECT count(*) FROM sqlite_master"});
+                held->note_database_as_opened();
+            },
+            {}, [&] { return a_workstation_open(turn_file); });
+    } catch (const Cancelled&) {
+        throw;
+    } catch (...) {
+        if (!held->look_for_changes()) throw;
+        return std::nullopt;
+    }
+    if (held->look_for_changes()) return std::nullopt;
+    auto upkeep = file_upkeep(*connection);
+    return Backend{std::move(connection), std::make_unique<FileLockBoard>(settings.path_of(company_locks_file), held),
+                   std::move(turn), std::move(upkeep)};
+}
+
 }  // namespace
 
 // Whatever is there by that name, so that a link that leads nowhere is refused by name rather than passed over.
@@ -95,33 +170,9 @@ Backend open_sqlite(Ui& ui, const Settings& settings, IfMissing if_missing,
     const Text path = settings.path_of(company_database_file);
     const Text folder = QFileInfo{path}.absolutePath();
     require_local_folder(folder, file_system ? file_system(folder) : file_system_of(folder));
-    require_usable_side_files(folder);
-    accept_copy_put_back(folder);
-    const bool reading_only = may_only_read(path);
-    sqlite3* const native = open_file(path, reading_only                      ? "?mode=ro"
-                                            : if_missing == IfMissing::create ? "?mode=rwc"
-                                                                              : "?mode=rw");
-    require(native, "No se pudo abrir la base de datos " + path + ". Verifique la carpeta y sus permisos.");
-    const auto held = std::make_shared<HeldFiles>(folder);
-    auto turn = std::make_unique<FileWritersTurn>(settings.path_of(company_turn_file), held);
-    auto connection = std::make_unique<Connection>(
-        ui, std::make_unique<SqliteEngine>(ui, native, path, *turn, settings.path_of(company_turn_file), held));
-    require(forbid_quoted_texts(native), "La biblioteca de SQLite no permite configurar la conexión.");
-    retry_while_busy(ui, *connection, [&] {
-        if (reading_only) require_readable(*connection, path);
-        connection->run({"PRAGMA synchronous = FULL"});
-        connection->run({"PRAGMA cache_size = -32768"});  // in kilobytes
-        // In bytes: what the file of the log keeps once the log starts again from its beginning. Without a limit, the
-        // last workstation to close would leave the file whole rather than empty.
-        connection->run({Text{"PRAGMA journal_size_limit = %1"}.arg(kept_log_bytes)});
-        if (!reading_only) keep_write_ahead_log(*connection);
-        // SQLite opens the log and its index as it reads.
-        connection->fetch({"SELECT count(*) FROM sqlite_master"});
-        held->note_database();
-    });
-    auto upkeep = file_upkeep(*connection);
-    return {std::move(connection), std::make_unique<FileLockBoard>(settings.path_of(company_locks_file), held),
-            std::move(turn), std::move(upkeep)};
+    for (bool written_over = false;; written_over = true)
+        if (std::optional<Backend> opened = open_as_found(ui, settings, if_missing, written_over))
+            return std::move(*opened);
 }
 
 Text fault_of_sqlite_copy(const Text& path, const std::vector<const TableSchema*>& tables) {

@@ -33,7 +33,7 @@ SqliteEngine::SqliteEngine(Ui& ui, sqlite3* native, const Text& path, const File
            path,
            turn_file,
            {.writing = [&turn] { return turn.is_in_line(); },
-            .damaged = [this] { return was_found_damaged() || held_->changed(); },
+            .damaged = [this] { return was_found_damaged() || held_->look_for_changes(); },
             .name = [&turn] { return turn.name(); },
             .tell = [this, &ui](const Text& message) { tell(ui, message); },
             .without_waiting =
@@ -223,7 +223,7 @@ bool SqliteEngine::is_null(const QVariant& cell) {
 
 void SqliteEngine::fail() {
     // Read through files that are no longer the company's, the tables may look damaged.
-    if (held_->changed()) held_->refuse_changed();
+    if (held_->look_for_changes()) held_->refuse_changed();
     const Text message = Text::fromUtf8(sqlite3_errmsg(native_));
     const Trouble trouble = diagnose(sqlite3_extended_errcode(native_), message);
     if (trouble == Trouble::damaged) refuse_damaged();
@@ -267,7 +267,7 @@ int SqliteEngine::is_stopping(void* self) {
 }
 
 int SqliteEngine::on_commit(void* self) {
-    return static_cast<SqliteEngine*>(self)->held_->changed() ? 1 : 0;
+    return static_cast<SqliteEngine*>(self)->held_->look_for_changes() ? 1 : 0;
 }
 
 int SqliteEngine::on_busy(void* self, int tries) {

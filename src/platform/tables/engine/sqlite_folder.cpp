@@ -75,6 +75,7 @@ constexpr int handles_needed = 11;
 constexpr off_t application_number_at = 68;
 constexpr std::uint32_t never_opened_copy = 0x51455643;  // "QEVC"
 constexpr char header_start[] = "SQLite format 3";       // with its zero
+constexpr off_t header_bytes = 100;
 
 // A descriptor of a file, closed as it goes. The engine's locks on the company's files are held through its own
 // descriptions of them (sqlite_descriptions.h), which closing another leaves alone.
@@ -174,11 +175,11 @@ void require_usable_side_files(const Text& folder) {
                 "archivos abiertos (ulimit -n) o cierre otros programas.");
 }
 
-bool bears_the_copy_mark(int descriptor) {
+DatabaseHeader header_of(int descriptor) {
     std::array<char, application_number_at + 4> header{};
-    if (::pread(descriptor, header.data(), header.size(), 0) != static_cast<ssize_t>(header.size())) return false;
-    return std::memcmp(header.data(), header_start, sizeof header_start) == 0 &&
-           qFromBigEndian<std::uint32_t>(header.data() + application_number_at) == never_opened_copy;
+    if (::pread(descriptor, header.data(), header.size(), 0) != static_cast<ssize_t>(header.size())) return {};
+    if (std::memcmp(header.data(), header_start, sizeof header_start) != 0) return {};
+    return {true, qFromBigEndian<std::uint32_t>(header.data() + application_number_at) == never_opened_copy};
 }
 
 void mark_as_copy(const Text& path) {
@@ -187,12 +188,13 @@ void mark_as_copy(const Text& path) {
         refuse("No se pudo escribir en la copia " + path + '.', error_text(errno));
 }
 
-void accept_copy_put_back(const Text& folder, const std::function<void()>& between_the_looks) {
+FileAsFound accept_copy_put_back(const Text& folder, bool written_over,
+                                 const std::function<void()>& between_the_looks) {
     const QDir files{folder};
     const Text path = files.filePath(company_database_file);
     const Text log = files.filePath(company_log_file), index = files.filePath(company_log_index_file);
     const Descriptor database{path, {O_RDWR, O_RDONLY}};
-    if (database.number < 0) return;
+    if (database.number < 0) return FileAsFound::usable;
     // The log and its index first, then the mark: a workstation that opens the copy meanwhile clears the mark before
     // it opens the index or writes anything into the log, so a mark still there once the log was seen holding
     // something, or the index in use, was there all along.
@@ -200,7 +202,13 @@ void accept_copy_put_back(const Text& folder, const std::function<void()>& betwe
     const bool log_holds = ::stat(QFile::encodeName(log).constData(), &log_status) == 0 && log_status.st_size > 0;
     const bool index_used = index_in_use(index);
     if (between_the_looks) between_the_looks();
-    if (!bears_the_copy_mark(database.number)) return;
+    // The company's file, once a log holds anything, has its header in the file: SQLite writes it there as it makes
+    // the file the log's. Shorter, it is being written; so is a file seen written over until its header is there.
+    struct stat database_status {};
+    if ((log_holds || index_used || written_over) && ::fstat(database.number, &database_status) == 0 &&
+        database_status.st_size < header_bytes)
+        return FileAsFound::being_written;
+    if (!header_of(database.number).marked) return FileAsFound::usable;
     if (log_holds)
         refuse(
             Text{"El archivo %1 es una copia de seguridad que se puso en lugar de la base de datos sin borrar el "
@@ -219,12 +227,13 @@ void accept_copy_put_back(const Text& folder, const std::function<void()>& betwe
                  "puestos, borre ese índice y, si está, %3, y vuelva a abrir la empresa."}
                 .arg(path, index, log));
     // Whoever may not write the file reads it as it is, and writes no log beside it.
-    if ((::fcntl(database.number, F_GETFL) & O_ACCMODE) != O_RDWR) return;
+    if ((::fcntl(database.number, F_GETFL) & O_ACCMODE) != O_RDWR) return FileAsFound::keeping_the_mark;
     if (!write_application_number(database, 0))
         refuse("No se pudo abrir la base de datos " + path +
                    ", una copia de seguridad puesta en su lugar: no se pudo escribir en ella. Verifique la carpeta y "
                    "sus permisos.",
                error_text(errno));
+    return FileAsFound::usable;
 }
 
 }  // namespace qev::engine

@@ -31,15 +31,35 @@ void require_usable_side_files(const Text& folder);
 //
 // Marks the SQLite copy at `path`, which nobody has open, in the file itself.
 void mark_as_copy(const Text& path);
-// Whether the database open as `descriptor` bears the mark, as its header stands in the file itself, whatever SQLite's
-// view of its first page, which the log may hold.
-bool bears_the_copy_mark(int descriptor);
+
+// The start of a database's header as it stands in the file itself, whatever SQLite's view of its first page, which
+// the log may hold.
+struct DatabaseHeader {
+    // Whether it begins as SQLite's does: a file emptied, or being written from its start, does not.
+    bool sqlite;
+    bool marked;
+};
+DatabaseHeader header_of(int descriptor);
+
+// What the opening's look found of the database's file.
+enum class FileAsFound {
+    // The company's file, or a copy put back, taken as the company's from now on.
+    usable,
+    // A copy put back, opened by whoever may not write it: it keeps the mark.
+    keeping_the_mark,
+    // Shorter than a header, beside a log that holds something or an index in use, or once the file was seen written
+    // over: a copy being written over it, which cp and a shell's > empty first. Read now, it would look damaged, or
+    // empty, and SQLite would delete the log beside it.
+    being_written,
+};
 // Takes the database of the company in `folder` that bears the mark as the company's file from now on, clearing the
 // mark in the file itself, before SQLite opens it and writes anything into its log, so that no log of its own is ever
 // left beside a file that bears the mark; or refuses it, naming the files to delete, beside a log that holds anything,
-// or a log's index that a workstation uses, which are the replaced file's. Looked at after require_usable_side_files.
-// `between_the_looks`, where given, runs after the looks at the log and its index and before the look at the mark, so
-// that a test can open the copy meanwhile.
-void accept_copy_put_back(const Text& folder, const std::function<void()>& between_the_looks = {});
+// or a log's index that a workstation uses, which are the replaced file's. Looked at after require_usable_side_files;
+// `written_over` once an opening found the file written over since its look. `between_the_looks`, where given, runs
+// after the looks at the log and its index and before the look at the mark, so that a test can open the copy
+// meanwhile.
+FileAsFound accept_copy_put_back(const Text& folder, bool written_over = false,
+                                 const std::function<void()>& between_the_looks = {});
 
 }  // namespace qev::engine

@@ -35,13 +35,30 @@ HeldFiles::~HeldFiles() {
 
 // The engine's locks on the file are held through its own description of it (sqlite_descriptions.h), which this
 // descriptor, opened and closed beside it, leaves alone.
-void HeldFiles::note_database() {
+void HeldFiles::note_database_as_found() {
     const std::lock_guard guard{mutex_};
-    for (Held& held : std::span{files_}.first(database_files)) held.identity = identity_at(held.path);
-    if (database_ < 0)
-        database_ = ::open(QFile::encodeName(files_.front().path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    // Only whoever may not write the file opens a copy that keeps its mark.
-    opened_marked_ = database_ >= 0 && bears_the_copy_mark(database_);
+    Held& database = files_.front();
+    database_ = ::open(QFile::encodeName(database.path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    struct stat status {};
+    if (database_ < 0 || ::fstat(database_, &status) != 0) return;
+    database.identity = Identity{status.st_dev, status.st_ino};
+    had_a_header_ = header_of(database_).sqlite;
+}
+
+void HeldFiles::note_mark_kept(bool kept_the_mark) {
+    const std::lock_guard guard{mutex_};
+    opened_marked_ = kept_the_mark;
+}
+
+void HeldFiles::note_database_as_opened() {
+    const std::lock_guard guard{mutex_};
+    for (Held& held : std::span{files_}.first(database_files).subspan(1)) held.identity = identity_at(held.path);
+    Held& database = files_.front();
+    if (database_ < 0) {
+        database_ = ::open(QFile::encodeName(database.path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        database.identity = identity_at(database.path);
+    }
+    had_a_header_ = had_a_header_ || (database_ >= 0 && header_of(database_).sqlite);
 }
 
 void HeldFiles::note(const char* name, int descriptor) {
@@ -52,7 +69,7 @@ void HeldFiles::note(const char* name, int descriptor) {
         if (Text{held.name} == name) held.identity = Identity{status.st_dev, status.st_ino};
 }
 
-bool HeldFiles::changed() noexcept {
+bool HeldFiles::look_for_changes() noexcept {
     if (was_found_changed()) return true;
     const std::lock_guard guard{mutex_};
     const auto found = [&](const char* name) {
@@ -63,13 +80,17 @@ bool HeldFiles::changed() noexcept {
     // Deleted or moved away, nothing is at the path; replaced, another file is.
     for (const Held& held : files_)
         if (held.identity && identity_at(held.path) != held.identity) return found(held.name);
-    // Written over in place, the file is the same one, and the copy's mark in its header tells it.
-    if (database_ >= 0 && !opened_marked_ && bears_the_copy_mark(database_)) return found(files_.front().name);
+    // Written over in place, the file is the same one: the copy's mark in its header tells it, and while the copy is
+    // being written from the start, the header that is not there.
+    if (database_ >= 0) {
+        const DatabaseHeader header = header_of(database_);
+        if ((had_a_header_ && !header.sqlite) || (header.marked && !opened_marked_)) return found(files_.front().name);
+    }
     return false;
 }
 
 void HeldFiles::require_unchanged() {
-    if (changed()) refuse_changed();
+    if (look_for_changes()) refuse_changed();
 }
 
 void HeldFiles::refuse_changed() const {

@@ -77,7 +77,7 @@ void SqliteLog::before_closing() noexcept {
 }
 
 std::optional<Text> SqliteLog::reading_to_wait_for(ReadingsWaitedFor& waited, const std::function<bool()>& stopping) {
-    if (surroundings_.writing() || surroundings_.damaged() || length() <= long_log_bytes) return std::nullopt;
+    if (surroundings_.writing() || length() <= long_log_bytes) return std::nullopt;
     // Copying beside the writers takes no lock of theirs. Once nobody reads through the log, a reading that began with
     // the report would still keep it from starting again as the writers go on adding to it; so it starts again now,
     // between two writes. A clerk's store or look-up, or a reading that nobody told, is let end for a moment, and
@@ -101,7 +101,8 @@ std::optional<Text> SqliteLog::reading_to_wait_for(ReadingsWaitedFor& waited, co
          std::this_thread::sleep_for(std::chrono::milliseconds{1})) {
         int frames = 0, copied = 0;
         const int result = copy(native_, SQLITE_CHECKPOINT_PASSIVE, frames, copied);
-        // A user who may only read the folder copies nothing, and has nothing to wait for.
+        // A user who may only read the folder copies nothing, and has nothing to wait for; nor has one whose file
+        // was found damaged or changed, into which nothing is copied.
         if (result != SQLITE_OK && result != SQLITE_BUSY) return std::nullopt;
         if (result == SQLITE_OK && copied == frames) {
             if (copy(native_, SQLITE_CHECKPOINT_RESTART, frames, copied) == SQLITE_OK) return std::nullopt;

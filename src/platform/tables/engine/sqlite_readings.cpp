@@ -55,4 +55,13 @@ std::optional<FileReadings::Reading> FileReadings::oldest() {
     return oldest;
 }
 
+Text FileReadings::another_open() {
+    const std::optional<off_t> held = file_.held_within(bytes, static_cast<off_t>(most_readers));
+    Record record{};
+    if (!held || ::pread(file_.descriptor(), &record, sizeof record,
+                         record_at(static_cast<std::uint64_t>(*held - bytes))) != sizeof record)
+        return {};
+    return record.name.name();
+}
+
 }  // namespace qev::engine

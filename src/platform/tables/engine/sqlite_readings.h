@@ -33,6 +33,8 @@ public:
     // Of the other workstations' readings under way, the one that began first: the one that keeps the most of the log
     // from being copied.
     std::optional<Reading> oldest();
+    // The name of another workstation that has the company open, any one of them; blank when none has read yet.
+    Text another_open();
 
 private:
     static constexpr off_t bytes = off_t{2} << 20, records = off_t{256} << 10;
