@@ -650,7 +650,7 @@ TEST(Tools, KeepAFolderThatAGroupSharesOpenToEachMemberWhoeverOpensItFirst) {
             "Este usuario (%1) no puede escribir en qev.sqlite-wal (de %2, del grupo %2, rw-rw-r--) y "
             "qev.sqlite-shm (de %2, del grupo %2, rw-rw-r--), en la carpeta %3, donde qev.sqlite es del "
             "grupo %4 (rw-rw-r--). Que quien los hizo, o el administrador del equipo, ejecute en esa "
-            "carpeta:\n    chgrp --reference=qev.sqlite qev.sqlite-wal qev.sqlite-shm; chmod "
+            "carpeta:\n    chgrp --reference=qev.sqlite qev.sqlite-wal qev.sqlite-shm\n    chmod "
             "--reference=qev.sqlite qev.sqlite-wal qev.sqlite-shm"}
             .arg(second.user)
             .arg(first.user)
@@ -688,8 +688,8 @@ TEST(Tools, KeepAFolderThatAGroupSharesOpenToEachMemberWhoeverOpensItFirst) {
         Text{
             "Este usuario (%1) no puede escribir en qev.sqlite (de %2, del grupo %2, rw-r--r--), en "
             "la carpeta %3, que es del grupo %4 (rwxrwxr-x). Que quien lo puso ahí, o el "
-            "administrador del equipo, ejecute en esa carpeta:\n    chgrp --reference=. qev.sqlite; "
-            "chmod g+rw qev.sqlite"}
+            "administrador del equipo, ejecute en esa carpeta:\n    chgrp --reference=. qev.sqlite\n"
+            "    chmod g+rw qev.sqlite"}
             .arg(second.user)
             .arg(first.user)
             .arg(folder.path())

@@ -121,7 +121,7 @@ Text described(const Text& name, const struct stat& status) {
 Text database_shut_to_this_user(const Text& folder, const struct stat& shared, const struct stat& database) {
     return Text{
         "Este usuario (%1) no puede escribir en %2, en la carpeta %3, que es del grupo %4 (%5). Que quien lo puso "
-        "ahí, o el administrador del equipo, ejecute en esa carpeta:\n    chgrp --reference=. %6; chmod g+rw %6"}
+        "ahí, o el administrador del equipo, ejecute en esa carpeta:\n    chgrp --reference=. %6\n    chmod g+rw %6"}
         .arg(user_name(::geteuid()), described(company_database_file, database), folder, group_name(shared.st_gid),
              permissions(shared.st_mode), company_database_file);
 }
@@ -141,8 +141,8 @@ Text side_files_shut_to_this_user(const Text& folder, const struct stat& databas
     if (shut.isEmpty()) return {};
     return Text{
         "Este usuario (%1) no puede escribir en %2, en la carpeta %3, donde %4 es del grupo %5 (%6). Que "
-        "quien los hizo, o el administrador del equipo, ejecute en esa carpeta:\n    chgrp --reference=%4 %7; "
-        "chmod --reference=%4 %7"}
+        "quien los hizo, o el administrador del equipo, ejecute en esa carpeta:\n    chgrp --reference=%4 %7\n"
+        "    chmod --reference=%4 %7"}
         .arg(user_name(::geteuid()), listed(shut), folder, company_database_file, group_name(database.st_gid),
              permissions(database.st_mode), names.join(' '));
 }
