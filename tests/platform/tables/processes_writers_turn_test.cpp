@@ -12,16 +12,21 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 
-// Past its silent second a writer tells the user that it waits, and goes ahead once the holder lets go.
-TEST_F(Processes, AWriterTakesItsTurnOnceTheHolderLetsGo) {
-    Channel holding, go;
-    OtherProcess holder{folder, [&](Database& theirs) {
+// Stores row (1, `code`) and holds the writers' turn from when it sends `holding` until it receives `go`.
+OtherProcess holding_the_turn(const TestFolder& folder, int code, Channel& holding, Channel& go) {
+    return OtherProcess{folder, [&, code](Database& theirs) {
                             theirs.transaction([&] {
-                                theirs.insert(item, {1, 1});
+                                theirs.insert(item, {1, code});
                                 holding.send();
                                 go.receive();
                             });
                         }};
+}
+
+// Past its silent second a writer tells the user that it waits, and goes ahead once the holder lets go.
+TEST_F(Processes, AWriterTakesItsTurnOnceTheHolderLetsGo) {
+    Channel holding, go;
+    OtherProcess holder{holding_the_turn(folder, 1, holding, go)};
     holding.receive();
     here.ui.pauses = true;
     here.ui.on_wait = [&, told = false]() mutable {
@@ -39,13 +44,7 @@ TEST_F(Processes, AWriterTakesItsTurnOnceTheHolderLetsGo) {
 TEST_F(Processes, WritersQueuedBehindASlowOneLoseNoTimeOnceItIsDone) {
     constexpr int writers = 4;
     Channel holding, go, in_line, longest_pause;
-    OtherProcess slow{folder, [&](Database& theirs) {
-                          theirs.transaction([&] {
-                              theirs.insert(item, {1, 0});
-                              holding.send();
-                              go.receive();
-                          });
-                      }};
+    OtherProcess slow{holding_the_turn(folder, 0, holding, go)};
     holding.receive();
     std::list<OtherProcess> queued;
     for (int code = 1; code <= writers; ++code) {
@@ -71,13 +70,7 @@ TEST_F(Processes, WritersQueuedBehindASlowOneLoseNoTimeOnceItIsDone) {
 TEST_F(Processes, WritersTakeTurnsInTheOrderInWhichTheyAsked) {
     constexpr int writers = 4;
     Channel holding, go, in_line;
-    OtherProcess holder{folder, [&](Database& theirs) {
-                            theirs.transaction([&] {
-                                theirs.insert(item, {1, 0});
-                                holding.send();
-                                go.receive();
-                            });
-                        }};
+    OtherProcess holder{holding_the_turn(folder, 0, holding, go)};
     holding.receive();
     std::list<OtherProcess> queued;
     for (int code = 1; code <= writers; ++code) {
