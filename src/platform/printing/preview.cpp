@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -100,6 +101,15 @@ Preview::Preview(Ui& ui, const Document& document, Jobs jobs)
     column->setContentsMargins({});
     column->setSpacing(0);
     column->addWidget(bar_);
+    // A line of its own over the pages, which the toolbar, full at the narrowest screen, has no room for.
+    if (document_.is_cut_short()) {
+        auto* cut = new QLabel{"Incompleto: sólo las páginas impresas antes de cancelar"};
+        cut->setContentsMargins(14, 4, 14, 4);
+        QFont bold = cut->font();
+        bold.setBold(true);
+        cut->setFont(bold);
+        column->addWidget(cut);
+    }
     column->addWidget(view_);
     column->addWidget(keys);
     setFocusPolicy(Qt::StrongFocus);
@@ -146,10 +156,6 @@ void Preview::add_page_controls() {
     bar_->addWidget(new QLabel{Text{" de %1 "}.arg(document_.page_count())});
     forward_ = {add_button("next", "Siguiente", "AvPág", [this] { go_to(page() + 1); }),
                 add_button("ultimo", "Última", "Fin", [this] { go_to(document_.page_count()); })};
-    if (document_.is_cut_short()) {
-        bar_->addSeparator();
-        bar_->addWidget(new QLabel{" Incompleto: sólo las páginas impresas antes de cancelar "});
-    }
 }
 
 void Preview::add_zoom_controls() {

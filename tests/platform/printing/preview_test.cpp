@@ -4,6 +4,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolButton>
 
 #include "platform/printing/printer.h"
 #include "platform/printing/report.h"
@@ -78,7 +79,7 @@ TEST(Preview, OpensInTheMainWindowAndSavesAPdfSayingWhere) {
 }
 
 // A report that the clerk stops, after the question, shows the pages printed before, and says outside them that they
-// are only those: in the window's title, beside the pages, and on the status line, which still says so once the
+// are only those: in the window's title, over the pages, and on the status line, which still says so once the
 // preview has closed. The pages are as printed.
 TEST(Preview, OfAReportCutShortSaysSoOutsideItsPages) {
     Clerk clerk;
@@ -100,6 +101,9 @@ TEST(Preview, OfAReportCutShortSaysSoOutsideItsPages) {
     EXPECT_EQ(clerk.caption(), "Prueba (incompleto)");
     EXPECT_TRUE(clerk.sees("Incompleto: sólo las páginas impresas antes de cancelar"));
     EXPECT_EQ(clerk.active_window()->findChild<QSpinBox*>()->maximum(), 2);
+    // Its buttons all stand in the toolbar, none pushed out of it by the notice.
+    const auto* more = clerk.active_window()->findChild<QToolButton*>("qt_toolbar_ext_button");
+    EXPECT_TRUE(!more || more->isHidden());
     EXPECT_EQ(clerk.status(), "Programa cancelado por el usuario");
     clerk.esc();
     EXPECT_EQ(clerk.status(), "Programa cancelado por el usuario");
